@@ -1,0 +1,86 @@
+// SQLite files standing in for the original database files. One connection
+// per file in the process, shared by every data control and query on it;
+// every write is committed at once. Text compares through the SWEDISH
+// collation (case-insensitive, å ä ö after z), registered on each connection.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace zk::data {
+
+// A field value: Null, whole number, floating number, text or bytes.
+using Blob = std::vector<unsigned char>;
+using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+bool isNull(const Value& v);
+// Text of a value as a bound control shows it: Null "", numbers in the
+// regional plain form ("2,5", "10001").
+std::string displayText(const Value& v);
+
+enum class FieldType { Text, Memo, Long, Integer, Byte, Double, Single, Currency, Date, Boolean, Binary, Counter };
+
+// A column as the schema declares it: text(50), long, double, currency,
+// memo, date, binary, counter; NOT NULL means required (not empty), UNIQUE a
+// unique key.
+struct FieldInfo {
+    std::string name;
+    FieldType type = FieldType::Text;
+    int size = 255;              // characters, for text
+    bool required = false;
+    bool unique = false;
+    bool isNumeric() const;
+};
+
+class Database {
+public:
+    ~Database();
+    const std::filesystem::path& path() const { return path_; }
+    sqlite3* handle();
+
+    // Statements with bound ? parameters; values are never pasted into SQL.
+    void execute(const std::string& sql, const std::vector<Value>& params = {});
+    std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {},
+                                          std::vector<std::string>* columnNames = nullptr);
+    std::int64_t lastInsertRowid();
+
+    bool hasTable(const std::string& table);
+    // Fields in their physical order; names match case-insensitively.
+    const std::vector<FieldInfo>& fields(const std::string& table);
+    // The table's name as stored, found case-insensitively.
+    std::string tableName(const std::string& table);
+
+    // Closes the connection (a file copy is about to replace the file); the
+    // next use reopens it.
+    void close();
+
+private:
+    friend std::shared_ptr<Database> open(const std::filesystem::path&);
+    explicit Database(std::filesystem::path path);
+    void ensureOpen();
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+};
+
+// Opens (or returns the open connection to) a database file. A missing file
+// raises RuntimeError(DatabaseOpen); the file is never created here.
+std::shared_ptr<Database> open(const std::filesystem::path& file);
+// Opens by the original's Windows path through the drive mapping.
+std::shared_ptr<Database> openWindowsPath(const std::string& windowsPath);
+// Closes every connection to a file (before it is replaced).
+void closeFile(const std::filesystem::path& file);
+void closeAll();
+
+// Runs a schema script (CREATE TABLE ... with the delivered INSERTs) into a
+// new database file.
+void createFromScript(const std::filesystem::path& file, const std::string& script);
+
+} // namespace zk::data

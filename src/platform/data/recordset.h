@@ -1,0 +1,113 @@
+// A recordset over one table (or a query), in the table's stored order
+// (insertion order), never sorted by key unless an order is declared.
+// The rows it holds are fixed when it opens or requeries; a row's fields are
+// read when it becomes current.
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk::data {
+
+// One condition of a find: field, "=" / ">=" / "<" / "<=" / ">" / "<>", value.
+// Text compares with the SWEDISH collation; an empty text matches empty
+// fields.
+struct Condition {
+    std::string field;
+    std::string op = "=";
+    Value value;
+};
+// Conditions joined by AND (or by OR when anyOf).
+struct Criteria {
+    std::vector<Condition> conditions;
+    bool anyOf = false;
+    Criteria() = default;
+    Criteria(std::string field, std::string op, Value value)
+    {
+        conditions.push_back({std::move(field), std::move(op), std::move(value)});
+    }
+    // Reads the original's criterion strings: "Navn >= 'O''Hara'",
+    // "Fakturanr =10001", "Betalt = 'Nej'". Raises on anything else.
+    static Criteria parse(const std::string& text);
+};
+
+enum class EditMode { None, Edit, AddNew };
+
+class Recordset {
+public:
+    // Whole table, stored order; orderBy names a field to present the rows
+    // in ascending collated order instead.
+    Recordset(std::shared_ptr<Database> db, const std::string& table, const std::string& orderBy = {});
+    // SQL with ? parameters. Updatable when it selects from one table.
+    static std::unique_ptr<Recordset> fromQuery(std::shared_ptr<Database> db, const std::string& sql,
+                                                const std::vector<Value>& params = {});
+    ~Recordset();
+
+    Database& database() { return *db_; }
+    const std::string& table() const { return table_; }
+    const std::vector<FieldInfo>& fields() const;
+    bool hasField(const std::string& name) const;
+
+    bool bof() const;
+    bool eof() const;
+    bool hasCurrent() const;
+    int recordCount() const;
+    int position() const;       // 0-based row of the current record, -1 none
+
+    // Moves. Past the end: EOF; past the start: BOF; moving further raises.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void moveTo(int row);
+
+    // Finds in the recordset's order; no match leaves the current record and
+    // sets noMatch.
+    void findFirst(const Criteria& c);
+    void findNext(const Criteria& c);
+    void findLast(const Criteria& c);
+    void findPrevious(const Criteria& c);
+    bool noMatch() const { return noMatch_; }
+
+    // Editing. Values set with setField are checked against the schema on
+    // update: text too long, non-number into a number field, empty required
+    // field and duplicates raise RuntimeError and keep the record in its
+    // edit mode with its values.
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    void remove();              // Delete: no current record until the next move
+    EditMode editMode() const { return mode_; }
+
+    // The current record's field (pending edits included).
+    Value value(const std::string& field) const;
+    std::string text(const std::string& field) const;     // display text
+    double number(const std::string& field) const;        // Null and "" read 0
+    void setValue(const std::string& field, const Value& v);
+    // Text as a bound control writes it: numeric fields are read with the
+    // regional reader (error when not a number), text kept as it stands.
+    void setText(const std::string& field, const std::string& text);
+
+    using Bookmark = std::int64_t;   // the row id
+    Bookmark bookmark() const;
+    void setBookmark(Bookmark b);
+
+    // Re-reads which rows the recordset holds; the first becomes current.
+    void requery();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    std::shared_ptr<Database> db_;
+    std::string table_;
+    EditMode mode_ = EditMode::None;
+    bool noMatch_ = false;
+    Recordset();
+};
+
+} // namespace zk::data

@@ -1,0 +1,157 @@
+// The running program: its windows, the screen, focus and activation, the
+// system dialogs, and the end of the program when no window is loaded.
+//
+// Windows are reached by type: app.form<Form6>() loads Form6 hidden when it
+// is not loaded (its Load handler runs) and returns it, as touching a window
+// did in the original toolkit. isLoaded<T>() asks without loading.
+#pragma once
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace zk::forms {
+
+// Told of everything the front end must show.
+class Observer {
+public:
+    virtual ~Observer() = default;
+    virtual void formLoaded(Form&) {}
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formUnloaded(Form&) {}       // before the instance is freed
+    virtual void formChanged(Form&) {}
+    virtual void controlChanged(Control&) {}
+    virtual void focusChanged(Control*) {}
+    virtual void mousePointerChanged(int) {}
+    virtual void programEnded() {}
+};
+
+struct Screen {
+    int width = 1920 * 15;      // twips; 15 twips a pixel at 96 dpi
+    int height = 1080 * 15;
+    int twipsPerPixel = 15;
+    int dpi = 96;
+    int mousePointer = kPointerDefault;
+    std::string clipboard;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application in force (there is one at a time).
+    static Application& current();
+
+    std::string title = "ZKLagerInventering";
+
+    template <typename T>
+    T& form()
+    {
+        auto it = forms_.find(std::type_index(typeid(T)));
+        if (it != forms_.end() && it->second && !it->second->retired())
+            return static_cast<T&>(*it->second);
+        auto instance = std::make_unique<T>(*this);
+        T& ref = *instance;
+        adopt(std::type_index(typeid(T)), std::move(instance));
+        return ref;
+    }
+    template <typename T>
+    bool isLoaded() const
+    {
+        auto it = forms_.find(std::type_index(typeid(T)));
+        return it != forms_.end() && it->second && it->second->loaded();
+    }
+    template <typename T> T& show() { T& f = form<T>(); showForm(f); return f; }
+    template <typename T> void load() { (void)form<T>(); }
+    // Unloading a window that is not loaded does nothing and loads nothing.
+    template <typename T>
+    void unload()
+    {
+        auto it = forms_.find(std::type_index(typeid(T)));
+        if (it != forms_.end() && it->second && it->second->loaded())
+            unloadForm(*it->second);
+    }
+
+    void showForm(Form& f);
+    void hideForm(Form& f);
+    void unloadForm(Form& f, bool byUser = false);
+    // Unloads a window by name when it is loaded; a name that is not loaded
+    // (or that the program has no window for) does nothing.
+    void unloadByName(const std::string& name, bool byUser = false);
+    // A loaded window by name ("Form6"), or null; never loads.
+    Form* findLoaded(const std::string& name) const;
+    std::vector<Form*> loadedForms() const;
+    std::vector<Form*> shownForms() const;     // front first
+    Form* activeForm() const { return active_; }
+    // Makes a shown window the active one; Activate runs when it changes.
+    void activate(Form& f);
+
+    // True while any window is loaded, shown or hidden.
+    bool running() const;
+
+    Screen& screen() { return screen_; }
+    void setMousePointer(int p);
+
+    Dialogs& dialogs() { return *dialogs_; }
+    void setDialogs(std::shared_ptr<Dialogs> d) { dialogs_ = std::move(d); }
+    // Message box; a box without a title of its own carries the app title.
+    int msgBox(const std::string& prompt, int buttons = mb::OKOnly, const std::string& title = {});
+    std::string inputBox(const std::string& prompt, const std::string& title = {},
+                         const std::string& defaultText = {});
+
+    void addObserver(Observer* o);
+    void removeObserver(Observer* o);
+
+    // Runs one user action at the top level: handlers run inside it, focus
+    // events queued by SetFocus run after it, an uncaught RuntimeError shows
+    // in a message box, and retired windows are freed when the outermost
+    // action ends. The driver and the front end use it for every input.
+    void dispatch(const std::function<void()>& action);
+    int dispatchDepth() const { return depth_; }
+
+    // Focus. requestFocus moves the focus at once for key routing and queues
+    // LostFocus of the old control and GotFocus of the new one.
+    Control* focused() const { return focused_; }
+    void requestFocus(Control& c);
+    void runPendingFocusEvents();
+
+    // Observers' hooks, called by forms and controls.
+    void notifyControlChanged(Control& c);
+    void notifyFormChanged(Form& f);
+    void forgetControl(Control& c);
+
+private:
+    void adopt(std::type_index type, std::unique_ptr<Form> f);
+    void loadInstance(Form& f);
+    void activateNext();
+    void freeRetired();
+    void giveFirstFocus(Form& f);
+
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> retired_;
+    std::vector<Form*> zOrder_;      // shown windows, front first
+    Form* active_ = nullptr;
+    Control* focused_ = nullptr;
+    struct FocusEvent { Control* lost; Control* got; };
+    std::vector<FocusEvent> pendingFocus_;
+    std::vector<Observer*> observers_;
+    std::shared_ptr<Dialogs> dialogs_;
+    Screen screen_;
+    int depth_ = 0;
+    bool ended_ = false;
+};
+
+// Shorthand for Application::current().
+inline Application& app() { return Application::current(); }
+
+} // namespace zk::forms

@@ -1,0 +1,458 @@
+#include "platform/forms/control.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "platform/system/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk::forms {
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Form& owner, ControlKind kind, std::string name, int index)
+    : form_(&owner), kind_(kind), name_(std::move(name)), index_(index)
+{
+    form_->addControl(this);
+}
+
+Control::~Control()
+{
+    if (binding_ && binding_->source)
+        binding_->source->detach(*this);
+    form_->app().forgetControl(*this);
+    form_->removeControl(this);
+}
+
+Application& Control::app() const { return form_->app(); }
+
+std::string Control::fullName() const
+{
+    if (index_ < 0)
+        return name_;
+    return name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::changed() { form_->app().notifyControlChanged(*this); }
+
+void Control::markDataChanged()
+{
+    if (binding_)
+        binding_->dataChanged = true;
+}
+
+void Control::setVisible(bool v)
+{
+    if (visible_ == v)
+        return;
+    visible_ = v;
+    changed();
+}
+
+void Control::setEnabled(bool v)
+{
+    if (enabled_ == v)
+        return;
+    enabled_ = v;
+    changed();
+}
+
+void Control::setLeft(int v) { left_ = v; changed(); }
+void Control::setTop(int v) { top_ = v; changed(); }
+void Control::setWidth(int v) { width_ = v; changed(); }
+void Control::setHeight(int v) { height_ = v; changed(); }
+
+void Control::move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setFont(const Font& f) { font_ = f; changed(); }
+void Control::setFontName(const std::string& n) { font_.name = n; changed(); }
+void Control::setFontSize(double s) { font_.size = s; changed(); }
+void Control::setFontBold(bool b) { font_.bold = b; changed(); }
+void Control::setForeColor(Color c) { foreColor_ = c; changed(); }
+void Control::setBackColor(Color c) { backColor_ = c; changed(); }
+
+bool Control::canTakeFocusNow() const
+{
+    if (!focusable() || !form_->visible() || !form_->loaded())
+        return false;
+    for (const Control* c = this; c; c = c->container()) {
+        if (!c->visible() || !c->enabled())
+            return false;
+    }
+    return true;
+}
+
+void Control::setFocus()
+{
+    if (!canTakeFocusNow())
+        throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
+    form_->app().requestFocus(*this);
+}
+
+bool Control::hasFocus() const { return form_->app().focused() == this; }
+
+void Control::bind(DataSource& source, std::string field)
+{
+    if (binding_ && binding_->source)
+        binding_->source->detach(*this);
+    binding_ = std::make_unique<Binding>();
+    binding_->source = &source;
+    binding_->field = std::move(field);
+    source.attach(*this);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::TextBox, std::move(name), index)
+{
+}
+
+void TextBox::setText(const std::string& t)
+{
+    if (t == text_)
+        return;
+    text_ = t;
+    selStart_ = 0;
+    selLength_ = 0;
+    markDataChanged();
+    changed();
+    Change();
+}
+
+void TextBox::setBoundValue(const std::string& v)
+{
+    if (v != text_) {
+        text_ = v;
+        selStart_ = 0;
+        selLength_ = 0;
+        changed();
+        Change();
+    }
+    if (binding())
+        binding()->dataChanged = false;
+}
+
+void TextBox::setSelStart(int s)
+{
+    int len = text::length(text_);
+    selStart_ = std::clamp(s, 0, len);
+    selLength_ = 0;
+    changed();
+}
+
+void TextBox::setSelLength(int n)
+{
+    int len = text::length(text_);
+    selLength_ = std::clamp(n, 0, len - selStart_);
+    changed();
+}
+
+std::string TextBox::selText() const { return text::mid(text_, selStart_, selLength_); }
+
+void TextBox::replaceSelection(const std::string& t)
+{
+    std::string next = text::left(text_, selStart_) + t + text::mid(text_, selStart_ + selLength_);
+    int caret = selStart_ + text::length(t);
+    bool differs = next != text_;
+    text_ = std::move(next);
+    selStart_ = caret;
+    selLength_ = 0;
+    if (differs) {
+        markDataChanged();
+        changed();
+        Change();
+    } else {
+        changed();
+    }
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::Label, std::move(name), index)
+{
+    setTabStop(false);
+}
+
+void Label::setCaption(const std::string& c)
+{
+    if (c == caption_)
+        return;
+    caption_ = c;
+    markDataChanged();
+    changed();
+    Change();
+}
+
+void Label::setBoundValue(const std::string& v)
+{
+    if (v != caption_) {
+        caption_ = v;
+        changed();
+        Change();
+    }
+    if (binding())
+        binding()->dataChanged = false;
+}
+
+// ---------------------------------------------------------------- buttons
+
+CommandButton::CommandButton(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::CommandButton, std::move(name), index)
+{
+    setBackColor(kButtonFace);
+}
+
+OptionButton::OptionButton(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::OptionButton, std::move(name), index)
+{
+    setBackColor(kButtonFace);
+}
+
+void OptionButton::selectAlone()
+{
+    for (Control* c : form().controls()) {
+        if (c != this && c->kind() == ControlKind::OptionButton && c->container() == container()) {
+            auto* o = static_cast<OptionButton*>(c);
+            if (o->value_) {
+                o->value_ = false;
+                o->changed();
+            }
+        }
+    }
+    value_ = true;
+    changed();
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (!v) {
+        if (value_) {
+            value_ = false;
+            changed();
+        }
+        return;
+    }
+    if (value_)
+        return;
+    selectAlone();
+    Click();
+}
+
+void OptionButton::setValueSilently(bool v)
+{
+    if (v)
+        selectAlone();
+    else if (value_) {
+        value_ = false;
+        changed();
+    }
+}
+
+CheckBox::CheckBox(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::CheckBox, std::move(name), index)
+{
+    setBackColor(kButtonFace);
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    markDataChanged();
+    changed();
+    Click();
+}
+
+std::string CheckBox::boundValue() const { return value_ == 1 ? "1" : "0"; }
+
+void CheckBox::setBoundValue(const std::string& v)
+{
+    int next = rt::val(v) != 0 ? 1 : 0;
+    if (next != value_) {
+        value_ = next;
+        changed();
+        Click();
+    }
+    if (binding())
+        binding()->dataChanged = false;
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::ComboBox, std::move(name), index)
+{
+}
+
+void ComboBox::addItem(const std::string& item)
+{
+    items_.push_back(item);
+    changed();
+}
+
+void ComboBox::clear()
+{
+    items_.clear();
+    listIndex_ = -1;
+    changed();
+}
+
+const std::string& ComboBox::list(int i) const
+{
+    static const std::string empty;
+    if (i < 0 || i >= listCount())
+        return empty;
+    return items_[static_cast<std::size_t>(i)];
+}
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= listCount())
+        throw RuntimeError(err::InvalidCall, "Invalid property value");
+    if (i == listIndex_)
+        return;
+    listIndex_ = i;
+    changed();
+    Click();
+}
+
+std::string ComboBox::text() const { return listIndex_ < 0 ? std::string() : list(listIndex_); }
+
+void ComboBox::setText(const std::string& t)
+{
+    auto it = std::find(items_.begin(), items_.end(), t);
+    if (it == items_.end())
+        throw RuntimeError(err::InvalidListText, "'Text' property is read-only");
+    setListIndex(static_cast<int>(it - items_.begin()));
+}
+
+// ---------------------------------------------------------------- others
+
+Frame::Frame(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::Frame, std::move(name), index)
+{
+    setTabStop(false);
+    setBackColor(kButtonFace);
+}
+
+PictureBox::PictureBox(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::PictureBox, std::move(name), index)
+{
+    setTabStop(false);
+}
+
+void PictureBox::paintPicture(const Picture& p, int x, int y, int w, int h)
+{
+    drawn_.push_back({p, x, y, w, h});
+    changed();
+}
+
+void PictureBox::cls()
+{
+    drawn_.clear();
+    changed();
+}
+
+Image::Image(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::Image, std::move(name), index)
+{
+    setTabStop(false);
+}
+
+Line::Line(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::Line, std::move(name), index)
+{
+    setTabStop(false);
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed();
+}
+
+Shape::Shape(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::Shape, std::move(name), index)
+{
+    setTabStop(false);
+}
+
+VScrollBar::VScrollBar(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::VScrollBar, std::move(name), index)
+{
+}
+
+void VScrollBar::setRange(int min, int max)
+{
+    min_ = min;
+    max_ = max;
+    changed();
+}
+
+void VScrollBar::setValue(int v)
+{
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (v < lo || v > hi)
+        throw RuntimeError(err::InvalidCall, "Invalid property value");
+    if (v == value_)
+        return;
+    value_ = v;
+    changed();
+    Change();
+}
+
+Menu::Menu(Form& owner, std::string name, std::string caption, Menu* parent, int index)
+    : Control(owner, ControlKind::Menu, std::move(name), index), caption_(std::move(caption)), parent_(parent)
+{
+    setTabStop(false);
+}
+
+DataGrid::DataGrid(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::DataGrid, std::move(name), index)
+{
+}
+
+MonthView::MonthView(Form& owner, std::string name, int index)
+    : Control(owner, ControlKind::MonthView, std::move(name), index)
+{
+}
+
+void MonthView::setDayBold(double d, bool bold)
+{
+    long day = static_cast<long>(std::floor(d));
+    if (bold)
+        bold_.insert(day);
+    else
+        bold_.erase(day);
+    changed();
+}
+
+bool MonthView::dayBold(double d) const { return bold_.count(static_cast<long>(std::floor(d))) != 0; }
+
+double MonthView::visibleDay(int n) const
+{
+    int y = 0, m = 0, d = 0;
+    rt::splitDate(value_, y, m, d);
+    long first = static_cast<long>(rt::dateSerial(y, m, 1));
+    // Serial 2 (1900-01-01) was a Monday; weeks start on Monday.
+    long fromMonday = ((first + 5) % 7 + 7) % 7;
+    return static_cast<double>(first - fromMonday + (n - 1));
+}
+
+} // namespace zk::forms

@@ -1,0 +1,373 @@
+#include "platform/forms/driver.h"
+
+#include "platform/system/text.h"
+
+#include <algorithm>
+
+namespace zk::forms {
+
+namespace {
+
+// KeyDown code of a typed character, as the keyboard would give it.
+int keyCodeFor(char32_t ch, int& shift)
+{
+    shift = 0;
+    if (ch >= 'a' && ch <= 'z')
+        return static_cast<int>(ch - 'a' + 'A');
+    if (ch >= 'A' && ch <= 'Z') {
+        shift = key::ShiftMask;
+        return static_cast<int>(ch);
+    }
+    if ((ch >= '0' && ch <= '9') || ch == ' ')
+        return static_cast<int>(ch);
+    switch (ch) {
+    case ',': return 188;
+    case '-': return 189;
+    case '.': return 190;
+    case '\'': return 191;
+    case '+': return 187;
+    default: return 0;
+    }
+}
+
+bool isTextBox(const Control* c) { return c && c->kind() == ControlKind::TextBox; }
+
+// Deletes the character before the caret (a CR LF pair goes as one).
+void backspace(TextBox& t)
+{
+    if (t.selLength() > 0) {
+        t.replaceSelection("");
+        return;
+    }
+    int s = t.selStart();
+    if (s == 0)
+        return;
+    int n = (s >= 2 && text::mid(t.text(), s - 2, 2) == "\r\n") ? 2 : 1;
+    t.setSelStart(s - n);
+    t.setSelLength(n);
+    t.replaceSelection("");
+}
+
+void deleteForward(TextBox& t)
+{
+    if (t.selLength() == 0) {
+        int n = text::mid(t.text(), t.selStart(), 2) == "\r\n" ? 2 : 1;
+        t.setSelLength(n);
+    }
+    if (t.selLength() > 0)
+        t.replaceSelection("");
+}
+
+} // namespace
+
+void Driver::click(Control& c)
+{
+    app_.dispatch([&] {
+        if (c.form().visible())
+            app_.activate(c.form());
+        if (!c.visible() || !c.enabled())
+            return;
+        if (c.kind() != ControlKind::Menu && c.canTakeFocusNow()) {
+            app_.requestFocus(c);
+            app_.runPendingFocusEvents();
+            if (!c.form().loaded())
+                return;
+        }
+        switch (c.kind()) {
+        case ControlKind::OptionButton:
+            static_cast<OptionButton&>(c).setValue(true);
+            break;
+        case ControlKind::CheckBox: {
+            auto& box = static_cast<CheckBox&>(c);
+            box.setValue(box.value() == 1 ? 0 : 1);
+            break;
+        }
+        default:
+            c.Click();
+        }
+    });
+}
+
+void Driver::dblClick(Control& c)
+{
+    app_.dispatch([&] {
+        if (!c.visible() || !c.enabled())
+            return;
+        if (c.canTakeFocusNow()) {
+            app_.requestFocus(c);
+            app_.runPendingFocusEvents();
+        }
+        c.DblClick();
+    });
+}
+
+void Driver::mouseMove(Control& c, double x, double y)
+{
+    app_.dispatch([&] { c.MouseMove(0, 0, x, y); });
+}
+
+void Driver::mouseMove(Form& f, double x, double y)
+{
+    app_.dispatch([&] { f.MouseMove(0, 0, x, y); });
+}
+
+void Driver::mouseDown(Control& c, int button)
+{
+    app_.dispatch([&] { c.MouseDown(button, 0, 0, 0); });
+}
+
+void Driver::clickForm(Form& f)
+{
+    app_.dispatch([&] {
+        app_.activate(f);
+        f.Click();
+    });
+}
+
+void Driver::focus(Control& c)
+{
+    app_.dispatch([&] {
+        if (c.form().visible())
+            app_.activate(c.form());
+        if (c.canTakeFocusNow())
+            app_.requestFocus(c);
+    });
+}
+
+void Driver::type(Control& c, std::string_view chars)
+{
+    focus(c);
+    for (char32_t ch : text::toU32(chars)) {
+        app_.dispatch([&] {
+            Control* target = app_.focused();
+            if (ch == U'\r' || ch == U'\n') {
+                keyTo(target, key::Return, 0, 13);
+                return;
+            }
+            int shift = 0;
+            int code = keyCodeFor(ch, shift);
+            keyTo(target, code, shift, static_cast<int>(ch));
+        });
+    }
+}
+
+void Driver::press(int keyCode, int shift)
+{
+    app_.dispatch([&] {
+        int ascii = 0;
+        switch (keyCode) {
+        case key::Return: ascii = 13; break;
+        case key::Escape: ascii = 27; break;
+        case key::Back: ascii = 8; break;
+        case key::Space: ascii = 32; break;
+        default:
+            if ((shift & key::CtrlMask) && keyCode >= 'A' && keyCode <= 'Z')
+                ascii = keyCode - 'A' + 1;
+        }
+        keyTo(app_.focused(), keyCode, shift, ascii);
+    });
+}
+
+void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
+{
+    Form* f = target ? &target->form() : app_.activeForm();
+    if (!f)
+        return;
+
+    if (keyCode == key::Tab) {
+        std::vector<Control*> order = f->tabOrder();
+        if (order.empty())
+            return;
+        auto it = std::find(order.begin(), order.end(), target);
+        std::size_t i = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin());
+        std::size_t n = order.size();
+        std::size_t next = it == order.end() ? 0 : ((shift & key::ShiftMask) ? (i + n - 1) % n : (i + 1) % n);
+        app_.requestFocus(*order[next]);
+        return;
+    }
+
+    if (f->keyPreview) {
+        f->KeyDown(keyCode, shift);
+        if (keyCode == 0)
+            return;
+    }
+
+    // Enter and Esc press the window's default and cancel buttons.
+    if (keyCode == key::Return && (!target || target->kind() != ControlKind::CommandButton)) {
+        if (Control* b = f->defaultButton()) {
+            b->Click();
+            return;
+        }
+    }
+    if (keyCode == key::Escape) {
+        if (Control* b = f->cancelButton()) {
+            b->Click();
+            return;
+        }
+    }
+    if (!target)
+        return;
+
+    target->KeyDown(keyCode, shift);
+    bool keyKept = keyCode != 0;
+
+    if (ascii != 0) {
+        if (f->keyPreview && f->loaded())
+            f->KeyPress(ascii);
+        if (ascii != 0)
+            target->KeyPress(ascii);
+        if (ascii != 0) {
+            if (isTextBox(target)) {
+                auto& t = static_cast<TextBox&>(*target);
+                Screen& screen = app_.screen();
+                if (ascii == 13) {
+                    if (t.multiLine() && !t.locked())
+                        t.replaceSelection("\r\n");
+                } else if (ascii == 8) {
+                    if (!t.locked())
+                        backspace(t);
+                } else if (ascii == 3) {
+                    screen.clipboard = t.selText();
+                } else if (ascii == 24) {
+                    screen.clipboard = t.selText();
+                    if (!t.locked())
+                        t.replaceSelection("");
+                } else if (ascii == 22) {
+                    if (!t.locked())
+                        t.replaceSelection(screen.clipboard);
+                } else if (ascii == 1) {
+                    t.setSelStart(0);
+                    t.setSelLength(text::length(t.text()));
+                } else if (ascii >= 32) {
+                    bool full = t.maxLength() > 0 &&
+                                text::length(t.text()) - t.selLength() >= t.maxLength();
+                    if (!t.locked() && !full)
+                        t.replaceSelection(text::fromCodePoint(static_cast<char32_t>(ascii)));
+                }
+            } else if (target->kind() == ControlKind::CommandButton && (ascii == 13 || ascii == 32)) {
+                target->Click();
+            } else if (target->kind() == ControlKind::CheckBox && ascii == 32) {
+                auto& box = static_cast<CheckBox&>(*target);
+                box.setValue(box.value() == 1 ? 0 : 1);
+            } else if (target->kind() == ControlKind::OptionButton && ascii == 32) {
+                static_cast<OptionButton&>(*target).setValue(true);
+            }
+        }
+    } else if (keyKept && isTextBox(target)) {
+        auto& t = static_cast<TextBox&>(*target);
+        int len = text::length(t.text());
+        switch (keyCode) {
+        case key::Delete:
+            if (!t.locked())
+                deleteForward(t);
+            break;
+        case key::PageDown:
+            if (t.multiLine())
+                t.setScrollLine(t.scrollLine() + 10);
+            break;
+        case key::PageUp:
+            if (t.multiLine())
+                t.setScrollLine(t.scrollLine() - 10);
+            break;
+        case key::Home: t.setSelStart(0); break;
+        case key::End: t.setSelStart(len); break;
+        case key::Left: t.setSelStart(std::max(0, t.selStart() - 1)); break;
+        case key::Right: t.setSelStart(std::min(len, t.selStart() + t.selLength() + 1)); break;
+        default: break;
+        }
+    }
+
+    if (target->form().loaded())
+        target->KeyUp(keyCode, shift);
+}
+
+void Driver::paste(TextBox& c, std::string_view chars)
+{
+    focus(c);
+    app_.dispatch([&] {
+        if (!c.locked())
+            c.replaceSelection(std::string(chars));
+    });
+}
+
+void Driver::select(TextBox& c, int start, int length)
+{
+    c.setSelStart(start);
+    c.setSelLength(length);
+}
+
+void Driver::closeByTitleBar(Form& f)
+{
+    app_.dispatch([&] {
+        if (f.loaded() && f.controlBox)
+            app_.unloadForm(f, true);
+    });
+}
+
+void Driver::activate(Form& f)
+{
+    app_.dispatch([&] { app_.activate(f); });
+}
+
+void Driver::chooseCombo(ComboBox& c, int index)
+{
+    focus(c);
+    app_.dispatch([&] { c.setListIndex(index); });
+}
+
+void Driver::scroll(VScrollBar& s, int value)
+{
+    app_.dispatch([&] {
+        s.setValue(value);
+        s.Scroll();
+    });
+}
+
+void Driver::selectGridRow(DataGrid& g, int row)
+{
+    focus(g);
+    app_.dispatch([&] {
+        if (!g.source())
+            return;
+        g.source()->gridMoveTo(row);
+        g.RowColChange();
+        g.refreshView();
+    });
+}
+
+void Driver::dblClickGridRow(DataGrid& g, int row)
+{
+    selectGridRow(g, row);
+    app_.dispatch([&] { g.DblClick(); });
+}
+
+void Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
+{
+    selectGridRow(g, row);
+    app_.dispatch([&] {
+        if (g.source() && g.allowUpdate)
+            g.source()->gridSetCell(row, col, std::string(value));
+        g.refreshView();
+    });
+}
+
+void Driver::deleteGridRow(DataGrid& g, int row)
+{
+    selectGridRow(g, row);
+    app_.dispatch([&] {
+        if (g.source() && g.allowDelete)
+            g.source()->gridDeleteRow(row);
+        g.refreshView();
+    });
+}
+
+void Driver::clickDate(MonthView& m, double date)
+{
+    focus(m);
+    app_.dispatch([&] {
+        m.setValue(date);
+        m.DateClick(date);
+    });
+}
+
+} // namespace zk::forms

@@ -1,0 +1,51 @@
+// Acts as the user. Tests call it directly; the Qt front end turns real
+// input into the same calls, so both run the same event semantics.
+#pragma once
+
+#include "platform/forms/application.h"
+
+#include <string_view>
+
+namespace zk::forms {
+
+class Driver {
+public:
+    explicit Driver(Application& app) : app_(app) {}
+
+    // Mouse: the focus moves first (the left field's LostFocus runs before
+    // the button's Click), then Click.
+    void click(Control& c);
+    void dblClick(Control& c);
+    void mouseMove(Control& c, double x = 0, double y = 0);
+    void mouseMove(Form& f, double x = 0, double y = 0);   // over the background
+    void mouseDown(Control& c, int button = 1);
+    void clickForm(Form& f);
+
+    // Keyboard. type() focuses the control and sends each character as
+    // KeyDown, KeyPress (which may swallow or replace it), insertion at the
+    // caret, Change, KeyUp; "\r" or "\n" is the Enter key.
+    void type(Control& c, std::string_view text);
+    // A key to the focused control of the active window: Enter, Esc, Tab,
+    // Backspace, Delete, PageDown, F-keys, Ctrl+letters (shift mask).
+    void press(int keyCode, int shift = 0);
+    void focus(Control& c);
+    // Pastes as the context menu would: no KeyPress, Change fires.
+    void paste(TextBox& c, std::string_view text);
+    void select(TextBox& c, int start, int length);
+
+    void closeByTitleBar(Form& f);
+    void activate(Form& f);
+    void chooseCombo(ComboBox& c, int index);
+    void scroll(VScrollBar& s, int value);
+    void selectGridRow(DataGrid& g, int row);
+    void dblClickGridRow(DataGrid& g, int row);
+    void editGridCell(DataGrid& g, int row, int col, std::string_view value);
+    void deleteGridRow(DataGrid& g, int row);
+    void clickDate(MonthView& m, double date);
+
+private:
+    void keyTo(Control* target, int keyCode, int shift, int ascii);
+    Application& app_;
+};
+
+} // namespace zk::forms

@@ -1,0 +1,54 @@
+// Trappable run-time errors. Every failure the platform reports to business
+// code is a RuntimeError with a number, so a procedure can catch at its
+// boundary, stop where it failed and keep what it had done.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zk {
+
+namespace err {
+inline constexpr int InvalidCall = 5;        // e.g. SetFocus on a hidden control
+inline constexpr int Overflow = 6;
+inline constexpr int DivisionByZero = 11;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int FileNotFound = 53;
+inline constexpr int InputPastEnd = 62;
+inline constexpr int PathNotFound = 76;
+inline constexpr int FileAccess = 75;
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int UpdateWithoutEdit = 3020;
+inline constexpr int FieldTooSmall = 3163;   // text longer than its field
+inline constexpr int DataTypeConversion = 3421; // non-number into a number field
+inline constexpr int RequiredField = 3315;   // empty required field
+inline constexpr int DuplicateValue = 3022;  // unique index violated
+inline constexpr int DatabaseOpen = 3044;    // database file cannot be opened
+inline constexpr int ObjectNotFound = 3078;  // table or field missing
+inline constexpr int Database = 3000;        // any other engine failure
+inline constexpr int CancelPressed = 32755;  // common dialog cancelled (CancelError)
+inline constexpr int InvalidListText = 383;  // combo text not in its list
+} // namespace err
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+// Runs each step in turn; a step that fails with a RuntimeError (or any
+// std::exception) is skipped and the next one runs.
+template <typename... Steps>
+void tryEach(Steps&&... steps)
+{
+    auto one = [](auto&& step) {
+        try { step(); } catch (const std::exception&) {}
+    };
+    (one(std::forward<Steps>(steps)), ...);
+}
+
+} // namespace zk

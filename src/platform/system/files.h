@@ -1,0 +1,30 @@
+// File operations as the windows use them. Failures raise RuntimeError
+// (FileNotFound, PathNotFound, FileAccess, InputPastEnd).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk::sys {
+
+// Reads exactly n characters from the start of a text file (line ends count);
+// a shorter file raises InputPastEnd.
+std::string readChars(const std::filesystem::path& file, int n);
+// Creates or empties the file and writes the text as it stands.
+void writeFile(const std::filesystem::path& file, std::string_view text);
+// A print line as a sequential file takes it: items joined, "," steps to the
+// next 14-column zone, ends with CR LF.
+struct PrintItem { std::string text; bool zoneAfter = false; };
+std::string printLine(const std::vector<PrintItem>& items);
+
+bool fileExists(const std::filesystem::path& p);
+bool folderExists(const std::filesystem::path& p);
+void makeFolder(const std::filesystem::path& p);   // parent must exist
+void deleteFile(const std::filesystem::path& p);
+// Whole-file copy that replaces an existing target; missing source or target
+// folder raises. Writes a temporary file beside the target and renames it.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+} // namespace zk::sys

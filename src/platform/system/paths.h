@@ -1,0 +1,34 @@
+// Drive C of the original machine, mapped onto a folder of ours.
+//
+// Every fixed path the windows use ("c:\ZK_Lager\control.cfg") goes through
+// DriveC::map: drive C becomes the root folder, "\" becomes "/", and each
+// path component is matched case-insensitively against what exists, so
+// "FAKT.MDB" and "fakt.mdb" are one file. A few files that the product
+// folder and an edition folder both name are one file, kept in the edition
+// folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zk::sys {
+
+class DriveC {
+public:
+    // The root in force: set once at start (--drive-c) or by tests.
+    static const std::filesystem::path& root();
+    static void setRoot(const std::filesystem::path& root);
+    // Default root: $XDG_DATA_HOME/tavrino/c or ~/.local/share/tavrino/c.
+    static std::filesystem::path defaultRoot();
+
+    // Maps a Windows path on drive C (or a path relative to the root) to the
+    // file system. Components that do not exist keep the spelling given.
+    static std::filesystem::path map(std::string_view windowsPath);
+
+    // The program's own folder: the product folder c:\Tavrino\.
+    static std::filesystem::path programFolder();
+    static std::string programFolderWindows() { return "C:\\Tavrino"; }
+};
+
+} // namespace zk::sys
