@@ -11,7 +11,7 @@ namespace {
 Application* g_current = nullptr;
 }
 
-Application::Application() : dialogs_(std::make_shared<ScriptedDialogs>())
+Application::Application() : dialogs_(std::make_shared<ScriptedDialogs>()), previous_(g_current)
 {
     g_current = this;
 }
@@ -26,7 +26,7 @@ Application::~Application()
     retired_.clear();
     forms_.clear();
     if (g_current == this)
-        g_current = nullptr;
+        g_current = previous_;
 }
 
 Application& Application::current()

@@ -149,6 +149,7 @@ private:
     Screen screen_;
     int depth_ = 0;
     bool ended_ = false;
+    Application* previous_;   // the application in force before this one
 };
 
 // Shorthand for Application::current().

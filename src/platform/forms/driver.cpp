@@ -26,6 +26,7 @@ int keyCodeFor(char32_t ch, int& shift)
     case '.': return 190;
     case '\'': return 191;
     case '+': return 187;
+    case '|': return 220;
     default: return 0;
     }
 }

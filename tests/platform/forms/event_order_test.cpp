@@ -1,0 +1,187 @@
+// The order of events as windows rely on it: focus before click, the key
+// sequence, Enter and Esc, changes made by code.
+#include "platform/forms/application.h"
+#include "platform/forms/driver.h"
+#include "platform/system/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zk::forms;
+
+namespace {
+
+class Entry : public Form {
+public:
+    explicit Entry(Application& a) : Form(a, "Entry")
+    {
+        Text1.setTabIndex(0);
+        Text2.setTabIndex(1);
+        Ok.setTabIndex(2);
+        Ok.setDefault(true);
+        Cancel.setTabIndex(3);
+        Cancel.setCancel(true);
+        Hidden.setVisible(false);
+        Option1.setTabIndex(4);
+        Option2.setTabIndex(5);
+        Check1.setTabIndex(6);
+
+        Text1.LostFocus.set([this] { log.push_back("Text1.LostFocus:" + Text1.text()); });
+        Text1.GotFocus.set([this] { log.push_back("Text1.GotFocus"); });
+        Text1.KeyDown.set([this](int& code, int) { log.push_back("KeyDown:" + std::to_string(code)); });
+        Text1.KeyPress.set([this](int& ascii) {
+            log.push_back("KeyPress:" + std::to_string(ascii));
+            if (ascii == '|' || ascii == '\'')
+                ascii = 0;            // swallowed
+            else if (ascii == ',')
+                ascii = '.';          // replaced
+        });
+        Text1.Change.set([this] { log.push_back("Change:" + Text1.text()); });
+        Text2.GotFocus.set([this] { log.push_back("Text2.GotFocus"); });
+        Ok.GotFocus.set([this] { log.push_back("Ok.GotFocus"); });
+        Ok.Click.set([this] { log.push_back("Ok.Click"); });
+        Cancel.Click.set([this] { log.push_back("Cancel.Click"); });
+        Option1.Click.set([this] { log.push_back("Option1.Click"); });
+        Option2.Click.set([this] { log.push_back("Option2.Click"); });
+        Check1.Click.set([this] { log.push_back("Check1.Click"); });
+    }
+    TextBox Text1{*this, "Text1"};
+    TextBox Text2{*this, "Text2"};
+    TextBox Hidden{*this, "Hidden"};
+    CommandButton Ok{*this, "Ok"};
+    CommandButton Cancel{*this, "Cancel"};
+    OptionButton Option1{*this, "Option1"};
+    OptionButton Option2{*this, "Option2"};
+    CheckBox Check1{*this, "Check1"};
+    std::vector<std::string> log;
+};
+
+class EventOrder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.setDialogs(dialogs);
+        f = &app.show<Entry>();
+        app.runPendingFocusEvents();
+        f->log.clear();
+    }
+    Application app;
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    Driver drive{app};
+    Entry* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(EventOrder, TheFirstControlInTabOrderHasTheFocusWhenShown)
+{
+    EXPECT_EQ(app.focused(), &f->Text1);
+}
+
+TEST_F(EventOrder, TheLeftFieldLosesFocusBeforeTheButtonIsClicked)
+{
+    drive.type(f->Text1, "ab");
+    f->log.clear();
+    drive.click(f->Ok);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"Text1.LostFocus:ab", "Ok.GotFocus", "Ok.Click"}));
+}
+
+TEST_F(EventOrder, KeyDownKeyPressThenTheTextChanges)
+{
+    drive.type(f->Text1, "a|,");
+    EXPECT_EQ(f->Text1.text(), "a.");
+    EXPECT_EQ(f->log, (std::vector<std::string>{"KeyDown:65", "KeyPress:97", "Change:a", "KeyDown:220",
+                                                "KeyPress:124", "KeyDown:188", "KeyPress:44", "Change:a."}));
+}
+
+TEST_F(EventOrder, EnterAndEscPressTheDefaultAndCancelButtons)
+{
+    drive.type(f->Text1, "x\r");
+    drive.press(key::Escape);
+    ASSERT_GE(f->log.size(), 2u);
+    EXPECT_EQ(f->log[f->log.size() - 2], "Ok.Click");
+    EXPECT_EQ(f->log.back(), "Cancel.Click");
+    EXPECT_EQ(f->Text1.text(), "x");
+}
+
+TEST_F(EventOrder, TabFollowsTabIndexAndSkipsHiddenControls)
+{
+    drive.press(key::Tab);
+    EXPECT_EQ(app.focused(), &f->Text2);
+    drive.press(key::Tab);
+    EXPECT_EQ(app.focused(), &f->Ok);
+    drive.press(key::Tab, key::ShiftMask);
+    EXPECT_EQ(app.focused(), &f->Text2);
+}
+
+TEST_F(EventOrder, ChangesByCodeRaiseTheirEventsOnlyWhenTheValueChanges)
+{
+    f->Text1.setText("same");
+    f->Text1.setText("same");
+    f->Option1.setValue(true);
+    f->Option1.setValue(true);
+    f->Option2.setValue(true);
+    f->Option1.setValueSilently(true);
+    f->Check1.setValue(1);
+    f->Check1.setValue(1);
+    EXPECT_EQ(f->log, (std::vector<std::string>{"Change:same", "Option1.Click", "Option2.Click", "Check1.Click"}));
+    EXPECT_TRUE(f->Option1.value());
+    EXPECT_FALSE(f->Option2.value());
+}
+
+TEST_F(EventOrder, SetFocusOnAHiddenControlRaisesAndFocusEventsRunAfterTheHandler)
+{
+    EXPECT_THROW(f->Hidden.setFocus(), zk::RuntimeError);
+    app.dispatch([&] {
+        f->Text2.setFocus();
+        f->log.push_back("handler goes on");
+        EXPECT_EQ(app.focused(), &f->Text2);   // keys go there at once
+    });
+    EXPECT_EQ(f->log, (std::vector<std::string>{"handler goes on", "Text1.LostFocus:", "Text2.GotFocus"}));
+}
+
+TEST_F(EventOrder, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
+{
+    f->Ok.Click.set([] { throw zk::RuntimeError(zk::err::TypeMismatch, "Type mismatch"); });
+    drive.click(f->Ok);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Type mismatch");
+    EXPECT_TRUE(app.isLoaded<Entry>());
+}
+
+TEST(TextBoxSelection, StartsPastTheEndClampAndCrLfCountsTwo)
+{
+    Application app;
+    struct Case { std::string text; int start; int length; int wantStart; int wantLength; std::string selected; };
+    const Case cases[] = {
+        {"Företaget AB", 7, 100, 7, 5, "et AB"},
+        {"Företaget AB", 99, 3, 12, 0, ""},
+        {"rad1\r\nrad2", 4, 3, 4, 3, "\r\nr"},
+        {"åäö", 1, 1, 1, 1, "ä"},
+    };
+    for (const Case& c : cases) {
+        Form& f = app.form<Entry>();
+        auto& t = static_cast<Entry&>(f).Text2;
+        t.setText(c.text);
+        t.setSelStart(c.start);
+        t.setSelLength(c.length);
+        EXPECT_EQ(t.selStart(), c.wantStart) << c.text;
+        EXPECT_EQ(t.selLength(), c.wantLength) << c.text;
+        EXPECT_EQ(t.selText(), c.selected) << c.text;
+    }
+}
+
+TEST_F(EventOrder, BackspaceDeletesALineEndAsOneAndLockedBoxesKeepTheirText)
+{
+    f->Text2.setMultiLine(true);
+    drive.type(f->Text2, "a\rb");
+    EXPECT_EQ(f->Text2.text(), "a\r\nb");
+    drive.press(key::Back);
+    drive.press(key::Back);
+    EXPECT_EQ(f->Text2.text(), "a");
+    f->Text2.setLocked(true);
+    drive.type(f->Text2, "zz");
+    EXPECT_EQ(f->Text2.text(), "a");
+}

@@ -1,0 +1,207 @@
+// Window lifetime: load on touch, show, hide, unload, activation and the end
+// of the program.
+#include "platform/forms/application.h"
+#include "platform/forms/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zk::forms;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Holder : public Form {
+public:
+    explicit Holder(Application& a) : Form(a, "Holder") {}
+    Label Label1{*this, "Label1"};
+
+protected:
+    void Form_Load() override
+    {
+        g_log.push_back("Holder.Load");
+        Label1.setCaption("Label1");
+    }
+    void Form_Unload() override { g_log.push_back("Holder.Unload"); }
+};
+
+class Main : public Form {
+public:
+    explicit Main(Application& a) : Form(a, "Main")
+    {
+        Close.setCaption("Stäng");
+        Close.Click.set([this] {
+            unload();
+            // The handler goes on after its window was unloaded; touching
+            // another window still works.
+            app().form<Holder>().Label1.setCaption("after");
+        });
+    }
+    CommandButton Close{*this, "Close"};
+    int activations = 0;
+
+protected:
+    void Form_Load() override { g_log.push_back("Main.Load"); }
+    void Form_Activate() override
+    {
+        ++activations;
+        g_log.push_back("Main.Activate");
+    }
+    void Form_Unload() override { g_log.push_back("Main.Unload"); }
+};
+
+class Dialog : public Form {
+public:
+    explicit Dialog(Application& a) : Form(a, "Dialog") {}
+    CommandButton Back{*this, "Back"};
+
+protected:
+    void Form_Activate() override { g_log.push_back("Dialog.Activate"); }
+};
+
+// Opens Main and closes itself inside its own Load handler.
+class Starter : public Form {
+public:
+    explicit Starter(Application& a) : Form(a, "Starter") {}
+
+protected:
+    void Form_Load() override
+    {
+        app().show<Main>();
+        unload();
+    }
+};
+
+class WindowLifetime : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    Application app;
+    Driver drive{app};
+};
+
+} // namespace
+
+TEST_F(WindowLifetime, TouchingAWindowLoadsItHiddenOnce)
+{
+    EXPECT_FALSE(app.isLoaded<Holder>());
+    EXPECT_EQ(app.form<Holder>().Label1.caption(), "Label1");
+    app.form<Holder>().Label1.setCaption("7");
+    EXPECT_TRUE(app.isLoaded<Holder>());
+    EXPECT_FALSE(app.form<Holder>().visible());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Holder.Load"}));
+    EXPECT_EQ(app.form<Holder>().Label1.caption(), "7");
+}
+
+TEST_F(WindowLifetime, UnloadingAWindowThatIsNotLoadedDoesNothing)
+{
+    app.unload<Holder>();
+    app.unloadByName("Holder");
+    app.unloadByName("Form515");   // a window the program does not have
+    EXPECT_FALSE(app.isLoaded<Holder>());
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(WindowLifetime, ReloadStartsFromTheDesignState)
+{
+    app.form<Holder>().Label1.setCaption("3");
+    app.unload<Holder>();
+    EXPECT_FALSE(app.isLoaded<Holder>());
+    EXPECT_EQ(app.form<Holder>().Label1.caption(), "Label1");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Holder.Load", "Holder.Unload", "Holder.Load"}));
+}
+
+TEST_F(WindowLifetime, AWindowMayCloseItselfInItsLoadHandler)
+{
+    app.show<Starter>();
+    EXPECT_FALSE(app.isLoaded<Starter>());
+    EXPECT_TRUE(app.isLoaded<Main>());
+    EXPECT_TRUE(app.form<Main>().visible());
+    EXPECT_EQ(app.activeForm(), &app.form<Main>());
+    EXPECT_TRUE(app.running());
+}
+
+TEST_F(WindowLifetime, ShowActivatesAndTheWindowBelowIsActivatedWhenTheTopCloses)
+{
+    Main& m = app.show<Main>();
+    EXPECT_EQ(m.activations, 1);
+    app.show<Main>();   // already active: no second Activate
+    EXPECT_EQ(m.activations, 1);
+    app.load<Dialog>();   // loaded only: no Activate
+    app.show<Dialog>();
+    EXPECT_EQ(app.activeForm(), &app.form<Dialog>());
+    app.unload<Dialog>();
+    EXPECT_EQ(m.activations, 2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Main.Load", "Main.Activate", "Dialog.Activate",
+                                               "Main.Activate"}));
+}
+
+TEST_F(WindowLifetime, HidingKeepsStateAndTheProgramEndsWithItsLastWindow)
+{
+    Main& m = app.show<Main>();
+    app.form<Holder>().Label1.setCaption("5");
+    m.hide();
+    EXPECT_TRUE(app.isLoaded<Main>());
+    EXPECT_FALSE(m.visible());
+    EXPECT_EQ(app.activeForm(), nullptr);
+    app.unload<Main>();
+    EXPECT_TRUE(app.running());   // the hidden holder keeps it alive
+    EXPECT_EQ(app.form<Holder>().Label1.caption(), "5");
+    app.unload<Holder>();
+    EXPECT_FALSE(app.running());
+}
+
+TEST_F(WindowLifetime, AHandlerThatUnloadsItsOwnWindowRunsOnSafely)
+{
+    Main& m = app.show<Main>();
+    drive.click(m.Close);
+    EXPECT_FALSE(app.isLoaded<Main>());
+    EXPECT_EQ(app.form<Holder>().Label1.caption(), "after");
+    EXPECT_EQ(app.findLoaded("Main"), nullptr);
+    EXPECT_NE(app.findLoaded("Holder"), nullptr);
+}
+
+TEST_F(WindowLifetime, CloseByTitleBarRunsTheUnloadHandler)
+{
+    Main& m = app.show<Main>();
+    drive.closeByTitleBar(m);
+    EXPECT_FALSE(app.isLoaded<Main>());
+    EXPECT_EQ(g_log.back(), "Main.Unload");
+    EXPECT_FALSE(app.running());
+}
+
+TEST(WindowPlacement, CentresOnlyOnScreensWiderThan11000Twips)
+{
+    struct Case { int screenWidth; int offset; int left; int top; };
+    const Case cases[] = {
+        {11000, 250, 100, 200},          // exactly 11000: design place kept
+        {11001, 0, (11001 - 4800) / 2, (9000 - 3600) / 2},
+        {15000, 250, (15000 - 4800) / 2, (9000 - 3600) / 2 - 250},
+    };
+    for (const Case& c : cases) {
+        Application app;
+        app.screen().width = c.screenWidth;
+        app.screen().height = 9000;
+        Form& f = app.form<Holder>();
+        f.move(100, 200);
+        f.centre(c.offset);
+        EXPECT_EQ(f.left(), c.left) << c.screenWidth;
+        EXPECT_EQ(f.top(), c.top) << c.screenWidth;
+    }
+}
+
+TEST(MessageBox, ABoxWithoutTitleCarriesTheApplicationTitle)
+{
+    Application app;
+    auto dialogs = std::make_shared<ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    dialogs->messageAnswers.push_back(mb::No);
+    EXPECT_EQ(app.msgBox("Vill du söka efter flera? ", mb::YesNo), mb::No);
+    app.msgBox("Text", mb::OKOnly, "Egen titel");
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].title, "ZKLagerInventering");
+    EXPECT_EQ(dialogs->messages[0].prompt, "Vill du söka efter flera? ");
+    EXPECT_EQ(dialogs->messages[1].title, "Egen titel");
+}
