@@ -176,7 +176,10 @@ TEST(TextBoxSelection, StartsPastTheEndClampAndCrLfCountsTwo)
 TEST_F(EventOrder, BackspaceDeletesALineEndAsOneAndLockedBoxesKeepTheirText)
 {
     f->Text2.setMultiLine(true);
-    drive.type(f->Text2, "a\rb");
+    drive.type(f->Text2, "a\r");
+    EXPECT_EQ(f->Text2.text(), "a");           // Enter went to the default button
+    f->Ok.setDefault(false);
+    drive.type(f->Text2, "\rb");
     EXPECT_EQ(f->Text2.text(), "a\r\nb");
     drive.press(key::Back);
     drive.press(key::Back);
