@@ -40,7 +40,7 @@ protected:
     std::filesystem::path flagFile() const { return drive.root() / "ZK_Lager" / "control.cfg"; }
     void start() { app.dispatch([&] { app::start(app); }); }
 
-    testing::TempDrive drive;
+    test::TempDrive drive;
     forms::Application app;
     std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::Driver user{app};
@@ -145,7 +145,7 @@ TEST_F(TermsWindow, NoAndTheCloseBoxEndTheProgramAndLeaveTheFlagAlone)
 
 TEST(TermsWindowWithoutEditionFolder, YesOpensTheStockWindowAndCreatesNothing)
 {
-    testing::TempDrive drive;
+    test::TempDrive drive;
     drive.create();
     forms::Application app;
     forms::Driver user(app);
@@ -159,7 +159,7 @@ TEST(TermsWindowWithoutEditionFolder, YesOpensTheStockWindowAndCreatesNothing)
 
 TEST(TermsWindowPlacement, SitsExactlyInTheMiddleOfAWideScreen)
 {
-    testing::TempDrive drive;
+    test::TempDrive drive;
     struct Case { int screenWidth; bool moved; };
     for (Case c : {Case{11000, false}, Case{11001, true}, Case{28800, true}}) {
         forms::Application app;

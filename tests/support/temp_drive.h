@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-namespace zk::testing {
+namespace zk::test {
 
 class TempDrive {
 public:
@@ -37,4 +37,4 @@ private:
     std::filesystem::path root_;
 };
 
-} // namespace zk::testing
+} // namespace zk::test
