@@ -42,6 +42,13 @@ public:
 // "mailto:" address "?subject=" subject "&body=" body, with address, subject
 // and body percent-encoded as UTF-8, so no text can add recipients or
 // headers. A CR LF in the body becomes "%0D%0A".
+// An address that is not one plain address (see isPlainMailAddress) is left
+// out, so the mail program opens without a recipient.
 std::string mailtoLink(const std::string& address, const std::string& subject, const std::string& body);
+
+// One plain address such as "namn@firma.se" (blanks around allowed): one
+// "@" with text on both sides, and no blank, control character or sign that
+// could name a second address or a display name (, ; < > " ( ) [ ] \ :).
+bool isPlainMailAddress(const std::string& address);
 
 } // namespace zk::sys
