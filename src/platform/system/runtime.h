@@ -25,8 +25,9 @@ void setLocale(const Locale& l);
 void resetLocale();
 
 // Signed 64-bit count of 1/10000. Sums and differences are exact; products
-// and quotients go through double and round to 4 decimals, ties to even.
-// Overflow and division by zero raise RuntimeError.
+// and quotients round to 4 decimals, ties to even (two Currency values from
+// their exact result, a Currency and a double through double). Overflow and
+// division by zero raise RuntimeError.
 class Currency {
 public:
     constexpr Currency() = default;
