@@ -282,6 +282,17 @@ double roundWholeToEven(double v)
     return r;
 }
 
+// v rounded half to even into Int; out of its range raises Overflow.
+template <typename Int>
+Int wholeOf(double v)
+{
+    if (!std::isfinite(v)) fail(err::Overflow);
+    const double r = roundWholeToEven(v);
+    if (r < static_cast<double>(std::numeric_limits<Int>::min()) || r > static_cast<double>(std::numeric_limits<Int>::max()))
+        fail(err::Overflow);
+    return static_cast<Int>(r);
+}
+
 // ---------------------------------------------------------------------------
 // Dates
 
@@ -759,24 +770,9 @@ bool isNumeric(std::string_view text)
     }
 }
 
-std::int16_t cint(double v)
-{
-    if (!std::isfinite(v)) fail(err::Overflow);
-    const double r = roundWholeToEven(v);
-    if (r < -32768.0 || r > 32767.0) fail(err::Overflow);
-    return static_cast<std::int16_t>(r);
-}
-
+std::int16_t cint(double v) { return wholeOf<std::int16_t>(v); }
 std::int16_t cint(std::string_view text) { return cint(cdbl(text)); }
-
-std::int32_t clng(double v)
-{
-    if (!std::isfinite(v)) fail(err::Overflow);
-    const double r = roundWholeToEven(v);
-    if (r < -2147483648.0 || r > 2147483647.0) fail(err::Overflow);
-    return static_cast<std::int32_t>(r);
-}
-
+std::int32_t clng(double v) { return wholeOf<std::int32_t>(v); }
 std::int32_t clng(std::string_view text) { return clng(cdbl(text)); }
 
 double fix(double v) { return std::trunc(v); }
