@@ -1,0 +1,24 @@
+// Colours and fonts that the suite's windows share.
+#pragma once
+
+#include "platform/forms/types.h"
+
+namespace zk::common {
+
+// Most buttons of the suite, and the background of the help boxes.
+inline constexpr forms::Color kLightBlue = forms::rgb(168, 190, 255);
+// Text of the help boxes.
+inline constexpr forms::Color kDarkRed = forms::rgb(192, 0, 0);
+// The emphasised lines of the fixed notices.
+inline constexpr forms::Color kNavy = forms::rgb(0, 0, 128);
+
+inline forms::Font arial(double size = 8.25, bool bold = false)
+{
+    forms::Font f;
+    f.name = "Arial";
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+} // namespace zk::common

@@ -1,0 +1,15 @@
+#include "common/register_minimum.h"
+
+#include "messages/message_windows.h"
+
+namespace zk::common {
+
+bool RegisterMinimum::allowsDeletion(forms::Application& app, int count) const
+{
+    if (count > atMost)
+        return true;
+    messages::showMsgF54(app, caption, line1, line2);
+    return false;
+}
+
+} // namespace zk::common

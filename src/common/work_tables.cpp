@@ -1,0 +1,64 @@
+#include "common/work_tables.h"
+
+#include <algorithm>
+
+namespace zk::common {
+
+namespace {
+
+std::vector<data::Recordset::Bookmark> rowsOf(data::Recordset& rs)
+{
+    std::vector<data::Recordset::Bookmark> rows;
+    if (rs.recordCount() == 0)
+        return rows;
+    rs.moveFirst();
+    while (!rs.eof()) {
+        rows.push_back(rs.bookmark());
+        rs.moveNext();
+    }
+    return rows;
+}
+
+void removeRows(data::Recordset& rs, const std::vector<data::Recordset::Bookmark>& rows)
+{
+    for (data::Recordset::Bookmark b : rows) {
+        rs.setBookmark(b);
+        rs.remove();
+    }
+    rs.requery();
+}
+
+} // namespace
+
+WorkTableFill::WorkTableFill(data::Recordset& rs) : rs_(rs)
+{
+    rs_.requery();
+    kept_ = rowsOf(rs_);
+}
+
+void WorkTableFill::removeKeptRows()
+{
+    rs_.requery();
+    std::vector<data::Recordset::Bookmark> now = rowsOf(rs_);
+    // Only a fill that added rows may take the old ones away: the table is
+    // never left empty.
+    bool added = std::any_of(now.begin(), now.end(), [this](data::Recordset::Bookmark b) {
+        return std::find(kept_.begin(), kept_.end(), b) == kept_.end();
+    });
+    if (!added)
+        return;
+    removeRows(rs_, kept_);
+    kept_.clear();
+}
+
+void keepFirstRow(data::Recordset& rs)
+{
+    rs.requery();
+    std::vector<data::Recordset::Bookmark> rows = rowsOf(rs);
+    if (rows.size() <= 1)
+        return;
+    rows.erase(rows.begin());
+    removeRows(rs, rows);
+}
+
+} // namespace zk::common
