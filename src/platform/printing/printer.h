@@ -1,0 +1,269 @@
+// The printer object: the one printer of the program, with the state and
+// operations the page layouts and list printouts draw with.
+//
+// State that holds until changed, from block to block, document to document
+// and printout to printout (layouts never save or restore it): font name,
+// size, bold, italic, text colour, line width, orientation, and the print
+// position CurrentX/CurrentY in twips from the top-left corner of the
+// printable area.
+//
+// Text. A print statement prints its items from the print position:
+//   text          printed unchanged; the position moves past it
+//   number        " 5 ", "-1,5 ": a blank before a number that is not
+//                 negative, the plain regional form, one blank after
+//   Tab(n)        to column n; a column is the average character width of
+//                 the font in force (FontMetrics), column 1 the left edge.
+//                 Before column n: go there; exactly at it: stay; past it:
+//                 column n of the next line. n < 1 counts as 1.
+//   Spc(n)        n blanks in the font in force
+//   Zone          to the next print zone (zones start every 14 columns at
+//                 columns 1, 15, 29 ...); it always advances
+// print(...) then ends the line, unless its last item is Zone (a trailing
+// ","); printStay(...) leaves the line open (a trailing ";"). A line end
+// moves CurrentX to the left edge and CurrentY down by the line height of
+// the font in force at that moment. An empty print(), or print(""), ends the
+// open line or, when no line is open, prints an empty line of the current
+// size: the layouts' vertical spacer.
+//
+// Example, the head of a stock list:
+//   Printer& p = printing::printer();
+//   p.setFontName("Arial");
+//   p.setFontSize(18);
+//   p.print(Zone, Spc(4), "Lager 3", Zone, "Huvudlager");  // Print , Spc(4); ...; , ...
+//   p.setDrawWidth(10);
+//   p.box(Step(0, 15), Step(12100, 15));                    // Line Step(0,15)-Step(12100,15),,B
+//   p.setFontSize(10);
+//   p.print(Tab(4), "Vara", Tab(34), "Information");
+//   p.endDoc();
+//
+// Lines and boxes: line(from, to) and box(from, to) take absolute points
+// {x, y} or Step(dx, dy); a first Step point is relative to the print
+// position, a second one to the first point. They draw in the text colour
+// and line width in force and leave the print position at the second point
+// with the line open, so that a following Tab item moves to the next line
+// and an empty print only ends the line. Boxes are outlines, never filled.
+//
+// Pages. A text item or empty line that would end below the bottom of the
+// printable area first starts a new page: CurrentY goes to 0, CurrentX
+// stays. Lines and pictures never start a page. A page takes the
+// orientation in force at its first output; a later change applies from the
+// next page.
+//
+// Documents. The first output after the previous document ended opens a new
+// document at the top of a page. endDoc() hands the open document to the
+// sink (one call per copy: every copy is a document of its own). A layout
+// that fails leaves its document open; a DocumentGuard around the layout
+// discards it instead (killDoc) and lets the failure go on to the caller,
+// so nothing half-printed reaches the printer or a later document.
+//
+// Errors: a cancelled printer dialog raises RuntimeError(err::CancelPressed);
+// a font size that is not above 0 raises RuntimeError(err::InvalidCall);
+// failures of the sink (a PDF file that cannot be written, an unknown
+// printer) reach the caller of endDoc().
+#pragma once
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/types.h"
+#include "platform/printing/display_list.h"
+#include "platform/printing/font_metrics.h"
+#include "platform/system/runtime.h"
+
+#include <concepts>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace zk::forms { class Application; }
+
+namespace zk::printing {
+
+struct Tab {
+    explicit Tab(int n) : column(n) {}
+    int column;
+};
+
+struct Spc {
+    explicit Spc(int n) : count(n) {}
+    int count;
+};
+
+struct ZoneStep {};
+inline constexpr ZoneStep Zone{};
+
+// One item of a print statement.
+class Item {
+public:
+    enum class Kind { Text, Tab, Spc, Zone };
+
+    Item(const char* text) : kind_(Kind::Text), text_(text) {}
+    Item(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+    Item(std::string_view text) : kind_(Kind::Text), text_(text) {}
+    Item(Tab t) : kind_(Kind::Tab), n_(t.column) {}
+    Item(Spc s) : kind_(Kind::Spc), n_(s.count) {}
+    Item(ZoneStep) : kind_(Kind::Zone) {}
+    Item(rt::Currency v);
+    template <typename N>
+        requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
+    Item(N v) : Item(static_cast<double>(v), 0)
+    {
+    }
+
+    Kind kind() const { return kind_; }
+    const std::string& text() const { return text_; }
+    int count() const { return n_; }   // the column of a Tab, the blanks of a Spc
+
+private:
+    Item(double v, int);
+    Kind kind_;
+    std::string text_;
+    int n_ = 0;
+};
+
+struct Point {
+    double x = 0, y = 0;
+    bool step = false;
+};
+inline Point Step(double dx, double dy) { return {dx, dy, true}; }
+
+// Receives each ended document.
+class PrintSink {
+public:
+    virtual ~PrintSink() = default;
+    virtual void deliver(Document document) = 0;
+};
+
+// Keeps the ended documents, for tests.
+class RecordingSink : public PrintSink {
+public:
+    void deliver(Document document) override { documents.push_back(std::move(document)); }
+    std::vector<Document> documents;
+};
+
+enum class CancelMode { Raise, Return };
+
+class Printer {
+public:
+    explicit Printer(std::shared_ptr<PrintSink> sink);
+
+    // Defaults: Arial 10 pt, not bold, not italic, black, line width 1,
+    // portrait, position (0, 0), printer "" (the system's default printer).
+    const forms::Font& font() const { return font_; }
+    void setFontName(std::string name) { font_.name = std::move(name); }
+    void setFontSize(double points);
+    void setFontBold(bool on) { font_.bold = on; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    FontMetrics metrics() const { return FontMetrics(font_); }
+
+    forms::Color foreColor() const { return color_; }
+    void setForeColor(forms::Color c) { color_ = c; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation o);
+
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+    void setCurrentX(double x) { x_ = x; }
+    void setCurrentY(double y) { y_ = y; }
+    // The printable area in the orientation in force.
+    double scaleWidth() const { return page_geometry::printableWidth(orientation_); }
+    double scaleHeight() const { return page_geometry::printableHeight(orientation_); }
+
+    template <typename... Items>
+    void print(const Items&... items)
+    {
+        printRow({Item(items)...}, LineEnd::Auto);
+    }
+    template <typename... Items>
+    void printStay(const Items&... items)
+    {
+        printRow({Item(items)...}, LineEnd::Stay);
+    }
+    // Auto ends the line unless the last item is Zone.
+    enum class LineEnd { Auto, Stay };
+    void printRow(const std::vector<Item>& items, LineEnd end = LineEnd::Auto);
+
+    void line(Point from, Point to) { draw(from, to, false); }
+    void box(Point from, Point to) { draw(from, to, true); }
+    // Draws the picture scaled into the rectangle; the print position stays.
+    // An empty picture draws nothing.
+    void paintPicture(const forms::Picture& picture, double x, double y, double width,
+                      double height);
+
+    bool hasOpenDocument() const { return open_; }
+    // The document being printed (pages so far); empty when none is open.
+    const Document& openDocument() const { return doc_; }
+    // Page number within the open document, 1 when none is open.
+    int page() const { return open_ ? static_cast<int>(doc_.pages.size()) : 1; }
+    // Hands the open document to the sink; nothing happens when none is open.
+    // The next document starts at (0, 0) of a new page.
+    void endDoc();
+    // Discards the open document.
+    void killDoc();
+
+    // Shows the printer dialog with the current printer. OK makes the chosen
+    // printer (or the PDF destination with its file name) the current
+    // printer for every later document, also those printed without a dialog,
+    // and returns the choice; copies are never below 0 and the caller prints
+    // one document per copy. Cancel keeps the current printer and raises
+    // RuntimeError(err::CancelPressed), or with CancelMode::Return returns the
+    // choice with cancelled set. The orientation is left as it is.
+    forms::PrinterChoice showDialog(forms::Dialogs& dialogs, CancelMode mode = CancelMode::Raise);
+    forms::PrinterChoice showDialog(forms::Application& app, CancelMode mode = CancelMode::Raise);
+    const forms::PrinterChoice& currentPrinter() const { return current_; }
+
+    PrintSink& sink() { return *sink_; }
+
+private:
+    void openIfNeeded();
+    void newPage();
+    void fitLine();
+    void lineEnd();
+    void emptyLine();
+    void printText(const std::string& text);
+    void draw(Point from, Point to, bool box);
+
+    std::shared_ptr<PrintSink> sink_;
+    forms::Font font_{"Arial", 10, false, false, false};
+    forms::Color color_ = forms::kBlack;
+    int drawWidth_ = 1;
+    Orientation orientation_ = Orientation::Portrait;
+    double x_ = 0, y_ = 0;
+    bool lineOpen_ = false;
+    bool open_ = false;
+    Document doc_;
+    forms::PrinterChoice current_;
+    int sequence_ = 0;
+};
+
+// Discards the printer's open document when the scope is left by an
+// exception, so a failing layout prints nothing; the exception goes on.
+//   void Form5::FaktArialSEm() {
+//       printing::DocumentGuard guard;
+//       ...the page...
+//       printing::printer().endDoc();
+//   }
+class DocumentGuard {
+public:
+    DocumentGuard();
+    explicit DocumentGuard(Printer& p) : printer_(p), exceptions_(std::uncaught_exceptions()) {}
+    ~DocumentGuard();
+    DocumentGuard(const DocumentGuard&) = delete;
+    DocumentGuard& operator=(const DocumentGuard&) = delete;
+
+private:
+    Printer& printer_;
+    int exceptions_;
+};
+
+// The program's printer. Its sink writes PDF files and prints on system
+// printers (QtPrintSink, qt_output.h).
+Printer& printer();
+// Replaces the program's printer by a fresh one with default state that
+// delivers to sink; for tests.
+Printer& resetPrinter(std::shared_ptr<PrintSink> sink);
+
+} // namespace zk::printing

@@ -1,0 +1,63 @@
+// Output of printed documents through Qt: PDF files, PNG pictures of a page
+// and system printers (CUPS through Qt print support).
+//
+// All of them draw the display list as it stands, in twips, on A4 paper with
+// the printable area 240 twips in from each edge (page_geometry); system
+// printers get the same placement, whatever their own margins. Text is drawn
+// in the Liberation fonts that the metric table was made from, without
+// kerning, so it takes the widths the layout measured.
+//
+// They need a Qt GUI application; when none runs (tests, tools) they start a
+// headless one. Failures raise RuntimeError: err::PathNotFound when the
+// folder of a file does not exist, err::FileAccess when a file cannot be
+// written, err::InvalidCall for an unknown printer.
+#pragma once
+
+#include "platform/printing/display_list.h"
+#include "platform/printing/printer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zk::printing {
+
+// Writes every page of the document into one PDF file.
+void writePdf(const Document& document, const std::filesystem::path& file);
+// Writes one page (0-based) as a PNG picture at dpi dots per inch, white
+// paper, the whole sheet; for looking at a page.
+void writePng(const Document& document, int page, const std::filesystem::path& file,
+              int dpi = 100);
+// Prints the document on a system printer; "" is the system's default printer.
+void printOnSystemPrinter(const Document& document, const std::string& printerName);
+// The names of the system printers, and the default one ("" when none).
+std::vector<std::string> systemPrinters();
+std::string defaultSystemPrinter();
+
+// The program's sink. A document for "PDF" becomes a PDF file:
+//  - with no file name chosen, a new file named for the moment of printing,
+//    "2026-12-17_083000.pdf" (with " (2)" ... when taken), in pdfFolder();
+//  - with a file name, that file ("Faktura 10001" gets ".pdf"; a name without
+//    a folder lands in pdfFolder()); it replaces a file of that name. The
+//    second and later documents printed on the same choice (further copies)
+//    get " (2)", " (3)" ... before ".pdf", so no copy overwrites another.
+// Any other printer name prints on that system printer; "" prints on the
+// system's default printer, or as a new PDF file when the system has none.
+class QtPrintSink : public PrintSink {
+public:
+    // pdfFolder defaults to $HOME/ZK-utskrifter; it is made when needed.
+    explicit QtPrintSink(std::filesystem::path pdfFolder = {});
+    void deliver(Document document) override;
+
+    const std::filesystem::path& pdfFolder() const { return folder_; }
+    // The PDF file the document goes to.
+    std::filesystem::path pdfPathFor(const Document& document) const;
+    // The last PDF file written, "" before the first.
+    const std::filesystem::path& lastPdfFile() const { return lastPdf_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path lastPdf_;
+};
+
+} // namespace zk::printing
