@@ -26,9 +26,11 @@ std::string displayText(const Value& v);
 
 enum class FieldType { Text, Memo, Long, Integer, Byte, Double, Single, Currency, Date, Boolean, Binary, Counter };
 
-// A column as the schema declares it: text(50), long, double, currency,
-// memo, date, binary, counter; NOT NULL means required (not empty), UNIQUE a
-// unique key.
+// A column as the schema declares it (data/schema/README.md): TEXT(50),
+// MEMO TEXT, DATE TEXT, LONG, INTEGER, BYTE, DOUBLE, SINGLE, CURRENCY,
+// BOOLEAN, BINARY/BLOB, INTEGER PRIMARY KEY (counter). The word REQUIRED
+// before the type means the field may not be left empty; a UNIQUE
+// constraint (compared with the SWEDISH collation) makes it a unique key.
 struct FieldInfo {
     std::string name;
     FieldType type = FieldType::Text;
@@ -36,7 +38,12 @@ struct FieldInfo {
     bool required = false;
     bool unique = false;
     bool isNumeric() const;
+    bool isText() const;         // text, memo or date: kept as text
 };
+
+// A value as a bound control shows the field: as displayText, and a
+// currency field in its exact four-decimal form.
+std::string displayText(const Value& v, const FieldInfo& field);
 
 class Database {
 public:
@@ -49,6 +56,7 @@ public:
     std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {},
                                           std::vector<std::string>* columnNames = nullptr);
     std::int64_t lastInsertRowid();
+    int changes();               // rows changed by the last statement
 
     bool hasTable(const std::string& table);
     // Fields in their physical order; names match case-insensitively.
@@ -59,6 +67,11 @@ public:
     // Closes the connection (a file copy is about to replace the file); the
     // next use reopens it.
     void close();
+    bool isOpen() const { return db_ != nullptr; }
+    // Counts the openings of the file (opening it if closed). A recordset
+    // that sees it change knows the file may have been replaced and reads
+    // its rows again.
+    std::uint64_t generation();
 
 private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
@@ -66,6 +79,7 @@ private:
     void ensureOpen();
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    std::uint64_t generation_ = 0;
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };

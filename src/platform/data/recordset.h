@@ -37,6 +37,47 @@ struct Criteria {
 
 enum class EditMode { None, Edit, AddNew };
 
+// Why the current record is about to be left or written, as the data
+// control's Validate event reports it.
+namespace action {
+inline constexpr int Cancel = 0;
+inline constexpr int MoveFirst = 1;
+inline constexpr int MovePrevious = 2;
+inline constexpr int MoveNext = 3;
+inline constexpr int MoveLast = 4;
+inline constexpr int AddNew = 5;
+inline constexpr int Update = 6;
+inline constexpr int Delete = 7;
+inline constexpr int Find = 8;
+inline constexpr int Bookmark = 9;
+inline constexpr int Close = 10;      // Refresh, requery
+inline constexpr int Unload = 11;
+} // namespace action
+
+class Recordset;
+
+// What a recordset tells the data control that owns it, so that program
+// code working on the control's recordset gets the control's behaviour
+// (Validate, writing the changed bound fields, refilling them). Calls made
+// on the recordset from inside these hooks do not call them again.
+class RecordsetObserver {
+public:
+    virtual ~RecordsetObserver() = default;
+    // Before a move, find, AddNew or requery leaves the current record:
+    // Validate, then write the changed bound fields. Raising stops the
+    // operation before it moves.
+    virtual void leavingRecord(Recordset& rs, int action) = 0;
+    // Before Update writes the record: Validate, then put the changed bound
+    // fields into it.
+    virtual void updating(Recordset& rs) = 0;
+    // After Update wrote the record.
+    virtual void updated(Recordset& rs) = 0;
+    // Before Delete: Validate; the changes go with the record.
+    virtual void deleting(Recordset& rs) = 0;
+    // After the current record changed (moved, re-read, added, cancelled).
+    virtual void recordChanged(Recordset& rs) = 0;
+};
+
 class Recordset {
 public:
     // Whole table, stored order; orderBy names a field to present the rows
@@ -99,6 +140,14 @@ public:
 
     // Re-reads which rows the recordset holds; the first becomes current.
     void requery();
+
+    // A row's stored fields in the recordset's order (what a grid shows);
+    // the current row with its pending edits.
+    std::vector<Value> rowValues(int row) const;
+    // False for a query over several tables or with computed rows.
+    bool updatable() const;
+
+    void setObserver(RecordsetObserver* o);
 
 private:
     struct Impl;

@@ -1,0 +1,580 @@
+// Connections to the SQLite files that stand in for the original database
+// files. Every window, recordset and query in the process shares one
+// Database object per file; each statement runs in autocommit mode, so a
+// write is on disk when the call returns.
+#include "platform/data/database.h"
+
+#include "platform/system/errors.h"
+#include "platform/system/paths.h"
+#include "platform/system/runtime.h"
+#include "platform/system/text.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <map>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace zk::data {
+
+namespace {
+
+// The SWEDISH collation: case-insensitive, å ä ö after z (text.h).
+int swedishCollation(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    return text::compareSwedish(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)),
+                                std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
+}
+
+std::string upperAscii(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && upperAscii(a) == upperAscii(b);
+}
+
+// Maps a failed SQLite call to the run-time error the Jet engine raised for
+// the same kind of failure.
+[[noreturn]] void raiseFrom(sqlite3* db, int rc, const std::string& what)
+{
+    int ext = db ? sqlite3_extended_errcode(db) : rc;
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    std::string description = what.empty() ? msg : what + ": " + msg;
+    switch (ext) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        throw RuntimeError(err::DuplicateValue, description);
+    case SQLITE_CONSTRAINT_NOTNULL:
+    case SQLITE_CONSTRAINT_CHECK:     // schemas use CHECK only for REQUIRED
+        throw RuntimeError(err::RequiredField, description);
+    default:
+        break;
+    }
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw RuntimeError(err::DatabaseOpen, description);
+    default:
+        break;
+    }
+    if (msg.rfind("no such table", 0) == 0 || msg.rfind("no such column", 0) == 0)
+        throw RuntimeError(err::ObjectNotFound, description);
+    throw RuntimeError(err::Database, description);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<Value>& params)
+{
+    int expected = sqlite3_bind_parameter_count(st);
+    if (expected != static_cast<int>(params.size()))
+        throw RuntimeError(err::Database, "Wrong number of parameters: " + std::to_string(params.size()) +
+                                              " given, " + std::to_string(expected) + " expected");
+    for (int i = 0; i < expected; ++i) {
+        const Value& v = params[static_cast<std::size_t>(i)];
+        int rc = SQLITE_OK;
+        if (std::holds_alternative<std::monostate>(v))
+            rc = sqlite3_bind_null(st, i + 1);
+        else if (auto n = std::get_if<std::int64_t>(&v))
+            rc = sqlite3_bind_int64(st, i + 1, *n);
+        else if (auto d = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(st, i + 1, *d);
+        else if (auto s = std::get_if<std::string>(&v))
+            rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        else {
+            const Blob& b = std::get<Blob>(v);
+            rc = sqlite3_bind_blob(st, i + 1, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            raiseFrom(db, rc, "bind");
+    }
+}
+
+Value columnValue(sqlite3_stmt* st, int col)
+{
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, col);
+    case SQLITE_TEXT: {
+        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+    }
+    case SQLITE_BLOB: {
+        auto p = static_cast<const unsigned char*>(sqlite3_column_blob(st, col));
+        return Blob(p, p + sqlite3_column_bytes(st, col));
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+// The Jet meaning of a declared column type (data/schema/README.md).
+FieldInfo fieldFromDeclaration(const std::string& name, const std::string& declared, bool primaryKey)
+{
+    FieldInfo f;
+    f.name = name;
+    std::string up = upperAscii(declared);
+    std::vector<std::string> words;
+    std::string word;
+    int size = -1;
+    for (std::size_t i = 0; i <= up.size(); ++i) {
+        char c = i < up.size() ? up[i] : ' ';
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            word += c;
+            continue;
+        }
+        if (!word.empty()) {
+            bool digits = std::isdigit(static_cast<unsigned char>(word[0])) != 0;
+            if (digits && size < 0)
+                size = std::stoi(word);
+            else if (!digits)
+                words.push_back(word);
+            word.clear();
+        }
+    }
+    auto has = [&](std::initializer_list<const char*> names) {
+        for (const auto& w : words)
+            for (const char* n : names)
+                if (w == n)
+                    return true;
+        return false;
+    };
+    f.required = has({"REQUIRED"});
+    if (primaryKey && has({"INTEGER"}))
+        f.type = FieldType::Counter;
+    else if (has({"MEMO", "LONGTEXT"}))
+        f.type = FieldType::Memo;
+    else if (has({"DATE", "DATETIME"}))
+        f.type = FieldType::Date;
+    else if (has({"TEXT", "CHAR", "VARCHAR"}))
+        f.type = FieldType::Text;
+    else if (has({"LONG"}))
+        f.type = FieldType::Long;
+    else if (has({"INTEGER", "INT", "SHORT"}))
+        f.type = FieldType::Integer;
+    else if (has({"BYTE"}))
+        f.type = FieldType::Byte;
+    else if (has({"DOUBLE", "FLOAT", "REAL"}))
+        f.type = FieldType::Double;
+    else if (has({"SINGLE"}))
+        f.type = FieldType::Single;
+    else if (has({"CURRENCY", "MONEY"}))
+        f.type = FieldType::Currency;
+    else if (has({"BOOLEAN", "BIT", "YESNO"}))
+        f.type = FieldType::Boolean;
+    else if (has({"BINARY", "BLOB", "LONGBINARY"}))
+        f.type = FieldType::Binary;
+    if (f.type == FieldType::Text)
+        f.size = size > 0 ? size : 255;
+    else if (f.type == FieldType::Memo)
+        f.size = 65535;
+    else
+        f.size = 0;
+    return f;
+}
+
+// The registry: one Database per file in the process.
+struct Registry {
+    std::mutex lock;
+    std::map<fs::path, std::shared_ptr<Database>> open;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+fs::path keyOf(const fs::path& file)
+{
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(file), ec);
+    return ec ? fs::absolute(file).lexically_normal() : p;
+}
+
+} // namespace
+
+bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+std::string displayText(const Value& v)
+{
+    if (auto n = std::get_if<std::int64_t>(&v))
+        return std::to_string(*n);
+    if (auto d = std::get_if<double>(&v))
+        return rt::cstr(*d);
+    if (auto s = std::get_if<std::string>(&v))
+        return *s;
+    return {};
+}
+
+std::string displayText(const Value& v, const FieldInfo& field)
+{
+    if (field.type == FieldType::Currency) {
+        if (auto d = std::get_if<double>(&v))
+            return rt::cstr(rt::Currency::fromDouble(*d));
+    }
+    return displayText(v);
+}
+
+bool FieldInfo::isNumeric() const
+{
+    switch (type) {
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Byte:
+    case FieldType::Double:
+    case FieldType::Single:
+    case FieldType::Currency:
+    case FieldType::Boolean:
+    case FieldType::Counter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FieldInfo::isText() const
+{
+    return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Date;
+}
+
+// Prepared statements are kept per SQL text (recordsets run the same few
+// statements on every move); the schema of each table is read once.
+struct Database::Cache {
+    struct Table {
+        std::string name;                 // as stored
+        std::vector<FieldInfo> fields;
+        bool loaded = false;
+    };
+    std::map<std::string, sqlite3_stmt*> statements;
+    // Keyed by upper-case name; entries are never erased, so references
+    // handed out by fields() stay valid across close() and reopen.
+    std::map<std::string, std::unique_ptr<Table>> tables;
+};
+
+namespace {
+
+// Resets a cached statement however its use ends.
+struct StatementUse {
+    sqlite3_stmt* st;
+    ~StatementUse()
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+};
+
+} // namespace
+
+Database::Database(fs::path path) : path_(std::move(path)), cache_(std::make_unique<Cache>()) {}
+
+Database::~Database() { close(); }
+
+void Database::ensureOpen()
+{
+    if (db_)
+        return;
+    std::error_code ec;
+    if (!fs::is_regular_file(path_, ec))
+        throw RuntimeError(err::DatabaseOpen, "Could not find file '" + path_.string() + "'");
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        // Reading the schema tells a database from any other file.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg);
+    }
+    db_ = db;
+    ++generation_;
+}
+
+sqlite3* Database::handle()
+{
+    ensureOpen();
+    return db_;
+}
+
+std::uint64_t Database::generation()
+{
+    ensureOpen();
+    return generation_;
+}
+
+void Database::close()
+{
+    if (!db_)
+        return;
+    for (auto& [sql, st] : cache_->statements)
+        sqlite3_finalize(st);
+    cache_->statements.clear();
+    for (auto& [key, table] : cache_->tables)
+        table->loaded = false;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+namespace {
+
+sqlite3_stmt* prepareCached(sqlite3* db, std::map<std::string, sqlite3_stmt*>& cache, const std::string& sql)
+{
+    auto it = cache.find(sql);
+    if (it != cache.end())
+        return it->second;
+    if (cache.size() >= 256) {       // statements of one-off SQL texts
+        for (auto& [text, st] : cache)
+            sqlite3_finalize(st);
+        cache.clear();
+    }
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+    if (rc != SQLITE_OK)
+        raiseFrom(db, rc, "");
+    if (!st)
+        throw RuntimeError(err::Database, "Empty statement");
+    while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail)))
+        ++tail;
+    if (tail && *tail && *tail != ';') {
+        sqlite3_finalize(st);
+        throw RuntimeError(err::Database, "Only one statement at a time: " + sql);
+    }
+    cache.emplace(sql, st);
+    return st;
+}
+
+} // namespace
+
+void Database::execute(const std::string& sql, const std::vector<Value>& params)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    StatementUse use{st};
+    bindAll(db, st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        raiseFrom(db, rc, "");
+}
+
+std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params,
+                                                std::vector<std::string>* columnNames)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    StatementUse use{st};
+    bindAll(db, st, params);
+    int columns = sqlite3_column_count(st);
+    if (columnNames) {
+        columnNames->clear();
+        for (int c = 0; c < columns; ++c)
+            columnNames->push_back(sqlite3_column_name(st, c));
+    }
+    std::vector<std::vector<Value>> rows;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            row.push_back(columnValue(st, c));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        raiseFrom(db, rc, "");
+    return rows;
+}
+
+std::int64_t Database::lastInsertRowid() { return sqlite3_last_insert_rowid(handle()); }
+
+int Database::changes() { return sqlite3_changes(handle()); }
+
+std::string Database::tableName(const std::string& table)
+{
+    auto rows = query("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE",
+                      {table});
+    if (rows.empty())
+        throw RuntimeError(err::ObjectNotFound, "The database engine cannot find the table '" + table + "'");
+    return std::get<std::string>(rows.front().front());
+}
+
+bool Database::hasTable(const std::string& table)
+{
+    return !query("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE", {table})
+                .empty();
+}
+
+const std::vector<FieldInfo>& Database::fields(const std::string& table)
+{
+    auto& slot = cache_->tables[upperAscii(table)];
+    if (!slot)
+        slot = std::make_unique<Cache::Table>();
+    if (slot->loaded)
+        return slot->fields;
+    std::string name = tableName(table);
+    std::vector<FieldInfo> fields;
+    // cid, name, type, notnull, dflt_value, pk
+    for (const auto& row : query("SELECT name, type, pk FROM pragma_table_info(?)", {name})) {
+        fields.push_back(fieldFromDeclaration(std::get<std::string>(row[0]), displayText(row[1]),
+                                              std::get<std::int64_t>(row[2]) != 0));
+    }
+    // Single-column unique indexes (UNIQUE constraints and unique keys).
+    for (const auto& index : query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {name})) {
+        auto columns = query("SELECT name FROM pragma_index_info(?)", {index[0]});
+        if (columns.size() != 1)
+            continue;
+        for (auto& f : fields)
+            if (sameName(f.name, displayText(columns.front().front())))
+                f.unique = true;
+    }
+    slot->name = name;
+    slot->fields = std::move(fields);
+    slot->loaded = true;
+    return slot->fields;
+}
+
+std::shared_ptr<Database> open(const fs::path& file)
+{
+    fs::path key = keyOf(file);
+    std::shared_ptr<Database> db;
+    {
+        Registry& r = registry();
+        std::lock_guard guard(r.lock);
+        auto it = r.open.find(key);
+        if (it != r.open.end())
+            db = it->second;
+        else {
+            db = std::shared_ptr<Database>(new Database(key));
+            r.open.emplace(key, db);
+        }
+    }
+    db->ensureOpen();
+    return db;
+}
+
+std::shared_ptr<Database> openWindowsPath(const std::string& windowsPath)
+{
+    return open(sys::DriveC::map(windowsPath));
+}
+
+void closeFile(const fs::path& file)
+{
+    // Any spelling of the name closes the file, as the drive mapping finds
+    // files whatever their letter case.
+    std::string key = upperAscii(keyOf(file).string());
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    for (auto& [path, db] : r.open)
+        if (upperAscii(path.string()) == key)
+            db->close();
+}
+
+void closeAll()
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    for (auto it = r.open.begin(); it != r.open.end();) {
+        it->second->close();
+        // Objects still held by recordsets stay registered, so that reopening
+        // the file keeps one connection for all of them.
+        if (it->second.use_count() == 1)
+            it = r.open.erase(it);
+        else
+            ++it;
+    }
+}
+
+namespace {
+
+// Text fields must keep their text as typed ("007" stays "007"), which needs
+// SQLite's text affinity, and compare through the SWEDISH collation.
+void checkTextColumns(sqlite3* db, const fs::path& file)
+{
+    std::vector<std::string> tables;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+                           &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    for (const auto& table : tables) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info(?)", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        std::string problem;
+        while (sqlite3_step(st) == SQLITE_ROW && problem.empty()) {
+            std::string column = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            auto typeText = sqlite3_column_text(st, 1);
+            std::string declared = typeText ? reinterpret_cast<const char*>(typeText) : "";
+            FieldInfo f = fieldFromDeclaration(column, declared, sqlite3_column_int(st, 2) != 0);
+            if (!f.isText())
+                continue;
+            std::string up = upperAscii(declared);
+            if (up.find("TEXT") == std::string::npos && up.find("CHAR") == std::string::npos)
+                problem = table + "." + column + ": a text field's type must contain TEXT";
+            const char* collation = nullptr;
+            sqlite3_table_column_metadata(db, nullptr, table.c_str(), column.c_str(), nullptr, &collation, nullptr,
+                                          nullptr, nullptr);
+            if (problem.empty() && (!collation || upperAscii(collation) != "SWEDISH"))
+                problem = table + "." + column + ": a text field needs COLLATE SWEDISH";
+        }
+        sqlite3_finalize(st);
+        if (!problem.empty())
+            throw RuntimeError(err::Database, file.filename().string() + ": " + problem);
+    }
+}
+
+} // namespace
+
+void createFromScript(const fs::path& file, const std::string& script)
+{
+    std::error_code ec;
+    if (fs::exists(file, ec))
+        throw RuntimeError(err::FileAccess, "File already exists: " + file.string());
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string failure;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    if (rc == SQLITE_OK) {
+        char* msg = nullptr;
+        rc = sqlite3_exec(db, ("BEGIN;\n" + script + "\n;COMMIT;").c_str(), nullptr, nullptr, &msg);
+        if (msg) {
+            failure = msg;
+            sqlite3_free(msg);
+        }
+    } else {
+        failure = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    try {
+        if (rc == SQLITE_OK)
+            checkTextColumns(db, file);
+    } catch (const RuntimeError& e) {
+        rc = SQLITE_ERROR;
+        failure = e.what();
+    }
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        fs::remove(file, ec);
+        throw RuntimeError(err::Database, "Cannot build " + file.string() + ": " + failure);
+    }
+}
+
+} // namespace zk::data

@@ -1,0 +1,166 @@
+#include "data_fixture.h"
+
+#include "platform/system/paths.h"
+
+#include <fstream>
+
+namespace zk::test {
+namespace {
+
+using data::FieldType;
+
+TEST_F(DataTest, FieldsCarryTheDeclaredJetMeaning)
+{
+    struct Case {
+        const char* name;
+        FieldType type;
+        int size;
+        bool required;
+        bool unique;
+    };
+    const Case cases[] = {
+        {"Navn", FieldType::Text, 20, true, true},
+        {"Tlf", FieldType::Text, 10, false, false},
+        {"Antall", FieldType::Long, 0, false, false},
+        {"Pris", FieldType::Currency, 0, false, false},
+        {"Vekt", FieldType::Double, 0, false, false},
+        {"Kort", FieldType::Integer, 0, false, false},
+        {"Notat", FieldType::Memo, 65535, false, false},
+    };
+    const auto& fields = db->fields("kunde");   // any letter case
+    ASSERT_EQ(fields.size(), std::size(cases));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(fields[i].name, cases[i].name);
+        EXPECT_EQ(fields[i].type, cases[i].type);
+        EXPECT_EQ(fields[i].size, cases[i].size);
+        EXPECT_EQ(fields[i].required, cases[i].required);
+        EXPECT_EQ(fields[i].unique, cases[i].unique);
+    }
+    EXPECT_EQ(db->tableName("KUNDE"), "Kunde");
+    EXPECT_TRUE(db->hasTable("kunde"));
+    EXPECT_FALSE(db->hasTable("Kunder"));
+    EXPECT_EQ(errorOf([&] { db->fields("Kunder"); }), err::ObjectNotFound);
+}
+
+TEST_F(DataTest, OneConnectionPerFileFoundCaseInsensitively)
+{
+    EXPECT_EQ(data::open(file).get(), db.get());
+    EXPECT_EQ(data::openWindowsPath("C:\\TAVRINO\\KUNDER.MDB").get(), db.get());
+    // A write through one handle is seen at once through the other.
+    data::openWindowsPath("c:\\tavrino\\kunder.mdb")->execute("UPDATE Kunde SET Tlf = ? WHERE Navn = ?",
+                                                                {std::string("999"), std::string("Apple")});
+    EXPECT_EQ(db->query("SELECT Tlf FROM Kunde WHERE Navn = 'Apple'")[0][0], data::Value(std::string("999")));
+}
+
+TEST_F(DataTest, FilesThatAreNotDatabasesDoNotOpen)
+{
+    EXPECT_EQ(errorOf([&] { data::open(drive.root() / "Tavrino" / "missing.mdb"); }), err::DatabaseOpen);
+    EXPECT_FALSE(std::filesystem::exists(drive.root() / "Tavrino" / "missing.mdb"));   // never created
+    std::ofstream(drive.root() / "Tavrino" / "text.mdb") << "not a database, just some text\n";
+    EXPECT_EQ(errorOf([&] { data::open(drive.root() / "Tavrino" / "text.mdb"); }), err::DatabaseOpen);
+}
+
+TEST_F(DataTest, TextSortsAndComparesInSwedishOrderIgnoringCase)
+{
+    db->execute("DELETE FROM Kunde");
+    for (const char* n : {"zebra", "Ärla", "åsa", "Öl", "Adam", "ørn", "æble", "ZOO"})
+        db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string(n)});
+    std::vector<std::string> sorted;
+    for (const auto& row : db->query("SELECT Navn FROM Kunde ORDER BY Navn"))
+        sorted.push_back(std::get<std::string>(row[0]));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"Adam", "zebra", "ZOO", "åsa", "æble", "Ärla", "Öl", "ørn"}));
+
+    EXPECT_EQ(db->query("SELECT Navn FROM Kunde WHERE Navn = ?", {std::string("ÄRLA")}).size(), 1u);
+    EXPECT_EQ(db->query("SELECT Navn FROM Kunde WHERE Navn >= ?", {std::string("Ö")}).size(), 2u);
+}
+
+TEST_F(DataTest, UniqueKeysIgnoreLetterCase)
+{
+    struct Case {
+        const char* name;
+        int error;
+    };
+    const Case cases[] = {{"apple", err::DuplicateValue}, {"ZEBRA", err::DuplicateValue}, {"Appel", 0}};
+    db->execute("INSERT INTO Kunde (Navn) VALUES ('Åsa')");
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("åSA")}); }),
+              err::DuplicateValue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string(c.name)}); }),
+                  c.error);
+    }
+}
+
+TEST_F(DataTest, ParametersAreNeverPartOfTheStatement)
+{
+    const std::string hostile = "x'); DELETE FROM Kunde; --";
+    db->execute("INSERT INTO Kunde (Navn, Tlf) VALUES (?, ?)", {hostile, std::string("1")});
+    auto rows = db->query("SELECT Navn FROM Kunde WHERE Navn = ?", {hostile});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], data::Value(hostile));
+    EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{5}));
+    EXPECT_EQ(errorOf([&] { db->execute("SELECT 1; DELETE FROM Kunde"); }), err::Database);
+    EXPECT_EQ(errorOf([&] { db->query("SELECT * FROM Saknas"); }), err::ObjectNotFound);
+    EXPECT_EQ(errorOf([&] { db->query("SELECT * FROM Kunde WHERE Navn = ?", {}); }), err::Database);
+}
+
+TEST_F(DataTest, ClosedFileReopensOnNextUse)
+{
+    data::closeFile(drive.root() / "Tavrino" / "KUNDER.MDB");   // the mapped spelling differs
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{4}));
+    EXPECT_TRUE(db->isOpen());
+}
+
+TEST(CreateFromScript, RefusesTextFieldsThatWouldNotKeepTheirText)
+{
+    TempDrive drive;
+    drive.create();
+    struct Case {
+        const char* what;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"memo without text storage", "CREATE TABLE t (a MEMO NOT NULL DEFAULT '' COLLATE SWEDISH);"},
+        {"text without the collation", "CREATE TABLE t (a TEXT(10) NOT NULL DEFAULT '');"},
+        {"date without text storage", "CREATE TABLE t (a DATE COLLATE SWEDISH);"},
+        {"a failing statement", "CREATE TABLE t (a LONG); INSERT INTO t VALUES (1, 2);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto file = drive.root() / "bad.mdb";
+        EXPECT_EQ(errorOf([&] { data::createFromScript(file, c.script); }), err::Database);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    auto good = drive.root() / "good.mdb";
+    data::createFromScript(good, "CREATE TABLE t (a DATE TEXT NOT NULL DEFAULT '' COLLATE SWEDISH, b LONG);");
+    EXPECT_EQ(errorOf([&] { data::createFromScript(good, "CREATE TABLE u (b LONG);"); }), err::FileAccess);
+    EXPECT_EQ(data::open(good)->fields("t")[0].type, FieldType::Date);
+    data::closeAll();
+}
+
+TEST(DisplayText, ShowsValuesAsBoundFieldsShowThem)
+{
+    data::FieldInfo currency;
+    currency.type = FieldType::Currency;
+    struct Case {
+        data::Value value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {std::monostate{}, ""},
+        {std::int64_t{10001}, "10001"},
+        {std::int64_t{-3}, "-3"},
+        {2.5, "2,5"},
+        {0.1 + 0.2, "0,3"},
+        {std::string("007"), "007"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::displayText(c.value), c.text);
+    EXPECT_EQ(data::displayText(1234.5678, currency), "1234,5678");
+    EXPECT_EQ(data::displayText(2.0, currency), "2");
+}
+
+} // namespace
+} // namespace zk::test

@@ -1,0 +1,445 @@
+#include "data_fixture.h"
+
+#include <chrono>
+
+namespace zk::test {
+namespace {
+
+using data::Criteria;
+using data::EditMode;
+using data::Recordset;
+using data::Value;
+
+using Names = std::vector<std::string>;
+
+TEST_F(DataTest, RowsComeInStoredOrderUnlessAnOrderIsDeclared)
+{
+    Recordset rs(db, "Kunde");
+    EXPECT_EQ(names(rs), (Names{"Zebra", "Apple", "Banan", "O'Hara"}));
+    EXPECT_EQ(rs.text("Navn"), "Zebra");
+    rs.moveLast();
+    EXPECT_EQ(rs.text("Navn"), "O'Hara");
+
+    Recordset byName(db, "Kunde", "navn");
+    EXPECT_EQ(names(byName), (Names{"Apple", "Banan", "O'Hara", "Zebra"}));
+}
+
+TEST_F(DataTest, MovesSetBofAndEofAndRaiseBeyondThem)
+{
+    Recordset rs(db, "Kunde");
+    EXPECT_FALSE(rs.bof());
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_FALSE(rs.hasCurrent());
+    EXPECT_EQ(errorOf([&] { rs.movePrevious(); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.value("Navn"); }), err::NoCurrentRecord);
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), "Zebra");
+    for (int i = 0; i < 3; ++i)
+        rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), "O'Hara");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.position(), -1);
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), err::NoCurrentRecord);
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Navn"), "O'Hara");
+    EXPECT_EQ(rs.position(), 3);
+
+    db->execute("DELETE FROM Kunde");
+    rs.requery();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_EQ(errorOf([&] { rs.moveFirst(); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.moveLast(); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.edit(); }), err::NoCurrentRecord);
+}
+
+TEST_F(DataTest, RowsAddedElsewhereAppearAfterRequeryAndChangesWhenCurrent)
+{
+    Recordset mine(db, "Kunde");
+    Recordset other(db, "Kunde");
+    other.addNew();
+    other.setText("Navn", "Citron");
+    other.update();
+    other.moveFirst();
+    other.edit();
+    other.setText("Tlf", "222");
+    other.update();
+
+    EXPECT_EQ(mine.recordCount(), 4);     // fixed when opened
+    mine.moveNext();
+    mine.moveFirst();                     // fields are read when a row becomes current
+    EXPECT_EQ(mine.text("Tlf"), "222");
+    mine.requery();
+    EXPECT_EQ(mine.recordCount(), 5);
+    EXPECT_EQ(names(mine).back(), "Citron");
+}
+
+TEST_F(DataTest, AddNewMakesTheAddedRecordCurrentAndCancelReturns)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(1);
+    rs.addNew();
+    EXPECT_EQ(rs.editMode(), EditMode::AddNew);
+    EXPECT_TRUE(data::isNull(rs.value("Antall")));
+    EXPECT_EQ(rs.text("Navn"), "");
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.text("Navn"), "Apple");
+    EXPECT_EQ(rs.recordCount(), 4);
+
+    rs.addNew();
+    rs.setText("Navn", "Druva");
+    rs.setText("Antall", "12");
+    rs.update();
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.text("Navn"), "Druva");
+    EXPECT_EQ(rs.position(), 4);
+    EXPECT_EQ(rs.value("Antall"), Value(std::int64_t{12}));
+    // Fields never written: text empty, numbers Null.
+    EXPECT_EQ(rs.value("Tlf"), Value(std::string()));
+    EXPECT_TRUE(data::isNull(rs.value("Pris")));
+
+    // A move drops an AddNew that was never updated.
+    rs.addNew();
+    rs.setText("Navn", "Ej sparad");
+    rs.moveFirst();
+    EXPECT_EQ(stored("Ej sparad", "Navn"), "<none>");
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+TEST_F(DataTest, EditUpdatesInPlaceAndKeepsTheRecordCurrent)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(1);
+    rs.edit();
+    rs.setText("Navn", "Äpple");
+    rs.setText("Pris", "12,50");
+    rs.update();
+    EXPECT_EQ(rs.text("Navn"), "Äpple");
+    EXPECT_EQ(rs.text("Pris"), "12,5");
+    rs.requery();
+    EXPECT_EQ(names(rs), (Names{"Zebra", "Äpple", "Banan", "O'Hara"}));
+
+    // Edit without a change writes nothing; a move drops unwritten edits.
+    rs.moveTo(2);
+    rs.edit();
+    rs.update();
+    rs.edit();
+    rs.setText("Tlf", "555");
+    rs.moveFirst();
+    EXPECT_EQ(stored("Banan", "Tlf"), "007");
+
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::UpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.cancelUpdate(); }), err::UpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.setText("Tlf", "1"); }), err::UpdateWithoutEdit);
+    rs.edit();
+    EXPECT_EQ(errorOf([&] { rs.setText("Saknas", "1"); }), err::ObjectNotFound);
+}
+
+// Each refused value: the error, the record still in edit mode with what was
+// typed, and nothing stored.
+TEST_F(DataTest, UpdateRefusesValuesThatDoNotFitTheirFields)
+{
+    struct Case {
+        const char* field;
+        std::string text;
+        int error;
+    };
+    const Case cases[] = {
+        {"Navn", std::string(21, 'x'), err::FieldTooSmall},
+        {"Tlf", "12345678901", err::FieldTooSmall},
+        {"Antall", "", err::DataTypeConversion},
+        {"Antall", "abc", err::DataTypeConversion},
+        {"Antall", "12abc", err::DataTypeConversion},
+        {"Pris", " ", err::DataTypeConversion},
+        {"Vekt", "1,2,3", err::DataTypeConversion},
+        {"Kort", "40000", err::Overflow},
+        {"Navn", "", err::RequiredField},
+        {"Navn", "apple", err::DuplicateValue},
+        {"Navn", "BANAN", err::DuplicateValue},
+    };
+    Recordset rs(db, "Kunde");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.text + "'");
+        rs.moveFirst();
+        rs.edit();
+        rs.setText(c.field, c.text);
+        EXPECT_EQ(errorOf([&] { rs.update(); }), c.error);
+        EXPECT_EQ(rs.editMode(), EditMode::Edit);
+        EXPECT_EQ(rs.text(c.field), c.text);
+        EXPECT_EQ(stored("Zebra", "Navn"), "Zebra");
+        EXPECT_EQ(stored("Zebra", "Antall"), "3");
+        rs.cancelUpdate();
+    }
+}
+
+TEST_F(DataTest, UpdateAcceptsWhatFitsExactly)
+{
+    struct Case {
+        const char* field;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Navn", std::string(20, 'x'), std::string(20, 'x')},
+        {"Tlf", "åäöÅÄÖåäöÅ", "åäöÅÄÖåäöÅ"},   // ten characters, twenty bytes
+        {"Tlf", " ", " "},                       // one blank is data
+        {"Tlf", "", ""},
+        {"Antall", "12,5", "12"},                // whole numbers round half to even
+        {"Antall", "-7", "-7"},
+        {"Pris", "1234,5678", "1234,5678"},
+        {"Pris", "2.5", "2,5"},                  // a lone "." is the decimal point
+        {"Vekt", "0,1", "0,1"},
+        {"Kort", "32767", "32767"},
+        {"Notat", std::string(300, 'n'), std::string(300, 'n')},
+    };
+    Recordset rs(db, "Kunde");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.text + "'");
+        rs.moveFirst();
+        rs.edit();
+        rs.setText(c.field, c.text);
+        rs.update();
+        EXPECT_EQ(rs.text(c.field), c.shown);
+        rs.moveFirst();
+        EXPECT_EQ(rs.text(c.field), c.shown);
+        rs.edit();
+        rs.setText("Navn", "Zebra");
+        rs.update();
+    }
+}
+
+TEST_F(DataTest, AddNewWithoutTheRequiredFieldIsRefused)
+{
+    Recordset rs(db, "Kunde");
+    rs.addNew();
+    rs.setText("Tlf", "1");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::RequiredField);
+    EXPECT_EQ(rs.editMode(), EditMode::AddNew);
+    rs.setText("Navn", "Fikon");
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+TEST_F(DataTest, DeleteLeavesNoCurrentRecordUntilTheNextMove)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(1);
+    rs.remove();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.hasCurrent());
+    EXPECT_EQ(errorOf([&] { rs.value("Navn"); }), err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.edit(); }), err::NoCurrentRecord);
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), "Banan");
+
+    rs.moveLast();
+    rs.remove();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    rs.moveLast();
+    EXPECT_EQ(rs.text("Navn"), "Banan");
+    EXPECT_EQ(names(rs), (Names{"Zebra", "Banan"}));
+    EXPECT_EQ(stored("Apple", "Navn"), "<none>");
+}
+
+TEST_F(DataTest, FindsFollowTheRecordsetOrderAndKeepTheRecordOnNoMatch)
+{
+    db->execute("INSERT INTO Kunde (Navn, Antall) VALUES ('Örjan', 2)");
+    db->execute("INSERT INTO Kunde (Navn, Antall) VALUES ('åke', 9)");
+    Recordset rs(db, "Kunde");   // Zebra Apple Banan O'Hara Örjan åke
+
+    struct Case {
+        const char* what;
+        Criteria criteria;
+        std::string found;        // "" = no match
+    };
+    const Case cases[] = {
+        {"text equal ignores case", Criteria("Navn", "=", std::string("zebra")), "Zebra"},
+        {"apostrophe in the value", Criteria("Navn", "=", std::string("O'Hara")), "O'Hara"},
+        {"not less than, in stored order", Criteria("Navn", ">=", std::string("B")), "Zebra"},
+        {"å ä ö after z", Criteria("Navn", ">=", std::string("ZZ")), "Örjan"},
+        {"beyond every name", Criteria("Navn", ">=", std::string("ÖÖÖ")), ""},
+        {"empty text finds the first", Criteria("Navn", ">=", std::string()), "Zebra"},
+        {"empty text matches empty fields", Criteria("Tlf", "=", std::string()), "Apple"},
+        {"one blank is not empty", Criteria("Tlf", "=", std::string(" ")), "O'Hara"},
+        {"digits are text in a text field", Criteria("Tlf", "=", std::string("7")), ""},
+        {"number", Criteria("Antall", "=", std::int64_t{2}), "Banan"},
+        {"number given as text", Criteria("Antall", ">", std::string("2,5")), "Zebra"},
+        {"parsed criterion", Criteria::parse("Navn >= 'O''Hara'"), "Zebra"},
+        {"parsed number", Criteria::parse("Antall =9"), "åke"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rs.moveTo(1);
+        rs.findFirst(c.criteria);
+        EXPECT_EQ(rs.noMatch(), c.found.empty());
+        EXPECT_EQ(rs.text("Navn"), c.found.empty() ? "Apple" : c.found);
+    }
+}
+
+TEST_F(DataTest, FindNextLastAndPreviousStepFromTheCurrentRecord)
+{
+    db->execute("INSERT INTO Kunde (Navn, Antall) VALUES ('Citron', 2)");
+    db->execute("INSERT INTO Kunde (Navn, Antall) VALUES ('Dadel', 2)");
+    Recordset rs(db, "Kunde");   // Zebra Apple Banan(2) O'Hara Citron(2) Dadel(2)
+    Criteria two("Antall", "=", std::int64_t{2});
+    std::vector<std::string> walk;
+    for (rs.findFirst(two); !rs.noMatch(); rs.findNext(two))
+        walk.push_back(rs.text("Navn"));
+    EXPECT_EQ(walk, (Names{"Banan", "Citron", "Dadel"}));
+    EXPECT_EQ(rs.text("Navn"), "Dadel");
+
+    walk.clear();
+    for (rs.findLast(two); !rs.noMatch(); rs.findPrevious(two))
+        walk.push_back(rs.text("Navn"));
+    EXPECT_EQ(walk, (Names{"Dadel", "Citron", "Banan"}));
+
+    Criteria either;
+    either.anyOf = true;
+    either.conditions = {{"Navn", "=", std::string("apple")}, {"Antall", "=", std::int64_t{3}}};
+    rs.findFirst(either);
+    EXPECT_EQ(rs.text("Navn"), "Zebra");
+    rs.findNext(either);
+    EXPECT_EQ(rs.text("Navn"), "Apple");
+
+    Criteria both;
+    both.conditions = {{"Antall", "=", std::int64_t{2}}, {"Navn", ">=", std::string("C")}};
+    rs.findFirst(both);
+    EXPECT_EQ(rs.text("Navn"), "Citron");
+
+    EXPECT_EQ(errorOf([&] { rs.findFirst(Criteria("Saknas", "=", std::string("x"))); }), err::ObjectNotFound);
+    EXPECT_EQ(errorOf([&] { rs.findFirst(Criteria("Antall", "=", std::string("två"))); }), err::DataTypeConversion);
+}
+
+TEST(CriteriaParse, ReadsTheCriterionStringsInUse)
+{
+    struct Case {
+        std::string text;
+        std::string field, op;
+        Value value;
+    };
+    const Case cases[] = {
+        {"Navn >= 'O''Hara'", "Navn", ">=", std::string("O'Hara")},
+        {"Fakturanr =10001", "Fakturanr", "=", std::int64_t{10001}},
+        {"Fakturanr = 10001", "Fakturanr", "=", std::int64_t{10001}},
+        {"Betalt = 'Nej'", "Betalt", "=", std::string("Nej")},
+        {"Navn >= ''", "Navn", ">=", std::string()},
+        {"[Pris eks] <> -5", "Pris eks", "<>", std::int64_t{-5}},
+        {"Felt1 = '007'", "Felt1", "=", std::string("007")},
+        {"Navn='a''''b'", "Navn", "=", std::string("a''b")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Criteria parsed = Criteria::parse(c.text);
+        ASSERT_EQ(parsed.conditions.size(), 1u);
+        EXPECT_EQ(parsed.conditions[0].field, c.field);
+        EXPECT_EQ(parsed.conditions[0].op, c.op);
+        EXPECT_EQ(parsed.conditions[0].value, c.value);
+    }
+    for (const char* bad : {"Navn >= 'O'Hara'", "Navn = 'open", "= 'x'", "Navn LIKE 'x'", "Navn = x",
+                            "Navn = 'a' OR 1=1", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(errorOf([&] { Criteria::parse(bad); }), err::Database);
+    }
+}
+
+TEST_F(DataTest, BookmarksReturnToARecord)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(2);
+    auto mark = rs.bookmark();
+    rs.moveFirst();
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.text("Navn"), "Banan");
+    EXPECT_EQ(errorOf([&] { rs.setBookmark(9999); }), err::Database);
+    rs.addNew();
+    EXPECT_EQ(errorOf([&] { rs.bookmark(); }), err::NoCurrentRecord);
+}
+
+TEST_F(DataTest, CurrencyKeepsFourDecimalsExactly)
+{
+    Recordset rs(db, "Kunde");
+    rs.edit();
+    rs.setValue("Pris", 0.1 + 0.2);
+    rs.update();
+    EXPECT_EQ(rs.text("Pris"), "0,3");
+    rs.edit();
+    rs.setValue("Pris", 1.23456);
+    rs.update();
+    EXPECT_EQ(rs.text("Pris"), "1,2346");
+    EXPECT_DOUBLE_EQ(rs.number("Pris"), 1.2346);
+    rs.moveLast();
+    EXPECT_EQ(rs.number("Pris"), 0);   // Null reads 0
+}
+
+TEST_F(DataTest, QueriesTakeParametersAndWriteWhenOverOneTable)
+{
+    auto rs = Recordset::fromQuery(db, "SELECT * FROM [kunde] WHERE Antall >= ? ORDER BY Navn", {std::int64_t{2}});
+    ASSERT_TRUE(rs->updatable());
+    EXPECT_EQ(names(*rs), (Names{"Banan", "Zebra"}));
+    rs->edit();
+    rs->setText("Tlf", "444");
+    rs->update();
+    EXPECT_EQ(stored("Banan", "Tlf"), "444");
+    rs->edit();
+    rs->setText("Antall", "x");
+    EXPECT_EQ(errorOf([&] { rs->update(); }), err::DataTypeConversion);
+
+    auto top = Recordset::fromQuery(db, "select top 1 Navn from Kunde order by rowid desc");
+    EXPECT_EQ(names(*top), (Names{"O'Hara"}));
+    EXPECT_EQ(top->fields().size(), 1u);
+
+    auto count = Recordset::fromQuery(db, "SELECT count(*) AS n FROM Kunde");
+    EXPECT_FALSE(count->updatable());
+    EXPECT_EQ(count->text("n"), "4");
+    EXPECT_EQ(errorOf([&] { count->edit(); }), err::Database);
+}
+
+TEST_F(DataTest, ARecordsetReopensAfterItsFileWasReplaced)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(2);
+    // Another copy of the file with one row fewer and a changed row.
+    auto copy = drive.root() / "Tavrino" / "copy.mdb";
+    data::createFromScript(copy, kCustomerSchema);
+    {
+        auto other = data::open(copy);
+        other->execute("DELETE FROM Kunde WHERE Navn = 'Zebra'");
+        other->execute("UPDATE Kunde SET Tlf = '123' WHERE Navn = 'Banan'");
+    }
+    data::closeFile(copy);
+    data::closeFile(file);
+    std::filesystem::rename(copy, file);
+
+    rs.moveFirst();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.text("Navn"), "Apple");
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Tlf"), "123");
+}
+
+TEST_F(DataTest, LargeTablesStayQuick)
+{
+    db->execute("BEGIN");
+    for (int i = 0; i < 4000; ++i)
+        db->execute("INSERT INTO Kunde (Navn, Antall) VALUES (?, ?)",
+                    {std::string("Vara ") + std::to_string(i), std::int64_t{i}});
+    db->execute("COMMIT");
+    auto start = std::chrono::steady_clock::now();
+    Recordset rs(db, "Kunde", "Navn");
+    for (int i = 0; i < 20; ++i) {
+        rs.findFirst(Criteria("Navn", ">=", std::string("Vara 3999")));
+        rs.moveLast();
+        rs.moveFirst();
+    }
+    EXPECT_EQ(rs.recordCount(), 4004);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(ms.count(), 3000);
+}
+
+} // namespace
+} // namespace zk::test
