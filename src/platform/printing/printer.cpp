@@ -172,17 +172,14 @@ void Printer::killDoc()
     lineOpen_ = false;
 }
 
-forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs, CancelMode mode)
+forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs)
 {
     forms::PrinterChoice offered = current_;
     offered.copies = 1;
     offered.cancelled = false;
     forms::PrinterChoice chosen = dialogs.showPrinter(offered);
-    if (chosen.cancelled) {
-        if (mode == CancelMode::Raise)
-            throw RuntimeError(err::CancelPressed, "Utskriften avbröts.");
-        return chosen;
-    }
+    if (chosen.cancelled)
+        throw RuntimeError(err::CancelPressed, "Utskriften avbröts.");
     if (chosen.copies < 0)
         chosen.copies = 0;
     current_ = chosen;
@@ -190,9 +187,9 @@ forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs, CancelMode mod
     return chosen;
 }
 
-forms::PrinterChoice Printer::showDialog(forms::Application& app, CancelMode mode)
+forms::PrinterChoice Printer::showDialog(forms::Application& app)
 {
-    return showDialog(app.dialogs(), mode);
+    return showDialog(app.dialogs());
 }
 
 DocumentGuard::DocumentGuard() : DocumentGuard(printer()) {}

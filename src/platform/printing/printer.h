@@ -142,8 +142,6 @@ public:
     std::vector<Document> documents;
 };
 
-enum class CancelMode { Raise, Return };
-
 class Printer {
 public:
     explicit Printer(std::shared_ptr<PrintSink> sink);
@@ -209,10 +207,9 @@ public:
     // printer for every later document, also those printed without a dialog,
     // and returns the choice; copies are never below 0 and the caller prints
     // one document per copy. Cancel keeps the current printer and raises
-    // RuntimeError(err::CancelPressed), or with CancelMode::Return returns the
-    // choice with cancelled set. The orientation is left as it is.
-    forms::PrinterChoice showDialog(forms::Dialogs& dialogs, CancelMode mode = CancelMode::Raise);
-    forms::PrinterChoice showDialog(forms::Application& app, CancelMode mode = CancelMode::Raise);
+    // RuntimeError(err::CancelPressed). The orientation is left as it is.
+    forms::PrinterChoice showDialog(forms::Dialogs& dialogs);
+    forms::PrinterChoice showDialog(forms::Application& app);
     const forms::PrinterChoice& currentPrinter() const { return current_; }
 
     PrintSink& sink() { return *sink_; }

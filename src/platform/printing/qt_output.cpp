@@ -151,6 +151,31 @@ void paintPage(QPainter& painter, const Page& page)
     painter.restore();
 }
 
+// Paints every page on A4 paper, each in its orientation; the device's
+// origin is the paper's corner and its resolution whatever it has.
+void paintDocument(QPagedPaintDevice& device, const Document& document,
+                   const RuntimeError& cannotPaint)
+{
+    Orientation first = document.pages.empty() ? Orientation::Portrait
+                                               : document.pages.front().orientation;
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qorientation(first),
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw cannotPaint;
+    for (size_t i = 0; i < document.pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageOrientation(qorientation(document.pages[i].orientation));
+            device.newPage();
+        }
+        painter.save();
+        painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
+        paintPage(painter, document.pages[i]);
+        painter.restore();
+    }
+    painter.end();
+}
+
 void requireFolder(const fs::path& file)
 {
     fs::path folder = file.parent_path();
@@ -173,24 +198,11 @@ void writePdf(const Document& document, const fs::path& file)
     QPdfWriter writer(qpath(file));
     writer.setResolution(1440);
     writer.setCreator("ZKLagerInventering");
-    Orientation first = document.pages.empty() ? Orientation::Portrait
-                                               : document.pages.front().orientation;
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qorientation(first),
-                                     QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string());
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageOrientation(qorientation(document.pages[i].orientation));
-            writer.newPage();
-        }
-        paintPage(painter, document.pages[i]);
-    }
-    painter.end();
+    const RuntimeError cannotWrite(err::FileAccess, "Filen kan inte skrivas: " + file.string());
+    paintDocument(writer, document, cannotWrite);
     std::error_code ec;
     if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0)
-        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string());
+        throw cannotWrite;
 }
 
 void writePng(const Document& document, int page, const fs::path& file, int dpi)
@@ -243,24 +255,8 @@ void printOnSystemPrinter(const Document& document, const std::string& printerNa
         throw RuntimeError(err::InvalidCall, "Skrivaren finns inte: " + printerName);
     printer.setDocName("ZKLagerInventering");
     printer.setFullPage(true);
-    Orientation first = document.pages.empty() ? Orientation::Portrait
-                                               : document.pages.front().orientation;
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qorientation(first),
-                                      QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName);
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            printer.setPageOrientation(qorientation(document.pages[i].orientation));
-            printer.newPage();
-        }
-        painter.save();
-        painter.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
-        paintPage(painter, document.pages[i]);
-        painter.restore();
-    }
-    painter.end();
+    paintDocument(printer, document,
+                  RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName));
 }
 
 QtPrintSink::QtPrintSink(fs::path pdfFolder) : folder_(std::move(pdfFolder))

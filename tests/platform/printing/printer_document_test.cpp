@@ -195,7 +195,6 @@ TEST_F(PrinterDialogTest, CancelRaisesAndKeepsTheCurrentPrinter)
 {
     dialogs.printerAnswers.push_back({"Laser_3", "", 1, false});
     dialogs.printerAnswers.push_back({"Other", "", 4, true});
-    dialogs.printerAnswers.push_back({"Other", "", 4, true});
     p.showDialog(dialogs);
     try {
         p.showDialog(dialogs);
@@ -203,10 +202,6 @@ TEST_F(PrinterDialogTest, CancelRaisesAndKeepsTheCurrentPrinter)
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), err::CancelPressed);
     }
-    EXPECT_EQ(p.currentPrinter().printer, "Laser_3");
-
-    forms::PrinterChoice quiet = p.showDialog(dialogs, CancelMode::Return);
-    EXPECT_TRUE(quiet.cancelled);
     EXPECT_EQ(p.currentPrinter().printer, "Laser_3");
     EXPECT_TRUE(sink->documents.empty());
 }

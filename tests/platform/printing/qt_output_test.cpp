@@ -197,6 +197,27 @@ TEST_F(QtOutputTest, PngShowsAPageForAPersonToLookAt)
     EXPECT_THROW(writePng(doc, 1, png), RuntimeError) << "there is no second page";
 }
 
+TEST_F(QtOutputTest, PictureIsDrawnScaledIntoItsPlace)
+{
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    fs::path file = tmp.root() / "logo.png";
+    ASSERT_TRUE(red.save(file.string().c_str()));
+    p.paintPicture(forms::Picture{file.string(), {}, 4, 2}, 1440, 1440, 2880, 1440);
+    p.print("text");
+    p.endDoc();
+    fs::path png = tmp.root() / "logo-sida.png";
+    writePng(sink->documents.back(), 0, png, 144);   // 10 twips a pixel
+    QImage page(png.string().c_str());
+    auto at = [&](double x, double y) {
+        return page.pixelColor(qRound((240 + x) / 10), qRound((240 + y) / 10));
+    };
+    EXPECT_EQ(at(1440 + 100, 1440 + 100), QColor(Qt::red));
+    EXPECT_EQ(at(1440 + 2780, 1440 + 1340), QColor(Qt::red)) << "stretched to its width and height";
+    EXPECT_EQ(at(1440 + 2980, 1440 + 700), QColor(Qt::white));
+    EXPECT_EQ(at(1440 + 1000, 1440 + 1540), QColor(Qt::white));
+}
+
 TEST_F(QtOutputTest, WritingIntoAMissingFolderFails)
 {
     Document doc = stockList();
@@ -232,6 +253,32 @@ TEST_F(QtOutputTest, SinkNamesThePdfFilesOfAChoice)
         d.sequence = c.sequence;
         EXPECT_EQ(pdfSink.pdfPathFor(d), c.expected);
     }
+}
+
+TEST_F(QtOutputTest, SinkNamesAnUnnamedPdfForTheMomentAndNeverReplacesOne)
+{
+    QtPrintSink pdfSink(tmp.root());
+    Document d;
+    d.printer = "PDF";
+    fs::path first = pdfSink.pdfPathFor(d);
+    EXPECT_EQ(first.parent_path(), tmp.root());
+    EXPECT_TRUE(std::regex_match(first.filename().string(),
+                                 std::regex(R"(\d{4}-\d{2}-\d{2}_\d{6}\.pdf)")))
+        << first;
+    std::ofstream(first) << "taken";
+    EXPECT_NE(pdfSink.pdfPathFor(d), first);
+}
+
+TEST_F(QtOutputTest, NoPrinterChosenPrintsOnTheDefaultPrinterOrElseToPdf)
+{
+    if (!defaultSystemPrinter().empty())
+        GTEST_SKIP() << "this machine has a default printer";
+    QtPrintSink programSink(tmp.root());
+    Document doc = stockList();
+    doc.printer = "";
+    programSink.deliver(doc);
+    EXPECT_EQ(programSink.lastPdfFile().parent_path(), tmp.root());
+    EXPECT_TRUE(fs::exists(programSink.lastPdfFile()));
 }
 
 TEST_F(QtOutputTest, SinkWritesEveryDocumentOnAPdfChoiceToAFileOfItsOwn)
