@@ -1,0 +1,155 @@
+#include "stock/inventory_dialogs.h"
+
+#include "common/look.h"
+#include "common/register_minimum.h"
+#include "messages/notice_look.h"
+#include "stock/inventory_window.h"
+
+namespace zk::stock {
+
+namespace {
+
+constexpr int kAboveMiddle = 250;
+constexpr int kWalkSteps = 30000;
+
+const common::RegisterMinimum kItems{
+    "Vänligen lägg in fler varor",
+    "Av tekniska orsaker måste det alltid vara minst 3 varor i registret. Vänligen lägg",
+    "därför in fler varor innan du tar bort denna vara."};
+
+void questionButton(forms::CommandButton& b, const char* caption, int left)
+{
+    b.move(left, 720, 1485, 420);
+    b.setCaption(caption);
+    b.setFont(common::arial());
+    b.setBackColor(common::kLightBlue);
+}
+
+} // namespace
+
+InventoryQuestion::InventoryQuestion(forms::Application& app, std::string name, const char* caption,
+                                     const char* question, int clientWidth)
+    : Form(app, std::move(name))
+{
+    messages::lookAsNotice(*this, caption, clientWidth, 1545);
+    messages::placeLabel(Label7, 240, 240, 4935, 375, question);
+    questionButton(Command2, "Ja", 240);
+    questionButton(Command1, "Nej", 2280);
+    Command1.setCancel(true);
+    Command2.Click.set([this] { Command2_Click(); });
+    Command1.Click.set([this] { unload(); });
+}
+
+void InventoryQuestion::Form_Load() { centre(kAboveMiddle); }
+
+void InventoryQuestion::Command2_Click()
+{
+    // Touching a closed inventory window would load it unseen and change a
+    // location nobody looks at.
+    if (!app().isLoaded<Form4013>()) {
+        unload();
+        return;
+    }
+    answerYes(app().form<Form4013>());
+}
+
+FormMsgF64::FormMsgF64(forms::Application& app)
+    : InventoryQuestion(app, "FormMsgF64", "Vill du Ta Bort ?", "Vill du ta bort varan ?", 4050)
+{
+}
+
+void FormMsgF64::answerYes(Form4013& inventory)
+{
+    try {
+        auto& items = inventory.Data1.recordset();
+        if (kItems.allowsDeletion(app(), items.recordCount())) {
+            items.remove();
+            items.moveNext();
+            if (items.eof())
+                items.moveLast();
+            inventory.tilpassListe();
+        }
+    } catch (const std::exception&) {
+        // What was done stays; the question closes.
+    }
+    unload();
+}
+
+FormMsgF65::FormMsgF65(forms::Application& app)
+    : InventoryQuestion(app, "FormMsgF65", "Nollställ Behållningen ?", "Vill du nollställa behållningen ?", 4065)
+{
+}
+
+void FormMsgF65::answerYes(Form4013& inventory)
+{
+    auto& items = inventory.Data1.recordset();
+    auto zero = [&] {
+        items.edit();
+        inventory.Text17.setText("0");
+        items.update();
+        items.edit();
+    };
+    try {
+        items.moveFirst();
+        zero();
+        for (int step = 0; step <= kWalkSteps; ++step) {
+            items.moveNext();
+            if (items.eof()) {
+                items.moveLast();
+                items.edit();
+                break;
+            }
+            zero();
+        }
+        unload();
+    } catch (const std::exception&) {
+        // Silent: the holdings zeroed so far stay, the question stays open.
+    }
+}
+
+FormMsgF66::FormMsgF66(forms::Application& app)
+    : InventoryQuestion(app, "FormMsgF66", "Vill du tömma lagret ?", "Vill du tömma lagret ?", 4065)
+{
+}
+
+void FormMsgF66::answerYes(Form4013& inventory)
+{
+    try {
+        auto& items = inventory.Data1.recordset();
+        items.moveFirst();
+        bool reachedEnd = false;
+        for (int step = 0; step <= kWalkSteps; ++step) {
+            items.moveNext();
+            if (items.eof()) {
+                reachedEnd = true;
+                break;
+            }
+            items.remove();
+        }
+        if (!reachedEnd)
+            inventory.Data1.refresh();
+        inventory.tilpassListe();
+    } catch (const std::exception&) {
+        // The items deleted so far stay deleted; the question closes.
+    }
+    unload();
+}
+
+FormMsgF4013::FormMsgF4013(forms::Application& app) : Form(app, "FormMsgF4013")
+{
+    messages::lookAsNotice(*this, "Ändringar kan inte sparas", 8475, 2370);
+    messages::placeLabel(Label1, 240, 240, 8175, 375,
+                         "Ändringar kan inte sparas. Detta normalt pga. att för många tecken har använts.");
+    messages::placeLabel(Label3, 240, 735, 8055, 495,
+                         "Tänk på att fälten Vara och Information kan ha upp till 50 tecken, inkluderat mellanslag.");
+    messages::placeLabel(Label7, 240, 1240, 9855, 375,
+                         "Fältet Enhet kan ha 10 tecken. Övriga fält kan ha 14 tecken.");
+    messages::placeLabel(Label8, 240, 1740, 7815, 495,
+                         "Fälten Behållning, Pris och Antal kan endast innehålla tal.");
+    messages::backButton(Command2, 6240, 1680);
+    Command2.Click.set([this] { unload(); });
+}
+
+void FormMsgF4013::Form_Load() { centre(kAboveMiddle); }
+
+} // namespace zk::stock

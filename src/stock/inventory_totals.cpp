@@ -1,0 +1,219 @@
+// The inventory window's sum and printouts: "Summera på skärm" shows the
+// location's total value, "Skriv Ut Behållning" prints the holding list with
+// each item's value and the total, "Skriv Ut för Inventering" prints the
+// count sheet with a line for the counted holding. All three walk the
+// location through Data1 and read each item through the bound fields, so the
+// window shows the last item visited when they end, or the item whose
+// values stopped them.
+#include "stock/inventory_window.h"
+
+#include "messages/message_windows.h"
+#include "platform/printing/printer.h"
+#include "platform/system/errors.h"
+#include "stock/stock_value.h"
+
+#include <span>
+
+namespace zk::stock {
+
+namespace {
+
+using printing::Spc;
+using printing::Step;
+using printing::Tab;
+using printing::Zone;
+
+constexpr int kWalkSteps = 30000;
+
+struct PrintColumn {
+    int tab;
+    const char* heading;
+};
+constexpr PrintColumn kHoldingColumns[] = {{4, "Vara"},        {34, "Information"}, {55, "Summa i kr"},
+                                           {71, "Behållning"}, {88, "Pris"},        {100, "Antal"},
+                                           {112, "Enhet"}};
+constexpr PrintColumn kCountColumns[] = {{4, "Vara"},  {40, "Information"}, {71, "Behållning"},
+                                         {88, "Pris"}, {100, "Antal"},      {112, "Enhet"}};
+// The room for the counted holding on the count sheet.
+constexpr const char* kCountLine = "___________";
+
+// A rule across the page 15 twips below the print position, in the pen
+// width and colour in force; printing goes on below it.
+void rule(printing::Printer& p) { p.line(Step(0, 15), Step(12100, 0)); }
+
+void printHead(printing::Printer& p, const std::string& location, const std::string& name,
+               std::span<const PrintColumn> columns)
+{
+    p.setFontName("Arial");
+    p.setFontBold(true);
+    p.setForeColor(forms::qbColor(1));
+    p.setFontSize(18);
+    p.print(Zone, Spc(4), location, Zone, name);
+    p.setDrawWidth(10);
+    p.setForeColor(forms::qbColor(4));
+    rule(p);
+    p.setFontSize(1);
+    p.print();
+    p.setFontSize(10);
+    p.print();
+    p.setForeColor(forms::qbColor(1));
+    p.setFontBold(false);
+    p.setFontSize(10);
+    p.print();
+    std::vector<printing::Item> headings;
+    for (const PrintColumn& c : columns) {
+        headings.emplace_back(Tab(c.tab));
+        headings.emplace_back(c.heading);
+    }
+    p.printRow(headings);
+    p.setForeColor(forms::qbColor(10));
+    p.setDrawWidth(1);
+    rule(p);
+    p.setFontSize(1);
+    p.print();
+    p.setFontSize(10);
+    p.setForeColor(forms::qbColor(0));
+}
+
+bool isCancel(const std::exception& e)
+{
+    auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return r && r->number() == err::CancelPressed;
+}
+
+} // namespace
+
+void Form4013::walk(const std::function<void()>& process)
+{
+    auto& items = Data1.recordset();
+    items.moveFirst();
+    items.edit();
+    process();
+    for (int step = 0; step <= kWalkSteps; ++step) {
+        items.moveNext();
+        if (items.eof()) {
+            items.moveLast();
+            items.edit();
+            return;
+        }
+        items.edit();
+        process();
+    }
+}
+
+void Form4013::reportBlankValues()
+{
+    auto& notice = app().form<messages::FormMsgF52>();
+    notice.Label7.setCaption("Behållning, pris eller antal är blank på en eller flera varor. Vänligen korrigera detta.");
+    notice.setCaption("Behållning är blank på en eller flera varor.");
+    notice.makeNarrow();
+    notice.show();
+}
+
+void Form4013::Command11_Click()
+{
+    rt::Currency total;
+    app().setMousePointer(forms::kPointerHourglass);
+    try {
+        walk([&] { total = addToTotal(total, vareverdi(Text17.text(), Text4.text(), Text5.text())); });
+        Label19.setVisible(true);
+        Text11.setVisible(true);
+        Text11.setText(formatValue(total));
+        app().setMousePointer(forms::kPointerDefault);
+    } catch (const std::exception&) {
+        app().setMousePointer(forms::kPointerDefault);
+        reportBlankValues();
+    }
+}
+
+void Form4013::skrivBeholdningslinje()
+{
+    printing::printer().print(Tab(1), " ", Tab(4), Text1.text(), Tab(34), Text3.text(), Tab(55), Label17.caption(),
+                              Tab(71), Text17.text(), Tab(88), Text4.text(), Tab(100), Text5.text(), Tab(112),
+                              Text14.text());
+}
+
+void Form4013::skrivTellelinje()
+{
+    printing::printer().print(Tab(1), " ", Tab(4), Text1.text(), Tab(40), Text3.text(), Tab(71), kCountLine, Tab(88),
+                              Text4.text(), Tab(100), Text5.text(), Tab(112), Text14.text());
+}
+
+void Form4013::Command10_Click()
+{
+    try {
+        auto& p = printing::printer();
+        int copies = p.showDialog(app()).copies;
+        for (int copy = 1; copy <= copies; ++copy) {
+            // A copy stopped by a failure is discarded, not printed in part.
+            printing::DocumentGuard guard(p);
+            rt::Currency total;
+            bool head = true;
+            walk([&] {
+                if (head) {
+                    printHead(p, Label1.caption(), Text2.text(), kHoldingColumns);
+                    head = false;
+                }
+                double value = vareverdi(Text17.text(), Text4.text(), Text5.text());
+                Label17.setCaption(formatValue(value));
+                total = addToTotal(total, value);
+                skrivBeholdningslinje();
+            });
+            Label17.setCaption(formatValue(total));
+            p.setForeColor(forms::qbColor(10));
+            p.setDrawWidth(1);
+            rule(p);
+            p.setFontSize(1);
+            p.print();
+            p.setFontSize(10);
+            p.setForeColor(forms::qbColor(1));
+            p.print();
+            p.print(Tab(4), "Total lagerbehållning i kr  ", Label17.caption());
+            p.endDoc();
+        }
+    } catch (const std::exception& e) {
+        if (!isCancel(e))
+            reportBlankValues();
+    }
+}
+
+void Form4013::Command2_Click()
+{
+    try {
+        auto& p = printing::printer();
+        int copies = p.showDialog(app()).copies;
+        for (int copy = 1; copy <= copies; ++copy) {
+            printing::DocumentGuard guard(p);
+            bool head = true;
+            walk([&] {
+                if (head) {
+                    printHead(p, Label1.caption(), Text2.text(), kCountColumns);
+                    head = false;
+                }
+                p.setFontSize(2);
+                p.print();
+                p.setFontSize(10);
+                skrivTellelinje();
+                p.setDrawWidth(1);
+                rule(p);
+                p.setFontSize(1);
+                p.print();
+                p.setFontSize(2);
+                p.print();
+                p.setFontSize(10);
+            });
+            p.setForeColor(forms::qbColor(10));
+            p.setDrawWidth(1);
+            rule(p);
+            p.setFontSize(1);
+            p.print();
+            p.setFontSize(10);
+            p.print();
+            p.endDoc();
+        }
+    } catch (const std::exception&) {
+        // The count sheet ends silently.
+    }
+}
+
+} // namespace zk::stock

@@ -1,0 +1,372 @@
+#include "stock/inventory_window.h"
+
+#include "common/key_filters.h"
+#include "common/look.h"
+#include "common/type_ahead.h"
+#include "platform/system/errors.h"
+#include "platform/system/text.h"
+#include "stock/inventory_dialogs.h"
+#include "stock/location.h"
+#include "stock/stock_value.h"
+#include "stock/stock_window.h"
+#include "stock/transfer_windows.h"
+
+#include <optional>
+
+namespace zk::stock {
+
+namespace {
+
+void placeButton(forms::CommandButton& b, const char* caption, int left, int top, int width, int height)
+{
+    b.move(left, top, width, height);
+    b.setCaption(caption);
+    b.setFont(common::arial());
+    b.setBackColor(common::kLightBlue);
+}
+
+void placeLabel(forms::Label& l, const char* caption, int left, int top, int width, int height)
+{
+    l.move(left, top, width, height);
+    l.setCaption(caption);
+    l.setFont(common::arial());
+}
+
+int errorNumber(const std::exception& e)
+{
+    auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return r ? r->number() : err::Database;
+}
+
+// Runs a handler step that ends silently at its first failure.
+template <typename Fn>
+void quietly(Fn fn)
+{
+    try {
+        fn();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
+{
+    setCaption("Zazid Erudiziduze");
+    setClientSize(9480, 6450);
+    setFont(common::arial());
+
+    placeLabel(Label18, "Namn:", 30, 30, 615, 255);
+    Text2.move(690, 0, 2985, 285);
+    Text2.bind(Data2, "Navn");
+    placeLabel(Label1, "Lager 1", 8160, 30, 1425, 290);
+    Label1.setAlignment(2);
+
+    placeLabel(Label13, "Vara", 600, 330, 1215, 255);
+    placeLabel(Label14, "Information", 2080, 330, 1215, 255);
+    placeLabel(Label10, "Behållning", 3510, 330, 1215, 255);
+    placeLabel(Label15, "Pris", 4980, 330, 1215, 255);
+    placeLabel(Label16, "Antal", 6440, 330, 1215, 255);
+    placeLabel(Label11, "Enhet", 7900, 330, 1215, 255);
+
+    DBGrid1.move(0, 570, 9465, 3600);
+    DBGrid1.setSource(&Data1);
+    DBGrid1.allowUpdate = true;
+    DBGrid1.columnHeaders = false;
+    DBGrid1.defaultColumnWidth = 1460;
+    DBGrid1.setScrollBars(2);
+
+    placeLabel(Label9, "Sökfönster:", 60, 4290, 1035, 255);
+    Text9.move(1110, 4260, 2205, 285);
+
+    placeButton(Command2, "Skriv Ut för Inventering", 90, 4710, 1395, 495);
+    placeButton(Command10, "Skriv Ut Behållning", 90, 5250, 1395, 495);
+    placeButton(Command11, "Summera på skärm", 90, 5790, 1395, 495);
+    placeLabel(Label19, "Lagerbehållning i kr:", 1560, 5820, 1665, 225);
+    Label19.setVisible(false);
+    Text11.move(1530, 6090, 1605, 285);
+    Text11.setVisible(false);
+
+    placeButton(Delete, "Ta Bort", 2160, 4620, 1185, 345);
+    placeButton(Command4, "Ny", 2160, 5010, 1185, 345);
+    placeButton(Command8, "Visa detaljer", 2160, 5400, 1185, 345);
+
+    struct DetailRow { forms::Label* label; const char* caption; forms::TextBox* box; const char* field; int width; };
+    const DetailRow rows[] = {
+        {&Label2, "Vara", &Text1, "Vare", 2415},         {&Label4, "Information", &Text3, "Info", 3255},
+        {&Label8, "Behållning", &Text17, "Beholdning", 1245}, {&Label6, "Pris", &Text4, "Pris", 1245},
+        {&Label3, "Antal", &Text5, "Antall", 1245},       {&Label7, "Enhet", &Text14, "Enhet", 1245},
+    };
+    int top = 4410;
+    for (const DetailRow& r : rows) {
+        placeLabel(*r.label, r.caption, 3450, top, 1035, 225);
+        r.box->move(4560, top, r.width, 225);
+        r.box->bind(Data1, r.field);
+        top += 270;
+    }
+    setDetailVisible(false);
+
+    placeLabel(Label22, "Behållning i kr:", 5970, 4950, 1335, 225);
+    Text6.move(5940, 5160, 1215, 285);
+
+    placeButton(Command1, "OK", 3540, 6060, 1005, 315);
+    placeButton(Command6, "Avbryt", 4620, 6060, 945, 315);
+    placeButton(Command3, "Tillbaka", 5640, 6060, 945, 315);
+    Command1.setVisible(false);
+    Command6.setVisible(false);
+    Command3.setVisible(false);
+
+    placeButton(Command7, "Huvud Menyn", 7890, 4305, 1515, 405);
+    Command7.setCancel(true);
+    placeButton(Add, "Hämta in varor / Uppdatera priser", 7890, 4755, 1515, 495);
+    placeButton(Command9, "Nollställ behållningen", 7890, 5295, 1515, 495);
+    placeButton(Command5, "Töm lagret", 7890, 5850, 1515, 405);
+
+    for (forms::Label* l : {&Label5, &Label12, &Label20, &Label21, &Label17})
+        l->setVisible(false);
+    Data1.setVisible(false);
+    Data2.setVisible(false);
+
+    // The search field is first in the tab order: it has the focus when the
+    // window opens.
+    forms::Control* order[] = {&Text9,    &DBGrid1,  &Text2,    &Text1,    &Text3,   &Text17,
+                               &Text4,    &Text5,    &Text14,   &Command1, &Command6, &Command3,
+                               &Command8, &Command4, &Delete,   &Command2, &Command10, &Command11,
+                               &Text6,    &Text11,   &Command7, &Add,      &Command9, &Command5};
+    int index = 0;
+    for (forms::Control* c : order)
+        c->setTabIndex(index++);
+
+    // Keys: the fields handle Enter alone; every other character, "|" and
+    // "'" included, goes into them.
+    common::searchField(Text9, Data1, "Vare");
+    const std::pair<forms::TextBox*, forms::Control*> chain[] = {
+        {&Text1, &Text3}, {&Text3, &Text17}, {&Text17, &Text4}, {&Text4, &Text5}, {&Text5, &Text14}};
+    for (const auto& [box, next] : chain)
+        common::applyKeys(*box, {.dropBarAndQuote = false, .next = next});
+    common::applyKeys(Text14, {.dropBarAndQuote = false, .enter = common::Enter::Run, .onEnter = [this] {
+                                   if (Command1.visible())
+                                       common::moveFocus(&Command1);
+                                   else if (Command3.visible())
+                                       common::moveFocus(&Command3);
+                               }});
+    // Leaving an empty number field fills it.
+    Text17.LostFocus.set([this] { if (Text17.text().empty()) Text17.setText("0"); });
+    Text4.LostFocus.set([this] { if (Text4.text().empty()) Text4.setText("0"); });
+    Text5.LostFocus.set([this] { if (Text5.text().empty()) Text5.setText("1"); });
+
+    Text9.GotFocus.set([this] { Text9_GotFocus(); });
+    DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
+    // The value box follows the current item: every move in the list, and
+    // every cell edit it writes.
+    DBGrid1.RowColChange.set([this] { showValue(); });
+    Data1.Reposition.set([this] { showValue(); });
+    // A cell edit refills the fields from the record; typing into them does
+    // not change the value box.
+    for (forms::TextBox* box : {&Text17, &Text4})
+        box->Change.set([this, box] {
+            if (!box->binding()->dataChanged)
+                showValue();
+        });
+
+    Command1.Click.set([this] { Command1_Click(); });
+    Command3.Click.set([this] { Command3_Click(); });
+    Command4.Click.set([this] { Command4_Click(); });
+    Command6.Click.set([this] { Command6_Click(); });
+    Command7.Click.set([this] { Command7_Click(); });
+    Command8.Click.set([this] { Command8_Click(); });
+    Command2.Click.set([this] { Command2_Click(); });
+    Command10.Click.set([this] { Command10_Click(); });
+    Command11.Click.set([this] { Command11_Click(); });
+    Delete.Click.set([this] { this->app().show<FormMsgF64>(); });
+    Command9.Click.set([this] { this->app().show<FormMsgF65>(); });
+    Command5.Click.set([this] { this->app().show<FormMsgF66>(); });
+    Add.Click.set([this] { this->app().show<Form4042>(); });
+}
+
+void Form4013::Form_Load()
+{
+    centre(250);
+    location_ = locationNumber(chosenLocationText(app()));
+    if (location_ != 0) {
+        Data1.setDatabaseName(kStockDatabase);
+        Data1.setRecordSource(locationTable(location_));
+        Label1.setCaption("Lager " + std::to_string(location_));
+    }
+    Data2.setDatabaseName(kStockDatabase);
+    Data2.setRecordSource("Navn");
+}
+
+void Form4013::Form_Activate()
+{
+    // A broken stock database must not end the program: the first failure
+    // is reported, and the window stays usable as far as it can.
+    std::optional<int> failure;
+    try {
+        // Record N of Navn names location N; location 10 uses the last record.
+        int n = locationNumber(chosenLocationText(app()));
+        auto& names = Data2.recordset();
+        if (n == 10) {
+            names.moveLast();
+        } else if (n != 0) {
+            names.moveFirst();
+            for (int i = 1; i < n; ++i)
+                names.moveNext();
+        }
+        names.edit();
+    } catch (const std::exception& e) {
+        failure = errorNumber(e);
+    }
+    try {
+        tilpassListe();
+    } catch (const std::exception& e) {
+        if (!failure)
+            failure = errorNumber(e);
+    }
+    if (failure)
+        reportDataFailure(*failure);
+}
+
+void Form4013::Form_Unload()
+{
+    // The location's name is stored in its record of Navn.
+    try {
+        auto& names = Data2.recordset();
+        names.edit();
+        names.update();
+    } catch (const std::exception& e) {
+        reportDataFailure(errorNumber(e));
+    }
+}
+
+void Form4013::reportDataFailure(int errorNumber)
+{
+    app().msgBox(data::DataControl::messageFor(errorNumber), forms::mb::Exclamation);
+}
+
+void Form4013::tilpassListe()
+{
+    int n = Data1.recordset().recordCount();
+    if (n >= 1 && n <= 16)
+        DBGrid1.setHeight(30 + 210 * n);
+    else
+        DBGrid1.setScrollBars(2);
+}
+
+void Form4013::setDetailVisible(bool visible)
+{
+    for (forms::Control* c : {static_cast<forms::Control*>(&Label2), static_cast<forms::Control*>(&Text1),
+                              static_cast<forms::Control*>(&Label4), static_cast<forms::Control*>(&Text3),
+                              static_cast<forms::Control*>(&Label8), static_cast<forms::Control*>(&Text17),
+                              static_cast<forms::Control*>(&Label6), static_cast<forms::Control*>(&Text4),
+                              static_cast<forms::Control*>(&Label3), static_cast<forms::Control*>(&Text5),
+                              static_cast<forms::Control*>(&Label7), static_cast<forms::Control*>(&Text14)})
+        c->setVisible(visible);
+}
+
+void Form4013::showValue()
+{
+    // A field that is not an amount leaves the box as it was.
+    quietly([this] { Text6.setText(holdingValueText(Text17.text(), Text4.text())); });
+}
+
+void Form4013::Text9_GotFocus()
+{
+    Text9.setSelStart(0);
+    Text9.setSelLength(text::length(Text1.text()));
+}
+
+void Form4013::Command8_Click()
+{
+    quietly([this] {
+        setDetailVisible(true);
+        Command3.setVisible(true);
+        Command1.setVisible(false);
+        Command6.setVisible(false);
+        showValue();
+    });
+}
+
+void Form4013::DBGrid1_DblClick()
+{
+    setDetailVisible(true);
+    Command3.setVisible(true);
+}
+
+void Form4013::Command4_Click()
+{
+    quietly([this] {
+        setDetailVisible(true);
+        Command1.setVisible(true);
+        Command6.setVisible(true);
+        Command3.setVisible(false);
+        Command8.setVisible(false);
+        Data1.recordset().addNew();
+        Text1.setFocus();
+        Text14.setText(Label5.caption());
+        Text17.setText(Label12.caption());
+        Text4.setText(Label20.caption());
+        Text5.setText(Label21.caption());
+    });
+}
+
+void Form4013::Command1_Click()
+{
+    try {
+        // An empty number becomes 0 here; leaving the quantity field empty
+        // gives 1 instead (its LostFocus).
+        for (forms::TextBox* box : {&Text17, &Text4, &Text5}) {
+            if (box->text().empty())
+                box->setText("0");
+        }
+        Label5.setCaption(Text14.text());
+        Label12.setCaption(Text17.text());
+        Label20.setCaption(Text4.text());
+        Label21.setCaption(Text5.text());
+        auto& items = Data1.recordset();
+        if (items.editMode() == data::EditMode::None)
+            items.edit();
+        items.update();
+        Data1.refresh();
+        setDetailVisible(false);
+        Command1.setVisible(false);
+        Command6.setVisible(false);
+        Command8.setVisible(true);
+        tilpassListe();
+    } catch (const std::exception&) {
+        app().show<FormMsgF4013>();
+    }
+}
+
+void Form4013::Command6_Click()
+{
+    // Neither saves nor discards: what was typed stays in the current record
+    // and is written when the record is left or the window closes.
+    setDetailVisible(false);
+    Command3.setVisible(false);
+    Command1.setVisible(false);
+    Command6.setVisible(false);
+    Command8.setVisible(true);
+}
+
+void Form4013::Command3_Click()
+{
+    quietly([this] {
+        auto& items = Data1.recordset();
+        items.edit();
+        items.update();
+        setDetailVisible(false);
+        Command1.setVisible(false);
+        Command6.setVisible(false);
+        Command3.setVisible(false);
+        Text9.setFocus();
+    });
+}
+
+void Form4013::Command7_Click()
+{
+    unload();
+    app().show<Form4009>();
+}
+
+} // namespace zk::stock

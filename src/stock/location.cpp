@@ -1,0 +1,40 @@
+#include "stock/location.h"
+
+#include "stock/inventory_window.h"
+#include "stock/transfer_windows.h"
+
+namespace zk::stock {
+
+Form4001::Form4001(forms::Application& app) : Form(app, "Form4001")
+{
+    setClientSize(1500, 600);
+    Label1.move(120, 120, 1200, 255);
+    Label1.setCaption("Label1");
+}
+
+int locationNumber(const std::string& valgtLager)
+{
+    for (int n = 1; n <= kLocationCount; ++n) {
+        if (valgtLager == std::to_string(n))
+            return n;
+    }
+    return 0;
+}
+
+std::string locationTable(int location) { return "Lager" + std::to_string(location); }
+
+std::string chosenLocationText(forms::Application& app) { return app.form<Form4001>().Label1.caption(); }
+
+void openLocation(forms::Application& app, int location)
+{
+    app.form<Form4001>().Label1.setCaption(std::to_string(location));
+    if (app.isLoaded<Form4013>() && app.form<Form4013>().location() != location)
+        app.unload<Form4013>();
+    if (app.isLoaded<Form4038>())
+        app.form<Form4038>().bindTarget();
+    if (app.isLoaded<Form4037>())
+        app.form<Form4037>().bindTarget();
+    app.show<Form4013>();
+}
+
+} // namespace zk::stock

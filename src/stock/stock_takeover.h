@@ -1,0 +1,32 @@
+// The takeover of an older version's stock file: the file replaces the
+// stock database that the inventory opens, c:\ZK_Lager\LAGER.MDB (which is
+// also the product folder's lager.mdb of the backup set).
+//
+// The user's data are never put at risk: the source must be a stock
+// database this program can open, with the ten location tables and the
+// location names; the previous file is kept beside the new one; and the new
+// file is written to a temporary file first and then renamed over the old
+// one, so the stock database is at every moment either the old file or the
+// new one, never a half-copied file. Open data controls on the file read
+// the new one at their next operation.
+#pragma once
+
+#include <string>
+
+namespace zk::stock {
+
+enum class TakeoverResult {
+    Done,           // the stock database is now the older version's file
+    MissingSource,  // no file at the source path; nothing changed
+    NotStockData,   // the source is no stock database we can open; nothing changed
+    CopyFailed,     // the copy could not be made; nothing changed
+};
+
+// Where the previous stock database is kept: beside it, "LAGER.MDB.bak".
+std::string keptStockFileName();
+
+// Copies the stock file at sourceWindowsPath ("c:\dovozezo\sornel\lager.mdb")
+// over the stock database, keeping the previous one.
+TakeoverResult takeOverStockFile(const std::string& sourceWindowsPath);
+
+} // namespace zk::stock
