@@ -1,7 +1,9 @@
 #include "app/main_menu_entry.h"
 
+#include "app/main_menu.h"
+
 namespace zk::app {
 
-void openMainMenu(forms::Application&) {}
+void openMainMenu(forms::Application& app) { app.show<Form9>(); }
 
 } // namespace zk::app

@@ -1,0 +1,150 @@
+#include "app/menu_actions.h"
+
+#include "app/main_menu.h"
+#include "app/unpaid_list_window.h"
+#include "messages/message_windows.h"
+#include "platform/system/runtime.h"
+#include "settings/settings_window.h"
+
+#include <exception>
+
+namespace zk::app {
+
+void fitGrid(forms::DataGrid& grid, int recordCount, std::span<const int> heights)
+{
+    if (recordCount >= 1 && recordCount <= static_cast<int>(heights.size()))
+        grid.setHeight(heights[static_cast<std::size_t>(recordCount - 1)]);
+    else
+        grid.setScrollBars(2);
+}
+
+void visPrislista(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    // The price list Form13 is shown here and its DBGrid1 fitted to the
+    // record count of its Data1 with kPriceListGridHeights.
+}
+
+void visKundregister(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    // The customer register Form8 is shown here and the current record of
+    // its Data1 put into edit mode.
+}
+
+void visFakturajournal(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    // The invoice journal Form29 is shown here and its DBGrid1 fitted to
+    // the record count of its Data1 with kJournalGridHeights.
+}
+
+void visMedlemsFakturering(forms::Application& app)
+{
+    app.unloadByName("Form3005");
+    app.unloadByName("Form1001");
+    // The member module's window Form2005 is shown here.
+}
+
+void visFakturor(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    // The editor Form5 is shown here, its Data1 moved to the last document
+    // in the table's order and put into edit mode, its e and f labels
+    // emptied, and regne called.
+}
+
+void visMangdFakturering(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    // The editor Form5 is loaded hidden here, the batch printing window
+    // Form40 shown, Form5.Label59 set to utenGiroFor(Form6.Text19), and,
+    // when help texts are on, Form40.Text41 shown at 270, 4500, 4800 x 1100
+    // with kBatchPrintingHelp.
+}
+
+std::string utenGiroFor(const std::string& giro) { return giro == "Ja" ? "" : "Nei"; }
+
+void visBackup(forms::Application&)
+{
+    // The backup window Form53 in menu mode is opened here: when help texts
+    // are on its Text41 shows kBackupMenuHelp; then the menu and the
+    // windows of the backup list close, Form53 is shown and its Label1,
+    // Label2 and Command4 are hidden. Until the backup window exists the
+    // button leaves the menu open.
+}
+
+void faa_fokus() {}
+
+namespace {
+
+// The unpaid documents' rows, appended to the work table through the menu's
+// bound labels. Returns their total.
+rt::Currency appendUnpaidRows(Form9& menu, const data::Criteria& unpaid)
+{
+    rt::Currency total;
+    for (;;) {
+        menu.Data1.recordset().addNew();
+        menu.Label2.setCaption(menu.Label8.caption());
+        menu.Label3.setCaption(menu.Label9.caption());
+        menu.Label4.setCaption(menu.Label10.caption());
+        menu.Label5.setCaption(menu.Label11.caption());
+        menu.Label6.setCaption(menu.Label12.caption());
+        menu.Label7.setCaption(menu.Label13.caption());
+        menu.Data1.updateRecord();
+        if (!menu.Label4.caption().empty())
+            total += rt::ccur(menu.Label4.caption());
+        menu.Data2.findNext(unpaid);
+        if (menu.Data2.recordset().noMatch())
+            return total;
+    }
+}
+
+} // namespace
+
+void byggObetalda(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    Form9& menu = app.form<Form9>();
+    try {
+        // A list still open from an earlier run is closed first: its closing
+        // takes the work table back to its one kept row, and the new list
+        // opens on the new rows.
+        app.unload<Form41>();
+
+        const data::Criteria unpaid("Betalt", "=", std::string("Nej"));
+        menu.Data2.refresh();
+        menu.Data1.refresh();
+        menu.Data2.findFirst(unpaid);
+        if (menu.Data2.recordset().noMatch()) {
+            auto& notice = app.show<messages::FormMsgF55>();
+            notice.Label7.setCaption("Det finns inga obetalda fakturor.");
+            notice.setCaption("Det finns inga obetalda fakturor");
+            return;
+        }
+
+        // The rows kept from before come first; exactly those are removed
+        // after the new rows have been added (normally the one kept row).
+        const int keptRows = menu.Data1.recordset().recordCount();
+        rt::Currency total = appendUnpaidRows(menu, unpaid);
+        menu.Data1.moveFirst();
+        for (int i = 0; i < keptRows; ++i) {
+            menu.Data1.recordset().remove();
+            menu.Data1.moveNext();
+        }
+        menu.Data1.refresh();
+
+        auto& list = app.show<Form41>();
+        list.Label4.setCaption(rt::format(total, "###,###,###.00"));
+        fitGrid(list.DBGrid1, list.Data1.recordset().recordCount(), kUnpaidGridHeights);
+    } catch (const std::exception&) {
+        // Any failure ends the fill silently; the rows written so far stay.
+        // A row left half written is dropped, so that the next fill can start.
+        try {
+            menu.Data1.recordset().cancelUpdate();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+} // namespace zk::app

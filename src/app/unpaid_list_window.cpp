@@ -1,0 +1,102 @@
+#include "app/unpaid_list_window.h"
+
+#include "common/look.h"
+
+#include <exception>
+
+namespace zk::app {
+
+namespace {
+
+struct Heading {
+    forms::Label Form41::*label;
+    const char* caption;
+    int left;
+    int top;
+};
+
+} // namespace
+
+Form41::Form41(forms::Application& app) : Form(app, "Form41")
+{
+    setCaption("Obetalda Fakturor");
+    setClientSize(9345, 6495);
+    borderStyle = 3;
+    maxButton = false;
+
+    Data1.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
+    Data1.setRecordSource("Forfallet");
+    Data1.setVisible(false);
+
+    // One column per field of Forfallet, in the table's order; the labels
+    // above stand in for the grid's own headings.
+    DBGrid1.move(90, 250, 9165, kDesignedGridHeight);
+    DBGrid1.setSource(&Data1);
+    DBGrid1.columnHeaders = false;
+    DBGrid1.defaultColumnWidth = 1540;
+    DBGrid1.setFont({"Segoe UI", 9});
+    DBGrid1.setTabIndex(0);
+
+    const Heading headings[] = {
+        {&Form41::Label12, "Faktura nr", 700, 30},      {&Form41::Label9, "Namn", 2200, 30},
+        {&Form41::Label8, "Belopp inkl. moms", 3740, 30}, {&Form41::Label5, "Förfall", 5290, 30},
+        {&Form41::Label7, "Fakturadatum", 6830, 30},    {&Form41::Label6, "Status", 8370, 15},
+    };
+    for (const Heading& h : headings) {
+        forms::Label& label = this->*h.label;
+        label.move(h.left, h.top, 1500, 225);
+        label.setCaption(h.caption);
+    }
+
+    Label1.move(1000, 5970, 1800, 255);
+    Label1.setCaption("Totalt Utestående:");
+    Label1.setFont(common::arial(9.75, true));
+    Label4.move(2880, 5950, 1700, 255);
+    Label4.setFont(common::arial(9.75, true));
+
+    Command4.move(4710, 5880, 1500, 420);
+    Command4.setCaption("Tillbaka");
+    Command4.setCancel(true);
+    Command4.setTabIndex(1);
+    Command4.Click.set([this] { unload(); });
+
+    // Going to a document opens it in the invoice editor, and the printout
+    // goes with the journal's printouts; both arrive with those modules.
+    Command3.move(6210, 5880, 1500, 420);
+    Command3.setCaption("Gå till Faktura");
+    Command3.setTabIndex(2);
+    Command2.move(7710, 5880, 1500, 420);
+    Command2.setCaption("Skriv Ut");
+    Command2.setTabIndex(3);
+}
+
+void Form41::Form_Load() { centre(0); }
+
+// Every way of closing the list (its "Tillbaka", the title bar, or another
+// window unloading it) ends here: the list disappears first, then the work
+// table goes back to its one kept row.
+void Form41::Form_Unload()
+{
+    hide();
+    try {
+        keepFirstRowOnly(Data1);
+    } catch (const std::exception&) {
+        // The rows deleted so far stay deleted; the next fill removes only
+        // the rows it found before it started.
+    }
+}
+
+void keepFirstRowOnly(data::DataControl& workTable)
+{
+    constexpr int kMaxSteps = 30000;
+    workTable.moveFirst();
+    for (int step = 0; step <= kMaxSteps; ++step) {
+        workTable.moveNext();
+        if (workTable.recordset().eof())
+            return;
+        workTable.recordset().remove();
+    }
+    workTable.refresh();
+}
+
+} // namespace zk::app
