@@ -14,7 +14,10 @@
 
 namespace zk::data {
 
-class DataControl : public forms::Control, public forms::DataSource, public forms::GridSource {
+class DataControl : public forms::Control,
+                    public forms::DataSource,
+                    public forms::GridSource,
+                    private RecordsetObserver {
 public:
     DataControl(forms::Form& owner, std::string name, int index = -1);
     ~DataControl() override;
@@ -38,11 +41,12 @@ public:
     Recordset& recordset();
     // Writes the changed bound fields without moving.
     void updateRecord();
-    // Refills the bound controls from the current record.
+    // Refills the bound controls from the current record as stored, dropping
+    // the edits not yet written (a new record stays new).
     void updateControls();
 
-    // Moves and finds that write the record left first (what the browse bar
-    // arrows and program code do through the recordset).
+    // Moves and finds of program code, the same as on the recordset: the
+    // record left is written first, and a refused write raises here.
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -50,10 +54,18 @@ public:
     void findFirst(const Criteria& c);
     void findNext(const Criteria& c);
 
-    // Events: Validate(action, save) before the record is left; Reposition
-    // after; Error(dataErr, response) for failures of the control's own
+    // The arrows of the browse bar, a user's action: the record left is
+    // written (a refusal raises Error), and at either end the arrows stay on
+    // the first or last record.
+    enum class Arrow { First, Previous, Next, Last };
+    void browse(Arrow arrow);
+
+    // Events: Validate(action, save) before the record is left or written
+    // (action: the zk::data::action codes; save 1 when bound fields changed,
+    // set it to 0 to drop the changes); Reposition after the current record
+    // changed; Error(dataErr, response) for failures of the control's own
     // actions outside program code (response 1 shows the control's message,
-    // 0 suppresses it).
+    // 0 suppresses it). A grid's failures raise the grid's Error instead.
     forms::Event<int /*action*/, int& /*save*/> Validate;
     forms::Event<> Reposition;
     forms::Event<int /*dataErr*/, int& /*response*/> Error;
@@ -78,9 +90,27 @@ public:
     static std::string messageFor(int errorNumber);
 
 private:
-    // Writes pending bound changes; inside program code a failure raises.
-    void writePending();
-    void afterMove();
+    // RecordsetObserver: what program code on the recordset sets off.
+    void leavingRecord(Recordset& rs, int action) override;
+    void updating(Recordset& rs) override;
+    void updated(Recordset& rs) override;
+    void deleting(Recordset& rs) override;
+    void recordChanged(Recordset& rs) override;
+
+    void open();
+    // Validate, then the changed bound fields written; raises when refused.
+    void writePending(Recordset& rs, int action);
+    void writeBound(Recordset& rs);
+    void dropChanges();
+    bool boundChanged() const;
+    void fillBound();
+    void refreshGrids();
+    forms::DataGrid* grid() const;
+    // Runs a user's action; a refusal raises the Error event of the grid
+    // (when given) or of the control, then shows the message unless the
+    // handler set response to 0. False when it failed.
+    template <typename Fn>
+    bool userAction(Fn fn, forms::DataGrid* grid = nullptr);
 
     std::string databaseName_;
     std::string recordSource_;
@@ -89,6 +119,8 @@ private:
     std::string caption_;
     std::unique_ptr<Recordset> rs_;
     std::vector<forms::Control*> bound_;
+    std::vector<forms::Control*> collected_;   // put into the record by updating()
+    bool refilling_ = true;                    // recordChanged refills the bound controls
 };
 
 } // namespace zk::data

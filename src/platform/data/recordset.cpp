@@ -711,6 +711,8 @@ int Recordset::position() const { return mode_ != EditMode::AddNew && d->onRow()
 
 bool Recordset::updatable() const { return !d->snapshot; }
 
+bool Recordset::hasPendingValues() const { return mode_ != EditMode::None && !d->pending.empty(); }
+
 void Recordset::setObserver(RecordsetObserver* o) { d->observer = o; }
 
 void Recordset::moveFirst()

@@ -124,6 +124,8 @@ public:
     void cancelUpdate();
     void remove();              // Delete: no current record until the next move
     EditMode editMode() const { return mode_; }
+    // Values set since Edit or AddNew and not yet written.
+    bool hasPendingValues() const;
 
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;

@@ -1,0 +1,494 @@
+// The data control. It owns the recordset of its window and watches it
+// (RecordsetObserver), so that a move made by program code on the
+// recordset, by the browse bar or by a grid all write the record left in
+// the same way: Validate, then the bound fields whose DataChanged is set,
+// and only those. Program code gets refusals as run-time errors; the user's
+// own actions (arrows, grid edits, the close box) get the Error event and
+// the control's message instead.
+#include "platform/data/data_control.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/system/errors.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zk::data {
+
+namespace {
+
+bool isSql(const std::string& source)
+{
+    std::size_t i = 0;
+    while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i])))
+        ++i;
+    std::string word;
+    while (i < source.size() && std::isalpha(static_cast<unsigned char>(source[i])))
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(source[i++])));
+    return word == "SELECT" && i < source.size();
+}
+
+// Writes on the recordset made by the control itself must not come back to
+// it as observer calls.
+class Unobserved {
+public:
+    Unobserved(Recordset& rs, RecordsetObserver* o) : rs_(rs), o_(o) { rs_.setObserver(nullptr); }
+    ~Unobserved() { rs_.setObserver(o_); }
+    Unobserved(const Unobserved&) = delete;
+    Unobserved& operator=(const Unobserved&) = delete;
+
+private:
+    Recordset& rs_;
+    RecordsetObserver* o_;
+};
+
+} // namespace
+
+DataControl::DataControl(forms::Form& owner, std::string name, int index)
+    : Control(owner, forms::ControlKind::Data, std::move(name), index)
+{
+}
+
+DataControl::~DataControl()
+{
+    // Bound controls declared after this one outlive it.
+    for (forms::Control* c : bound_)
+        if (c->binding() && c->binding()->source == this)
+            c->binding()->source = nullptr;
+    if (rs_)
+        rs_->setObserver(nullptr);
+}
+
+void DataControl::setRecordSource(const std::string& tableOrSql, std::vector<Value> params)
+{
+    recordSource_ = tableOrSql;
+    params_ = std::move(params);
+}
+
+std::string DataControl::messageFor(int errorNumber)
+{
+    switch (errorNumber) {
+    case err::FieldTooSmall:
+        return "Texten är för lång för fältet.";
+    case err::DataTypeConversion:
+    case err::TypeMismatch:
+        return "Fältet kan bara innehålla tal.";
+    case err::RequiredField:
+        return "Fältet får inte vara tomt.";
+    case err::DuplicateValue:
+        return "Värdet finns redan och kan inte sparas en gång till.";
+    case err::DatabaseOpen:
+        return "Databasfilen kan inte öppnas.";
+    default:
+        return "Ändringen kunde inte göras i databasen.";
+    }
+}
+
+// ------------------------------------------------------------ opening
+
+void DataControl::open()
+{
+    if (databaseName_.empty())
+        throw RuntimeError(err::DatabaseOpen, "No database file named for " + fullName());
+    auto db = openWindowsPath(databaseName_);
+    std::unique_ptr<Recordset> rs;
+    if (isSql(recordSource_))
+        rs = Recordset::fromQuery(db, recordSource_, params_);
+    else
+        rs = std::make_unique<Recordset>(db, recordSource_, orderBy_);
+    if (rs_)
+        rs_->setObserver(nullptr);
+    rs_ = std::move(rs);
+    rs_->setObserver(this);
+}
+
+Recordset& DataControl::recordset()
+{
+    if (!rs_)
+        open();
+    return *rs_;
+}
+
+void DataControl::refresh()
+{
+    if (rs_)
+        writePending(*rs_, action::Close);
+    open();
+    recordChanged(*rs_);
+}
+
+void DataControl::afterFormLoad()
+{
+    if (rs_) {
+        fillBound();            // the Load handler opened it already
+        return;
+    }
+    if (databaseName_.empty() || recordSource_.empty())
+        return;
+    if (userAction([&] { open(); }))
+        recordChanged(*rs_);
+}
+
+void DataControl::beforeFormUnload(bool byUser)
+{
+    if (!rs_)
+        return;
+    // A refused write drops the changes; the window closes all the same.
+    if (byUser) {
+        if (!userAction([&] { writePending(*rs_, action::Unload); }))
+            dropChanges();
+    } else {
+        try {
+            writePending(*rs_, action::Unload);
+        } catch (...) {
+            dropChanges();
+            rs_->setObserver(nullptr);
+            rs_.reset();
+            throw;
+        }
+    }
+    rs_->setObserver(nullptr);
+    rs_.reset();
+}
+
+// ------------------------------------------------------------ writing
+
+bool DataControl::boundChanged() const
+{
+    return std::any_of(bound_.begin(), bound_.end(),
+                       [](const forms::Control* c) { return c->binding() && c->binding()->dataChanged; });
+}
+
+void DataControl::writePending(Recordset& rs, int action)
+{
+    bool changed = boundChanged() || rs.hasPendingValues();
+    int save = changed ? 1 : 0;
+    Validate(action, save);
+    if (!changed)
+        return;                 // an unchanged Edit or AddNew is dropped by the move
+    if (save == 0) {
+        dropChanges();
+        return;
+    }
+    writeBound(rs);
+}
+
+void DataControl::writeBound(Recordset& rs)
+{
+    Unobserved quiet(rs, this);
+    if (rs.editMode() == EditMode::None) {
+        if (!rs.hasCurrent()) {
+            // Nothing to write to (deleted, or past either end).
+            for (forms::Control* c : bound_)
+                c->binding()->dataChanged = false;
+            return;
+        }
+        rs.edit();
+    }
+    std::vector<forms::Control*> written;
+    for (forms::Control* c : bound_) {
+        if (c->binding()->dataChanged) {
+            rs.setText(c->binding()->field, c->boundValue());
+            written.push_back(c);
+        }
+    }
+    rs.update();
+    for (forms::Control* c : written)
+        c->binding()->dataChanged = false;
+}
+
+void DataControl::dropChanges()
+{
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;
+    if (rs_ && rs_->editMode() != EditMode::None) {
+        Unobserved quiet(*rs_, this);
+        rs_->cancelUpdate();
+    }
+}
+
+void DataControl::updateRecord()
+{
+    Recordset& rs = recordset();
+    bool changed = boundChanged();
+    int save = changed ? 1 : 0;
+    Validate(action::Update, save);
+    if (changed && save != 0)
+        writeBound(rs);
+}
+
+// ------------------------------------------------------------ showing
+
+void DataControl::fillBound()
+{
+    std::vector<forms::Control*> controls = bound_;   // a Change handler may rebind
+    for (forms::Control* c : controls) {
+        if (std::find(bound_.begin(), bound_.end(), c) == bound_.end())
+            continue;
+        std::string shown;
+        if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field)) {
+            try {
+                shown = rs_->text(c->binding()->field);
+            } catch (const RuntimeError&) {
+                shown.clear();  // a row deleted elsewhere shows empty
+            }
+        }
+        c->setBoundValue(shown);
+    }
+}
+
+void DataControl::updateControls()
+{
+    // Shows the record as stored: edits typed or refused so far are dropped
+    // (a new record stays new).
+    if (rs_ && rs_->editMode() == EditMode::Edit) {
+        Unobserved quiet(*rs_, this);
+        rs_->cancelUpdate();
+    }
+    fillBound();
+}
+
+forms::DataGrid* DataControl::grid() const
+{
+    for (forms::Control* c : form().controls()) {
+        if (c->kind() == forms::ControlKind::DataGrid) {
+            auto* g = static_cast<forms::DataGrid*>(c);
+            if (g->source() == static_cast<const forms::GridSource*>(this))
+                return g;
+        }
+    }
+    return nullptr;
+}
+
+void DataControl::refreshGrids()
+{
+    for (forms::Control* c : form().controls()) {
+        if (c->kind() == forms::ControlKind::DataGrid) {
+            auto* g = static_cast<forms::DataGrid*>(c);
+            if (g->source() == static_cast<forms::GridSource*>(this))
+                g->refreshView();
+        }
+    }
+}
+
+template <typename Fn>
+bool DataControl::userAction(Fn fn, forms::DataGrid* g)
+{
+    try {
+        fn();
+        return true;
+    } catch (const RuntimeError& e) {
+        int response = 1;
+        if (g)
+            g->Error(e.number(), response);
+        else
+            Error(e.number(), response);
+        if (response != 0)
+            app().msgBox(messageFor(e.number()));
+        return false;
+    }
+}
+
+// ------------------------------------------------------------ observer
+
+void DataControl::leavingRecord(Recordset& rs, int action) { writePending(rs, action); }
+
+void DataControl::updating(Recordset& rs)
+{
+    bool changed = boundChanged();
+    int save = changed ? 1 : 0;
+    Validate(action::Update, save);
+    collected_.clear();
+    if (!changed || save == 0)
+        return;
+    if (rs.editMode() == EditMode::None)
+        return;                 // Update itself raises the missing Edit
+    for (forms::Control* c : bound_) {
+        if (c->binding()->dataChanged) {
+            rs.setText(c->binding()->field, c->boundValue());
+            collected_.push_back(c);
+        }
+    }
+}
+
+void DataControl::updated(Recordset&)
+{
+    for (forms::Control* c : collected_)
+        if (std::find(bound_.begin(), bound_.end(), c) != bound_.end())
+            c->binding()->dataChanged = false;
+    collected_.clear();
+}
+
+void DataControl::deleting(Recordset& rs)
+{
+    int save = boundChanged() || rs.hasPendingValues() ? 1 : 0;
+    Validate(action::Delete, save);
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;   // the changes go with the record
+}
+
+void DataControl::recordChanged(Recordset&)
+{
+    if (!refilling_)
+        return;
+    fillBound();
+    refreshGrids();
+    Reposition();
+}
+
+// ------------------------------------------------------------ moves
+
+void DataControl::moveFirst() { recordset().moveFirst(); }
+void DataControl::moveLast() { recordset().moveLast(); }
+void DataControl::moveNext() { recordset().moveNext(); }
+void DataControl::movePrevious() { recordset().movePrevious(); }
+void DataControl::findFirst(const Criteria& c) { recordset().findFirst(c); }
+void DataControl::findNext(const Criteria& c) { recordset().findNext(c); }
+
+void DataControl::browse(Arrow arrow)
+{
+    userAction([&] {
+        Recordset& rs = recordset();
+        int last = rs.recordCount() - 1;
+        if (last < 0 && rs.editMode() != EditMode::AddNew)
+            return;
+        switch (arrow) {
+        case Arrow::First:
+            rs.moveFirst();
+            break;
+        case Arrow::Last:
+            rs.moveLast();
+            break;
+        case Arrow::Next:
+            if (rs.eof())
+                rs.moveLast();
+            else if (rs.position() == last)
+                rs.moveTo(last);            // stays, writing the record
+            else
+                rs.moveNext();
+            if (rs.eof() && rs.recordCount() > 0)
+                rs.moveLast();
+            break;
+        case Arrow::Previous:
+            if (rs.bof())
+                rs.moveFirst();
+            else if (rs.position() == 0)
+                rs.moveTo(0);
+            else
+                rs.movePrevious();
+            if (rs.bof() && rs.recordCount() > 0)
+                rs.moveFirst();
+            break;
+        }
+    });
+}
+
+// ------------------------------------------------------------ bound controls
+
+void DataControl::attach(forms::Control& bound)
+{
+    if (std::find(bound_.begin(), bound_.end(), &bound) == bound_.end())
+        bound_.push_back(&bound);
+    if (rs_ && rs_->hasCurrent() && rs_->hasField(bound.binding()->field))
+        bound.setBoundValue(rs_->text(bound.binding()->field));
+}
+
+void DataControl::detach(forms::Control& bound)
+{
+    bound_.erase(std::remove(bound_.begin(), bound_.end(), &bound), bound_.end());
+    collected_.erase(std::remove(collected_.begin(), collected_.end(), &bound), collected_.end());
+}
+
+// ------------------------------------------------------------ grid
+
+std::vector<std::string> DataControl::gridFields() const
+{
+    std::vector<std::string> names;
+    if (rs_)
+        for (const auto& f : rs_->fields())
+            names.push_back(f.name);
+    return names;
+}
+
+int DataControl::gridRowCount() const { return rs_ ? rs_->recordCount() : 0; }
+
+std::string DataControl::gridCell(int row, int col) const
+{
+    if (!rs_ || col < 0 || col >= static_cast<int>(rs_->fields().size()))
+        return {};
+    try {
+        auto values = rs_->rowValues(row);
+        auto c = static_cast<std::size_t>(col);
+        return displayText(values.at(c), rs_->fields()[c]);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
+int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
+
+void DataControl::gridMoveTo(int row)
+{
+    userAction(
+        [&] {
+            Recordset& rs = recordset();
+            if (row != rs.position())
+                rs.moveTo(row);
+        },
+        grid());
+}
+
+void DataControl::gridSetCell(int row, int col, const std::string& value)
+{
+    forms::DataGrid* g = grid();
+    userAction(
+        [&] {
+            Recordset& rs = recordset();
+            if (row != rs.position())
+                rs.moveTo(row);
+            if (col < 0 || col >= static_cast<int>(rs.fields().size()))
+                return;
+            if (rs.editMode() == EditMode::None)
+                rs.edit();
+            rs.setText(rs.fields()[static_cast<std::size_t>(col)].name, value);
+            try {
+                rs.update();
+            } catch (const RuntimeError&) {
+                // The cell's value is dropped; what the bound controls hold
+                // stays there, marked changed.
+                refilling_ = false;
+                try {
+                    rs.cancelUpdate();
+                } catch (...) {
+                }
+                refilling_ = true;
+                throw;
+            }
+            fillBound();
+            refreshGrids();
+        },
+        g);
+}
+
+void DataControl::gridDeleteRow(int row)
+{
+    userAction(
+        [&] {
+            Recordset& rs = recordset();
+            if (row != rs.position())
+                rs.moveTo(row);
+            rs.remove();
+            if (rs.recordCount() == 0) {
+                fillBound();
+                refreshGrids();
+                return;
+            }
+            rs.moveNext();
+            if (rs.eof())
+                rs.moveLast();
+        },
+        grid());
+}
+
+} // namespace zk::data

@@ -1,0 +1,450 @@
+// The data control in a small window: bound fields filled from the current
+// record, written when the record is left, refusals raised in program code
+// and reported through the Error event for the user's own actions.
+#include "data_fixture.h"
+
+#include "platform/data/data_control.h"
+#include "platform/forms/application.h"
+#include "platform/forms/driver.h"
+
+#include <set>
+
+namespace zk::test {
+namespace {
+
+using data::Criteria;
+
+class TestForm : public forms::Form {
+public:
+    explicit TestForm(forms::Application& a) : Form(a, "TestForm")
+    {
+        Data1.setDatabaseName("C:\\Tavrino\\KUNDER.MDB");
+        Data1.setRecordSource("Kunde");
+        Text1.bind(Data1, "Navn");
+        Text2.bind(Data1, "Tlf");
+        Label1.bind(Data1, "Antall");
+        Text3.bind(Data1, "pris");
+        DBGrid1.setSource(&Data1);
+        DBGrid1.allowUpdate = true;
+        DBGrid1.allowDelete = true;
+        Data1.Validate.set([this](int action, int& save) {
+            log.push_back("Validate " + std::to_string(action) + " " + std::to_string(save));
+            if (dropChanges)
+                save = 0;
+        });
+        Data1.Reposition.set([this] { log.push_back("Reposition " + Text1.text()); });
+        Data1.Error.set([this](int number, int& response) {
+            log.push_back("Error " + std::to_string(number));
+            if (silenceErrors)
+                response = 0;
+        });
+        DBGrid1.Error.set([this](int number, int&) { log.push_back("GridError " + std::to_string(number)); });
+    }
+
+    data::DataControl Data1{*this, "Data1"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::Label Label1{*this, "Label1"};
+    forms::TextBox Text3{*this, "Text3"};
+    forms::DataGrid DBGrid1{*this, "DBGrid1"};
+
+    std::vector<std::string> log;
+    bool dropChanges = false;
+    bool silenceErrors = false;
+    std::function<void()> onLoad;
+
+protected:
+    void Form_Load() override
+    {
+        if (onLoad)
+            onLoad();
+    }
+};
+
+class DataControlTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        app = std::make_unique<forms::Application>();
+        app->setDialogs(dialogs);
+        user = std::make_unique<forms::Driver>(*app);
+    }
+    void TearDown() override
+    {
+        user.reset();
+        app.reset();
+        DataTest::TearDown();
+    }
+    // Loads the window as touching it does; onLoad runs as its Load handler.
+    TestForm& load(std::function<void()> onLoad = {})
+    {
+        pendingLoad = std::move(onLoad);
+        TestForm* f = nullptr;
+        app->dispatch([&] { f = &app->form<LoadingForm>(); });
+        return *f;
+    }
+
+    // A TestForm whose Load handler is the one the test gave.
+    class LoadingForm : public TestForm {
+    public:
+        explicit LoadingForm(forms::Application& a) : TestForm(a) { onLoad = std::move(pendingLoad); }
+    };
+
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : dialogs->messages)
+            out.push_back(m.prompt);
+        return out;
+    }
+
+    static inline std::function<void()> pendingLoad;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    std::unique_ptr<forms::Application> app;
+    std::unique_ptr<forms::Driver> user;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(DataControlTest, OpensAfterLoadOnTheFirstRecord)
+{
+    TestForm& f = load();
+    EXPECT_TRUE(f.Data1.isOpen());
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+    EXPECT_EQ(f.Text2.text(), "111");
+    EXPECT_EQ(f.Label1.caption(), "3");
+    EXPECT_EQ(f.Text3.text(), "2,5");
+    EXPECT_FALSE(f.Text1.binding()->dataChanged);
+    EXPECT_EQ(f.log, (Log{"Reposition Zebra"}));
+}
+
+TEST_F(DataControlTest, ALoadHandlerThatOpensAndMovesKeepsItsRecord)
+{
+    TestForm* self = nullptr;
+    TestForm& f = load([&] {
+        self = &app->form<LoadingForm>();
+        self->Data1.recordset().findFirst(Criteria("Navn", "=", std::string("banan")));
+    });
+    EXPECT_EQ(&f, self);
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    EXPECT_EQ(f.Text2.text(), "007");
+}
+
+TEST_F(DataControlTest, LeavingARecordWritesOnlyTheChangedFields)
+{
+    TestForm& f = load();
+    // Another window changes the phone number of the shown record.
+    db->execute("UPDATE Kunde SET Tlf = '999' WHERE Navn = 'Zebra'");
+    f.Text1.setText("Zebra AB");
+    f.log.clear();
+    f.Data1.recordset().moveNext();
+    EXPECT_EQ(f.log, (Log{"Validate 3 1", "Reposition Apple"}));
+    EXPECT_EQ(stored("Zebra AB", "Tlf"), "999");   // the stale "111" was not written
+    EXPECT_EQ(f.Text1.text(), "Apple");
+    EXPECT_FALSE(f.Text1.binding()->dataChanged);
+
+    // Moving without a change writes nothing.
+    db->execute("UPDATE Kunde SET Navn = 'Apple 2' WHERE Navn = 'Apple'");
+    f.log.clear();
+    f.Data1.moveNext();
+    EXPECT_EQ(f.log, (Log{"Validate 3 0", "Reposition Banan"}));
+    EXPECT_EQ(stored("Apple 2", "Navn"), "Apple 2");
+}
+
+TEST_F(DataControlTest, ValidateWithSaveZeroDropsTheChanges)
+{
+    TestForm& f = load();
+    f.dropChanges = true;
+    f.Text2.setText("123");
+    f.Data1.moveNext();
+    EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+    f.Data1.moveFirst();
+    EXPECT_EQ(f.Text2.text(), "111");
+}
+
+// A refused write in program code: the error reaches the code, the record is
+// not left, the typed values stay, and no message or Error event appears.
+TEST_F(DataControlTest, RefusedWritesRaiseInProgramCode)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestForm&)> type;
+        int error;
+    };
+    const Case cases[] = {
+        {"text too long", [](TestForm& f) { f.Text1.setText(std::string(21, 'z')); }, err::FieldTooSmall},
+        {"letters in a number", [](TestForm& f) { f.Label1.setCaption("tre"); }, err::DataTypeConversion},
+        {"empty number", [](TestForm& f) { f.Label1.setCaption(""); }, err::DataTypeConversion},
+        {"empty required name", [](TestForm& f) { f.Text1.setText(""); }, err::RequiredField},
+        {"duplicate name", [](TestForm& f) { f.Text1.setText("APPLE"); }, err::DuplicateValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestForm& f = load();
+        c.type(f);
+        std::string typed = f.Text1.text() + "|" + f.Label1.caption();
+        f.log.clear();
+        EXPECT_EQ(errorOf([&] { f.Data1.recordset().moveNext(); }), c.error);
+        EXPECT_EQ(f.Data1.recordset().position(), 0);
+        EXPECT_EQ(f.Text1.text() + "|" + f.Label1.caption(), typed);
+        EXPECT_EQ(f.log, (Log{"Validate 3 1"}));
+        EXPECT_EQ(stored("Zebra", "Antall"), "3");
+        EXPECT_TRUE(messages().empty());
+        // Dropping the changes lets the window go.
+        f.Data1.updateControls();
+        app->unloadForm(f);
+    }
+}
+
+TEST_F(DataControlTest, ExplicitUpdateWritesTheBoundFields)
+{
+    TestForm& f = load();
+    auto& rs = f.Data1.recordset();
+    rs.edit();
+    f.Label1.setCaption("12,5");
+    f.Text2.setText("O'Neil 1");
+    rs.update();
+    EXPECT_EQ(stored("Zebra", "Antall"), "12");
+    EXPECT_FALSE(f.Label1.binding()->dataChanged);
+    EXPECT_EQ(rs.editMode(), data::EditMode::None);
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+
+    rs.edit();
+    f.Text2.setText("12345678901");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::FieldTooSmall);
+    EXPECT_EQ(rs.editMode(), data::EditMode::Edit);
+    EXPECT_TRUE(f.Text2.binding()->dataChanged);
+    f.Text2.setText("1234567890");
+    rs.update();
+    EXPECT_EQ(stored("Zebra", "Tlf"), "1234567890");
+}
+
+TEST_F(DataControlTest, AddNewIsWrittenByUpdateOrAMoveAndDroppedWhenUntouched)
+{
+    TestForm& f = load();
+    auto& rs = f.Data1.recordset();
+    rs.moveTo(1);
+    rs.addNew();
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_EQ(f.Label1.caption(), "");
+    f.Text1.setText("Fikon");
+    f.Label1.setCaption("0");
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.text("Navn"), "Fikon");
+    EXPECT_EQ(f.Text1.text(), "Fikon");
+
+    // Typed and left by a move: stored.
+    rs.addNew();
+    f.Text1.setText("Grapefrukt");
+    rs.moveFirst();
+    EXPECT_EQ(stored("Grapefrukt", "Navn"), "Grapefrukt");
+    EXPECT_EQ(rs.recordCount(), 6);
+
+    // Untouched and left by a move: dropped.
+    rs.addNew();
+    rs.moveFirst();
+    EXPECT_EQ(rs.recordCount(), 6);
+    EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{6}));
+
+    // Cancelled: the record before it comes back to the fields.
+    rs.moveTo(2);
+    rs.addNew();
+    f.Text1.setText("Hallon");
+    rs.cancelUpdate();
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    EXPECT_FALSE(f.Text1.binding()->dataChanged);
+    EXPECT_EQ(stored("Hallon", "Navn"), "<none>");
+}
+
+TEST_F(DataControlTest, FindsWriteFirstAndTakeNamesWithApostrophes)
+{
+    TestForm& f = load();
+    f.Text2.setText("222");
+    f.log.clear();
+    f.Data1.findFirst(Criteria::parse("Navn >= 'O''Hara'"));
+    EXPECT_EQ(f.log, (Log{"Validate 8 1", "Reposition Zebra"}));
+    EXPECT_EQ(stored("Zebra", "Tlf"), "222");
+
+    f.Data1.recordset().moveTo(1);
+    f.Data1.findFirst(Criteria("Navn", "=", std::string("o'hara")));
+    EXPECT_FALSE(f.Data1.recordset().noMatch());
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_EQ(f.Text2.text(), " ");
+
+    f.Data1.findNext(Criteria("Navn", ">=", std::string("Ö")));
+    EXPECT_TRUE(f.Data1.recordset().noMatch());
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+}
+
+TEST_F(DataControlTest, DeleteDropsTheChangesWithTheRecord)
+{
+    TestForm& f = load();
+    auto& rs = f.Data1.recordset();
+    rs.moveTo(1);
+    f.Text2.setText("ändrad");
+    rs.remove();
+    EXPECT_FALSE(f.Text2.binding()->dataChanged);
+    EXPECT_EQ(f.log.back(), "Validate 7 1");
+    rs.moveNext();
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    EXPECT_EQ(stored("Apple", "Navn"), "<none>");
+}
+
+TEST_F(DataControlTest, RefreshWritesFirstThenReadsTheRowsAgain)
+{
+    TestForm& f = load();
+    f.Data1.recordset().moveTo(2);
+    f.Text2.setText("333");
+    db->execute("INSERT INTO Kunde (Navn) VALUES ('Kiwi')");
+    f.log.clear();
+    f.Data1.refresh();
+    EXPECT_EQ(f.log, (Log{"Validate 10 1", "Reposition Zebra"}));
+    EXPECT_EQ(stored("Banan", "Tlf"), "333");
+    EXPECT_EQ(f.Data1.recordset().recordCount(), 5);
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+
+    // A run-time binding: another table, then Refresh.
+    db->execute("CREATE TABLE Navn (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH)");
+    db->execute("INSERT INTO Navn VALUES ('Lager A')");
+    f.Data1.setRecordSource("SELECT Navn FROM Navn WHERE Navn = ?", {std::string("lager a")});
+    f.Data1.refresh();
+    EXPECT_EQ(f.Text1.text(), "Lager A");
+    EXPECT_EQ(f.Text2.text(), "");   // no such field here
+}
+
+TEST_F(DataControlTest, ClosingByTheUserWritesTheRecord)
+{
+    TestForm& f = load();
+    f.Text2.setText("444");
+    user->closeByTitleBar(f);
+    EXPECT_FALSE(app->isLoaded<LoadingForm>());
+    EXPECT_EQ(stored("Zebra", "Tlf"), "444");
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DataControlTest, ARefusedWriteAtCloseIsReportedAndTheWindowStillCloses)
+{
+    for (bool silence : {false, true}) {
+        SCOPED_TRACE(silence ? "response 0" : "response 1");
+        dialogs->messages.clear();
+        TestForm& f = load();
+        f.silenceErrors = silence;
+        f.Text1.setText("");
+        f.Text2.setText("555");
+        Log seen;
+        f.Data1.Error.set([&](int number, int& response) {
+            seen.push_back("Error " + std::to_string(number));
+            if (silence)
+                response = 0;
+        });
+        user->closeByTitleBar(f);
+        EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        EXPECT_EQ(seen, (Log{"Error " + std::to_string(err::RequiredField)}));
+        if (silence) {
+            EXPECT_TRUE(dialogs->messages.empty());
+        } else {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, data::DataControl::messageFor(err::RequiredField));
+            EXPECT_EQ(dialogs->messages[0].title, "ZKLagerInventering");
+        }
+        EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+    }
+}
+
+TEST_F(DataControlTest, ARefusedWriteAtAProgramsUnloadRaisesAndTheWindowCloses)
+{
+    TestForm& f = load();
+    f.Label1.setCaption("x");
+    EXPECT_EQ(errorOf([&] { app->unloadForm(f); }), err::DataTypeConversion);
+    EXPECT_FALSE(app->isLoaded<LoadingForm>());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DataControlTest, TheBrowseBarStaysAtTheEndsAndReportsRefusals)
+{
+    TestForm& f = load();
+    using Arrow = data::DataControl::Arrow;
+    f.Data1.browse(Arrow::Previous);
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+    f.Data1.browse(Arrow::Last);
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    f.Data1.browse(Arrow::Next);
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_FALSE(f.Data1.recordset().eof());
+    f.Text2.setText("666");
+    f.Data1.browse(Arrow::Next);               // stays, writing the record
+    EXPECT_EQ(stored("O'Hara", "Tlf"), "666");
+
+    f.Data1.browse(Arrow::Previous);
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    f.Text1.setText("Zebra");
+    f.log.clear();
+    f.Data1.browse(Arrow::Next);
+    EXPECT_EQ(f.log, (Log{"Validate 3 1", "Error " + std::to_string(err::DuplicateValue)}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{data::DataControl::messageFor(err::DuplicateValue)}));
+    EXPECT_EQ(f.Data1.recordset().position(), 2);
+}
+
+TEST_F(DataControlTest, TheGridShowsTheRowsAndWritesCellEdits)
+{
+    TestForm& f = load();
+    EXPECT_EQ(f.Data1.gridFields(), (std::vector<std::string>{"Navn", "Tlf", "Antall", "Pris", "Vekt", "Kort", "Notat"}));
+    EXPECT_EQ(f.Data1.gridRowCount(), 4);
+    EXPECT_EQ(f.Data1.gridCell(0, 3), "2,5");
+    EXPECT_EQ(f.Data1.gridCell(2, 1), "007");
+    EXPECT_EQ(f.Data1.gridCell(3, 2), "");
+
+    // Selecting a row writes the record left.
+    f.Text2.setText("777");
+    user->selectGridRow(f.DBGrid1, 2);
+    EXPECT_EQ(f.Data1.gridCurrentRow(), 2);
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    EXPECT_EQ(stored("Zebra", "Tlf"), "777");
+
+    user->editGridCell(f.DBGrid1, 1, 2, "8");
+    EXPECT_EQ(stored("Apple", "Antall"), "8");
+    EXPECT_EQ(f.Label1.caption(), "8");
+
+    f.log.clear();
+    user->editGridCell(f.DBGrid1, 1, 2, "åtta");
+    EXPECT_EQ(f.log, (Log{"Validate 6 0", "GridError " + std::to_string(err::DataTypeConversion)}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{data::DataControl::messageFor(err::DataTypeConversion)}));
+    EXPECT_EQ(stored("Apple", "Antall"), "8");
+    EXPECT_EQ(f.Data1.recordset().editMode(), data::EditMode::None);
+    user->selectGridRow(f.DBGrid1, 0);     // nothing left pending to refuse
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+
+    user->deleteGridRow(f.DBGrid1, 1);
+    EXPECT_EQ(f.Data1.gridRowCount(), 3);
+    EXPECT_EQ(f.Text1.text(), "Banan");
+    EXPECT_EQ(stored("Apple", "Navn"), "<none>");
+}
+
+TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
+{
+    std::filesystem::remove(file);
+    db.reset();
+    data::closeAll();
+    TestForm& f = load();
+    EXPECT_FALSE(f.Data1.isOpen());
+    EXPECT_EQ(f.log, (Log{"Error " + std::to_string(err::DatabaseOpen)}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Databasfilen kan inte öppnas."}));
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_EQ(errorOf([&] { f.Data1.recordset(); }), err::DatabaseOpen);
+}
+
+TEST(DataControlMessages, OneSwedishTextPerClassOfFailure)
+{
+    const int numbers[] = {err::FieldTooSmall, err::DataTypeConversion, err::RequiredField, err::DuplicateValue,
+                           err::DatabaseOpen, err::Database};
+    std::set<std::string> texts;
+    for (int n : numbers)
+        texts.insert(data::DataControl::messageFor(n));
+    EXPECT_EQ(texts.size(), std::size(numbers));
+    EXPECT_EQ(data::DataControl::messageFor(err::NoCurrentRecord), data::DataControl::messageFor(err::Database));
+}
+
+} // namespace
+} // namespace zk::test
