@@ -1,0 +1,82 @@
+// Hover help: shown only while the help setting is on, placed and filled
+// at every move, hidden by the background.
+#include "common/help_box.h"
+#include "messages/stand_ins.h"
+
+using namespace zk;
+
+namespace {
+
+class HelpWindow : public forms::Form {
+public:
+    explicit HelpWindow(forms::Application& app) : Form(app, "HelpWindow")
+    {
+        help.add(Command1, {6320, 90, 5300, 930}, "Klicka här (Fakturor) för att skapa en ny faktura.");
+        help.add(Text4, {4000, 4650, 5300, 1200}, "Här anger du den momssats som du använder mest.");
+        help.add(Text30, {4000, 4350, 5300, 1500}, "Här kan du justera höjden på fakturautskriften.");
+        help.hideOver(*this);
+        help.hideOver(Label1);
+    }
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::TextBox Text4{*this, "Text4"};
+    forms::TextBox Text30{*this, "Text30"};
+    forms::TextBox Text14{*this, "Text14"};
+    forms::Label Label1{*this, "Label1"};
+    forms::TextBox Text41{*this, "Text41"};
+    std::string setting = "Ja";
+    common::HoverHelp help{Text41, [this] { return setting == "Ja"; }};
+};
+
+class HoverHelp : public test::WindowsTest {
+protected:
+    HelpWindow& w = app.show<HelpWindow>();
+};
+
+} // namespace
+
+TEST_F(HoverHelp, TheBoxIsHiddenAndStyledAtLoad)
+{
+    EXPECT_FALSE(w.Text41.visible());
+    EXPECT_TRUE(w.Text41.multiLine());
+    EXPECT_EQ(w.Text41.backColor(), forms::rgb(168, 190, 255));
+    EXPECT_EQ(w.Text41.foreColor(), forms::rgb(192, 0, 0));
+    EXPECT_EQ(w.Text41.font().name, "Arial");
+    EXPECT_EQ(w.Text41.font().size, 9.75);
+}
+
+TEST_F(HoverHelp, ShownOnlyForExactlyJa)
+{
+    for (const char* setting : {"ja", "JA", " Ja", "Nei", ""}) {
+        SCOPED_TRACE(setting);
+        w.setting = setting;
+        user.mouseMove(w.Command1);
+        EXPECT_FALSE(w.Text41.visible());
+    }
+    w.setting = "Ja";
+    user.mouseMove(w.Command1);
+    EXPECT_TRUE(w.Text41.visible());
+    EXPECT_EQ(w.Text41.left(), 6320);
+    EXPECT_EQ(w.Text41.top(), 90);
+    EXPECT_EQ(w.Text41.width(), 5300);
+    EXPECT_EQ(w.Text41.height(), 930);
+    EXPECT_EQ(w.Text41.text(), "Klicka här (Fakturor) för att skapa en ny faktura.");
+}
+
+TEST_F(HoverHelp, MovingOnReplacesAndTheBackgroundHides)
+{
+    user.mouseMove(w.Text4);
+    user.mouseMove(w.Text30);
+    EXPECT_EQ(w.Text41.top(), 4350);
+    EXPECT_EQ(w.Text41.height(), 1500);
+    EXPECT_EQ(w.Text41.text(), "Här kan du justera höjden på fakturautskriften.");
+    user.mouseMove(w.Text14);
+    EXPECT_TRUE(w.Text41.visible()) << "a control without help leaves the box";
+    user.mouseMove(w.Label1);
+    EXPECT_FALSE(w.Text41.visible());
+    user.mouseMove(w.Text4);
+    w.setting = "Nei";
+    user.mouseMove(w.Text30);
+    EXPECT_EQ(w.Text41.top(), 4650) << "help switched off: the box stays as it was";
+    user.mouseMove(w);
+    EXPECT_FALSE(w.Text41.visible()) << "the background hides whatever the setting";
+}

@@ -1,0 +1,163 @@
+// Key filters of data-entry, number, digit and date fields, typed through
+// the driver as a user types.
+#include "common/key_filters.h"
+#include "messages/field_too_long_notice.h"
+#include "messages/message_windows.h"
+#include "messages/stand_ins.h"
+
+using namespace zk;
+using common::Accepts;
+
+namespace {
+
+class Entry : public forms::Form {
+public:
+    explicit Entry(forms::Application& app) : Form(app, "Entry")
+    {
+        Text1.setTabIndex(0);
+        Text2.setTabIndex(1);
+        Text3.setTabIndex(2);
+        Hidden.setTabIndex(3);
+        Hidden.setVisible(false);
+    }
+    forms::TextBox Text1{*this, "Text1"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::TextBox Text3{*this, "Text3"};
+    forms::TextBox Hidden{*this, "Hidden"};
+    forms::CommandButton Command1{*this, "Command1"};
+    common::CtrlShortcuts ctrlKeys;
+    int refusals = 0;
+};
+
+class KeyFilters : public test::WindowsTest {
+protected:
+    Entry& window() { return app.show<Entry>(); }
+};
+
+} // namespace
+
+TEST_F(KeyFilters, CharacterRules)
+{
+    struct Case {
+        Accepts accepts;
+        bool dropBarAndQuote;
+        const char* typed;
+        const char* text;      // in the box afterwards
+        int refusals;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Accepts::Any, true, "O'Ha|ra", "OHara", 0, "data entry drops | and '"},
+        {Accepts::Any, false, "O'Hara", "O'Hara", 0, "a field without the rule keeps them"},
+        {Accepts::Number, false, "-12,5.0", "-12,5.0", 0, "digits, minus, comma and point pass"},
+        {Accepts::Number, false, "1a2", "1a2", 1, "a letter is answered and still entered"},
+        {Accepts::Number, false, "1 2", "1 2", 1, "a blank is no number key"},
+        {Accepts::Number, true, "1|2", "12", 1, "a swallowed | is answered all the same"},
+        {Accepts::Digits, true, "30,5", "30,5", 1, "payment days take no comma"},
+        {Accepts::Date, true, "2030-10-10", "2030-10-10", 0, "an ISO date"},
+        {Accepts::Date, true, "10/10 2030.", "10/10 2030.", 0, "slash, blank and point pass in dates"},
+        {Accepts::Date, true, "1x", "1x", 1, "a letter in a date is answered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Entry& w = window();
+        w.Text1.setText("");
+        w.refusals = 0;
+        common::applyKeys(w.Text1, {.dropBarAndQuote = c.dropBarAndQuote,
+                                    .accepts = c.accepts,
+                                    .refused = [&w] { ++w.refusals; }});
+        user.type(w.Text1, c.typed);
+        EXPECT_EQ(w.Text1.text(), c.text);
+        EXPECT_EQ(w.refusals, c.refusals);
+    }
+}
+
+TEST_F(KeyFilters, EnterMovesAlongTheChainAndIsSwallowed)
+{
+    Entry& w = window();
+    common::entryChain({&w.Text1, &w.Text3, &w.Text2}, &w.Command1);
+    user.type(w.Text1, "ab\r");
+    EXPECT_EQ(app.focused(), &w.Text3) << "the chain, not the tab order";
+    user.type(w.Text3, "\r");
+    EXPECT_EQ(app.focused(), &w.Text2);
+    user.type(w.Text2, "x|'\r");
+    EXPECT_EQ(app.focused(), &w.Command1);
+    EXPECT_EQ(w.Text2.text(), "x");
+    EXPECT_EQ(w.Text1.text(), "ab");
+}
+
+TEST_F(KeyFilters, EnterToAFieldThatCannotTakeTheFocusStays)
+{
+    Entry& w = window();
+    common::applyKeys(w.Text1, {.next = &w.Hidden});
+    common::applyKeys(w.Text2, {.next = nullptr});
+    user.type(w.Text1, "a\r");
+    EXPECT_EQ(app.focused(), &w.Text1);
+    user.type(w.Text2, "b\r");
+    EXPECT_EQ(app.focused(), &w.Text2);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(KeyFilters, EnterRunsTheSearchOrPasses)
+{
+    Entry& w = window();
+    int searches = 0;
+    common::applyKeys(w.Text1, {.dropBarAndQuote = false, .enter = common::Enter::Run,
+                                .onEnter = [&] { ++searches; }});
+    user.type(w.Text1, "Ab'\r");
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(app.focused(), &w.Text1);
+    EXPECT_EQ(w.Text1.text(), "Ab'");
+
+    w.Text2.setMultiLine(true);
+    common::applyKeys(w.Text2, {.enter = common::Enter::Pass});
+    user.type(w.Text2, "a\rb");
+    EXPECT_EQ(w.Text2.text(), "a\r\nb") << "Enter reaches the box";
+}
+
+TEST_F(KeyFilters, TheKeyAfterACtrlShortcutPassesUnchecked)
+{
+    Entry& w = window();
+    common::applyKeys(w.Text1, {.accepts = Accepts::Number, .shortcuts = &w.ctrlKeys,
+                                .refused = [&w] { ++w.refusals; }});
+    app.screen().clipboard = "12";
+    user.focus(w.Text1);
+    user.press(forms::key::V, forms::key::CtrlMask);
+    EXPECT_EQ(w.Text1.text(), "12");
+    EXPECT_EQ(w.refusals, 0);
+    EXPECT_FALSE(w.ctrlKeys.anySet());
+
+    // Ctrl with Shift sets no flag: the letter of the next key is tested.
+    user.press(forms::key::V, forms::key::CtrlMask | forms::key::ShiftMask);
+    user.type(w.Text1, "x");
+    EXPECT_EQ(w.refusals, 2) << "the Ctrl+Shift+V character and the x";
+}
+
+TEST(CtrlShortcuts, OneKeyPressClearsOneFlagInTheOrderAYZXCV)
+{
+    common::CtrlShortcuts keys;
+    keys.keyDown(forms::key::C, forms::key::CtrlMask);
+    keys.keyDown(forms::key::A, forms::key::CtrlMask);
+    keys.keyDown(81, forms::key::CtrlMask);   // Q
+    keys.keyDown(forms::key::Z, forms::key::AltMask);
+    EXPECT_TRUE(keys.consume());
+    EXPECT_TRUE(keys.consume());
+    EXPECT_FALSE(keys.consume()) << "Q and Alt+Z set nothing";
+}
+
+TEST_F(KeyFilters, NumberFieldAnswersWithTheFieldTooLongNotice)
+{
+    Entry& w = window();
+    common::applyKeys(w.Text1, {.accepts = Accepts::Number, .next = &w.Text2, .refused = [this] {
+                                    messages::reportNumberKey(
+                                        app, messages::kNumberKeyCaption,
+                                        "Fältet Pris kan endast innehålla tal och decimal tecken.");
+                                }});
+    user.type(w.Text1, "1x");
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF53>(app));
+    auto& n = app.form<messages::FormMsgF53>();
+    EXPECT_EQ(n.caption(), "Endast tal kan användas här.");
+    EXPECT_EQ(n.Label7.caption(), "Fältet Pris kan endast innehålla tal och decimal tecken.");
+    EXPECT_EQ(n.Label3.caption(), "Other");
+    EXPECT_EQ(w.Text1.text(), "1x");
+}
