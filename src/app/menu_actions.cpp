@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/unpaid_list_window.h"
+#include "common/work_tables.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
@@ -91,7 +92,7 @@ rt::Currency appendUnpaidRows(Form9& menu, const data::Criteria& unpaid)
         menu.Label5.setCaption(menu.Label11.caption());
         menu.Label6.setCaption(menu.Label12.caption());
         menu.Label7.setCaption(menu.Label13.caption());
-        menu.Data1.updateRecord();
+        menu.Data1.recordset().update();
         if (!menu.Label4.caption().empty())
             total += rt::ccur(menu.Label4.caption());
         menu.Data2.findNext(unpaid);
@@ -123,15 +124,11 @@ void byggObetalda(forms::Application& app)
             return;
         }
 
-        // The rows kept from before come first; exactly those are removed
-        // after the new rows have been added (normally the one kept row).
-        const int keptRows = menu.Data1.recordset().recordCount();
+        // The rows kept from the last use come first and go once the new
+        // rows stand behind them.
+        common::WorkTableFill fill(menu.Data1.recordset());
         rt::Currency total = appendUnpaidRows(menu, unpaid);
-        menu.Data1.moveFirst();
-        for (int i = 0; i < keptRows; ++i) {
-            menu.Data1.recordset().remove();
-            menu.Data1.moveNext();
-        }
+        fill.removeKeptRows();
         menu.Data1.refresh();
 
         auto& list = app.show<Form41>();

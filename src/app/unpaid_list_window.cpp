@@ -1,6 +1,7 @@
 #include "app/unpaid_list_window.h"
 
 #include "common/look.h"
+#include "common/work_tables.h"
 
 #include <exception>
 
@@ -79,24 +80,11 @@ void Form41::Form_Unload()
 {
     hide();
     try {
-        keepFirstRowOnly(Data1);
+        common::keepFirstRow(Data1.recordset());
     } catch (const std::exception&) {
-        // The rows deleted so far stay deleted; the next fill removes only
-        // the rows it found before it started.
+        // The rows deleted so far stay deleted; the next fill removes
+        // whatever rows it finds before it starts.
     }
-}
-
-void keepFirstRowOnly(data::DataControl& workTable)
-{
-    constexpr int kMaxSteps = 30000;
-    workTable.moveFirst();
-    for (int step = 0; step <= kMaxSteps; ++step) {
-        workTable.moveNext();
-        if (workTable.recordset().eof())
-            return;
-        workTable.recordset().remove();
-    }
-    workTable.refresh();
 }
 
 } // namespace zk::app

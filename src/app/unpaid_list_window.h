@@ -37,9 +37,4 @@ protected:
     void Form_Unload() override;
 };
 
-// Deletes every row of a work table but the first, walking at most 30001
-// steps; when the walk did not reach the end the control is re-read.
-// Raises on a failing move or delete; what was deleted stays deleted.
-void keepFirstRowOnly(data::DataControl& workTable);
-
 } // namespace zk::app
