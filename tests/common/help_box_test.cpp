@@ -2,6 +2,10 @@
 // at every move, hidden by the background.
 #include "common/help_box.h"
 #include "messages/stand_ins.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "settings/settings_window.h"
+#include "support/temp_drive.h"
 
 using namespace zk;
 
@@ -79,4 +83,45 @@ TEST_F(HoverHelp, MovingOnReplacesAndTheBackgroundHides)
     EXPECT_EQ(w.Text41.top(), 4650) << "help switched off: the box stays as it was";
     user.mouseMove(w);
     EXPECT_FALSE(w.Text41.visible()) << "the background hides whatever the setting";
+}
+
+namespace {
+
+// A window that uses the suite's own switch, the current company's res1.
+class CompanyHelpWindow : public forms::Form {
+public:
+    explicit CompanyHelpWindow(forms::Application& app) : Form(app, "CompanyHelpWindow")
+    {
+        help.add(Command1, {1800, 1910, 4000, 1100}, "Här uppdaterar du lagret.");
+    }
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::TextBox Text41{*this, "Text41"};
+    common::HoverHelp help{Text41};
+};
+
+class CompanyHelp : public test::WindowsTest {
+protected:
+    CompanyHelp() { data::installIfMissing(drive.root()); }
+    ~CompanyHelp() override { data::closeAll(); }
+    test::TempDrive drive;
+};
+
+} // namespace
+
+TEST_F(CompanyHelp, TheSwitchIsTheCurrentCompanysRes1)
+{
+    auto& w = app.show<CompanyHelpWindow>();
+    EXPECT_FALSE(app.isLoaded<settings::Form6>());
+    user.mouseMove(w.Command1);
+    EXPECT_TRUE(app.isLoaded<settings::Form6>()) << "reading the setting loads the settings window";
+    EXPECT_FALSE(app.form<settings::Form6>().visible());
+
+    for (const char* res1 : {"ja", "JA", "Nei", "", "Ja"}) {
+        SCOPED_TRACE(res1);
+        app.form<settings::Form6>().Text34.setText(res1);
+        w.help.hide();
+        user.mouseMove(w.Command1);
+        EXPECT_EQ(w.Text41.visible(), std::string(res1) == "Ja");
+    }
+    EXPECT_EQ(w.Text41.text(), "Här uppdaterar du lagret.");
 }
