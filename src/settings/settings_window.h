@@ -1,8 +1,23 @@
 // The company settings window "Mitt Företag". Loaded hidden, it is also the
 // holder of the current company's settings record: every window that prints,
-// numbers or prefills documents reads the settings from its text boxes.
+// numbers or prefills documents reads the settings from its text boxes (see
+// company_settings.h for the yes/no readings of the switches).
+//
+// Data1 stands on one of the five vardat records, the current company: record
+// 1 after every load, another one only after the user browsed to it. Values
+// written into the boxes, by this window or any other, reach the file when
+// Data1 next writes: a browse move, "Tillbaka", or the window closing.
+//
+//   not loaded --touch--> loaded hidden --Mitt Företag--> shown (Activate:
+//   SettOptions) --Tillbaka--> hidden, same record --shown again--> Activate
+//   ... --closed--> not loaded (the next touch starts on record 1)
+//
+// Errors: a failure in a browse button or in "Tillbaka" stops it and shows
+// FormMsg2; a failure of the data control's own (opening the file at load,
+// writing on close) raises its Error event, answered by FormMsgF55.
 #pragma once
 
+#include "common/help_box.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -62,12 +77,138 @@ public:
     forms::TextBox Text43{*this, "Text43"};   // res4
     // Values of the window, not stored.
     forms::TextBox Text6{*this, "Text6"};     // print colour
-    forms::TextBox Text35{*this, "Text35"};
+    forms::TextBox Text35{*this, "Text35"};   // head-office block, three lines
     forms::TextBox Text36{*this, "Text36"};
     forms::TextBox Text37{*this, "Text37"};
+    forms::TextBox Text41{*this, "Text41"};   // the help box
+
+    // Captions of the typed fields.
+    forms::Label Label2{*this, "Label2"};     // "Namn:"
+    forms::Label Label3{*this, "Label3"};     // "Adress:"
+    forms::Label Label5{*this, "Label5"};     // "Adress 2:"
+    forms::Label Label6{*this, "Label6"};     // "Postnr:"
+    forms::Label Label7{*this, "Label7"};     // "Ort:"
+    forms::Label Label8{*this, "Label8"};     // "Vår ref.:"
+    forms::Label Label9{*this, "Label9"};     // "Telefon:"
+    forms::Label Label10{*this, "Label10"};   // "Telefax:"
+    forms::Label Label11{*this, "Label11"};   // "Email:"
+    forms::Label Label12{*this, "Label12"};   // "Bankgiro:"
+    forms::Label Label13{*this, "Label13"};   // "Plusgiro:"
+    forms::Label Label15{*this, "Label15"};   // "Org. nr:"
+    forms::Label Label4{*this, "Label4"};     // "Stand. moms:"
+    forms::Label Label16{*this, "Label16"};   // "%"
+    forms::Label Label24{*this, "Label24"};   // "Antal dagar:"
+    forms::Label Label33{*this, "Label33"};   // "Giro justering:"
+    forms::Label Label19{*this, "Label19"};   // "Faktura Text:"
+    forms::Label Label17{*this, "Label17"};   // "Påmin. Text:"
+    forms::Label Label18{*this, "Label18"};   // "Inkasso Text:"
+    forms::Label Label20{*this, "Label20"};   // "Kreditf. Text:"
+    forms::Label Label25{*this, "Label25"};   // "Offert Text:"
+    forms::Label Label26{*this, "Label26"};   // "Orderbek. Text:"
+    forms::Label Label27{*this, "Label27"};   // "Följesed. Text:"
+    forms::Label Label30{*this, "Label30"};   // "Engelsk Text:"
+
+    // Option groups: a picture box each, with its caption beside it.
+    forms::Label Label1{*this, "Label1"};     // "Hjälptexter:"
+    forms::PictureBox Picture1{*this, "Picture1"};
+    forms::OptionButton Option1{*this, "Option1"};     // "På"
+    forms::OptionButton Option2{*this, "Option2"};     // "Av"
+    forms::Label Label23{*this, "Label23"};   // "Standard betalningstid?:"
+    forms::PictureBox Picture2{*this, "Picture2"};
+    forms::OptionButton Option3{*this, "Option3"};     // "Ja"
+    forms::OptionButton Option4{*this, "Option4"};     // "Nej"
+    forms::Label Label14{*this, "Label14"};   // "Priser inkl. moms?:"
+    forms::PictureBox Picture3{*this, "Picture3"};
+    forms::OptionButton Option6{*this, "Option6"};     // "Ja"
+    forms::OptionButton Option5{*this, "Option5"};     // "Nej"
+    forms::Label Label28{*this, "Label28"};   // "Använd kundnummer?:"
+    forms::PictureBox Picture4{*this, "Picture4"};
+    forms::OptionButton Option8{*this, "Option8"};     // "Ja"
+    forms::OptionButton Option7{*this, "Option7"};     // "Nej"
+    forms::Label Label22{*this, "Label22"};   // "Faktura layout:"
+    forms::PictureBox Picture5{*this, "Picture5"};
+    forms::OptionButton Option24{*this, "Option24"};   // "Standard"
+    forms::OptionButton Option10{*this, "Option10"};   // "Bankgiro"
+    forms::OptionButton Option9{*this, "Option9"};     // "Plusgiro"
+    forms::Label Label31{*this, "Label31"};   // "Använd på fakturan:"
+    forms::PictureBox Picture6{*this, "Picture6"};
+    forms::OptionButton Option11{*this, "Option11"};   // "Email"
+    forms::OptionButton Option12{*this, "Option12"};   // "Fax"
+    forms::Label Label58{*this, "Label58"};   // "Använd Påslag / Rabatt:"
+    forms::PictureBox Picture7{*this, "Picture7"};
+    forms::OptionButton Option13{*this, "Option13"};   // "Påslag"
+    forms::OptionButton Option14{*this, "Option14"};   // "Rabatt"
+    forms::Label Label38{*this, "Label38"};   // "Godkänd för F-Skatt?:"
+    forms::PictureBox Picture8{*this, "Picture8"};
+    forms::OptionButton Option17{*this, "Option17"};   // "Ja"
+    forms::OptionButton Option16{*this, "Option16"};   // "Nej"
+    forms::Label Label39{*this, "Label39"};   // "Bankgiro eller Plusgiro?:"
+    forms::PictureBox Picture9{*this, "Picture9"};
+    forms::OptionButton Option18{*this, "Option18"};   // "Bank"
+    forms::OptionButton Option19{*this, "Option19"};   // "Plus"
+    forms::Label Label56{*this, "Label56"};   // "Engelsk fakturatext:"
+    forms::Label Label54{*this, "Label54"};   // "Använd engelsk text?:"
+    forms::PictureBox Picture10{*this, "Picture10"};
+    forms::OptionButton Option20{*this, "Option20"};   // "Ja"
+    forms::OptionButton Option21{*this, "Option21"};   // "Nej"
+    forms::Label Label21{*this, "Label21"};   // "Öresavrundning?:"
+    forms::PictureBox Picture11{*this, "Picture11"};
+    forms::OptionButton Option22{*this, "Option22"};   // "Ja"
+    forms::OptionButton Option23{*this, "Option23"};   // "Nej"
+    forms::Label Label32{*this, "Label32"};   // "Använd Inkassovarsel som överskrift?:"
+    forms::PictureBox Picture12{*this, "Picture12"};
+    forms::OptionButton Option15{*this, "Option15"};   // "Ja"
+    forms::OptionButton Option25{*this, "Option25"};   // "Nej"
+    forms::Label Label29{*this, "Label29"};   // "Använd Logga?:"
+    forms::PictureBox Picture13{*this, "Picture13"};
+    forms::OptionButton Option27{*this, "Option27"};   // "Ja"
+    forms::OptionButton Option26{*this, "Option26"};   // "Nej"
+    forms::Label Label36{*this, "Label36"};   // "Layout för hålslag?:"
+    forms::PictureBox Picture14{*this, "Picture14"};
+    forms::OptionButton Option29{*this, "Option29"};   // "Ja"
+    forms::OptionButton Option28{*this, "Option28"};   // "Nej"
+    forms::Label Label40{*this, "Label40"};   // "Loggan längst till vänster?:"
+    forms::PictureBox Picture15{*this, "Picture15"};
+    forms::OptionButton Option30{*this, "Option30"};   // "Ja"
+    forms::OptionButton Option31{*this, "Option31"};   // "Nej"
+
+    // Buttons.
+    forms::CommandButton Command1{*this, "Command1"};     // "Tillbaka"
+    forms::CommandButton Command2{*this, "Command2"};     // "Uppgradering"
+    forms::CommandButton Command3{*this, "Command3"};     // "Välj fnr starta på", hidden
+    forms::Label Label57{*this, "Label57"};               // "Startnummer", hidden
+    forms::CommandButton Command4{*this, "Command4"};     // "Ta bort demo fakturorna"
+    forms::CommandButton Command5{*this, "Command5"};     // "Välj Logga"
+    forms::Label Label35{*this, "Label35"};               // "Spara och bläddra mellan företagen"
+    forms::CommandButton Command13{*this, "Command13"};   // "<<-"
+    forms::CommandButton Command14{*this, "Command14"};   // "<-"
+    forms::CommandButton Command15{*this, "Command15"};   // "->"
+    forms::CommandButton Command12{*this, "Command12"};   // "->>"
+
+    common::HoverHelp help{Text41};
+
+    // Selects one button of each option group from the current record,
+    // without running the buttons' Click: the fields keep what they hold.
+    void SettOptions();
+
+    // The text the browse buttons show in the help box.
+    static const std::string& browseHelpText();
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    enum class Browse { First, Previous, Next, Last };
+
+    void layOut();
+    void wireFieldRules();
+    void wireOptionGroups();
+    void wireHoverHelp();
+    void browse(Browse move);
+    void Command1_Click();
+    void Command3_Click();
+    void Data1_Error();
 };
 
 // Help texts are shown only when the current company's res1 is exactly "Ja".

@@ -174,3 +174,19 @@ CREATE TABLE Forfallet (
     Status TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH
 );
 INSERT INTO Forfallet VALUES ('', '', '', '', '', '');
+
+-- The price list: one record per product or service, every field text as
+-- typed (prices and stock are numbers written as text; an empty stock is 0).
+-- Delivered with four products, one more than the fewest the price list
+-- keeps.
+CREATE TABLE Produkter (
+    Produkt TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Innpris TEXT(15) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Pris TEXT(15) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Antall TEXT(15) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Informasjon TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH
+);
+INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Konsultation', '0', '650', '', 'Per timme');
+INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Målarfärg 10 l', '520', '890', '12', 'Vit, matt');
+INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Pensel 50 mm', '35', '69', '40', 'Syntetborst');
+INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Täckpapp', '89', '149', '8', 'Rulle 1 x 25 m');
