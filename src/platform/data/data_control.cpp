@@ -97,9 +97,12 @@ void DataControl::open()
         rs = Recordset::fromQuery(db, recordSource_, params_);
     else
         rs = std::make_unique<Recordset>(db, recordSource_, orderBy_);
+    // One recordset object for the control's life: code may hold on to it
+    // across a Refresh.
     if (rs_)
-        rs_->setObserver(nullptr);
-    rs_ = std::move(rs);
+        rs_->takeOver(std::move(*rs));
+    else
+        rs_ = std::move(rs);
     rs_->setObserver(this);
 }
 
@@ -143,13 +146,9 @@ void DataControl::beforeFormUnload(bool byUser)
             writePending(*rs_, action::Unload);
         } catch (...) {
             dropChanges();
-            rs_->setObserver(nullptr);
-            rs_.reset();
             throw;
         }
     }
-    rs_->setObserver(nullptr);
-    rs_.reset();
 }
 
 // ------------------------------------------------------------ writing

@@ -715,6 +715,19 @@ bool Recordset::hasPendingValues() const { return mode_ != EditMode::None && !d-
 
 void Recordset::setObserver(RecordsetObserver* o) { d->observer = o; }
 
+void Recordset::takeOver(Recordset&& other)
+{
+    d = std::move(other.d);
+    d->self = this;
+    db_ = std::move(other.db_);
+    table_ = std::move(other.table_);
+    mode_ = other.mode_;
+    noMatch_ = other.noMatch_;
+    other.d = std::make_unique<Impl>();
+    other.d->self = &other;
+    other.mode_ = EditMode::None;
+}
+
 void Recordset::moveFirst()
 {
     d->sync();

@@ -114,10 +114,13 @@ public:
     void findPrevious(const Criteria& c);
     bool noMatch() const { return noMatch_; }
 
-    // Editing. Values set with setField are checked against the schema on
-    // update: text too long, non-number into a number field, empty required
-    // field and duplicates raise RuntimeError and keep the record in its
-    // edit mode with its values.
+    // Editing. Values set with setValue or setText are checked against the
+    // schema on update: text too long, non-number into a number field, a
+    // whole number out of range (Overflow), empty required field and
+    // duplicates raise RuntimeError and keep the record in its edit mode
+    // with its values. Setting a value needs Edit or AddNew first
+    // (UpdateWithoutEdit); a move drops what was not updated; Edit during
+    // AddNew keeps the new record.
     void addNew();
     void edit();
     void update();
@@ -150,6 +153,10 @@ public:
     bool updatable() const;
 
     void setObserver(RecordsetObserver* o);
+    // Becomes the recordset other was (rows, position, source, observer).
+    // The data control's Refresh keeps its recordset object this way, so
+    // that references to it stay valid.
+    void takeOver(Recordset&& other);
 
 private:
     struct Impl;

@@ -295,14 +295,16 @@ TEST_F(DataControlTest, DeleteDropsTheChangesWithTheRecord)
 TEST_F(DataControlTest, RefreshWritesFirstThenReadsTheRowsAgain)
 {
     TestForm& f = load();
-    f.Data1.recordset().moveTo(2);
+    data::Recordset& rs = f.Data1.recordset();   // held across the Refresh
+    rs.moveTo(2);
     f.Text2.setText("333");
     db->execute("INSERT INTO Kunde (Navn) VALUES ('Kiwi')");
     f.log.clear();
     f.Data1.refresh();
     EXPECT_EQ(f.log, (Log{"Validate 10 1", "Reposition Zebra"}));
     EXPECT_EQ(stored("Banan", "Tlf"), "333");
-    EXPECT_EQ(f.Data1.recordset().recordCount(), 5);
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(&rs, &f.Data1.recordset());
     EXPECT_EQ(f.Text1.text(), "Zebra");
 
     // A run-time binding: another table, then Refresh.
