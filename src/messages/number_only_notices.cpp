@@ -102,6 +102,18 @@ void NumberOnlyNotice::backToCell()
     Label3.setCaption("");
 }
 
+bool reportIfNotNumber(forms::Application& app, const forms::TextBox& cell, const std::string& code, int row)
+{
+    // Showing FormMsgF53a takes the focus from the cell, so this check runs
+    // while it is shown; the key notice is then the one the user sees.
+    if (isShown<FormMsgF53a>(app))
+        return false;
+    if (cell.text().empty() || rt::isNumeric(cell.text()))
+        return false;
+    reportNumberCell<FormMsgF53b>(app, code, row);
+    return true;
+}
+
 FormMsgF53a::FormMsgF53a(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53a", "Här kan endast tal användas") {}
 
 FormMsgF53b::FormMsgF53b(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53b", "Endast tal kan användas här") {}

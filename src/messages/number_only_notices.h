@@ -18,6 +18,7 @@
 // its message, code and row.
 #pragma once
 
+#include "messages/message_windows.h"
 #include "platform/forms/application.h"
 
 #include <string>
@@ -72,5 +73,16 @@ Notice& reportNumberCell(forms::Application& app, const std::string& code, int r
         n.Label4.setCaption(std::to_string(row));
     return n;
 }
+
+// The leave check of a number cell: while FormMsgF53a is not shown, a text
+// that is neither empty nor a number in the regional format opens
+// FormMsgF53b for the cell and returns true; the editor then leaves out its
+// recalculation for this leave. Otherwise returns false and opens nothing.
+//
+//     d[row].LostFocus.set([this, row] {
+//         if (!messages::reportIfNotNumber(app(), d[row], "5-d", row))
+//             regne();
+//     });
+bool reportIfNotNumber(forms::Application& app, const forms::TextBox& cell, const std::string& code, int row);
 
 } // namespace zk::messages

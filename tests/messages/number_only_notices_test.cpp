@@ -1,5 +1,6 @@
 // The number-only notices of the document lines: their texts, and the cell
 // they select again however they close.
+#include "common/key_filters.h"
 #include "messages/number_only_notices.h"
 #include "messages/stand_ins.h"
 
@@ -170,4 +171,62 @@ TEST_F(NumberOnly, ARowThatDoesNotExistEndsSilently)
     user.click(app.form<FormMsgF53a>().Command2);
     EXPECT_FALSE(app.isLoaded<FormMsgF53a>());
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+namespace {
+
+// An editor with the number-cell rules wired as the editors wire them.
+class WiredEditor : public test::InvoiceEditor {
+public:
+    explicit WiredEditor(forms::Application& app) : test::InvoiceEditor(app)
+    {
+        d.each([this](forms::TextBox& cell, int row) {
+            common::applyKeys(cell, {.accepts = common::Accepts::Number, .shortcuts = &ctrlKeys,
+                                     .next = row < 17 ? &c[row] : nullptr, .refused = [this, row] {
+                                         messages::reportNumberCell<FormMsgF53a>(this->app(), "5-d", row);
+                                     }});
+            cell.LostFocus.set([this, &cell, row] {
+                if (!messages::reportIfNotNumber(this->app(), cell, "5-d", row))
+                    ++recalculations;
+            });
+        });
+    }
+    common::CtrlShortcuts ctrlKeys;
+    int recalculations = 0;
+};
+
+} // namespace
+
+TEST_F(NumberOnly, LeaveCheckOpensTheLeaveNoticeOnlyForATextThatIsNoNumber)
+{
+    struct Case {
+        const char* text;
+        bool notice;
+    };
+    const Case cases[] = {{"", false}, {"12,5", false}, {"-3", false}, {"1-2", true}, {"--", true}, {"12a", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto& editor = app.show<WiredEditor>();
+        editor.recalculations = 0;
+        user.focus(editor.d[2]);
+        user.paste(editor.d[2], c.text);
+        user.focus(editor.Text1);
+        EXPECT_EQ(messages::isShown<FormMsgF53b>(app), c.notice);
+        EXPECT_EQ(editor.recalculations, c.notice ? 0 : 1);
+        app.dispatch([&] { app.unload<FormMsgF53b>(); editor.d[2].setText(""); });
+    }
+}
+
+TEST_F(NumberOnly, ARefusedKeyOpensTheKeyNoticeAndTheLeaveCheckStaysQuiet)
+{
+    auto& editor = app.show<WiredEditor>();
+    user.type(editor.d[5], "2 ");
+    EXPECT_TRUE(messages::isShown<FormMsgF53a>(app));
+    EXPECT_EQ(editor.d[5].text(), "2 ") << "the blank goes into the cell";
+    EXPECT_FALSE(messages::isShown<FormMsgF53b>(app)) << "the cell lost the focus to the key notice";
+    EXPECT_EQ(editor.recalculations, 1);
+    EXPECT_EQ(app.form<FormMsgF53a>().Label4.caption(), "5");
+    user.click(app.form<FormMsgF53a>().Command2);
+    EXPECT_EQ(app.focused(), &editor.d[5]);
+    EXPECT_EQ(editor.d[5].selLength(), 2);
 }
