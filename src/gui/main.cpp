@@ -1,2 +1,5 @@
-// Placeholder until the Qt front end lands.
-int main() { return 0; }
+// ZKLagerInventering: the stock-inventory edition of the administration
+// suite. Usage: zklagerinventering [--drive-c DIR]
+#include "gui/program.h"
+
+int main(int argc, char** argv) { return zk::gui::runProgram(argc, argv); }

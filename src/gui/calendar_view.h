@@ -1,0 +1,26 @@
+// The view of a month calendar: the days of the model's month, weeks from
+// Monday, the model's bold days in bold. A day clicked is the calendar's
+// DateClick through the driver. Paging to another month is the user's own
+// view until the model's date changes.
+#pragma once
+
+#include "gui/control_view.h"
+
+#include <QCalendarWidget>
+
+namespace zk::gui {
+
+class CalendarView : public QCalendarWidget, public ControlView {
+public:
+    CalendarView(FormWindow& window, forms::MonthView& month, QWidget* parent);
+    QWidget* widget() override { return this; }
+
+protected:
+    void syncContent() override;
+
+private:
+    void markBoldDays();
+    double appliedValue_ = -1;
+};
+
+} // namespace zk::gui

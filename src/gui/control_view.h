@@ -1,0 +1,98 @@
+// The widget of one control. Every kind of control has a view class that is
+// a Qt widget and a ControlView: sync() redraws it from the model, and the
+// user's input on it becomes driver calls. A view never changes the model
+// itself, and never keeps a state the model does not have.
+//
+// A view lives as long as its window's widget. When the window is unloaded
+// the model frees the control; detach() is called first, and from then on
+// control() is null and the view does nothing.
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <QPalette>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zk::forms {
+class Driver;
+}
+
+namespace zk::gui {
+
+class FormWindow;
+
+class ControlView {
+public:
+    ControlView(FormWindow& window, forms::Control& control);
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
+
+    virtual QWidget* widget() = 0;
+    forms::Control* control() const { return control_; }
+    FormWindow& formWindow() const { return window_; }
+
+    // Redraws place, size, visibility, enabled state, font and tool tip,
+    // then what the kind shows.
+    void sync();
+    void detach() { control_ = nullptr; }
+
+    // Whether this view can still show the control after a change of its
+    // properties (a text box that became multi-line needs another widget).
+    virtual bool fits(const forms::Control&) const { return true; }
+    // The widget that holds Qt's keyboard focus while the control has the
+    // model's focus.
+    virtual QWidget* focusTarget() { return widget(); }
+    // The default action of a key that the driver leaves to the control
+    // (moving in a grid or a list), run after the key's events.
+    virtual void keyAction(int /*keyCode*/, int /*shift*/) {}
+    // Typed text the control takes instead of the driver (a grid starts its
+    // cell editor); true when taken.
+    virtual bool takeText(const QString&) { return false; }
+    // Whether keys sent to this widget are left to Qt (an open cell editor).
+    virtual bool takesOwnKeys(const QWidget* /*receiver*/) const { return false; }
+    // Labels, images, lines and shapes are drawn under the other controls.
+    virtual bool isGraphical() const { return false; }
+    // Where the controls contained in this one go (frames, picture boxes).
+    virtual QWidget* childArea() { return widget(); }
+
+protected:
+    virtual void syncGeometry();
+    virtual void syncContent() = 0;
+
+    int px(int twips) const;
+    int twips(int pixels) const;
+    // A user action through the driver.
+    void input(const std::function<void(forms::Driver&)>& action);
+    // Sets the back and text colours on the roles the kind paints with;
+    // fill paints the background.
+    void setColours(QPalette::ColorRole backRole, QPalette::ColorRole foreRole, bool fill);
+
+    forms::Control* control_;
+    FormWindow& window_;
+};
+
+// Creates the view of a control as a child of parent; null for kinds that
+// are no widget of their own (menu entries).
+ControlView* createView(FormWindow& window, forms::Control& control, QWidget* parent);
+
+// Pixmaps of the model's pictures, loaded once and again when the picture
+// changes.
+class PictureCache {
+public:
+    const QPixmap& pixmap(const forms::Picture& picture);
+    const QPixmap& pixmap(const std::string& path);
+
+private:
+    std::string path_;
+    std::vector<unsigned char> bytes_;
+    bool loaded_ = false;
+    QPixmap pixmap_;
+};
+
+} // namespace zk::gui

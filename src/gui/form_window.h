@@ -1,0 +1,91 @@
+// The real window of one window of the forms model: a top-level widget with
+// the window's menu bar and its client area, on which every control is a
+// child widget at its place in twips. It is made when the model first shows
+// the window and deleted when the model unloads it; closing it by the title
+// bar asks the model, which decides.
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zk::forms {
+class Driver;
+class Menu;
+}
+
+namespace zk::gui {
+
+class ControlView;
+class FrontEnd;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(FrontEnd& frontEnd, forms::Form& form);
+    ~FormWindow() override;
+
+    // The window of the model; null once it is unloaded.
+    forms::Form* form() const { return form_; }
+    FrontEnd& frontEnd() const { return frontEnd_; }
+    QWidget* clientArea() const;
+
+    int px(int twips) const;
+    int twips(int pixels) const;
+    void input(const std::function<void(forms::Driver&)>& action);
+
+    void syncForm();
+    void syncControl(forms::Control& c);
+    // Gives Qt's keyboard focus to the control holding the model's focus.
+    void showFocus(forms::Control* c);
+
+    ControlView* viewFor(const forms::Control* c) const;
+    // The view a widget of this window belongs to, or null for the client
+    // area, the menu bar and the window itself.
+    ControlView* viewAt(const QWidget* w) const;
+    bool isInClientArea(const QWidget* w) const;
+    // Whether keys sent to this widget are left to Qt (menu bar, cell editors).
+    bool takesOwnKeys(const QWidget* receiver) const;
+
+    // The model unloaded the window: forget it and every control.
+    void detach();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Client;
+
+    void build();
+    ControlView* makeView(forms::Control& c);
+    void stackGraphicalControlsBelow();
+    void applyWindowFlags();
+    void placeMenuBarAndClient();
+
+    void buildMenus();
+    void syncMenu(forms::Menu& m);
+    void syncMenuBarVisibility();
+
+    FrontEnd& frontEnd_;
+    forms::Form* form_;
+    Client* client_;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<const forms::Control*, ControlView*> views_;
+    std::map<const QWidget*, ControlView*> byWidget_;
+    std::map<const forms::Menu*, QAction*> menuActions_;
+    std::map<const forms::Menu*, QMenu*> subMenus_;
+    // What was last applied from the model; the user may move and resize
+    // the window, and only a change in the model moves it again.
+    int appliedLeft_ = -1, appliedTop_ = -1, appliedWidth_ = -1, appliedHeight_ = -1;
+};
+
+} // namespace zk::gui

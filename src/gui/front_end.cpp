@@ -1,0 +1,325 @@
+#include "gui/front_end.h"
+
+#include "gui/control_view.h"
+#include "gui/conversions.h"
+#include "gui/form_window.h"
+#include "gui/key_input.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace zk::gui {
+
+FrontEnd::FrontEnd(forms::Application& app) : app_(app), driver_(app)
+{
+    app_.addObserver(this);
+    qApp->installEventFilter(this);
+}
+
+FrontEnd::~FrontEnd()
+{
+    qApp->removeEventFilter(this);
+    app_.removeObserver(this);
+    for (auto& [form, window] : windows_) {
+        window->detach();
+        delete window;
+    }
+    windows_.clear();
+    if (waitCursor_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int FrontEnd::twipsPerPixel() const
+{
+    int tpp = app_.screen().twipsPerPixel;
+    return tpp > 0 ? tpp : 15;
+}
+
+FormWindow* FrontEnd::windowFor(const forms::Form& f) const
+{
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::input(const std::function<void(forms::Driver&)>& action)
+{
+    importClipboard();
+    action(driver_);
+    exportClipboard();
+    scheduleActivation();
+}
+
+// ------------------------------------------------------------- observer
+
+void FrontEnd::formShown(forms::Form& f)
+{
+    FormWindow* w = windowFor(f);
+    if (!w) {
+        w = new FormWindow(*this, f);
+        windows_[&f] = w;
+    }
+    w->syncForm();
+    w->show();
+    w->showFocus(app_.focused());
+    scheduleActivation();
+}
+
+void FrontEnd::formHidden(forms::Form& f)
+{
+    if (FormWindow* w = windowFor(f))
+        w->hide();
+    scheduleActivation();
+}
+
+void FrontEnd::formUnloaded(forms::Form& f)
+{
+    auto it = windows_.find(&f);
+    if (it == windows_.end())
+        return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    // The window may be unloaded from a handler run by one of its own
+    // widgets, which is still on the stack: it goes when Qt is back in its
+    // event loop.
+    w->detach();
+    w->hide();
+    w->deleteLater();
+    scheduleActivation();
+}
+
+void FrontEnd::formChanged(forms::Form& f)
+{
+    if (FormWindow* w = windowFor(f))
+        w->syncForm();
+}
+
+void FrontEnd::controlChanged(forms::Control& c)
+{
+    if (FormWindow* w = windowFor(c.form()))
+        w->syncControl(c);
+}
+
+void FrontEnd::focusChanged(forms::Control* c)
+{
+    if (!c)
+        return;
+    if (FormWindow* w = windowFor(c->form()))
+        w->showFocus(c);
+}
+
+void FrontEnd::mousePointerChanged(int pointer)
+{
+    bool wait = pointer == forms::kPointerHourglass;
+    if (wait && !waitCursor_)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!wait && waitCursor_)
+        QGuiApplication::restoreOverrideCursor();
+    waitCursor_ = wait;
+}
+
+void FrontEnd::programEnded()
+{
+    ended_ = true;
+    QCoreApplication::exit(0);
+}
+
+// ------------------------------------------------------------- activation
+
+void FrontEnd::scheduleActivation()
+{
+    if (activationPending_)
+        return;
+    activationPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activationPending_ = false;
+        showActiveWindow();
+    });
+}
+
+// Brings the model's active window to the front when the model changed it
+// (a window shown, hidden or closed). A window the user turned to without
+// input yet stays as it is until the user's first click or key there.
+void FrontEnd::showActiveWindow()
+{
+    forms::Form* active = app_.activeForm();
+    if (!active)
+        return;
+    FormWindow* w = windowFor(*active);
+    if (!w || !w->isVisible())
+        return;
+    if (!w->isActiveWindow()) {
+        // The offscreen platform of the tests has no stacking order.
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+            w->raise();
+        w->activateWindow();
+    }
+    w->showFocus(app_.focused());
+}
+
+void FrontEnd::turnTo(FormWindow& window)
+{
+    forms::Form* f = window.form();
+    if (f && f != app_.activeForm() && f->visible())
+        input([f](forms::Driver& d) { d.activate(*f); });
+}
+
+// ------------------------------------------------------------- clipboard
+
+void FrontEnd::importClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    std::string text = modelText(clipboard->text());
+    if (text != clipboardSeen_) {
+        clipboardSeen_ = text;
+        app_.screen().clipboard = text;
+    }
+}
+
+void FrontEnd::exportClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const std::string& text = app_.screen().clipboard;
+    if (!clipboard || text == clipboardSeen_)
+        return;
+    clipboardSeen_ = text;
+    clipboard->setText(displayText(text));
+}
+
+// ------------------------------------------------------------- input
+
+namespace {
+
+FormWindow* formWindowOf(QObject* o)
+{
+    if (!o->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    auto* fw = dynamic_cast<FormWindow*>(w->window());
+    return fw && fw->form() ? fw : nullptr;
+}
+
+} // namespace
+
+bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    FormWindow* window = formWindowOf(watched);
+    if (!window)
+        return false;
+    auto* receiver = static_cast<QWidget*>(watched);
+
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(*window, receiver, event);
+    case QEvent::KeyRelease: {
+        // The driver sends KeyUp with each key; releases stay with us,
+        // except those of keys Qt handles itself.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (window->takesOwnKeys(receiver))
+            return false;
+        return keyInputFor(key->key(), key->modifiers(), key->text()).kind != KeyInput::Kind::Modifier;
+    }
+    case QEvent::InputMethod: {
+        if (window->takesOwnKeys(receiver))
+            return false;
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (!im->commitString().isEmpty())
+            textEntered(*window, receiver, im->commitString());
+        return true;
+    }
+    case QEvent::MouseMove:
+        mouseMoved(*window, receiver, event);
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        turnTo(*window);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool FrontEnd::keyPressed(FormWindow& window, QWidget* receiver, QEvent* event)
+{
+    if (window.takesOwnKeys(receiver))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    KeyInput in = keyInputFor(key->key(), key->modifiers(), key->text());
+    if (in.kind == KeyInput::Kind::Modifier)
+        return false;
+    if (in.kind == KeyInput::Kind::None)
+        return true;
+    if (in.kind == KeyInput::Kind::Text)
+        return textEntered(window, receiver, key->text());
+
+    turnTo(window);
+    if (!window.form())
+        return true;
+    // The view is asked for the key's default action only while it still
+    // shows the control that took the key.
+    ControlView* view = window.viewFor(app_.focused());
+    QPointer<QWidget> alive = view ? view->widget() : nullptr;
+    forms::Control* target = view ? view->control() : nullptr;
+    input([&](forms::Driver& d) { d.press(in.keyCode, in.shift); });
+    if (alive && view->control() && view->control() == target && app_.focused() == target)
+        view->keyAction(in.keyCode, in.shift);
+    return true;
+}
+
+bool FrontEnd::textEntered(FormWindow& window, QWidget* /*receiver*/, const QString& text)
+{
+    turnTo(window);
+    if (!window.form())
+        return true;
+    forms::Control* target = app_.focused();
+    if (!target)
+        return true;
+    if (ControlView* view = window.viewFor(target); view && view->takeText(text))
+        return true;
+    std::string typed = utf8(text);
+    input([&](forms::Driver& d) { d.type(*target, typed); });
+    return true;
+}
+
+void FrontEnd::mouseMoved(FormWindow& window, QWidget* receiver, QEvent* event)
+{
+    auto* move = static_cast<QMouseEvent*>(event);
+    if (static_cast<qint64>(move->timestamp()) == lastMoveTime_ && move->globalPosition() == lastMovePos_)
+        return;
+    lastMoveTime_ = static_cast<qint64>(move->timestamp());
+    lastMovePos_ = move->globalPosition();
+
+    int tpp = twipsPerPixel();
+    if (ControlView* view = window.viewAt(receiver)) {
+        forms::Control* c = view->control();
+        if (!c)
+            return;
+        QPointF p = view->widget()->mapFromGlobal(move->globalPosition());
+        input([&](forms::Driver& d) { d.mouseMove(*c, p.x() * tpp, p.y() * tpp); });
+    } else if (window.isInClientArea(receiver)) {
+        forms::Form* f = window.form();
+        QPointF p = window.clientArea()->mapFromGlobal(move->globalPosition());
+        input([&](forms::Driver& d) { d.mouseMove(*f, p.x() * tpp, p.y() * tpp); });
+    }
+}
+
+} // namespace zk::gui

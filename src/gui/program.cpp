@@ -1,0 +1,130 @@
+#include "gui/program.h"
+
+#include "app/terms_window.h"
+#include "gui/conversions.h"
+#include "gui/desktop_shell.h"
+#include "gui/front_end.h"
+#include "gui/qt_dialogs.h"
+#include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/system/paths.h"
+#include "platform/system/shell.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
+
+#include <cmath>
+#include <cstdio>
+
+namespace zk::gui {
+
+namespace {
+
+// The screen in twips, from the primary screen's logical size and dpi.
+void measureScreen(forms::Screen& screen)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    int dpi = static_cast<int>(std::lround(s->logicalDotsPerInchX()));
+    if (dpi <= 0)
+        dpi = 96;
+    screen.dpi = dpi;
+    screen.twipsPerPixel = std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+    screen.width = s->geometry().width() * screen.twipsPerPixel;
+    screen.height = s->geometry().height() * screen.twipsPerPixel;
+}
+
+} // namespace
+
+std::optional<Options> parseArguments(const QStringList& arguments, QString* error)
+{
+    Options options;
+    std::optional<std::filesystem::path> drive;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--drive-c")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+                if (error)
+                    *error = QStringLiteral("--drive-c needs a folder");
+                return std::nullopt;
+            }
+            drive = std::filesystem::path(utf8(arguments[++i]));
+        } else if (a.startsWith(QStringLiteral("--drive-c="))) {
+            QString dir = a.mid(static_cast<qsizetype>(std::string_view("--drive-c=").size()));
+            if (dir.isEmpty()) {
+                if (error)
+                    *error = QStringLiteral("--drive-c needs a folder");
+                return std::nullopt;
+            }
+            drive = std::filesystem::path(utf8(dir));
+        } else {
+            if (error)
+                *error = QStringLiteral("unknown argument: ") + a;
+            return std::nullopt;
+        }
+    }
+    options.driveC = drive ? std::filesystem::absolute(*drive) : sys::DriveC::defaultRoot();
+    return options;
+}
+
+Program::Program(const std::filesystem::path& driveC)
+{
+    sys::DriveC::setRoot(driveC);
+    installed_ = data::installIfMissing(driveC);
+
+    app_ = std::make_unique<forms::Application>();
+    measureScreen(app_->screen());
+    frontEnd_ = std::make_unique<FrontEnd>(*app_);
+    app_->setDialogs(std::make_shared<QtDialogs>());
+    sys::setShell(std::make_shared<DesktopShell>());
+}
+
+Program::~Program()
+{
+    // The front end goes before the windows it shows.
+    frontEnd_.reset();
+    app_.reset();
+    sys::setShell(nullptr);
+}
+
+bool Program::start()
+{
+    app_->dispatch([this] { app::start(*app_); });
+    return app_->running();
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZKLagerInventering"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The model ends the program, not the last window Qt closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+
+    QString error;
+    std::optional<Options> options = parseArguments(QApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\nusage: zklagerinventering [--drive-c DIR]\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    try {
+        Program program(options->driveC);
+        if (!program.start())
+            return 0;
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("ZKLagerInventering"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+}
+
+} // namespace zk::gui

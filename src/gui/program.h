@@ -1,0 +1,60 @@
+// Start-up of the program, shared by main() and the front end's tests.
+//
+// A Program needs a running QApplication. It maps drive C onto the chosen
+// folder, lays out the delivered installation there when the folder does not
+// exist yet, and builds the forms Application with the Qt front end, the Qt
+// dialogs and the desktop shell. start() loads the first window; the
+// program then runs until the model says no window is loaded.
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace zk::forms {
+class Application;
+}
+
+namespace zk::gui {
+
+class FrontEnd;
+
+struct Options {
+    std::filesystem::path driveC;
+};
+
+// Reads the command line (program name first): "--drive-c DIR" or
+// "--drive-c=DIR" chooses the folder standing for drive C, else the
+// default root. Returns nothing, with the reason in error, for anything else.
+std::optional<Options> parseArguments(const QStringList& arguments, QString* error);
+
+class Program {
+public:
+    // Errors: a failed first-start install raises RuntimeError and leaves
+    // no root folder behind.
+    explicit Program(const std::filesystem::path& driveC);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Loads the first window. False when no window is loaded afterwards:
+    // the program has ended already.
+    bool start();
+    // Whether this start laid out the installation.
+    bool installed() const { return installed_; }
+
+    forms::Application& application() { return *app_; }
+    FrontEnd& frontEnd() { return *frontEnd_; }
+
+private:
+    bool installed_ = false;
+    std::unique_ptr<forms::Application> app_;
+    std::unique_ptr<FrontEnd> frontEnd_;
+};
+
+// The program's main(): Qt application, command line, start, event loop.
+int runProgram(int argc, char** argv);
+
+} // namespace zk::gui

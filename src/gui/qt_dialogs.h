@@ -1,0 +1,43 @@
+// The system dialogs of the program as Qt dialogs: message box, input box,
+// printer dialog and file-open dialog. Each is application-modal and blocks
+// until answered, as the original's did; the windows of the program take
+// no input meanwhile.
+#pragma once
+
+#include "platform/forms/dialogs.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace zk::gui {
+
+class QtDialogs : public forms::Dialogs {
+public:
+    int messageBox(const std::string& prompt, int buttons, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    forms::PrinterChoice showPrinter(const forms::PrinterChoice& current) override;
+    std::optional<std::string> showOpen(const std::string& filter) override;
+};
+
+// The printer dialog: the PDF destination with its file name, or one of the
+// system's printers, and the number of copies.
+class PrinterDialog : public QDialog {
+public:
+    PrinterDialog(const forms::PrinterChoice& current, const QStringList& printers, QWidget* parent = nullptr);
+    forms::PrinterChoice choice() const;
+
+    static QString pdfDestination() { return QStringLiteral("PDF"); }
+
+private:
+    void destinationChosen();
+
+    QComboBox* printer_;
+    QSpinBox* copies_;
+    QLineEdit* pdfFile_;
+};
+
+} // namespace zk::gui

@@ -1,0 +1,283 @@
+#include "gui/text_box_view.h"
+
+#include "gui/conversions.h"
+#include "gui/form_window.h"
+#include "platform/forms/driver.h"
+#include "platform/system/text.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace zk::gui {
+
+using forms::Driver;
+using forms::TextBox;
+
+namespace {
+
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 1;
+    }
+}
+
+// Mouse down: the focus moves to the box first (its GotFocus may select the
+// text), then MouseDown; Qt places the caret after.
+void pressed(ControlView& view, QMouseEvent* e)
+{
+    forms::Control* c = view.control();
+    if (!c)
+        return;
+    int button = buttonCode(e->button());
+    view.formWindow().input([c, button](Driver& d) {
+        d.focus(*c);
+        d.mouseDown(*c, button);
+    });
+}
+
+void released(ControlView& view, QMouseEvent* e)
+{
+    forms::Control* c = view.control();
+    if (c && e->button() == Qt::LeftButton && view.widget()->rect().contains(e->position().toPoint()))
+        view.formWindow().input([c](Driver& d) { d.click(*c); });
+}
+
+void doubleClicked(ControlView& view)
+{
+    if (forms::Control* c = view.control())
+        view.formWindow().input([c](Driver& d) { d.dblClick(*c); });
+}
+
+// The selection the user made in the widget, in model positions.
+void selectInModel(ControlView& view, int qtStart, int qtEnd)
+{
+    auto* box = static_cast<TextBox*>(view.control());
+    if (!box)
+        return;
+    int start = modelPosition(box->text(), qtStart);
+    int length = modelPosition(box->text(), qtEnd) - start;
+    if (start != box->selStart() || length != box->selLength())
+        view.formWindow().input([box, start, length](Driver& d) { d.select(*box, start, length); });
+}
+
+void showContextMenu(ControlView& view, QWidget* owner, QPoint globalPos)
+{
+    auto* box = static_cast<TextBox*>(view.control());
+    if (!box)
+        return;
+    QMenu menu(owner);
+    bool selected = box->selLength() > 0;
+    bool editable = !box->locked();
+    QString clip = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->text() : QString();
+    QAction* cut = menu.addAction(QStringLiteral("Klipp ut"));
+    cut->setEnabled(selected && editable);
+    QAction* copy = menu.addAction(QStringLiteral("Kopiera"));
+    copy->setEnabled(selected);
+    QAction* paste = menu.addAction(QStringLiteral("Klistra in"));
+    paste->setEnabled(editable && !clip.isEmpty());
+    menu.addSeparator();
+    QAction* all = menu.addAction(QStringLiteral("Markera allt"));
+    QAction* chosen = menu.exec(globalPos);
+    box = static_cast<TextBox*>(view.control());     // the menu ran the event loop
+    if (!chosen || !box)
+        return;
+    if (chosen == cut || chosen == copy)
+        QGuiApplication::clipboard()->setText(gui::displayText(box->selText()));
+    if (chosen == cut)
+        view.formWindow().input([box](Driver& d) { d.paste(*box, ""); });
+    else if (chosen == paste) {
+        std::string text = modelText(clip);
+        view.formWindow().input([box, text](Driver& d) { d.paste(*box, text); });
+    } else if (chosen == all) {
+        int length = text::length(box->text());
+        view.formWindow().input([box, length](Driver& d) { d.select(*box, 0, length); });
+    }
+}
+
+Qt::Alignment horizontalAlignment(int alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
+ControlView* createTextBoxView(FormWindow& window, TextBox& box, QWidget* parent)
+{
+    if (box.multiLine())
+        return new MultiLineTextView(window, box, parent);
+    return new LineTextView(window, box, parent);
+}
+
+// ------------------------------------------------------------- single line
+
+LineTextView::LineTextView(FormWindow& window, TextBox& box, QWidget* parent)
+    : QLineEdit(parent), ControlView(window, box)
+{
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::selectionChanged, this, [this] { selectionMoved(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { selectionMoved(); });
+}
+
+bool LineTextView::fits(const forms::Control& c) const { return !static_cast<const TextBox&>(c).multiLine(); }
+
+void LineTextView::syncContent()
+{
+    auto& box = static_cast<TextBox&>(*control_);
+    QSignalBlocker block(this);
+    QString want = gui::displayText(box.text());
+    if (text() != want)
+        setText(want);
+    int start = qtPosition(box.text(), box.selStart());
+    int end = qtPosition(box.text(), box.selStart() + box.selLength());
+    int shownStart = hasSelectedText() ? selectionStart() : cursorPosition();
+    int shownEnd = hasSelectedText() ? selectionEnd() : cursorPosition();
+    // A selection the user drags leftwards has its caret at the start; it
+    // is left as it is while it covers what the model holds.
+    if (shownStart != start || shownEnd != end) {
+        if (end > start)
+            setSelection(start, end - start);
+        else
+            setCursorPosition(start);
+    }
+    setAlignment(horizontalAlignment(box.alignment()) | Qt::AlignVCenter);
+    setColours(QPalette::Base, QPalette::Text, true);
+}
+
+void LineTextView::selectionMoved()
+{
+    int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    selectInModel(*this, start, end);
+}
+
+void LineTextView::mousePressEvent(QMouseEvent* e)
+{
+    pressed(*this, e);
+    if (control_ && e->button() == Qt::LeftButton)
+        QLineEdit::mousePressEvent(e);
+}
+
+void LineTextView::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button's paste of X11 is no input of the model.
+    if (e->button() == Qt::LeftButton)
+        QLineEdit::mouseReleaseEvent(e);
+    released(*this, e);
+}
+
+void LineTextView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    doubleClicked(*this);
+    if (control_ && e->button() == Qt::LeftButton)
+        QLineEdit::mouseDoubleClickEvent(e);
+}
+
+void LineTextView::contextMenuEvent(QContextMenuEvent* e) { showContextMenu(*this, this, e->globalPos()); }
+
+// ------------------------------------------------------------- multi-line
+
+MultiLineTextView::MultiLineTextView(FormWindow& window, TextBox& box, QWidget* parent)
+    : QPlainTextEdit(parent), ControlView(window, box)
+{
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { selectionMoved(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionMoved(); });
+}
+
+bool MultiLineTextView::fits(const forms::Control& c) const { return static_cast<const TextBox&>(c).multiLine(); }
+
+void MultiLineTextView::syncContent()
+{
+    auto& box = static_cast<TextBox&>(*control_);
+    QSignalBlocker block(this);
+
+    QString want = gui::displayText(box.text());
+    if (want != shown_) {
+        // Only the part that differs is replaced, so that the view keeps
+        // its place while the user types.
+        qsizetype prefix = 0;
+        qsizetype limit = std::min(want.size(), shown_.size());
+        while (prefix < limit && want[prefix] == shown_[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < limit - prefix && want[want.size() - 1 - suffix] == shown_[shown_.size() - 1 - suffix])
+            ++suffix;
+        QTextCursor edit(document());
+        edit.setPosition(static_cast<int>(prefix));
+        edit.setPosition(static_cast<int>(shown_.size() - suffix), QTextCursor::KeepAnchor);
+        edit.insertText(want.mid(prefix, want.size() - suffix - prefix));
+        shown_ = want;
+    }
+
+    int start = qtPosition(box.text(), box.selStart());
+    int end = qtPosition(box.text(), box.selStart() + box.selLength());
+    QTextCursor shown = textCursor();
+    if (shown.selectionStart() != start || shown.selectionEnd() != end) {
+        QTextCursor c(document());
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+
+    Qt::ScrollBarPolicy vertical = (box.scrollBars() & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    Qt::ScrollBarPolicy horizontal = (box.scrollBars() & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    setVerticalScrollBarPolicy(vertical);
+    setHorizontalScrollBarPolicy(horizontal);
+    // Without a horizontal scroll bar the lines wrap at the box's width.
+    setLineWrapMode((box.scrollBars() & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+
+    if (box.scrollLine() != appliedScrollLine_) {
+        appliedScrollLine_ = box.scrollLine();
+        verticalScrollBar()->setValue(box.scrollLine());
+    }
+    setColours(QPalette::Base, QPalette::Text, true);
+}
+
+void MultiLineTextView::selectionMoved()
+{
+    QTextCursor c = textCursor();
+    selectInModel(*this, c.selectionStart(), c.selectionEnd());
+}
+
+void MultiLineTextView::mousePressEvent(QMouseEvent* e)
+{
+    pressed(*this, e);
+    if (control_ && e->button() == Qt::LeftButton)
+        QPlainTextEdit::mousePressEvent(e);
+}
+
+void MultiLineTextView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        QPlainTextEdit::mouseReleaseEvent(e);
+    released(*this, e);
+}
+
+void MultiLineTextView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    doubleClicked(*this);
+    if (control_ && e->button() == Qt::LeftButton)
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+}
+
+void MultiLineTextView::contextMenuEvent(QContextMenuEvent* e) { showContextMenu(*this, this, e->globalPos()); }
+
+} // namespace zk::gui

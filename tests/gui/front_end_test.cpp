@@ -1,0 +1,240 @@
+// The real Qt front end, offscreen: the program's start on a fresh drive C,
+// and a small window driven through real widgets, keys and clicks.
+#include "gui/form_window.h"
+#include "gui/front_end.h"
+#include "gui/program.h"
+#include "platform/forms/application.h"
+#include "qt_test_app.h"
+#include "support/temp_drive.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace zk;
+using zk::gui::FormWindow;
+using zk::gui::FrontEnd;
+using zk::gui::Program;
+
+namespace {
+
+// A shown top-level widget with that title, or null.
+QWidget* shownWindow(const QString& title)
+{
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* childWithText(QWidget* window, const QString& text)
+{
+    for (T* w : window->findChildren<T*>()) {
+        if (w->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+std::string readAll(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const QString kTermsTitle = QStringLiteral("Välkommen till Tavrino");
+const QString kStockTitle = QStringLiteral("ZK Zazid Erudiziduze");
+
+} // namespace
+
+TEST(Program, FirstStartShowsTheTermsAndYesOpensTheStockWindowForGood)
+{
+    test::qtTestApp();
+    test::TempDrive drive;      // the root does not exist yet
+    {
+        Program program(drive.root());
+        EXPECT_TRUE(program.installed());
+        ASSERT_TRUE(program.start());
+        QWidget* terms = shownWindow(kTermsTitle);
+        ASSERT_NE(terms, nullptr);
+        EXPECT_EQ(shownWindow(kStockTitle), nullptr);
+        auto* yes = childWithText<QPushButton>(terms, QStringLiteral("Ja"));
+        ASSERT_NE(yes, nullptr);
+
+        QTest::mouseClick(yes, Qt::LeftButton);
+
+        EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
+        EXPECT_NE(shownWindow(kStockTitle), nullptr);
+        EXPECT_EQ(readAll(drive.root() / "ZK_Lager" / "control.cfg").substr(0, 1), "1");
+        EXPECT_FALSE(program.frontEnd().ended());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownWindow(kStockTitle), nullptr);
+
+    Program next(drive.root());
+    EXPECT_FALSE(next.installed());
+    ASSERT_TRUE(next.start());
+    EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
+    EXPECT_NE(shownWindow(kStockTitle), nullptr);
+}
+
+TEST(Program, NoEndsTheProgram)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    QWidget* terms = shownWindow(kTermsTitle);
+    ASSERT_NE(terms, nullptr);
+    QTest::mouseClick(childWithText<QPushButton>(terms, QStringLiteral("Nej")), Qt::LeftButton);
+    EXPECT_TRUE(program.frontEnd().ended());
+    EXPECT_FALSE(program.application().running());
+    EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
+}
+
+TEST(Program, CommandLineChoosesDriveC)
+{
+    QString error;
+    auto given = gui::parseArguments({"zk", "--drive-c", "/tmp/c"}, &error);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->driveC, std::filesystem::path("/tmp/c"));
+    auto joined = gui::parseArguments({"zk", "--drive-c=/tmp/d"}, &error);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->driveC, std::filesystem::path("/tmp/d"));
+    auto none = gui::parseArguments({"zk"}, &error);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->driveC, sys::DriveC::defaultRoot());
+    EXPECT_FALSE(gui::parseArguments({"zk", "--drive-c"}, &error));
+    EXPECT_FALSE(gui::parseArguments({"zk", "--other"}, &error));
+}
+
+// ------------------------------------------------------------- a window
+
+namespace {
+
+class Entry : public forms::Form {
+public:
+    explicit Entry(forms::Application& a) : Form(a, "Entry")
+    {
+        setCaption("Entry");
+        setClientSize(4000, 2000);
+        Text1.move(100, 100, 2000, 300);
+        Text1.setTabIndex(0);
+        // A digit filter as the business windows have: digits are refused.
+        Text1.KeyPress.set([](int& ascii) {
+            if (ascii >= '0' && ascii <= '9')
+                ascii = 0;
+        });
+        Label1.move(100, 500, 2000, 300);
+        Label1.MouseMove.set([this](int, int, double, double) { log.push_back("Label1.MouseMove"); });
+        Ok.move(100, 1000, 1000, 400);
+        Ok.setCaption("OK");
+        Ok.setDefault(true);
+        Ok.setTabIndex(1);
+        Ok.Click.set([this] { log.push_back("Ok.Click:" + Text1.text()); });
+        Back.move(1200, 1000, 1000, 400);
+        Back.setCaption("Tillbaka");
+        Back.setCancel(true);
+        Back.setTabIndex(2);
+        Back.Click.set([this] { unload(); });
+    }
+    forms::TextBox Text1{*this, "Text1"};
+    forms::Label Label1{*this, "Label1"};
+    forms::CommandButton Ok{*this, "Ok"};
+    forms::CommandButton Back{*this, "Back"};
+    std::vector<std::string> log;
+};
+
+class EntryWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtTestApp();
+        app.dispatch([&] { app.show<Entry>(); });
+        window = frontEnd.windowFor(entry());
+        ASSERT_NE(window, nullptr);
+        lineEdit = window->findChild<QLineEdit*>();
+        ASSERT_NE(lineEdit, nullptr);
+    }
+    Entry& entry() { return app.form<Entry>(); }
+
+    forms::Application app;
+    FrontEnd frontEnd{app};
+    FormWindow* window = nullptr;
+    QLineEdit* lineEdit = nullptr;
+};
+
+} // namespace
+
+TEST_F(EntryWindow, TypedKeysGoThroughTheWindowsKeyFilter)
+{
+    QTest::keyClicks(lineEdit, QStringLiteral("a1b2å"));
+    EXPECT_EQ(entry().Text1.text(), "ab\u00e5");
+    EXPECT_EQ(lineEdit->text(), QStringLiteral("abå"));
+    QTest::keyClick(lineEdit, Qt::Key_Backspace);
+    EXPECT_EQ(entry().Text1.text(), "ab");
+    EXPECT_EQ(lineEdit->text(), QStringLiteral("ab"));
+    EXPECT_EQ(lineEdit->cursorPosition(), 2);
+}
+
+TEST_F(EntryWindow, ModelChangesShowAtOnce)
+{
+    entry().Label1.setCaption("Ange antal");
+    auto* label = childWithText<QLabel>(window, QStringLiteral("Ange antal"));
+    ASSERT_NE(label, nullptr);
+    entry().Text1.setText("12");
+    entry().Text1.setSelStart(1);
+    EXPECT_EQ(lineEdit->text(), QStringLiteral("12"));
+    EXPECT_EQ(lineEdit->cursorPosition(), 1);
+    entry().Ok.setVisible(false);
+    EXPECT_FALSE(childWithText<QPushButton>(window, QStringLiteral("OK"))->isVisibleTo(window));
+}
+
+TEST_F(EntryWindow, EnterPressesTheDefaultButtonAndEscTheCancelButton)
+{
+    QTest::keyClicks(lineEdit, QStringLiteral("x"));
+    QTest::keyClick(lineEdit, Qt::Key_Return);
+    ASSERT_EQ(entry().log.size(), 1u);
+    EXPECT_EQ(entry().log[0], "Ok.Click:x");
+    QTest::keyClick(lineEdit, Qt::Key_Escape);
+    EXPECT_FALSE(app.isLoaded<Entry>());
+    EXPECT_EQ(frontEnd.windowFor(entry()), nullptr);
+    EXPECT_TRUE(frontEnd.ended());
+}
+
+TEST_F(EntryWindow, MouseMovesReachTheControlUnderThePointer)
+{
+    QWidget* label = window->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    ASSERT_EQ(entry().log.size(), 1u);
+    EXPECT_EQ(entry().log[0], "Label1.MouseMove");
+}
+
+TEST_F(EntryWindow, TheTitleBarCloseIsTheModelsToDecide)
+{
+    window->close();
+    EXPECT_FALSE(app.isLoaded<Entry>());
+    EXPECT_TRUE(frontEnd.ended());
+    entry().controlBox = false;     // a fresh instance without a close box
+    app.dispatch([&] { entry().show(); });
+    FormWindow* again = frontEnd.windowFor(entry());
+    ASSERT_NE(again, nullptr);
+    again->close();
+    EXPECT_TRUE(app.isLoaded<Entry>());
+    EXPECT_TRUE(again->isVisible());
+}
