@@ -1,0 +1,136 @@
+// The search of a follow-up or to-do list for the first entry dated today,
+// and the notice that names the lists holding one.
+#include "app/followup_entry.h"
+#include "platform/data/database.h"
+#include "platform/forms/application.h"
+#include "platform/system/errors.h"
+#include "platform/system/paths.h"
+#include "platform/system/runtime.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zk;
+
+namespace {
+
+// A list window as the follow-up windows have it: a data control over the
+// list and a text box bound to its date.
+class ListWindow : public forms::Form {
+public:
+    explicit ListWindow(forms::Application& app) : Form(app, "ListWindow")
+    {
+        Data1.setDatabaseName("C:\\Tavrino\\Lista.mdb");
+        Data1.setRecordSource("Lista");
+        Text1.bind(Data1, "Dato");
+    }
+    data::DataControl Data1{*this, "Data1"};
+    forms::TextBox Text1{*this, "Text1"};
+};
+
+class FollowUpScan : public ::testing::Test {
+protected:
+    FollowUpScan()
+    {
+        drive.createFolder("Tavrino");
+        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.25);
+    }
+    ~FollowUpScan() override
+    {
+        rt::resetClock();
+        data::closeAll();
+    }
+    void makeList(const std::string& rows)
+    {
+        data::createFromScript(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"),
+                               "CREATE TABLE Lista (Dato TEXT(20) NOT NULL DEFAULT '' COLLATE SWEDISH);" + rows);
+    }
+    void makeList(const std::vector<std::string>& dates)
+    {
+        std::string rows;
+        for (const std::string& d : dates)
+            rows += "INSERT INTO Lista VALUES ('" + d + "');";
+        makeList(rows);
+    }
+    int current() { return list().Data1.recordset().position(); }
+    ListWindow& list() { return app.form<ListWindow>(); }
+
+    test::TempDrive drive;
+    forms::Application app;
+};
+
+} // namespace
+
+TEST_F(FollowUpScan, FindsTheFirstEntryDatedTodayAndLeavesItCurrent)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> dates;
+        bool due;
+        int current;
+    };
+    const Case cases[] = {
+        {"first record", {"2026-03-10", "2026-03-10"}, true, 0},
+        {"first of several", {"2026-03-09", "2026-03-11", "2026-03-10", "2026-03-12", "2026-03-10"}, true, 2},
+        {"a time of day", {"2026-03-09", "2026-03-10 16:45"}, true, 1},
+        {"yesterday and tomorrow", {"2026-03-09", "2026-03-11", "2025-03-10"}, false, 2},
+        {"one record, not today", {"2026-03-11"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
+        makeList(c.dates);
+        EXPECT_EQ(app::findFirstDue(list().Data1, list().Text1), c.due);
+        EXPECT_EQ(current(), c.current);
+        app.unload<ListWindow>();
+    }
+}
+
+TEST_F(FollowUpScan, ADateThatCannotBeReadStopsTheSearch)
+{
+    makeList(std::vector<std::string>{"2026-03-09", "snart", "2026-03-10"});
+    try {
+        app::findFirstDue(list().Data1, list().Text1);
+        ADD_FAILURE() << "an unreadable date must stop the search";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
+    EXPECT_EQ(current(), 1);
+}
+
+TEST_F(FollowUpScan, AnEmptyListStopsTheSearch)
+{
+    makeList(std::vector<std::string>{});
+    EXPECT_THROW(app::findFirstDue(list().Data1, list().Text1), RuntimeError);
+}
+
+TEST_F(FollowUpScan, LooksAtNoMoreThanTheFirst30002Entries)
+{
+    makeList("INSERT INTO Lista (Dato) WITH RECURSIVE n(x) AS (VALUES (1) UNION ALL SELECT x + 1 FROM n "
+             "WHERE x < 30003) SELECT CASE WHEN x = 30003 THEN '2026-03-10' ELSE '2026-01-01' END FROM n;");
+    EXPECT_FALSE(app::findFirstDue(list().Data1, list().Text1));
+    EXPECT_EQ(current(), 30001);
+}
+
+TEST(TodaysNotice, NamesTheListsThatHoldSomethingForToday)
+{
+    EXPECT_EQ(app::todaysNotice(false, false), nullptr);
+    const app::TodaysNotice* both = app::todaysNotice(true, true);
+    const app::TodaysNotice* followUp = app::todaysNotice(true, false);
+    const app::TodaysNotice* toDo = app::todaysNotice(false, true);
+    ASSERT_TRUE(both && followUp && toDo);
+    EXPECT_STREQ(both->caption, "Uppföljning och Att göra");
+    EXPECT_TRUE(both->toDoButton && both->listButton);
+    EXPECT_EQ(both->backLeft, -1) << "both buttons keep the designed places";
+    EXPECT_FALSE(followUp->toDoButton);
+    EXPECT_EQ(followUp->listLeft, 500);
+    EXPECT_FALSE(toDo->listButton);
+    EXPECT_EQ(toDo->toDoLeft, 600);
+    // The to-do sentence runs on from the first line into the second.
+    EXPECT_EQ(std::string(toDo->line1) + " " + toDo->line2,
+              "Det är saker på Att Göra listan för i dag. Klicka på knappen nedanför för att gå till den.");
+}

@@ -1,0 +1,418 @@
+// The main menu: how the user reaches it, its buttons and their order, the
+// hover help, the windows its buttons and its closing close, and the
+// buttons that already open their module.
+#include "menu_fixture.h"
+
+#include "app/menu_actions.h"
+#include "stock/stock_window.h"
+
+using namespace zk;
+using zk::app::Form9;
+using zk::settings::Form6;
+using zk::stock::Form4009;
+
+namespace {
+
+template <test::WindowName N>
+using W = test::StandInWindow<N>;
+
+// The windows the menu closes as it closes.
+using Settings = Form6;
+using Editor = W<"Form5">;
+using Customers = W<"Form8">;
+using ProductPicker = W<"Form10">;
+using CreditNote = W<"Form72">;
+using FieldNotice = W<"FormMsgF53">;
+using GenericNotice = W<"FormMsgF52">;
+using ToDo = W<"Form1012">;
+using FollowUpList = W<"Form1007">;
+using TodaysNotice = W<"Form1009">;
+using FollowUpCard = W<"Form1001">;
+using Overview = W<"Form1005">;
+using AddressUpdate1 = W<"Form1019">;
+using AddressUpdate2 = W<"Form1020">;
+using FetchAll = W<"Form1022">;
+using MemberInvoicing = W<"Form2000">;
+using LogoWindow = W<"Form61">;
+using LogoPreview = W<"Form62">;
+// Windows that stay open.
+using QuoteEditor = W<"Form3005">;
+using PriceList = W<"Form13">;
+using MemberModule = W<"Form2005">;
+using MemberRegister = W<"Form2003">;
+
+class MainMenu : public test::MenuTest {
+protected:
+    // Loads the stand-ins of every window the menu's own closing names
+    // (except the settings window, which is real).
+    void loadUnloadListWindows()
+    {
+        app.dispatch([&] {
+            app.load<Editor>();
+            app.load<Customers>();
+            app.load<ProductPicker>();
+            app.load<CreditNote>();
+            app.load<FieldNotice>();
+            app.load<GenericNotice>();
+            app.load<ToDo>();
+            app.load<FollowUpList>();
+            app.show<TodaysNotice>();
+            app.show<FollowUpCard>();
+            app.load<Overview>();
+            app.load<AddressUpdate1>();
+            app.load<AddressUpdate2>();
+            app.load<FetchAll>();
+            app.load<MemberInvoicing>();
+            app.load<LogoWindow>();
+            app.load<LogoPreview>();
+            app.load<Settings>();
+        });
+    }
+    void setHelpTexts(const std::string& res1)
+    {
+        app.dispatch([&] { app.form<Form6>().Text34.setText(res1); });
+    }
+    std::vector<std::string> shownNames() const
+    {
+        std::vector<std::string> names;
+        for (forms::Form* f : app.shownForms())
+            names.push_back(f->name());
+        return names;
+    }
+};
+
+// A field notice that puts the cursor back into its editor as it closes:
+// touching the editor loads it again when it was closed just before.
+class ReturningNotice : public forms::Form {
+public:
+    explicit ReturningNotice(forms::Application& app) : Form(app, "FormMsgF53a") {}
+
+protected:
+    void Form_Unload() override { app().load<Editor>(); }
+};
+class ReturningQuoteNotice : public forms::Form {
+public:
+    explicit ReturningQuoteNotice(forms::Application& app) : Form(app, "FormMsgF53b") {}
+
+protected:
+    void Form_Unload() override { app().load<QuoteEditor>(); }
+};
+
+} // namespace
+
+TEST_F(MainMenu, TheStockWindowsMenuOpensIt)
+{
+    app.dispatch([&] { app.show<Form4009>(); });
+    user.click(app.form<Form4009>().mnuHuvudmeny);
+    ASSERT_TRUE(app.isLoaded<Form9>());
+    auto& menu = app.form<Form9>();
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(app.activeForm(), &menu);
+    EXPECT_EQ(menu.caption(), "Tavrino");
+    EXPECT_TRUE(app.form<Form4009>().visible()) << "the stock window stays open beneath";
+}
+
+TEST_F(MainMenu, ButtonsStandInTheirGridAndTabRowByRowWithAvslutaLast)
+{
+    struct Place {
+        forms::CommandButton Form9::*button;
+        const char* caption;
+        int left;
+        int top;
+    };
+    // In tab order.
+    const Place places[] = {
+        {&Form9::Command1, "Fakturor", 360, 2080},        {&Form9::Command5, "Mitt Företag", 3193, 2080},
+        {&Form9::Command7, "Fakturajournal", 6026, 2080}, {&Form9::Command2, "Prislista", 8890, 2080},
+        {&Form9::Command4, "Kundregister", 360, 3480},    {&Form9::Command9, "Mängd Fakturering", 3193, 3480},
+        {&Form9::Command8, "Obetalda Fakturor", 6026, 3480}, {&Form9::Command11, "Backup", 8890, 3480},
+        {&Form9::Command14, "Offert", 360, 4900},         {&Form9::Command13, "Medlems Fakturering", 3193, 4900},
+        {&Form9::Command3, "Lagerstyrning", 6026, 4900},  {&Form9::Command17, "Kalkylering", 8890, 4900},
+        {&Form9::Command15, "Tids Registrering", 360, 6310}, {&Form9::Command12, "Kund Uppföljning", 3193, 6310},
+        {&Form9::Command16, "Zazid Erudiziduze", 6026, 6310}, {&Form9::Command21, "Support", 3193, 7530},
+        {&Form9::Command6, "Avsluta", 8890, 6310},
+    };
+    auto& menu = openMenu();
+    std::vector<forms::Control*> tabOrder = menu.tabOrder();
+    ASSERT_EQ(tabOrder.size(), std::size(places));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Place& p = places[i];
+        forms::CommandButton& b = menu.*p.button;
+        SCOPED_TRACE(p.caption);
+        EXPECT_EQ(tabOrder[i], &b);
+        EXPECT_EQ(b.caption(), p.caption);
+        EXPECT_EQ(b.left(), p.left);
+        EXPECT_EQ(b.top(), p.top);
+        EXPECT_EQ(b.width(), 2505);
+        EXPECT_EQ(b.height(), &b == &menu.Command21 ? 450 : 930);
+    }
+    EXPECT_EQ(menu.Label16.caption(), "Version 28.7");
+    EXPECT_EQ(menu.Label34.caption(), "2026-03-10");
+    EXPECT_FALSE(menu.Text41.visible());
+    EXPECT_EQ(menu.scaleWidth(), 11730);
+    EXPECT_EQ(menu.scaleHeight(), 8085);
+}
+
+TEST_F(MainMenu, SitsAboveTheMiddleOnlyOnScreensWiderThan11000Twips)
+{
+    struct Case { int screenWidth; bool moved; };
+    for (Case c : {Case{11000, false}, Case{11001, true}, Case{28800, true}}) {
+        SCOPED_TRACE(c.screenWidth);
+        forms::Application fresh;
+        fresh.setDialogs(dialogs);
+        fresh.screen().width = c.screenWidth;
+        fresh.screen().height = 12000;
+        fresh.dispatch([&] { app::openMainMenu(fresh); });
+        auto& menu = fresh.form<Form9>();
+        if (c.moved) {
+            EXPECT_EQ(menu.left(), (c.screenWidth - menu.width()) / 2);
+            EXPECT_EQ(menu.top(), (12000 - menu.height()) / 2 - 250);
+        } else {
+            EXPECT_EQ(menu.left(), 0);
+            EXPECT_EQ(menu.top(), 0);
+        }
+    }
+}
+
+TEST_F(MainMenu, HoverHelpShowsOnlyWhenHelpTextsAreExactlyJa)
+{
+    struct Case { const char* res1; bool shown; };
+    for (Case c : {Case{"Ja", true}, Case{"ja", false}, Case{"JA", false}, Case{"Nei", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.res1);
+        auto& menu = openMenu();
+        setHelpTexts(c.res1);
+        user.mouseMove(menu.Command1);
+        EXPECT_EQ(menu.Text41.visible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(menu.Text41.left(), 6320);
+            EXPECT_EQ(menu.Text41.top(), 90);
+            EXPECT_EQ(menu.Text41.width(), 5300);
+            EXPECT_EQ(menu.Text41.height(), 930);
+            EXPECT_EQ(menu.Text41.text(),
+                      "Klicka här (Fakturor) för att skapa en ny faktura. PS! Lägg först in ert firmanamn "
+                      "m.m. på Mitt Företag. Om du inte vill ha hjälptexter - Stäng av dem på Mitt Företag.");
+        }
+        user.mouseMove(menu);
+        EXPECT_FALSE(menu.Text41.visible());
+        user.closeByTitleBar(menu);
+    }
+}
+
+TEST_F(MainMenu, HelpBoxFollowsTheMouseFromButtonToButton)
+{
+    auto& menu = openMenu();
+    setHelpTexts("Ja");
+    user.mouseMove(menu.Command17);
+    EXPECT_EQ(menu.Text41.text(), "Här skapar du kalkyler.");
+    // "Avsluta" and "Support" have no help text and leave the box as it is.
+    user.mouseMove(menu.Command6);
+    user.mouseMove(menu.Command21);
+    EXPECT_TRUE(menu.Text41.visible());
+    EXPECT_EQ(menu.Text41.text(), "Här skapar du kalkyler.");
+    // The band between the lower buttons, the title and the box itself hide it.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&menu.Label18, &menu.Label1, &menu.Text41,
+                                                                    &menu.Picture1}) {
+        SCOPED_TRACE(c->name());
+        user.mouseMove(menu.Command16);
+        EXPECT_EQ(menu.Text41.text(), "Här gör du Zazid Erudiziduze.");
+        EXPECT_TRUE(menu.Text41.visible());
+        user.mouseMove(*c);
+        EXPECT_FALSE(menu.Text41.visible());
+    }
+}
+
+TEST_F(MainMenu, HelpTextsOnLoadTheSettingsHiddenAtTheFirstHover)
+{
+    setHelpTexts("Ja");
+    app.dispatch([&] { app.unload<Form6>(); });
+    auto& menu = openMenu();
+    ASSERT_FALSE(app.isLoaded<Form6>());
+    user.mouseMove(menu.Command2);
+    EXPECT_TRUE(menu.Text41.visible());
+    ASSERT_TRUE(app.isLoaded<Form6>());
+    EXPECT_FALSE(app.form<Form6>().visible());
+}
+
+TEST_F(MainMenu, ClosingItClosesItsListAndLeavesTheOtherWindowsOpen)
+{
+    app.dispatch([&] {
+        app.show<Form4009>();
+        app.show<QuoteEditor>();
+        app.show<PriceList>();
+    });
+    auto& menu = openMenu();
+    loadUnloadListWindows();
+    user.closeByTitleBar(menu);
+    for (const std::string& name : Form9::unloadList()) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(loaded(name));
+    }
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form13", "Form3005", "Form4001", "Form4009"}));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(MainMenu, ClosingItLeavesNoEditorThatAFieldNoticeLoadedAgain)
+{
+    struct Case { bool quoteEditorOpen; };
+    for (Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.quoteEditorOpen);
+        forms::Application fresh;
+        fresh.setDialogs(dialogs);
+        forms::Driver freshUser{fresh};
+        fresh.dispatch([&] {
+            app::openMainMenu(fresh);
+            fresh.show<Editor>();
+            if (c.quoteEditorOpen)
+                fresh.show<QuoteEditor>();
+            fresh.show<ReturningNotice>();
+            fresh.show<ReturningQuoteNotice>();
+        });
+        freshUser.closeByTitleBar(fresh.form<Form9>());
+        EXPECT_FALSE(fresh.findLoaded("Form5"));
+        EXPECT_FALSE(fresh.findLoaded("FormMsgF53a"));
+        EXPECT_FALSE(fresh.findLoaded("FormMsgF53b"));
+        EXPECT_EQ(fresh.findLoaded("Form3005") != nullptr, c.quoteEditorOpen);
+        if (c.quoteEditorOpen) {
+            EXPECT_TRUE(fresh.findLoaded("Form3005")->visible());
+        }
+        EXPECT_EQ(fresh.running(), c.quoteEditorOpen) << "nothing hidden keeps the program alive";
+    }
+}
+
+TEST_F(MainMenu, ButtonsThatCloseWindowsBeforeOpeningTheirModule)
+{
+    struct Case {
+        forms::CommandButton Form9::*button;
+        const char* caption;
+        std::vector<std::string> closed;
+        std::vector<std::string> kept;
+        bool loadsSettings;
+    };
+    const Case cases[] = {
+        {&Form9::Command14, "Offert", {"Form5", "Form8", "Form2005", "Form1001"}, {"Form2003", "Form3005"}, true},
+        {&Form9::Command13, "Medlems Fakturering", {"Form3005", "Form1001"}, {"Form5", "Form8", "Form2005"}, false},
+        {&Form9::Command12, "Kund Uppföljning", {"Form8", "Form1001", "Form2005", "Form3005"}, {"Form5", "Form2003"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        forms::Application fresh;
+        fresh.setDialogs(dialogs);
+        forms::Driver freshUser{fresh};
+        fresh.dispatch([&] {
+            app::openMainMenu(fresh);
+            fresh.show<Editor>();
+            fresh.show<Customers>();
+            fresh.show<MemberModule>();
+            fresh.show<MemberRegister>();
+            fresh.show<FollowUpCard>();
+            fresh.show<QuoteEditor>();
+        });
+        auto& menu = fresh.form<Form9>();
+        freshUser.click(menu.*c.button);
+        for (const std::string& name : c.closed)
+            EXPECT_FALSE(fresh.findLoaded(name)) << name;
+        for (const std::string& name : c.kept)
+            EXPECT_TRUE(fresh.findLoaded(name)) << name;
+        EXPECT_EQ(fresh.isLoaded<Form6>(), c.loadsSettings);
+        if (c.loadsSettings) {
+            EXPECT_FALSE(fresh.form<Form6>().visible());
+        }
+        EXPECT_TRUE(menu.visible());
+    }
+}
+
+TEST_F(MainMenu, MittForetagShowsTheSettingsOnTheirCompanyAndClosesTheEditors)
+{
+    auto& menu = openMenu();
+    app.dispatch([&] {
+        app.show<Editor>();
+        app.show<Customers>();
+        app.show<FollowUpCard>();
+        app.show<QuoteEditor>();
+        app.show<MemberRegister>();
+        app.show<MemberModule>();
+        // A reader left the settings loaded, hidden, on the third company.
+        auto& settings = app.form<Form6>();
+        settings.Data1.moveNext();
+        settings.Data1.moveNext();
+    });
+    const std::string thirdCompany = app.form<Form6>().Text14.text();
+
+    user.click(menu.Command5);
+    auto& settings = app.form<Form6>();
+    EXPECT_TRUE(settings.visible());
+    EXPECT_EQ(app.activeForm(), &settings);
+    EXPECT_EQ(settings.Text14.text(), thirdCompany);
+    EXPECT_EQ(settings.Data1.recordset().position(), 2);
+    EXPECT_EQ(settings.Data1.recordset().editMode(), data::EditMode::Edit);
+    for (const char* name : {"Form5", "Form8", "Form1001", "Form3005", "Form2003"})
+        EXPECT_FALSE(loaded(name)) << name;
+    EXPECT_TRUE(loaded("Form2005"));
+    EXPECT_TRUE(menu.visible());
+}
+
+TEST_F(MainMenu, ZazidErudiziduzeBringsTheOneStockWindowToTheFront)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command16);
+    auto& stockWindow = app.form<Form4009>();
+    EXPECT_TRUE(stockWindow.visible());
+    EXPECT_EQ(app.activeForm(), &stockWindow);
+
+    user.activate(menu);
+    user.click(menu.Command16);
+    EXPECT_EQ(app.activeForm(), &stockWindow);
+    auto shown = shownNames();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Form4009"), 1);
+    EXPECT_TRUE(menu.visible());
+}
+
+TEST_F(MainMenu, AvslutaClosesTheMenuAndTheSuiteButNotTheOtherWindows)
+{
+    app.dispatch([&] {
+        app.show<QuoteEditor>();
+        app.show<PriceList>();
+    });
+    auto& menu = openMenu();
+    loadUnloadListWindows();
+    user.click(menu.Command6);
+    EXPECT_FALSE(app.isLoaded<Form9>());
+    for (const std::string& name : Form9::exitList())
+        EXPECT_FALSE(loaded(name)) << name;
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form13", "Form3005"}));
+}
+
+TEST_F(MainMenu, AvslutaEndsTheProgramWhenNothingElseIsOpen)
+{
+    auto& menu = openMenu();
+    setHelpTexts("Ja");
+    user.click(menu.Command6);
+    EXPECT_FALSE(app.running());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Until their modules are built these buttons open nothing: the menu stays
+// the window in front and nothing is reported.
+TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
+{
+    auto& menu = openMenu();
+    for (forms::CommandButton* b : {&menu.Command1, &menu.Command2, &menu.Command3, &menu.Command4, &menu.Command7,
+                                    &menu.Command9, &menu.Command11, &menu.Command15, &menu.Command17,
+                                    &menu.Command21}) {
+        SCOPED_TRACE(b->caption());
+        user.click(*b);
+        EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
+        EXPECT_EQ(app.activeForm(), &menu);
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)
+{
+    struct Case { const char* giro; const char* utenGiro; };
+    for (Case c : {Case{"Ja", ""}, Case{"Nei", "Nei"}, Case{"", "Nei"}, Case{"ja", "Nei"}, Case{"JA", "Nei"}}) {
+        SCOPED_TRACE(c.giro);
+        EXPECT_EQ(app::utenGiroFor(c.giro), c.utenGiro);
+    }
+}
