@@ -105,6 +105,14 @@ void TransferWindow::run(Mode mode)
         if (mode == Mode::AddItems && app().isLoaded<Form4013>())
             app().form<Form4013>().tilpassListe();
     } catch (const std::exception&) {
+        // The refused item is not left pending, to be written again by the
+        // next command or the close.
+        try {
+            auto& items = Data2.recordset();
+            if (items.editMode() != data::EditMode::None)
+                items.cancelUpdate();
+        } catch (const std::exception&) {
+        }
         app().setMousePointer(forms::kPointerDefault);
         showFailed();
     }

@@ -1,0 +1,303 @@
+// The inventory window: binding a location, the list's height, the search
+// by the first letters, new items with "Ny" and "OK", the detail panel, the
+// value box and the location's name.
+#include "stock_fixture.h"
+
+#include "stock/inventory_dialogs.h"
+
+#include <filesystem>
+
+using namespace zk;
+using stock::Form4013;
+using stock::FormMsgF4013;
+
+namespace {
+
+class InventoryWindow : public test::StockTest {
+protected:
+    // Types into a field and leaves it with Enter.
+    void enter(forms::TextBox& box, const std::string& text)
+    {
+        user.type(box, text);
+        user.type(box, "\r");
+    }
+    bool panelShown(Form4013& w) { return w.Text1.visible() && w.Label2.visible() && w.Text14.visible(); }
+};
+
+} // namespace
+
+TEST_F(InventoryWindow, OpensOnTheChosenLocationWithItsNameAndTheSearchFocused)
+{
+    setItems(3, {{"Bult", "M10", "40", "6,25", "1", "st"}, {"Mutter", "", "8", "42", "1", "ask"}});
+    auto& w = openLocation(3);
+    EXPECT_EQ(w.caption(), "Zazid Erudiziduze");
+    EXPECT_EQ(w.Label1.caption(), "Lager 3");
+    EXPECT_EQ(w.Text2.text(), storedLocationName(3));
+    EXPECT_EQ(app.focused(), &w.Text9);
+    EXPECT_EQ(w.Text1.text(), "Bult");
+    EXPECT_EQ(w.DBGrid1.source()->gridRowCount(), 2);
+    EXPECT_EQ(w.DBGrid1.source()->gridCell(0, 3), "6,25");
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_FALSE(w.Command1.visible());
+    EXPECT_TRUE(w.Command8.visible());
+    EXPECT_FALSE(w.Text11.visible());
+}
+
+TEST_F(InventoryWindow, TheDeliveredLocationsHaveNamesAndMoreItemsThanTheMinimum)
+{
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(storedLocationName(n).empty());
+        EXPECT_GT(storedItems(n).size(), 3u);
+    }
+    auto& w = openLocation(10);
+    EXPECT_EQ(w.Text2.text(), storedLocationName(10)) << "location 10 uses the last name record";
+}
+
+TEST_F(InventoryWindow, TheListIsAsHighAsItsItemsUpToSixteen)
+{
+    struct Case { int items; int height; };
+    for (Case c : {Case{0, 3600}, Case{1, 240}, Case{2, 450}, Case{16, 3390}, Case{17, 3600}, Case{40, 3600}}) {
+        SCOPED_TRACE(c.items);
+        setManyItems(6, c.items);
+        auto& w = openLocation(6);
+        EXPECT_EQ(w.DBGrid1.height(), c.height);
+        EXPECT_EQ(w.DBGrid1.scrollBars(), 2);
+        user.click(w.Command7);
+    }
+}
+
+TEST_F(InventoryWindow, ASeventeenthItemKeepsTheHeightOfSixteen)
+{
+    setManyItems(6, 16);
+    auto& w = openLocation(6);
+    user.click(w.Command4);
+    enter(w.Text1, "Vara 17");
+    user.click(w.Command1);
+    EXPECT_EQ(storedItems(6).size(), 17u);
+    EXPECT_EQ(w.DBGrid1.height(), 3390);
+}
+
+TEST_F(InventoryWindow, TheSearchFindsTheFirstItemNotBeforeTheTypedLetters)
+{
+    setItems(1, {{"Bult"}, {"Mutter"}, {"O'Hara"}, {"Skruv"}, {"Zink"}, {"Åbro"}, {"Älgfärs"}, {"Öl"}});
+    auto& w = openLocation(1);
+    struct Case { const char* typed; const char* found; };
+    const Case cases[] = {
+        {"m", "Mutter"},   {"MUT", "Mutter"},  {"n", "O'Hara"},   {"o'", "O'Hara"},
+        {"zz", "Åbro"},    {"å", "Åbro"},      {"ä", "Älgfärs"},  {"Ö", "Öl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.Text9.setText("");
+        user.type(w.Text9, c.typed);
+        EXPECT_EQ(w.Text1.text(), c.found);
+    }
+    // Beyond every name: the current item stays, and nothing is said.
+    user.type(w.Text9, "x");
+    EXPECT_EQ(w.Text1.text(), "Öl");
+    EXPECT_TRUE(dialogs->messages.empty());
+    // Enter searches too and is swallowed.
+    w.Text9.setText("");
+    user.type(w.Text9, "b\r");
+    EXPECT_EQ(w.Text9.text(), "b");
+    EXPECT_EQ(w.Text1.text(), "Bult");
+}
+
+TEST_F(InventoryWindow, TheSearchFollowsTheTablesOrderNotTheAlphabet)
+{
+    setItems(1, {{"Skruv"}, {"Mutter"}});
+    auto& w = openLocation(1);
+    user.type(w.Text9, "m");
+    EXPECT_EQ(w.Text1.text(), "Skruv");
+}
+
+TEST_F(InventoryWindow, NewItemIsSavedByOkAndLendsItsValuesToTheNext)
+{
+    setItems(2, {{"Kaffe", "", "1", "50", "1", "påse"}});
+    auto& w = openLocation(2);
+    user.click(w.Command4);
+    EXPECT_TRUE(panelShown(w));
+    EXPECT_TRUE(w.Command1.visible());
+    EXPECT_TRUE(w.Command6.visible());
+    EXPECT_FALSE(w.Command3.visible());
+    EXPECT_FALSE(w.Command8.visible());
+    EXPECT_EQ(app.focused(), &w.Text1);
+    EXPECT_EQ(w.Text14.text(), "") << "nothing to remember before the first OK";
+
+    enter(w.Text1, "Sågblad | 'fint'");
+    EXPECT_EQ(app.focused(), &w.Text3);
+    enter(w.Text3, "Hårdmetall");
+    enter(w.Text17, "12");
+    enter(w.Text4, "89,50");
+    enter(w.Text5, "2");
+    enter(w.Text14, "st");
+    EXPECT_EQ(app.focused(), &w.Command1) << "Enter in the unit goes to OK";
+    user.click(w.Command1);
+
+    EXPECT_EQ(storedItems(2).back(), "Sågblad | 'fint'|Hårdmetall|12|89,5|2|st");
+    EXPECT_EQ(w.Text1.text(), "Kaffe") << "the first item is current after OK";
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_FALSE(w.Command1.visible());
+    EXPECT_TRUE(w.Command8.visible());
+
+    user.click(w.Command4);
+    EXPECT_EQ(w.Text1.text(), "");
+    EXPECT_EQ(w.Text3.text(), "");
+    EXPECT_EQ(w.Text17.text(), "12");
+    EXPECT_EQ(w.Text4.text(), "89,50") << "as it was typed";
+    EXPECT_EQ(w.Text5.text(), "2");
+    EXPECT_EQ(w.Text14.text(), "st");
+}
+
+TEST_F(InventoryWindow, EmptyNumbersBecomeZeroOnOkButLeavingTheQuantityGivesOne)
+{
+    auto& w = openLocation(4);
+    user.click(w.Command4);
+    user.type(w.Text1, "Orörd");
+    user.click(w.Command1);
+    EXPECT_EQ(storedItems(4).back(), "Orörd||0|0|0|");
+
+    user.click(w.Command4);
+    for (auto* box : {&w.Text17, &w.Text4, &w.Text5})
+        box->setText("");
+    user.type(w.Text1, "Lämnad");
+    user.focus(w.Text17);
+    user.focus(w.Text4);
+    user.focus(w.Text5);
+    user.click(w.Command1);
+    EXPECT_EQ(storedItems(4).back(), "Lämnad||0|0|1|");
+}
+
+TEST_F(InventoryWindow, AnItemTheDatabaseRefusesOpensTheNoticeAndCanBeCorrected)
+{
+    struct Case { const char* field; std::string value; };
+    const Case cases[] = {{"Text1", std::string(51, 'x')}, {"Text3", std::string(51, 'y')},
+                          {"Text14", "elvatecken!"},        {"Text4", "tio kronor"},
+                          {"Text17", "12a"},                 {"Text5", "två"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto& w = openLocation(5);
+        auto before = storedItems(5);
+        user.click(w.Command4);
+        user.type(w.Text1, "Rätt");
+        auto& box = *static_cast<forms::TextBox*>(w.control(c.field));
+        box.setText(c.value);
+        user.click(w.Command1);
+        ASSERT_TRUE(shown<FormMsgF4013>());
+        auto& notice = app.form<FormMsgF4013>();
+        EXPECT_EQ(notice.caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(notice.Label7.caption(), "Fältet Enhet kan ha 10 tecken. Övriga fält kan ha 14 tecken.");
+        EXPECT_EQ(storedItems(5), before);
+        EXPECT_TRUE(panelShown(w)) << "the typed item stays for correcting";
+        EXPECT_EQ(box.text(), c.value);
+        user.press(forms::key::Escape);
+        EXPECT_FALSE(app.isLoaded<FormMsgF4013>());
+
+        box.setText(c.field == std::string("Text1") ? "Rätt" : "");
+        if (c.field == std::string("Text3") || c.field == std::string("Text14"))
+            box.setText("ok");
+        user.click(w.Command1);
+        EXPECT_FALSE(app.isLoaded<FormMsgF4013>());
+        EXPECT_EQ(storedItems(5).size(), before.size() + 1);
+        user.click(w.Command7);
+        setItems(5, {});
+    }
+}
+
+// Kept as the window always did: "Avbryt" leaves the half-typed item in
+// the record, and the next move stores it.
+TEST_F(InventoryWindow, CancelAfterNewKeepsTheHalfTypedItemForTheNextMove)
+{
+    setItems(7, {{"Olja", "", "1", "1", "1", "l"}, {"Triangel", "", "1", "1", "1", "st"}});
+    auto& w = openLocation(7);
+    user.click(w.Command4);
+    user.type(w.Text1, "Halv");
+    user.click(w.Command6);
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_TRUE(w.Command8.visible());
+    EXPECT_EQ(storedItems(7).size(), 2u);
+    user.selectGridRow(w.DBGrid1, 1);
+    EXPECT_EQ(storedNames(7), (std::vector<std::string>{"Olja", "Triangel", "Halv"}));
+}
+
+TEST_F(InventoryWindow, ShowingDetailsAndBackSavesTheShownItem)
+{
+    setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+    auto& w = openLocation(8);
+    user.selectGridRow(w.DBGrid1, 1);
+    user.click(w.Command8);
+    EXPECT_TRUE(panelShown(w));
+    EXPECT_TRUE(w.Command3.visible());
+    EXPECT_FALSE(w.Command1.visible());
+    w.Text3.setText("Golvmodell");
+    user.click(w.Command3);
+    EXPECT_EQ(storedItems(8)[1], "Ställ|Golvmodell|1|1450|1|st");
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_FALSE(w.Command3.visible());
+    EXPECT_EQ(app.focused(), &w.Text9);
+}
+
+TEST_F(InventoryWindow, ADoubleClickShowsThePanelAndLeavesOkAndTheValueAsTheyAre)
+{
+    setItems(8, {{"Skylt", "", "2", "180", "1", "st"}, {"Ballonger", "", "4", "69", "1", "påse"}});
+    auto& w = openLocation(8);
+    user.click(w.Command4);
+    user.click(w.Command6);
+    w.Text6.setText("oförändrad");
+    user.dblClickGridRow(w.DBGrid1, 0);
+    EXPECT_TRUE(panelShown(w));
+    EXPECT_TRUE(w.Command3.visible());
+}
+
+TEST_F(InventoryWindow, TheValueBoxIsHoldingTimesPriceWhateverTheQuantity)
+{
+    setItems(9, {{"Kartong", "", "3", "2,5", "10", "st"}, {"Tejp", "", "18", "22", "1", "rulle"},
+                 {"Tom", "", "", "", "", ""}});
+    auto& w = openLocation(9);
+    EXPECT_EQ(w.Text6.text(), "7,50");
+    user.selectGridRow(w.DBGrid1, 1);
+    EXPECT_EQ(w.Text6.text(), "396,00");
+    user.editGridCell(w.DBGrid1, 1, 2, "20");
+    EXPECT_EQ(w.Text6.text(), "440,00") << "an edit in the list shows at once";
+    user.selectGridRow(w.DBGrid1, 2);
+    EXPECT_EQ(w.Text6.text(), "440,00") << "an item without numbers leaves the box";
+    user.selectGridRow(w.DBGrid1, 0);
+    user.click(w.Command8);
+    EXPECT_EQ(w.Text6.text(), "7,50");
+}
+
+TEST_F(InventoryWindow, ANameTypedForTheLocationIsStoredWhenTheWindowCloses)
+{
+    stockDb()->execute("UPDATE Navn SET Navn = '' WHERE rowid = (SELECT rowid FROM Navn ORDER BY rowid LIMIT 1 OFFSET 5)");
+    auto& w = openLocation(6);
+    EXPECT_EQ(w.Text2.text(), "");
+    user.type(w.Text2, "Bakre förrådet");
+    user.click(w.Command7);
+    EXPECT_EQ(storedLocationName(6), "Bakre förrådet");
+    EXPECT_FALSE(app.isLoaded<Form4013>());
+    EXPECT_TRUE(app.form<stock::Form4009>().visible());
+}
+
+TEST_F(InventoryWindow, AMissingStockDatabaseIsReportedAndTheProgramGoesOn)
+{
+    data::closeAll();
+    std::filesystem::remove(sys::DriveC::map(stock::kStockDatabase));
+    auto& w = openLocation(1);
+    EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(dialogs->messages.empty());
+    EXPECT_EQ(dialogs->messages.back().prompt, "Databasfilen kan inte öppnas.");
+    user.click(w.Command4);
+    user.click(w.Command11);
+    user.click(w.Command7);
+    EXPECT_TRUE(app.running());
+}
+
+TEST_F(InventoryWindow, ANameTableShorterThanTheLocationsIsReported)
+{
+    stockDb()->execute("DELETE FROM Navn WHERE rowid IN (SELECT rowid FROM Navn ORDER BY rowid LIMIT 5 OFFSET 5)");
+    auto& w = openLocation(8);
+    EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(dialogs->messages.empty());
+    EXPECT_GT(w.DBGrid1.height(), 0);
+}

@@ -1,0 +1,167 @@
+// The takeover of an older version's stock file: the chain of windows, the
+// copy over the stock database with the previous file kept, and the report.
+#include "stock_fixture.h"
+
+#include "messages/message_windows.h"
+#include "platform/data/install.h"
+#include "stock/stock_upgrade.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace zk;
+using stock::Form4043;
+using stock::Form4044b;
+using stock::Form4044c;
+using stock::Form4045b;
+using stock::Form4045c;
+
+namespace {
+
+std::string bytesOf(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class StockUpgrade : public test::StockTest {
+protected:
+    std::filesystem::path stockFile() { return sys::DriveC::map(stock::kStockDatabase); }
+
+    // An older version's stock file: the delivered layout with other items.
+    std::filesystem::path makeOlderStockFile(const std::string& windowsPath, const std::string& item)
+    {
+        auto file = sys::DriveC::map(windowsPath);
+        std::filesystem::create_directories(file.parent_path());
+        std::ifstream script(data::schemaDir() / "ZK_Lager" / "LAGER.MDB.sql");
+        std::stringstream text;
+        text << script.rdbuf();
+        data::createFromScript(file, text.str());
+        auto db = data::open(file);
+        db->execute("DELETE FROM Lager1");
+        db->execute("INSERT INTO Lager1 (Vare, Beholdning, Pris, Antall) VALUES (?, 7, 3, 1)", {item});
+        db.reset();
+        data::closeFile(file);
+        return file;
+    }
+
+    // Through the chain to "Starta Överföring" of version 2.89.
+    void startTakeover289()
+    {
+        app.dispatch([&] { app.show<Form4043>(); });
+        user.click(app.form<Form4043>().Command2);
+        user.click(app.form<Form4044b>().Command1);
+        user.click(app.form<Form4045b>().Command3);
+    }
+
+    messages::FormMsgF54& report()
+    {
+        EXPECT_TRUE(shown<messages::FormMsgF54>());
+        return app.form<messages::FormMsgF54>();
+    }
+};
+
+} // namespace
+
+TEST_F(StockUpgrade, TheChainMovesForwardOneWindowAtATime)
+{
+    app.dispatch([&] { app.show<Form4043>(); });
+    auto& chooser = app.form<Form4043>();
+    EXPECT_EQ(chooser.caption(), "Uppgradering");
+    EXPECT_EQ(chooser.Command2.caption(), "Uppgradera från Version 2.89");
+    EXPECT_EQ(chooser.Command3.caption(), "Uppgradera från Version 2.67");
+    user.click(chooser.Command3);
+    EXPECT_FALSE(app.isLoaded<Form4043>());
+    auto& confirm = app.form<Form4044c>();
+    EXPECT_EQ(confirm.caption(), "Uppgradera från Version 2.67");
+    EXPECT_EQ(confirm.Label1.caption(), "Alla data i Zazid Erudiziduze ersätts nu med era data från Version 2.67.");
+    user.click(confirm.Command1);
+    EXPECT_FALSE(app.isLoaded<Form4044c>());
+    auto& start = app.form<Form4045c>();
+    EXPECT_EQ(start.caption(), "Överföring av data från Version 2.67");
+    EXPECT_EQ(start.Label3.caption(), "Tavrino kommer nu att överföra era data från Zazid Erudiziduze Version 2.67.");
+    EXPECT_EQ(start.Command3.caption(), "Starta Överföring");
+    // "Tillbaka" only closes its own window; with nothing else open the
+    // program ends.
+    user.activate(start);
+    user.press(forms::key::Escape);
+    EXPECT_FALSE(app.running());
+}
+
+TEST_F(StockUpgrade, TheWindowsSitExactlyInTheMiddleOfAWideScreen)
+{
+    app.screen().width = 28800;
+    app.screen().height = 16200;
+    auto& w = app.form<Form4045b>();
+    EXPECT_EQ(w.left(), (28800 - w.width()) / 2);
+    EXPECT_EQ(w.top(), (16200 - w.height()) / 2);
+    forms::Application narrow;
+    narrow.screen().width = 11000;
+    auto& n = narrow.form<Form4044b>();
+    EXPECT_EQ(n.left(), 720);
+    EXPECT_EQ(n.top(), 4020);
+}
+
+TEST_F(StockUpgrade, TheOlderFileReplacesTheStockDatabaseAndThePreviousIsKept)
+{
+    auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Gammal vara");
+    auto& inventory = openLocation(1);
+    std::string previous = bytesOf(stockFile());
+    std::string older = bytesOf(source);
+
+    startTakeover289();
+    EXPECT_FALSE(app.isLoaded<Form4045b>());
+    EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+    EXPECT_EQ(bytesOf(stockFile()), older);
+    EXPECT_EQ(bytesOf(stockFile().parent_path() / "LAGER.MDB.bak"), previous);
+    EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
+    EXPECT_EQ(report().Label7.caption(), "Lagerdata har nu förts över från Version 2.89.");
+
+    // The open inventory window reads the new file from its next step on.
+    user.click(inventory.Command7);
+    auto& again = openLocation(1);
+    EXPECT_EQ(again.Text1.text(), "Gammal vara");
+}
+
+TEST_F(StockUpgrade, TheProductFoldersStockFileIsTheSameFile)
+{
+    EXPECT_EQ(sys::DriveC::map("c:\\Tavrino\\lager.mdb"), stockFile());
+}
+
+TEST_F(StockUpgrade, ASourceThatCannotBeTakenOverIsReportedAndNothingChanges)
+{
+    struct Case { const char* why; std::function<void(const std::filesystem::path&)> make; const char* line; };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {},
+         "Hittar inga lagerdata från Version 2.89 i c:\\dovozezo\\sornel\\lager.mdb."},
+        {"not a database",
+         [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "Standard Jet DB"; },
+         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+        {"no stock tables",
+         [](const std::filesystem::path& f) {
+             data::createFromScript(f, "CREATE TABLE Kunde (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);");
+             data::closeFile(f);
+         },
+         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto source = sys::DriveC::map(stock::kVersion289.stockFile);
+        std::filesystem::create_directories(source.parent_path());
+        std::filesystem::remove(source);
+        c.make(source);
+        std::string before = bytesOf(stockFile());
+        startTakeover289();
+        EXPECT_EQ(bytesOf(stockFile()), before);
+        EXPECT_FALSE(std::filesystem::exists(stockFile().parent_path() / "LAGER.MDB.bak"));
+        EXPECT_EQ(report().caption(), "Uppgraderingen misslyckades");
+        EXPECT_EQ(report().Label7.caption(), c.line);
+        EXPECT_EQ(report().Label1.caption(), "Inget har ändrats.");
+        EXPECT_FALSE(app.isLoaded<Form4045b>());
+        EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+        app.unload<messages::FormMsgF54>();
+    }
+}
