@@ -1,0 +1,137 @@
+// Hover help of the settings window: which controls explain themselves, where
+// the box goes, and the help switch of the current company.
+#include "settings/settings_window.h"
+#include "settings_fixture.h"
+
+#include <set>
+
+using namespace zk;
+using settings::Form6;
+
+namespace {
+
+class SettingsHelp : public test::SettingsTest {
+protected:
+    SettingsHelp() { app.dispatch([&] { app.show<Form6>(); }); }
+    Form6& f() { return app.form<Form6>(); }
+    forms::TextBox& box() { return f().Text41; }
+    void expectBox(int top, int height)
+    {
+        EXPECT_TRUE(box().visible());
+        EXPECT_EQ(box().left(), 4000);
+        EXPECT_EQ(box().top(), top);
+        EXPECT_EQ(box().width(), 5300);
+        EXPECT_EQ(box().height(), height);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsHelp, ExactlyTheSixteenHelpRowsExplainTheirFortySixControls)
+{
+    const std::set<std::string> expected = {
+        "Label14", "Option6",  "Option5",  "Label23", "Option3",  "Option4",  "Label24",  "Text21",
+        "Label22", "Option24", "Option10", "Option9", "Label21",  "Option22", "Option23", "Label38",
+        "Option17", "Option16", "Label31", "Option11", "Option12", "Label39", "Option18", "Option19",
+        "Label4",  "Text4",    "Label33",  "Text30",  "Label58",  "Option13", "Option14", "Label29",
+        "Option27", "Option26", "Command5", "Label40", "Option30", "Option31", "Label36",  "Option29",
+        "Option28", "Label54", "Option20", "Option21", "Label19",  "Text17"};
+    std::set<std::string> explaining;
+    std::set<std::string> texts;
+    for (forms::Control* c : f().controls()) {
+        user.mouseMove(f());
+        user.mouseMove(*c);
+        if (box().visible()) {
+            explaining.insert(c->name());
+            texts.insert(box().text());
+        }
+    }
+    EXPECT_EQ(explaining, expected);
+    EXPECT_EQ(texts.size(), 16u);
+}
+
+TEST_F(SettingsHelp, ARowPlacesTheBoxThenWritesItsText)
+{
+    user.mouseMove(f().Label14);
+    expectBox(4650, 1200);
+    EXPECT_EQ(box().text(),
+              "Om du vill uppge priser inkl. moms, välj Ja så räknar programmet automatiskt ut priset inkl. moms. "
+              "Välj Nej för att uppge priserna exkl. moms, så räknar programmet ut priset exkl. moms.");
+    EXPECT_TRUE(box().multiLine());
+    EXPECT_EQ(box().backColor(), forms::rgb(168, 190, 255));
+    EXPECT_EQ(box().foreColor(), forms::rgb(192, 0, 0));
+    EXPECT_EQ(box().font().name, "Arial");
+    EXPECT_EQ(box().font().size, 9.75);
+}
+
+TEST_F(SettingsHelp, MovingFromRowToRowReplacesTheBox)
+{
+    user.mouseMove(f().Label24);
+    expectBox(4650, 1200);
+    user.mouseMove(f().Label33);
+    expectBox(4350, 1500);
+    EXPECT_EQ(box().text().rfind("Här kan du justera höjden på fakturautskriften", 0), 0u);
+    user.mouseMove(f().Option21);
+    expectBox(4350, 1200);
+    EXPECT_EQ(box().text(), "Välj Ja för att skriva ut fakturor på Engelska.");
+}
+
+TEST_F(SettingsHelp, TheLogoButtonSharesItsCaptionsHelp)
+{
+    user.mouseMove(f().Command5);
+    const std::string text = box().text();
+    user.mouseMove(f());
+    user.mouseMove(f().Label29);
+    expectBox(4650, 1200);
+    EXPECT_EQ(box().text(), text);
+    EXPECT_EQ(text, "Här väljer du Logga.");
+}
+
+TEST_F(SettingsHelp, OnlyExactlyJaSwitchesTheHelpOn)
+{
+    for (const char* value : {"ja", "JA", " Ja", "Nei", ""}) {
+        SCOPED_TRACE(std::string("res1 '") + value + "'");
+        app.dispatch([&] { f().Text34.setText(value); });
+        user.mouseMove(f().Label14);
+        EXPECT_FALSE(box().visible());
+    }
+}
+
+TEST_F(SettingsHelp, AvKeepsAShowingBoxUntilTheBackgroundAndPaCountsAtOnce)
+{
+    user.mouseMove(f().Label14);
+    ASSERT_TRUE(box().visible());
+    user.click(f().Option2);                 // "Av"
+    EXPECT_TRUE(box().visible());
+    user.mouseMove(f().Text14);              // no help of its own: leaves the box
+    EXPECT_TRUE(box().visible());
+    user.mouseMove(f());
+    EXPECT_FALSE(box().visible());
+    user.mouseMove(f().Label23);
+    EXPECT_FALSE(box().visible());
+
+    user.click(f().Option1);                 // "På", not saved yet
+    user.mouseMove(f().Label23);
+    expectBox(4650, 1200);
+}
+
+TEST_F(SettingsHelp, ControlsWithoutHelpLeaveTheBoxAsItIs)
+{
+    user.mouseMove(f().Label36);
+    const std::string text = box().text();
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&f().Text14, &f().Option1, &f().Option2,
+                                                                     &f().Label1, &f().Command1, &f().Picture3}) {
+        user.mouseMove(*c);
+        EXPECT_TRUE(box().visible()) << c->name();
+        EXPECT_EQ(box().text(), text) << c->name();
+        expectBox(4650, 1500);
+    }
+}
+
+TEST_F(SettingsHelp, AShowingBoxOutlivesHidingTheWindow)
+{
+    user.mouseMove(f().Label14);
+    user.click(f().Command1);
+    app.dispatch([&] { app.show<Form6>(); });
+    EXPECT_TRUE(box().visible());
+}
