@@ -119,7 +119,8 @@ public:
     // whole number out of range (Overflow), empty required field and
     // duplicates raise RuntimeError and keep the record in its edit mode
     // with its values. Setting a value needs Edit or AddNew first
-    // (UpdateWithoutEdit); a move drops what was not updated; Edit during
+    // (UpdateWithoutEdit); a move drops what was not updated (a data
+    // control writes its changed bound fields first); Edit during
     // AddNew keeps the new record.
     void addNew();
     void edit();
