@@ -15,6 +15,7 @@
 //     help.hideOver(*this);          // the background
 //     help.hideOver(Label1);
 //
+// Declare the HoverHelp after its box: it styles the box when it is made.
 // The box is styled once (hidden, multi-line, light blue, dark-red Arial
 // 9.75) when the HoverHelp is made. Each showing sets, in this order,
 // Visible, Top, Left, Height, Width and then the text, every time the mouse
