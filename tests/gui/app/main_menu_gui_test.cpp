@@ -1,0 +1,120 @@
+// The main menu in the real Qt front end, offscreen: reached from the stock
+// window's menu bar, its buttons and hover help on screen, the unpaid list
+// opened and closed, and "Avsluta" back to the stock window.
+#include "gui/front_end.h"
+#include "gui/program.h"
+#include "gui/qt_test_app.h"
+#include "platform/forms/application.h"
+#include "support/temp_drive.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zk;
+
+namespace {
+
+QWidget* shownWindow(const QString& title)
+{
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* childWithText(QWidget* window, const QString& text)
+{
+    for (T* w : window->findChildren<T*>()) {
+        if (w->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+QAction* menuEntry(QWidget* window, const QString& top, const QString& entry)
+{
+    auto* bar = window->findChild<QMenuBar*>();
+    if (!bar)
+        return nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() != top || !a->menu())
+            continue;
+        for (QAction* sub : a->menu()->actions())
+            if (sub->text() == entry)
+                return sub;
+    }
+    return nullptr;
+}
+
+void moveMouseOver(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+const QString kStockTitle = QStringLiteral("ZK Zazid Erudiziduze");
+const QString kMenuTitle = QStringLiteral("Tavrino");
+
+} // namespace
+
+TEST(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAgain)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    QWidget* terms = shownWindow(QStringLiteral("Välkommen till Tavrino"));
+    ASSERT_NE(terms, nullptr);
+    QTest::mouseClick(childWithText<QPushButton>(terms, QStringLiteral("Ja")), Qt::LeftButton);
+    QWidget* stockWindow = shownWindow(kStockTitle);
+    ASSERT_NE(stockWindow, nullptr);
+
+    QAction* entry = menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    QWidget* menu = shownWindow(kMenuTitle);
+    ASSERT_NE(menu, nullptr);
+    for (const char* caption :
+         {"Fakturor", "Mitt Företag", "Fakturajournal", "Prislista", "Kundregister", "Mängd Fakturering",
+          "Obetalda Fakturor", "Backup", "Offert", "Medlems Fakturering", "Lagerstyrning", "Kalkylering",
+          "Tids Registrering", "Kund Uppföljning", "Zazid Erudiziduze", "Avsluta", "Support"}) {
+        auto* button = childWithText<QPushButton>(menu, QString::fromUtf8(caption));
+        ASSERT_NE(button, nullptr) << caption;
+        EXPECT_TRUE(button->isVisible()) << caption;
+    }
+
+    // The delivered company has help texts on.
+    moveMouseOver(childWithText<QPushButton>(menu, QStringLiteral("Kalkylering")));
+    auto* help = menu->findChild<QPlainTextEdit*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->toPlainText(), QStringLiteral("Här skapar du kalkyler."));
+
+    QTest::mouseClick(childWithText<QPushButton>(menu, QStringLiteral("Obetalda Fakturor")), Qt::LeftButton);
+    QWidget* list = shownWindow(QStringLiteral("Obetalda Fakturor"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(childWithText<QLabel>(list, QString::fromUtf8("13\u00A0837,50")), nullptr);
+    auto* grid = list->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    QTest::mouseClick(childWithText<QPushButton>(list, QStringLiteral("Tillbaka")), Qt::LeftButton);
+    EXPECT_EQ(shownWindow(QStringLiteral("Obetalda Fakturor")), nullptr);
+
+    QTest::mouseClick(childWithText<QPushButton>(menu, QStringLiteral("Avsluta")), Qt::LeftButton);
+    EXPECT_EQ(shownWindow(kMenuTitle), nullptr);
+    EXPECT_NE(shownWindow(kStockTitle), nullptr);
+    EXPECT_FALSE(program.frontEnd().ended());
+}
