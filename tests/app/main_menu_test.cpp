@@ -416,3 +416,32 @@ TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)
         EXPECT_EQ(app::utenGiroFor(c.giro), c.utenGiro);
     }
 }
+
+// The price list's and the journal's grids, fitted when the menu opens them.
+TEST(GridFitting, EachListHasItsOwnHeightsAndScrollsOutsideThem)
+{
+    struct Case { const char* list; std::span<const int> heights; int records; int height; int scrollBars; };
+    const Case cases[] = {
+        {"price list", app::kPriceListGridHeights, 0, 3640, 2},
+        {"price list", app::kPriceListGridHeights, 1, 260, 0},
+        {"price list", app::kPriceListGridHeights, 6, 1470, 0},
+        {"price list", app::kPriceListGridHeights, 10, 2440, 0},
+        {"price list", app::kPriceListGridHeights, 14, 3400, 0},
+        {"price list", app::kPriceListGridHeights, 15, 3640, 2},
+        {"journal", app::kJournalGridHeights, 0, 5560, 2},
+        {"journal", app::kJournalGridHeights, 6, 1480, 0},
+        {"journal", app::kJournalGridHeights, 10, 2430, 0},
+        {"journal", app::kJournalGridHeights, 22, 5320, 0},
+        {"journal", app::kJournalGridHeights, 23, 5560, 2},
+    };
+    forms::Application application;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.records));
+        auto& window = application.form<test::StandInWindow<"Grid">>();
+        forms::DataGrid grid{window, "DBGrid1"};
+        grid.setHeight(c.heights.size() == 14 ? 3640 : 5560);
+        app::fitGrid(grid, c.records, c.heights);
+        EXPECT_EQ(grid.height(), c.height);
+        EXPECT_EQ(grid.scrollBars(), c.scrollBars);
+    }
+}
