@@ -281,7 +281,8 @@ void Form9::Form_Unload()
     const auto& list = unloadList();
     for (forms::Form* f : app().loadedForms()) {
         bool listed = std::find(list.begin(), list.end(), f->name()) != list.end();
-        if (f != this && (listed || !loadedBefore.contains(f->name())))
+        bool strayHidden = !loadedBefore.contains(f->name()) && !f->visible();
+        if (f != this && (listed || strayHidden))
             closing.close(f->name());
     }
     closing.reportFirstFailure();
