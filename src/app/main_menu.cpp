@@ -1,9 +1,7 @@
 #include "app/main_menu.h"
 
-#include "app/followup_entry.h"
 #include "app/menu_actions.h"
 #include "common/look.h"
-#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 #include "stock/stock_window.h"
