@@ -15,12 +15,16 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zk::gui {
 
 FrontEnd::FrontEnd(forms::Application& app) : app_(app), driver_(app)
 {
     app_.addObserver(this);
     qApp->installEventFilter(this);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { clipboardChanged_ = true; });
 }
 
 FrontEnd::~FrontEnd()
@@ -32,6 +36,8 @@ FrontEnd::~FrontEnd()
         delete window;
     }
     windows_.clear();
+    for (const QPointer<FormWindow>& w : retired_)
+        delete w.data();
     if (waitCursor_)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -50,10 +56,12 @@ FormWindow* FrontEnd::windowFor(const forms::Form& f) const
 
 void FrontEnd::input(const std::function<void(forms::Driver&)>& action)
 {
+    forms::Form* activeBefore = app_.activeForm();
     importClipboard();
     action(driver_);
     exportClipboard();
-    scheduleActivation();
+    if (app_.activeForm() != activeBefore)
+        scheduleActivation();
 }
 
 // ------------------------------------------------------------- observer
@@ -91,6 +99,10 @@ void FrontEnd::formUnloaded(forms::Form& f)
     w->detach();
     w->hide();
     w->deleteLater();
+    retired_.erase(std::remove_if(retired_.begin(), retired_.end(),
+                                  [](const QPointer<FormWindow>& p) { return p.isNull(); }),
+                   retired_.end());
+    retired_.emplace_back(w);
     scheduleActivation();
 }
 
@@ -174,9 +186,12 @@ void FrontEnd::turnTo(FormWindow& window)
 
 void FrontEnd::importClipboard()
 {
+    // Reading the clipboard may ask another program for it: only after it
+    // changed.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
+    if (!clipboard || !clipboardChanged_)
         return;
+    clipboardChanged_ = false;
     std::string text = modelText(clipboard->text());
     if (text != clipboardSeen_) {
         clipboardSeen_ = text;

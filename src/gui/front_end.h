@@ -20,9 +20,11 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace zk::gui {
 
@@ -71,10 +73,13 @@ private:
     forms::Application& app_;
     forms::Driver driver_;
     std::map<const forms::Form*, FormWindow*> windows_;
+    // Windows of unloaded forms, waiting for Qt to delete them.
+    std::vector<QPointer<FormWindow>> retired_;
     bool ended_ = false;
     bool waitCursor_ = false;
     bool activationPending_ = false;
     std::string clipboardSeen_;     // the clipboard text last exchanged
+    bool clipboardChanged_ = true;
     // The last mouse move handled: Qt hands a move the widget ignored on to
     // its parent, and that is still the same move.
     qint64 lastMoveTime_ = -1;

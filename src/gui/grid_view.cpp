@@ -204,7 +204,7 @@ void GridView::keyAction(int keyCode, int shift)
         if (g->allowDelete && current >= 0)
             input([g, current](Driver& d) { d.deleteGridRow(*g, current); });
         return;
-    case key::F1 + 1:   // F2 edits the current cell
+    case key::F1 + 1:   // F2: the current cell's editor
         if (g->allowUpdate && currentIndex().isValid())
             edit(currentIndex());
         return;

@@ -103,6 +103,9 @@ int runProgram(int argc, char** argv)
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZKLagerInventering"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Menus and the system dialogs in the system font the windows were
+    // designed with; each control sets its own.
+    QApplication::setFont(qfont({"Segoe UI", 9}));
     // The model ends the program, not the last window Qt closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QTranslator translator;

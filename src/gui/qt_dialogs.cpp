@@ -131,6 +131,7 @@ PrinterDialog::PrinterDialog(const forms::PrinterChoice& current, const QStringL
     int index = printer_->findText(qs(current.printer));
     printer_->setCurrentIndex(index >= 0 ? index : 0);
 
+    setMinimumWidth(380);
     copies_->setRange(1, 999);
     copies_->setValue(std::max(1, current.copies));
     pdfFile_->setText(qs(current.pdfFile));

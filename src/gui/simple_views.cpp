@@ -4,7 +4,9 @@
 #include "gui/form_window.h"
 #include "platform/forms/driver.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -37,6 +39,25 @@ QString withoutAccessMarks(const QString& caption)
         out += caption[i];
     }
     return out;
+}
+
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : caption.split(QChar('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QChar(' '), Qt::SkipEmptyParts)) {
+            QString longer = line.isEmpty() ? word : line + QChar(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(withoutAccessMarks(longer)) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QChar('\n'));
 }
 
 // ------------------------------------------------------------- clicks
@@ -101,7 +122,9 @@ ButtonView::ButtonView(FormWindow& window, forms::CommandButton& button, QWidget
 void ButtonView::syncContent()
 {
     auto& button = static_cast<forms::CommandButton&>(*control_);
-    setText(qs(button.caption()));
+    // A caption too long for one line breaks between words, as the
+    // original's buttons did.
+    setText(wrappedCaption(displayText(button.caption()), fontMetrics(), width() - 8));
     setDefault(button.isDefault());
     if (button.picture().empty()) {
         setIcon(QIcon());
@@ -200,13 +223,16 @@ void ComboView::mousePressEvent(QMouseEvent* e)
     QComboBox::mousePressEvent(e);
 }
 
+void ComboView::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
 void ComboView::keyAction(int keyCode, int shift)
 {
     namespace key = forms::key;
     auto* c = static_cast<forms::ComboBox*>(control_);
     if (!c)
         return;
-    if (keyCode == key::F1 + 3 || (keyCode == key::Down && (shift & key::AltMask))) {
+    constexpr int kF4 = key::F1 + 3;
+    if (keyCode == kF4 || (keyCode == key::Down && (shift & key::AltMask))) {
         showPopup();
         return;
     }

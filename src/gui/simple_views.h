@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,8 @@ public:
 protected:
     void syncContent() override;
     void mousePressEvent(QMouseEvent* e) override;
+    // The wheel would change the shown entry behind the model's back.
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 class FrameView : public QGroupBox, public ControlView {
@@ -175,5 +178,8 @@ private:
 // A caption as a label shows it: "&&" is "&", a single "&" marks the
 // access key and is not shown.
 QString withoutAccessMarks(const QString& caption);
+// A caption broken into lines between words so that each line fits the
+// width; a word longer than the width stays whole.
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width);
 
 } // namespace zk::gui
