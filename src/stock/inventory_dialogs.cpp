@@ -1,9 +1,9 @@
 #include "stock/inventory_dialogs.h"
 
-#include "common/look.h"
 #include "common/register_minimum.h"
 #include "messages/notice_look.h"
 #include "stock/inventory_window.h"
+#include "stock/stock_look.h"
 
 namespace zk::stock {
 
@@ -17,14 +17,6 @@ const common::RegisterMinimum kItems{
     "Av tekniska orsaker måste det alltid vara minst 3 varor i registret. Vänligen lägg",
     "därför in fler varor innan du tar bort denna vara."};
 
-void questionButton(forms::CommandButton& b, const char* caption, int left)
-{
-    b.move(left, 720, 1485, 420);
-    b.setCaption(caption);
-    b.setFont(common::arial());
-    b.setBackColor(common::kLightBlue);
-}
-
 } // namespace
 
 InventoryQuestion::InventoryQuestion(forms::Application& app, std::string name, const char* caption,
@@ -33,8 +25,8 @@ InventoryQuestion::InventoryQuestion(forms::Application& app, std::string name, 
 {
     messages::lookAsNotice(*this, caption, clientWidth, 1545);
     messages::placeLabel(Label7, 240, 240, 4935, 375, question);
-    questionButton(Command2, "Ja", 240);
-    questionButton(Command1, "Nej", 2280);
+    placeButton(Command2, "Ja", 240, 720, 1485, 420);
+    placeButton(Command1, "Nej", 2280, 720, 1485, 420);
     Command1.setCancel(true);
     Command2.Click.set([this] { Command2_Click(); });
     Command1.Click.set([this] { unload(); });

@@ -12,9 +12,24 @@
 #include "platform/system/errors.h"
 #include "stock/stock_value.h"
 
+#include <functional>
 #include <span>
 
 namespace zk::stock {
+
+// A column of a printout: its Tab column and its heading.
+struct PrintColumn {
+    int tab;
+    const char* heading;
+};
+
+// What one printout prints for each copy, around the page head.
+struct PrintLayout {
+    std::span<const PrintColumn> columns;
+    std::function<void()> startCopy;                  // before the walk
+    std::function<void(printing::Printer&)> item;     // the current item
+    std::function<void(printing::Printer&)> end;      // after the last item
+};
 
 namespace {
 
@@ -25,10 +40,6 @@ using printing::Zone;
 
 constexpr int kWalkSteps = 30000;
 
-struct PrintColumn {
-    int tab;
-    const char* heading;
-};
 constexpr PrintColumn kHoldingColumns[] = {{4, "Vara"},        {34, "Information"}, {55, "Summa i kr"},
                                            {71, "Behållning"}, {88, "Pris"},        {100, "Antal"},
                                            {112, "Enhet"}};
@@ -139,38 +150,50 @@ void Form4013::skrivTellelinje()
                               Text4.text(), Tab(100), Text5.text(), Tab(112), Text14.text());
 }
 
+void Form4013::printCopies(const PrintLayout& layout)
+{
+    auto& p = printing::printer();
+    int copies = p.showDialog(app()).copies;
+    for (int copy = 1; copy <= copies; ++copy) {
+        // A copy stopped by a failure is discarded, not printed in part.
+        printing::DocumentGuard guard(p);
+        layout.startCopy();
+        bool head = true;
+        walk([&] {
+            if (head) {
+                printHead(p, Label1.caption(), Text2.text(), layout.columns);
+                head = false;
+            }
+            layout.item(p);
+        });
+        layout.end(p);
+        p.endDoc();
+    }
+}
+
 void Form4013::Command10_Click()
 {
+    rt::Currency total;
     try {
-        auto& p = printing::printer();
-        int copies = p.showDialog(app()).copies;
-        for (int copy = 1; copy <= copies; ++copy) {
-            // A copy stopped by a failure is discarded, not printed in part.
-            printing::DocumentGuard guard(p);
-            rt::Currency total;
-            bool head = true;
-            walk([&] {
-                if (head) {
-                    printHead(p, Label1.caption(), Text2.text(), kHoldingColumns);
-                    head = false;
-                }
-                double value = vareverdi(Text17.text(), Text4.text(), Text5.text());
-                Label17.setCaption(formatValue(value));
-                total = addToTotal(total, value);
-                skrivBeholdningslinje();
-            });
-            Label17.setCaption(formatValue(total));
-            p.setForeColor(forms::qbColor(10));
-            p.setDrawWidth(1);
-            rule(p);
-            p.setFontSize(1);
-            p.print();
-            p.setFontSize(10);
-            p.setForeColor(forms::qbColor(1));
-            p.print();
-            p.print(Tab(4), "Total lagerbehållning i kr  ", Label17.caption());
-            p.endDoc();
-        }
+        printCopies({kHoldingColumns, [&] { total = {}; },
+                     [&](printing::Printer&) {
+                         double value = vareverdi(Text17.text(), Text4.text(), Text5.text());
+                         Label17.setCaption(formatValue(value));
+                         total = addToTotal(total, value);
+                         skrivBeholdningslinje();
+                     },
+                     [&](printing::Printer& p) {
+                         Label17.setCaption(formatValue(total));
+                         p.setForeColor(forms::qbColor(10));
+                         p.setDrawWidth(1);
+                         rule(p);
+                         p.setFontSize(1);
+                         p.print();
+                         p.setFontSize(10);
+                         p.setForeColor(forms::qbColor(1));
+                         p.print();
+                         p.print(Tab(4), "Total lagerbehållning i kr  ", Label17.caption());
+                     }});
     } catch (const std::exception& e) {
         if (!isCancel(e))
             reportBlankValues();
@@ -180,37 +203,29 @@ void Form4013::Command10_Click()
 void Form4013::Command2_Click()
 {
     try {
-        auto& p = printing::printer();
-        int copies = p.showDialog(app()).copies;
-        for (int copy = 1; copy <= copies; ++copy) {
-            printing::DocumentGuard guard(p);
-            bool head = true;
-            walk([&] {
-                if (head) {
-                    printHead(p, Label1.caption(), Text2.text(), kCountColumns);
-                    head = false;
-                }
-                p.setFontSize(2);
-                p.print();
-                p.setFontSize(10);
-                skrivTellelinje();
-                p.setDrawWidth(1);
-                rule(p);
-                p.setFontSize(1);
-                p.print();
-                p.setFontSize(2);
-                p.print();
-                p.setFontSize(10);
-            });
-            p.setForeColor(forms::qbColor(10));
-            p.setDrawWidth(1);
-            rule(p);
-            p.setFontSize(1);
-            p.print();
-            p.setFontSize(10);
-            p.print();
-            p.endDoc();
-        }
+        printCopies({kCountColumns, [] {},
+                     [&](printing::Printer& p) {
+                         p.setFontSize(2);
+                         p.print();
+                         p.setFontSize(10);
+                         skrivTellelinje();
+                         p.setDrawWidth(1);
+                         rule(p);
+                         p.setFontSize(1);
+                         p.print();
+                         p.setFontSize(2);
+                         p.print();
+                         p.setFontSize(10);
+                     },
+                     [](printing::Printer& p) {
+                         p.setForeColor(forms::qbColor(10));
+                         p.setDrawWidth(1);
+                         rule(p);
+                         p.setFontSize(1);
+                         p.print();
+                         p.setFontSize(10);
+                         p.print();
+                     }});
     } catch (const std::exception&) {
         // The count sheet ends silently.
     }

@@ -7,6 +7,7 @@
 #include "platform/system/text.h"
 #include "stock/inventory_dialogs.h"
 #include "stock/location.h"
+#include "stock/stock_look.h"
 #include "stock/stock_value.h"
 #include "stock/stock_window.h"
 #include "stock/transfer_windows.h"
@@ -16,14 +17,6 @@
 namespace zk::stock {
 
 namespace {
-
-void placeButton(forms::CommandButton& b, const char* caption, int left, int top, int width, int height)
-{
-    b.move(left, top, width, height);
-    b.setCaption(caption);
-    b.setFont(common::arial());
-    b.setBackColor(common::kLightBlue);
-}
 
 void placeLabel(forms::Label& l, const char* caption, int left, int top, int width, int height)
 {

@@ -30,6 +30,8 @@
 
 namespace zk::stock {
 
+struct PrintLayout;
+
 class Form4013 : public forms::Form {
 public:
     explicit Form4013(forms::Application& app);
@@ -124,6 +126,10 @@ private:
     // Walks the location's items in the list's order, each current in turn
     // and shown in the bound fields; at most 30002 items.
     void walk(const std::function<void()>& process);
+    // Prints one document per copy chosen in the printer dialog: the page
+    // head before the first item, a row per item, the end. Raises on a
+    // failure; a cancelled dialog raises CancelPressed.
+    void printCopies(const PrintLayout& layout);
     // The message of a sum or holding list stopped by an item's values.
     void reportBlankValues();
 

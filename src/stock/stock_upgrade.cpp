@@ -1,22 +1,14 @@
 #include "stock/stock_upgrade.h"
 
-#include "common/look.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/system/errors.h"
+#include "stock/stock_look.h"
 #include "stock/stock_takeover.h"
 
 namespace zk::stock {
 
 namespace {
-
-void placeButton(forms::CommandButton& b, const char* caption, int left, int top, int width, int height)
-{
-    b.move(left, top, width, height);
-    b.setCaption(caption);
-    b.setFont(common::arial());
-    b.setBackColor(common::kLightBlue);
-}
 
 void backButton(forms::Form& window, forms::CommandButton& b, int left, int top, int width, int height)
 {

@@ -5,19 +5,12 @@
 #include "platform/system/errors.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
+#include "stock/stock_look.h"
 #include "stock/stock_upgrade.h"
 
 namespace zk::stock {
 
 namespace {
-
-void styleButton(forms::CommandButton& b, const char* caption, int left, int top, int width, int height)
-{
-    b.move(left, top, width, height);
-    b.setCaption(caption);
-    b.setFont(common::arial());
-    b.setBackColor(common::kLightBlue);
-}
 
 // The windows that "Avsluta" closes after the stock windows, in order.
 constexpr const char* kSuiteWindows[] = {
@@ -46,7 +39,7 @@ StockWindow::StockWindow(forms::Application& app, std::string name, const Texts&
     Label1.setFont(common::arial(48, true));
     Label1.setForeColor(forms::rgb(192, 0, 0));
     Command21.setContainer(&Picture1);
-    styleButton(Command21, "Support", 2585, 7050, 2025, 450);
+    placeButton(Command21, "Support", 2585, 7050, 2025, 450);
     Label16.setContainer(&Picture1);
     Label16.move(9600, 7170, 1395, 270);
     Label16.setCaption(texts.version);
@@ -58,17 +51,17 @@ StockWindow::StockWindow(forms::Application& app, std::string name, const Texts&
         forms::CommandButton& b = locationButton(n);
         int column = (n - 1) % 5;
         int top = n <= 5 ? 2500 : 4000;
-        styleButton(b, ("Lager " + std::to_string(n)).c_str(), lefts[column], top, 2025, 765);
+        placeButton(b, "Lager " + std::to_string(n), lefts[column], top, 2025, 765);
         b.setTabIndex(n - 1);
         b.Click.set([this, n] { openLocation(this->app(), n); });
     }
 
-    styleButton(Command6, texts.exit, 9500, 5500, 2025, 765);
+    placeButton(Command6, texts.exit, 9500, 5500, 2025, 765);
     Command6.setCancel(true);
     Command6.setTabIndex(10);
     Command6.Click.set([this] { Command6_Click(); });
 
-    styleButton(Command13, texts.upgrade, 3360, 5010, 2025, 375);
+    placeButton(Command13, texts.upgrade, 3360, 5010, 2025, 375);
     Command13.setVisible(false);
     Command13.Click.set([this] { Command13_Click(); });
 

@@ -1,10 +1,10 @@
 #include "stock/transfer_windows.h"
 
-#include "common/look.h"
 #include "messages/notice_look.h"
 #include "platform/system/errors.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
+#include "stock/stock_look.h"
 
 namespace zk::stock {
 
@@ -13,14 +13,6 @@ namespace {
 constexpr int kAboveMiddle = 250;
 constexpr int kWalkSteps = 30000;
 constexpr forms::Color kRed = forms::rgb(255, 0, 0);
-
-void placeButton(forms::CommandButton& b, const char* caption, int left, int top, int width, int height)
-{
-    b.move(left, top, width, height);
-    b.setCaption(caption);
-    b.setFont(common::arial());
-    b.setBackColor(common::kLightBlue);
-}
 
 void hiddenField(forms::Label& label, data::DataControl& data, const char* field)
 {
