@@ -1,0 +1,139 @@
+// Picture files: size and resolution of every kind, the picture loader's
+// refusal of PNG, and conversion that keeps the resolution.
+#include "platform/system/errors.h"
+#include "platform/system/images.h"
+#include "support/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace zk;
+using test::PictureKind;
+
+namespace {
+
+class Images : public ::testing::Test {
+protected:
+    Images()
+    {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("zk-images-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+    }
+    ~Images() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(Images, SizeAndResolutionOfEveryKind)
+{
+    struct Case { const char* name; PictureKind kind; int dpi; double expected; };
+    const Case cases[] = {
+        {"a.png", PictureKind::Png, 300, 300},
+        {"b.png", PictureKind::Png, 0, 96},        // no pHYs
+        {"c.jpg", PictureKind::Jpeg, 72, 72},
+        {"d.jpg", PictureKind::Jpeg, 0, 96},       // JFIF without density
+        {"e.bmp", PictureKind::Bmp, 96, 96},       // 3780 dots a metre is 96, not 96.01
+        {"f.bmp", PictureKind::Bmp, 200, 200},
+        {"g.bmp", PictureKind::Bmp, 0, 96},
+        {"h.ico", PictureKind::Ico, 150, 96},      // icons store none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writePicture(dir / c.name, c.kind, 30, 12, c.dpi);
+        sys::ImageInfo info = sys::readImageInfo(dir / c.name);
+        EXPECT_EQ(info.width, 30);
+        EXPECT_EQ(info.height, 12);
+        EXPECT_EQ(info.horizontalResolution, c.expected);
+        EXPECT_EQ(info.verticalResolution, c.expected);
+    }
+    test::writeGif(dir / "i.gif");
+    sys::ImageInfo gif = sys::readImageInfo(dir / "i.gif");
+    EXPECT_EQ(gif.width, 1);
+    EXPECT_EQ(gif.verticalResolution, 96);
+
+    test::writeExifJpeg(dir / "camera.jpg", 20, 10, 180);
+    EXPECT_EQ(sys::readImageInfo(dir / "camera.jpg").verticalResolution, 180);
+}
+
+TEST_F(Images, TheKindComesFromTheContentNotTheName)
+{
+    test::writePicture(dir / "png-inside.bmp", PictureKind::Png, 8, 4, 300);
+    EXPECT_EQ(sys::readImageInfo(dir / "png-inside.bmp").verticalResolution, 300);
+    EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "png-inside.bmp"); }), err::InvalidPicture);
+
+    test::writePicture(dir / "bmp-inside.png", PictureKind::Bmp, 8, 4, 96);
+    forms::Picture p = sys::loadPicture(dir / "bmp-inside.png");
+    EXPECT_EQ(p.pixelWidth, 8);
+}
+
+TEST_F(Images, ThePictureLoaderTakesBmpJpegGifAndIcoOnly)
+{
+    test::writePicture(dir / "a.bmp", PictureKind::Bmp, 5, 3, 96);
+    test::writePicture(dir / "a.jpg", PictureKind::Jpeg, 5, 3, 96);
+    test::writePicture(dir / "a.ico", PictureKind::Ico, 5, 3, 96);
+    test::writeGif(dir / "a.gif");
+    for (const char* name : {"a.bmp", "a.jpg", "a.ico", "a.gif"}) {
+        SCOPED_TRACE(name);
+        forms::Picture p = sys::loadPicture(dir / name);
+        EXPECT_EQ(p.path, (dir / name).string());
+        EXPECT_EQ(p.bytes, test::fileBytes(dir / name));
+        EXPECT_GT(p.pixelWidth, 0);
+    }
+
+    test::writePicture(dir / "a.png", PictureKind::Png, 5, 3, 96);
+    test::writeBytes(dir / "garbage.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "a.png"); }), err::InvalidPicture);
+    EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "garbage.jpg"); }), err::InvalidPicture);
+    EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "missing.jpg"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { sys::readImageInfo(dir / "garbage.jpg"); }), err::InvalidPicture);
+}
+
+TEST_F(Images, ConversionWritesTheKindAskedForAndKeepsTheResolution)
+{
+    test::writePicture(dir / "logo.png", PictureKind::Png, 40, 10, 300);
+    test::writeBytes(dir / "logo.jpg", {'o', 'l', 'd'});
+    sys::convertImage(dir / "logo.png", dir / "logo.jpg", sys::ImageFormat::Jpeg);
+    EXPECT_TRUE(test::isJpeg(test::fileBytes(dir / "logo.jpg")));
+    sys::ImageInfo jpeg = sys::readImageInfo(dir / "logo.jpg");
+    EXPECT_EQ(jpeg.width, 40);
+    EXPECT_EQ(jpeg.verticalResolution, 300);
+
+    test::writePicture(dir / "plain.png", PictureKind::Png, 40, 10, 0);
+    sys::convertImage(dir / "plain.png", dir / "plain.jpg", sys::ImageFormat::Jpeg);
+    EXPECT_EQ(sys::readImageInfo(dir / "plain.jpg").verticalResolution, 96);
+
+    test::writeGif(dir / "a.gif");
+    sys::convertImage(dir / "a.gif", dir / "a.png", sys::ImageFormat::Png);
+    EXPECT_TRUE(test::isPng(test::fileBytes(dir / "a.png")));
+}
+
+TEST_F(Images, AFailedConversionWritesNothing)
+{
+    test::writeBytes(dir / "garbage.png", {'x', 'y', 'z'});
+    EXPECT_EQ(errorOf([&] { sys::convertImage(dir / "garbage.png", dir / "out.jpg", sys::ImageFormat::Jpeg); }),
+              err::InvalidPicture);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.jpg"));
+    test::writePicture(dir / "good.png", PictureKind::Png, 4, 4, 96);
+    EXPECT_EQ(errorOf([&] {
+                  sys::convertImage(dir / "good.png", dir / "no-such-folder" / "out.jpg", sys::ImageFormat::Jpeg);
+              }),
+              err::FileAccess);
+}
