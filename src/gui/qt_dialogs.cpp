@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,6 +77,12 @@ int QtDialogs::messageBox(const std::string& prompt, int buttons, const std::str
     else if ((buttons & 7) != mb::YesNo)
         box.setEscapeButton(choices.back().button);     // Cancel
 
+    // The box is at least as wide as its title, as the system's boxes are.
+    if (auto* grid = dynamic_cast<QGridLayout*>(box.layout())) {
+        int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     box.exec();
     for (const Choice& c : choices) {
         if (box.clickedButton() == c.button)
