@@ -97,6 +97,13 @@ TEST_F(InventoryWindow, TheSearchFindsTheFirstItemNotBeforeTheTypedLetters)
     user.type(w.Text9, "x");
     EXPECT_EQ(w.Text1.text(), "Öl");
     EXPECT_TRUE(dialogs->messages.empty());
+    // Back in the search field, as much of its text is selected as the
+    // current item's name is long.
+    w.Text9.setText("Ölkorv");
+    user.focus(w.Text2);
+    user.focus(w.Text9);
+    EXPECT_EQ(w.Text9.selStart(), 0);
+    EXPECT_EQ(w.Text9.selLength(), 2);
     // Enter searches too and is swallowed.
     w.Text9.setText("");
     user.type(w.Text9, "b\r");
