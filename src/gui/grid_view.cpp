@@ -220,8 +220,14 @@ bool GridView::takeText(const QString& text)
     forms::DataGrid* g = grid();
     if (!g || !g->allowUpdate || !currentIndex().isValid())
         return false;
-    // Typing on a cell opens its editor with what was typed.
-    edit(currentIndex());
+    // Typing on a cell opens its editor with what was typed. A click on
+    // the current cell may have started Qt's wait for a double click, which
+    // refuses editing meanwhile; asking as for a change of the current cell
+    // ends that wait.
+    QModelIndex index = currentIndex();
+    edit(index, QAbstractItemView::CurrentChanged, nullptr);
+    if (!edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        return false;
     for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>()) {
         if (editor->isVisible() || editor->hasFocus()) {
             editor->setText(text);

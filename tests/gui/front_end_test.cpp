@@ -161,7 +161,6 @@ class EntryWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::qtTestApp();
         app.dispatch([&] { app.show<Entry>(); });
         window = frontEnd.windowFor(entry());
         ASSERT_NE(window, nullptr);
@@ -170,6 +169,7 @@ protected:
     }
     Entry& entry() { return app.form<Entry>(); }
 
+    QApplication& qt = test::qtTestApp();    // before any widget
     forms::Application app;
     FrontEnd frontEnd{app};
     FormWindow* window = nullptr;
