@@ -31,7 +31,7 @@ constexpr int kHelpWidth = 5300;
 Form6::Form6(forms::Application& app) : Form(app, "Form6")
 {
     setCaption("Mitt Företag");
-    setClientSize(12840, 7200);
+    setClientSize(12900, 7200);
     borderStyle = 3;
     maxButton = false;
 
@@ -120,25 +120,25 @@ void Form6::layOut()
         int captionLeft, captionWidth, boxLeft, buttonWidth, row;
     };
     const Group groups[] = {
-        {&Label1, "Hjälptexter:", &Picture1, {{&Option1, "På"}, {&Option2, "Av"}}, 8640, 2500, 11160, 780, 0},
+        {&Label1, "Hjälptexter:", &Picture1, {{&Option1, "På"}, {&Option2, "Av"}}, 8640, 2300, 10980, 900, 0},
         {&Label23, "Standard betalningstid?:", &Picture2, {{&Option3, "Ja"}, {&Option4, "Nej"}},
-         8640, 2500, 11160, 780, 1},
+         8640, 2300, 10980, 900, 1},
         {&Label14, "Priser inkl. moms?:", &Picture3, {{&Option6, "Ja"}, {&Option5, "Nej"}},
-         8640, 2500, 11160, 780, 2},
+         8640, 2300, 10980, 900, 2},
         {&Label28, "Använd kundnummer?:", &Picture4, {{&Option8, "Ja"}, {&Option7, "Nej"}},
-         8640, 2500, 11160, 780, 3},
+         8640, 2300, 10980, 900, 3},
         {&Label21, "Öresavrundning?:", &Picture11, {{&Option22, "Ja"}, {&Option23, "Nej"}},
-         8640, 2500, 11160, 780, 4},
+         8640, 2300, 10980, 900, 4},
         {&Label38, "Godkänd för F-Skatt?:", &Picture8, {{&Option17, "Ja"}, {&Option16, "Nej"}},
-         8640, 2500, 11160, 780, 5},
+         8640, 2300, 10980, 900, 5},
         {&Label31, "Använd på fakturan:", &Picture6, {{&Option11, "Email"}, {&Option12, "Fax"}},
-         8640, 2500, 11160, 780, 6},
+         8640, 2300, 10980, 900, 6},
         {&Label58, "Använd Påslag / Rabatt:", &Picture7, {{&Option13, "Påslag"}, {&Option14, "Rabatt"}},
-         8640, 2500, 11160, 780, 7},
+         8640, 2300, 10980, 900, 7},
         {&Label39, "Bankgiro eller Plusgiro?:", &Picture9, {{&Option18, "Bank"}, {&Option19, "Plus"}},
-         8640, 2500, 11160, 780, 8},
+         8640, 2300, 10980, 900, 8},
         {&Label22, "Faktura layout:", &Picture5,
-         {{&Option24, "Standard"}, {&Option10, "Bankgiro"}, {&Option9, "Plusgiro"}}, 8640, 1500, 10160, 850, 9},
+         {{&Option24, "Standard"}, {&Option10, "Bankgiro"}, {&Option9, "Plusgiro"}}, 8640, 2300, 8640, 1100, 9},
         {&Label54, "Använd engelsk text?:", &Picture10, {{&Option20, "Ja"}, {&Option21, "Nej"}},
          4200, 2900, 7140, 690, 9},
         {&Label32, "Använd Inkassovarsel som överskrift?:", &Picture12, {{&Option15, "Ja"}, {&Option25, "Nej"}},
@@ -165,6 +165,8 @@ void Form6::layOut()
             x += g.buttonWidth;
         }
     }
+    // The three layout buttons need a row of their own, under their caption.
+    Picture5.setTop(rowTop(10));
     Label56.move(4200, rowTop(8) + 60, 4320, kRowHeight);
     Label56.setCaption("Engelsk fakturatext:");
     Label56.setFontBold(true);

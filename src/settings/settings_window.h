@@ -80,7 +80,6 @@ public:
     forms::TextBox Text35{*this, "Text35"};   // head-office block, three lines
     forms::TextBox Text36{*this, "Text36"};
     forms::TextBox Text37{*this, "Text37"};
-    forms::TextBox Text41{*this, "Text41"};   // the help box
 
     // Captions of the typed fields.
     forms::Label Label2{*this, "Label2"};     // "Namn:"
@@ -185,6 +184,8 @@ public:
     forms::CommandButton Command15{*this, "Command15"};   // "->"
     forms::CommandButton Command12{*this, "Command12"};   // "->>"
 
+    // The help box, made last so that it lies over every other control.
+    forms::TextBox Text41{*this, "Text41"};
     common::HoverHelp help{Text41};
 
     // Selects one button of each option group from the current record,
