@@ -23,7 +23,15 @@ int locationNumber(const std::string& valgtLager)
 
 std::string locationTable(int location) { return "Lager" + std::to_string(location); }
 
-std::string chosenLocationText(forms::Application& app) { return app.form<Form4001>().Label1.caption(); }
+std::string chosenLocationText(forms::Application& app)
+{
+    // A closed holder is not loaded for the reading: it would give its
+    // initial text, and a hidden holder nobody closes keeps the program
+    // from ending.
+    if (!app.isLoaded<Form4001>())
+        return "Label1";
+    return app.form<Form4001>().Label1.caption();
+}
 
 void openLocation(forms::Application& app, int location)
 {

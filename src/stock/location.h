@@ -31,7 +31,8 @@ int locationNumber(const std::string& valgtLager);
 // "Lager1" ... "Lager10".
 std::string locationTable(int location);
 
-// valgtLager as the holder shows it (touching the holder loads it).
+// valgtLager as the holder shows it; "Label1", its text at load, while the
+// holder is closed (it is not loaded for the reading).
 std::string chosenLocationText(forms::Application& app);
 
 // What a location button does: records the location in the holder and

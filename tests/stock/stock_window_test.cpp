@@ -180,6 +180,19 @@ TEST_F(StockWindow, TheCloseBoxClosesTheHolderAndLeavesTheInventoryOpen)
     EXPECT_EQ(app.form<Form4001>().Label1.caption(), "Label1");
 }
 
+// Reading the chosen location used to load the closed holder unseen, and
+// the program then never ended.
+TEST_F(StockWindow, AfterTheCloseBoxTheInventoryAloneKeepsTheProgramRunning)
+{
+    auto& inventory = openLocation(4);
+    user.closeByTitleBar(app.form<Form4009>());
+    user.click(inventory.Delete);                       // a dialog comes and goes:
+    user.click(app.form<stock::FormMsgF64>().Command1); // the inventory is active again
+    EXPECT_FALSE(app.isLoaded<Form4001>());
+    user.closeByTitleBar(inventory);
+    EXPECT_FALSE(app.running());
+}
+
 TEST_F(StockWindow, TheHiddenUpgradeButtonOpensTheChooserAndClosesTheStockWindows)
 {
     auto& w = showStockWindow();
