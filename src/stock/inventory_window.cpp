@@ -3,6 +3,7 @@
 #include "common/key_filters.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
+#include "messages/notice_look.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 #include "stock/inventory_dialogs.h"
@@ -17,13 +18,6 @@
 namespace zk::stock {
 
 namespace {
-
-void placeLabel(forms::Label& l, const char* caption, int left, int top, int width, int height)
-{
-    l.move(left, top, width, height);
-    l.setCaption(caption);
-    l.setFont(common::arial());
-}
 
 int errorNumber(const std::exception& e)
 {
@@ -49,18 +43,18 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     setClientSize(9480, 6450);
     setFont(common::arial());
 
-    placeLabel(Label18, "Namn:", 30, 30, 615, 255);
+    messages::placeLabel(Label18, 30, 30, 615, 255, "Namn:");
     Text2.move(690, 0, 2985, 285);
     Text2.bind(Data2, "Navn");
-    placeLabel(Label1, "Lager 1", 8160, 30, 1425, 290);
+    messages::placeLabel(Label1, 8160, 30, 1425, 290, "Lager 1");
     Label1.setAlignment(2);
 
-    placeLabel(Label13, "Vara", 600, 330, 1215, 255);
-    placeLabel(Label14, "Information", 2080, 330, 1215, 255);
-    placeLabel(Label10, "Behållning", 3510, 330, 1215, 255);
-    placeLabel(Label15, "Pris", 4980, 330, 1215, 255);
-    placeLabel(Label16, "Antal", 6440, 330, 1215, 255);
-    placeLabel(Label11, "Enhet", 7900, 330, 1215, 255);
+    messages::placeLabel(Label13, 600, 330, 1215, 255, "Vara");
+    messages::placeLabel(Label14, 2080, 330, 1215, 255, "Information");
+    messages::placeLabel(Label10, 3510, 330, 1215, 255, "Behållning");
+    messages::placeLabel(Label15, 4980, 330, 1215, 255, "Pris");
+    messages::placeLabel(Label16, 6440, 330, 1215, 255, "Antal");
+    messages::placeLabel(Label11, 7900, 330, 1215, 255, "Enhet");
 
     DBGrid1.move(0, 570, 9465, 3600);
     DBGrid1.setSource(&Data1);
@@ -69,13 +63,13 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     DBGrid1.defaultColumnWidth = 1460;
     DBGrid1.setScrollBars(2);
 
-    placeLabel(Label9, "Sökfönster:", 60, 4290, 1035, 255);
+    messages::placeLabel(Label9, 60, 4290, 1035, 255, "Sökfönster:");
     Text9.move(1110, 4260, 2205, 285);
 
     placeButton(Command2, "Skriv Ut för Inventering", 90, 4710, 1395, 495);
     placeButton(Command10, "Skriv Ut Behållning", 90, 5250, 1395, 495);
     placeButton(Command11, "Summera på skärm", 90, 5790, 1395, 495);
-    placeLabel(Label19, "Lagerbehållning i kr:", 1560, 5820, 1665, 225);
+    messages::placeLabel(Label19, 1560, 5820, 1665, 225, "Lagerbehållning i kr:");
     Label19.setVisible(false);
     Text11.move(1530, 6090, 1605, 285);
     Text11.setVisible(false);
@@ -92,14 +86,14 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     };
     int top = 4410;
     for (const DetailRow& r : rows) {
-        placeLabel(*r.label, r.caption, 3450, top, 1035, 225);
+        messages::placeLabel(*r.label, 3450, top, 1035, 225, r.caption);
         r.box->move(4560, top, r.width, 225);
         r.box->bind(Data1, r.field);
         top += 270;
     }
     setDetailVisible(false);
 
-    placeLabel(Label22, "Behållning i kr:", 5970, 4950, 1335, 225);
+    messages::placeLabel(Label22, 5970, 4950, 1335, 225, "Behållning i kr:");
     Text6.move(5940, 5160, 1215, 285);
 
     placeButton(Command1, "OK", 3540, 6060, 1005, 315);
