@@ -67,6 +67,15 @@ int modelPosition(std::string_view modelText, int qtPosition)
 
 QColor qcolor(forms::Color c) { return QColor(forms::red(c), forms::green(c), forms::blue(c)); }
 
+Qt::Alignment horizontalAlignment(int alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
 QString screenFontFamily(const std::string& name)
 {
     std::string key = text::lower(text::trim(name));

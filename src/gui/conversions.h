@@ -34,6 +34,8 @@ int qtPosition(std::string_view modelText, int modelPosition);
 int modelPosition(std::string_view modelText, int qtPosition);
 
 QColor qcolor(forms::Color c);
+// Alignment of a text box or label: 0 left, 1 right, 2 centre.
+Qt::Alignment horizontalAlignment(int alignment);
 
 // The screen font for a font of the model. The original's fonts map onto
 // the free ones installed with the program: Arial, MS Sans Serif and Segoe

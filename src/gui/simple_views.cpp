@@ -16,19 +16,6 @@ namespace zk::gui {
 
 using forms::Driver;
 
-namespace {
-
-Qt::Alignment horizontalAlignment(int alignment)
-{
-    switch (alignment) {
-    case 1: return Qt::AlignRight;
-    case 2: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
-
-} // namespace
-
 QString withoutAccessMarks(const QString& caption)
 {
     QString out;

@@ -104,14 +104,6 @@ void showContextMenu(ControlView& view, QWidget* owner, QPoint globalPos)
     }
 }
 
-Qt::Alignment horizontalAlignment(int alignment)
-{
-    switch (alignment) {
-    case 1: return Qt::AlignRight;
-    case 2: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
 
 } // namespace
 

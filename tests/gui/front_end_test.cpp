@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +71,11 @@ TEST(Program, FirstStartShowsTheTermsAndYesOpensTheStockWindowForGood)
         QWidget* terms = shownWindow(kTermsTitle);
         ASSERT_NE(terms, nullptr);
         EXPECT_EQ(shownWindow(kStockTitle), nullptr);
+        // Page Down scrolls the agreement, through the model.
+        auto* agreement = static_cast<forms::TextBox*>(
+            program.application().findLoaded("sikkerhet_form")->control("Text2"));
+        QTest::keyClick(terms, Qt::Key_PageDown);
+        EXPECT_GT(agreement->scrollLine(), 0);
         auto* yes = childWithText<QPushButton>(terms, QStringLiteral("Ja"));
         ASSERT_NE(yes, nullptr);
 
@@ -149,11 +155,15 @@ public:
         Back.setCancel(true);
         Back.setTabIndex(2);
         Back.Click.set([this] { unload(); });
+        Memo.move(100, 1500, 3000, 400);
+        Memo.setMultiLine(true);
+        Memo.setTabIndex(3);
     }
     forms::TextBox Text1{*this, "Text1"};
     forms::Label Label1{*this, "Label1"};
     forms::CommandButton Ok{*this, "Ok"};
     forms::CommandButton Back{*this, "Back"};
+    forms::TextBox Memo{*this, "Memo"};
     std::vector<std::string> log;
 };
 
@@ -200,6 +210,29 @@ TEST_F(EntryWindow, ModelChangesShowAtOnce)
     EXPECT_EQ(lineEdit->cursorPosition(), 1);
     entry().Ok.setVisible(false);
     EXPECT_FALSE(childWithText<QPushButton>(window, QStringLiteral("OK"))->isVisibleTo(window));
+}
+
+TEST_F(EntryWindow, MultiLineBoxShowsTheModelsLinesCaretAndSelection)
+{
+    auto* memo = window->findChild<QPlainTextEdit*>();
+    ASSERT_NE(memo, nullptr);
+    entry().Memo.setText("Rad 1\r\nRad 2");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Rad 1\nRad 2"));
+    entry().Memo.setSelStart(7);        // after the CR LF
+    EXPECT_EQ(memo->textCursor().position(), 6);
+
+    // The user clicks into the box, selects "Rad" of the second line and types.
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    EXPECT_EQ(app.focused(), &entry().Memo);
+    QTextCursor selection(memo->document());
+    selection.setPosition(6);
+    selection.setPosition(9, QTextCursor::KeepAnchor);
+    memo->setTextCursor(selection);
+    EXPECT_EQ(entry().Memo.selStart(), 7);
+    EXPECT_EQ(entry().Memo.selLength(), 3);
+    QTest::keyClicks(memo, QStringLiteral("Linje"));
+    EXPECT_EQ(entry().Memo.text(), "Rad 1\r\nLinje 2");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Rad 1\nLinje 2"));
 }
 
 TEST_F(EntryWindow, EnterPressesTheDefaultButtonAndEscTheCancelButton)
