@@ -208,7 +208,6 @@ void Form6::layOut()
         hidden->move(0, 0, 600, kRowHeight);
         hidden->setVisible(false);
     }
-    Text6.setText("2");
 }
 
 // Enter moves along fixed chains, "|" and "'" are refused, and leaving a box
