@@ -330,6 +330,9 @@ void FormWindow::showFocus(forms::Control* c)
         if (QWidget* target = v->focusTarget(); target && !target->hasFocus())
             target->setFocus(Qt::OtherFocusReason);
     }
+    // The focused control shows it (a button its focus frame) however the
+    // focus came there, as in the original.
+    setAttribute(Qt::WA_KeyboardFocusChange, true);
 }
 
 ControlView* FormWindow::viewFor(const forms::Control* c) const
