@@ -17,13 +17,6 @@
 
 #include <gtest/gtest.h>
 
-// Qt's font database keeps fontconfig's caches until the process ends, which
-// the leak checker reports as leaks of fontconfig's own.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 using namespace zk;
 
 namespace {

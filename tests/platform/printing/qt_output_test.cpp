@@ -18,13 +18,6 @@
 #include <regex>
 #include <string>
 
-// Qt's font database keeps fontconfig's caches until the process ends, which
-// the leak checker reports as leaks of fontconfig's own.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 namespace zk::printing::testing {
 namespace {
 
