@@ -63,6 +63,8 @@ public:
 
 protected:
     void syncContent() override;
+    // The whole control takes the click, not only its circle and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CheckView : public QCheckBox, public ControlView {
@@ -72,6 +74,7 @@ public:
 
 protected:
     void syncContent() override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class ComboView : public QComboBox, public ControlView {
