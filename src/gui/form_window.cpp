@@ -113,7 +113,10 @@ ControlView* FormWindow::makeView(forms::Control& c)
         return nullptr;
     views_[&c] = view;
     byWidget_[view->widget()] = view;
+    // Qt moves no focus by itself: the model's focus is shown (showFocus).
     view->widget()->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : view->widget()->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
     view->sync();
     return view;
 }
