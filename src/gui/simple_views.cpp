@@ -232,15 +232,34 @@ void ComboView::keyAction(int keyCode, int shift)
 // ------------------------------------------------------------- frame
 
 FrameView::FrameView(FormWindow& window, forms::Frame& frame, QWidget* parent)
-    : QGroupBox(parent), ControlView(window, frame)
+    : QWidget(parent), ControlView(window, frame)
 {
 }
 
 void FrameView::syncContent()
 {
     auto& frame = static_cast<forms::Frame&>(*control_);
-    setTitle(qs(frame.caption()));
+    caption_ = withoutAccessMarks(displayText(frame.caption()));
     setColours(QPalette::Window, QPalette::WindowText, true);
+    update();
+}
+
+void FrameView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QFontMetrics metrics = fontMetrics();
+    int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    QRect box = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty())
+        return;
+    QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter, caption_);
 }
 
 // ------------------------------------------------------------- pictures

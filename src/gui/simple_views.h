@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,18 +89,24 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 };
 
-class FrameView : public QGroupBox, public ControlView {
+// A frame as the original drew it: an etched border from half the
+// caption's height down, the caption on the border, filled with the back
+// colour the controls in it share.
+class FrameView : public QWidget, public ControlView {
 public:
     FrameView(FormWindow& window, forms::Frame& frame, QWidget* parent);
     QWidget* widget() override { return this; }
+    QString caption() const { return caption_; }
 
 protected:
     void syncContent() override;
+    void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override { clicks_.released(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { clicks_.doubleClicked(e); }
 
 private:
     ClickRelay clicks_{*this};
+    QString caption_;
 };
 
 class PictureBoxView : public QWidget, public ControlView {

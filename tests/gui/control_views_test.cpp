@@ -4,6 +4,7 @@
 #include "gui/form_window.h"
 #include "gui/front_end.h"
 #include "gui/conversions.h"
+#include "gui/simple_views.h"
 #include "platform/forms/application.h"
 #include "qt_test_app.h"
 
@@ -11,7 +12,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -106,10 +106,11 @@ protected:
 
 TEST_F(ControlViews, ContainedControlsSitInTheirContainer)
 {
-    auto* frame = window->findChild<QGroupBox*>();
     auto* yes = widget<QRadioButton>(QStringLiteral("Ja"));
-    ASSERT_TRUE(frame && yes);
-    EXPECT_EQ(yes->parentWidget(), frame);
+    ASSERT_NE(yes, nullptr);
+    auto* frame = dynamic_cast<gui::FrameView*>(yes->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->caption(), QStringLiteral("Val"));
     EXPECT_EQ(yes->pos(), QPoint(10, 20));      // 150, 300 twips at 15 a pixel
     auto* logo = widget<QLabel>(QStringLiteral("Logga"));
     ASSERT_NE(logo, nullptr);
