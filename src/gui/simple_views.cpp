@@ -146,6 +146,27 @@ void OptionView::syncContent()
     setColours(QPalette::Window, QPalette::WindowText, true);
 }
 
+void OptionView::keyAction(int keyCode, int)
+{
+    namespace key = forms::key;
+    int step = (keyCode == key::Down || keyCode == key::Right) ? 1 : (keyCode == key::Up || keyCode == key::Left) ? -1 : 0;
+    if (step == 0 || !control_)
+        return;
+    std::vector<forms::Control*> group;
+    for (forms::Control* c : control_->form().controls()) {
+        if (c->kind() == forms::ControlKind::OptionButton && c->container() == control_->container() &&
+            c->canTakeFocusNow())
+            group.push_back(c);
+    }
+    auto it = std::find(group.begin(), group.end(), control_);
+    if (it == group.end() || group.size() < 2)
+        return;
+    auto n = static_cast<long>(group.size());
+    long i = ((it - group.begin()) + step + n) % n;
+    forms::Control* next = group[static_cast<std::size_t>(i)];
+    input([next](Driver& d) { d.click(*next); });
+}
+
 CheckView::CheckView(FormWindow& window, forms::CheckBox& check, QWidget* parent)
     : QCheckBox(parent), ControlView(window, check)
 {

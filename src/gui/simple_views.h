@@ -59,6 +59,8 @@ class OptionView : public QRadioButton, public ControlView {
 public:
     OptionView(FormWindow& window, forms::OptionButton& option, QWidget* parent);
     QWidget* widget() override { return this; }
+    // The arrow keys select the next or previous button of the group.
+    void keyAction(int keyCode, int shift) override;
 
 protected:
     void syncContent() override;

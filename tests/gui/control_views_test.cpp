@@ -131,6 +131,11 @@ TEST_F(ControlViews, OptionAndCheckClicksAreTheModelsToDecide)
     QTest::mouseClick(no, Qt::LeftButton);
     EXPECT_TRUE(no->isChecked());
     EXPECT_EQ(std::count(gallery().log.begin(), gallery().log.end(), "Option2.Click"), 1);
+    // The arrow keys move within the group, selecting as they go.
+    QTest::keyClick(no, Qt::Key_Down);
+    EXPECT_TRUE(gallery().Option1.value());
+    EXPECT_EQ(app.focused(), &gallery().Option1);
+    EXPECT_TRUE(yes->isChecked());
 
     auto* check = widget<QCheckBox>(QStringLiteral("Visa"));
     QTest::mouseClick(check, Qt::LeftButton);
