@@ -118,9 +118,12 @@ void GridView::syncContent()
     forms::DataGrid& g = *grid();
     setEditTriggers(g.allowUpdate ? QAbstractItemView::SelectedClicked : QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setVisible(g.columnHeaders);
+    verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(std::max(1, px(g.rowHeight)));
     horizontalHeader()->setDefaultSectionSize(std::max(1, px(g.defaultColumnWidth)));
-    Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded, horizontal = Qt::ScrollBarAsNeeded;
+    // ScrollBars as designed: 0 none, 1 horizontal, 2 vertical, 3 both. A grid
+    // designed without scroll bars is fitted to its rows by its window.
+    Qt::ScrollBarPolicy vertical = Qt::ScrollBarAlwaysOff, horizontal = Qt::ScrollBarAlwaysOff;
     if (g.scrollBars() & 2)
         vertical = Qt::ScrollBarAlwaysOn;
     if (g.scrollBars() & 1)

@@ -61,6 +61,7 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     DBGrid1.allowUpdate = true;
     DBGrid1.columnHeaders = false;
     DBGrid1.defaultColumnWidth = 1460;
+    DBGrid1.rowHeight = 210;     // the list's height rule counts 210 twips a row
     DBGrid1.setScrollBars(2);
 
     messages::placeLabel(Label9, 60, 4290, 1035, 255, "Sökfönster:");
