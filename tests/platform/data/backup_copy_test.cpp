@@ -1,0 +1,109 @@
+// Copying a database file that the program holds open: the copy is the
+// committed content of one moment, it replaces the target whole, and a
+// failed copy leaves the target as it was.
+#include "data_fixture.h"
+
+#include "platform/data/backup_copy.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupCopyTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        drive.createFolder("Tavrino_Backup/Backup1");
+        target = drive.root() / "Tavrino_Backup" / "Backup1" / "kunder.mdb";
+    }
+
+    std::vector<std::string> namesIn(const fs::path& copy)
+    {
+        std::vector<std::string> out;
+        for (const auto& row : data::open(copy)->query("SELECT Navn FROM Kunde ORDER BY rowid"))
+            out.push_back(data::displayText(row[0]));
+        return out;
+    }
+    static std::string integrityOf(const fs::path& copy)
+    {
+        return data::displayText(data::open(copy)->query("PRAGMA integrity_check")[0][0]);
+    }
+    static int entriesIn(const fs::path& folder)
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path target;
+};
+
+TEST_F(BackupCopyTest, CopyHoldsWhatWasCommittedWhileTheFileIsOpenAndBeingWritten)
+{
+    db->execute("UPDATE Kunde SET Tlf = ? WHERE Navn = ?", {std::string("222"), std::string("Apple")});
+    db->execute("BEGIN");
+    db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("Halvskriven")});
+    data::backupFile(file, target);
+    db->execute("ROLLBACK");
+
+    EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara"}));
+    EXPECT_EQ(data::open(target)->query("SELECT Tlf FROM Kunde WHERE Navn = 'Apple'")[0][0],
+              data::Value(std::string("222")));
+    EXPECT_EQ(integrityOf(target), "ok");
+    // The source connection goes on as before.
+    EXPECT_TRUE(db->isOpen());
+    EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{4}));
+}
+
+TEST_F(BackupCopyTest, ReplacesAnOlderTargetWholeAndLeavesNoOtherFile)
+{
+    std::ofstream(target) << "an older file in the backup folder";
+    data::backupFile(file, target);
+    EXPECT_EQ(namesIn(target).size(), 4u);
+    EXPECT_EQ(integrityOf(target), "ok");
+    EXPECT_EQ(entriesIn(target.parent_path()), 1);
+
+    // A second copy over the first, read again by a connection that holds
+    // the first copy open.
+    db->execute("DELETE FROM Kunde WHERE Navn = ?", {std::string("Zebra")});
+    data::closeFile(target);
+    data::backupFile(file, target);
+    EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Apple", "Banan", "O'Hara"}));
+    EXPECT_EQ(entriesIn(target.parent_path()), 1);
+}
+
+TEST_F(BackupCopyTest, FailuresLeaveTheTargetAsItWas)
+{
+    std::ofstream(target) << "old";
+    std::ofstream(drive.root() / "Tavrino" / "text.mdb") << "not a database, just some text\n";
+    const fs::path backup1 = target.parent_path();
+    struct Case {
+        fs::path from;
+        fs::path to;
+        int error;
+        const char* why;
+    };
+    const Case cases[] = {
+        {drive.root() / "Tavrino" / "Medlem.mdb", target, err::FileNotFound, "missing source"},
+        {drive.root() / "Saknas" / "kunder.mdb", target, err::PathNotFound, "missing source folder"},
+        {file, drive.root() / "Tavrino_Backup" / "Backup6" / "kunder.mdb", err::PathNotFound,
+         "missing backup folder"},
+        {drive.root() / "Tavrino", target, err::FileAccess, "source is a folder"},
+        {file, backup1, err::FileAccess, "target is a folder"},
+        {drive.root() / "Tavrino" / "text.mdb", target, err::DatabaseOpen, "source is no database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(errorOf([&] { data::backupFile(c.from, c.to); }), c.error);
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+        EXPECT_EQ(entriesIn(backup1), 1) << "no temporary file is left";
+    }
+    EXPECT_FALSE(fs::exists(drive.root() / "Tavrino_Backup" / "Backup6"));
+}
+
+} // namespace
+} // namespace zk::test
