@@ -1,0 +1,142 @@
+// The delivered installation on a temporary drive C, made complete for the
+// backup tests: each of the seventeen main data files exists and carries a
+// mark of its own (the database header's user version), so that a copy can
+// be told from the file it came from without opening it.
+#pragma once
+
+#include "backup/backup_files.h"
+#include "backup/backup_window.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/system/paths.h"
+#include "platform/system/shell.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+// The mark in a database file's header, or -1 when there is no such file.
+inline int markOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[64] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return -1;
+    return (header[60] << 24) | (header[61] << 16) | (header[62] << 8) | header[63];
+}
+
+// Remembers the mouse pointers set, in order.
+class PointerLog : public forms::Observer {
+public:
+    void mousePointerChanged(int p) override { pointers.push_back(p); }
+    std::vector<int> pointers;
+};
+
+class BackupTest : public ::testing::Test {
+protected:
+    BackupTest()
+    {
+        data::installIfMissing(drive.root());
+        app.setDialogs(dialogs);
+        app.addObserver(&pointerLog);
+        sys::setShell(shell);
+    }
+    ~BackupTest() override
+    {
+        app.removeObserver(&pointerLog);
+        sys::setShell(nullptr);
+        data::closeAll();
+    }
+
+    static std::filesystem::path product(std::size_t i) { return sys::DriveC::map(backup::productFile(backup::kDataFiles[i])); }
+    static std::filesystem::path inFolder(int folder, std::size_t i)
+    {
+        return sys::DriveC::map(backup::backupFile(folder, backup::kDataFiles[i]));
+    }
+    static constexpr std::size_t kFileCount = backup::kDataFiles.size();
+
+    // Creates the data files the installation does not deliver yet.
+    void completeProductFolder()
+    {
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            if (!std::filesystem::exists(product(i)))
+                makeDatabase(product(i));
+    }
+    static void makeDatabase(const std::filesystem::path& file)
+    {
+        data::createFromScript(file, "CREATE TABLE Merke (Navn TEXT(20) COLLATE SWEDISH);");
+    }
+    // Marks a database file through the program's own connection to it.
+    static void mark(const std::filesystem::path& file, int value)
+    {
+        data::open(file)->execute("PRAGMA user_version = " + std::to_string(value));
+    }
+    // Every product file i gets base + i.
+    void markProductFolder(int base)
+    {
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            mark(product(i), base + static_cast<int>(i));
+    }
+    // Fills a backup folder with its own databases, file i marked base + i.
+    void fillBackupFolder(int folder, int base)
+    {
+        for (std::size_t i = 0; i < kFileCount; ++i) {
+            if (!std::filesystem::exists(inFolder(folder, i)))
+                makeDatabase(inFolder(folder, i));
+            mark(inFolder(folder, i), base + static_cast<int>(i));
+            data::closeFile(inFolder(folder, i));
+        }
+    }
+    std::vector<int> productMarks() const
+    {
+        std::vector<int> marks;
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            marks.push_back(markOf(product(i)));
+        return marks;
+    }
+    std::vector<int> folderMarks(int folder) const
+    {
+        std::vector<int> marks;
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            marks.push_back(markOf(inFolder(folder, i)));
+        return marks;
+    }
+    static std::vector<int> marksFrom(int base, std::size_t count = kFileCount, int missing = -1)
+    {
+        std::vector<int> marks;
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            marks.push_back(i < count ? base + static_cast<int>(i) : missing);
+        return marks;
+    }
+
+    backup::Form53& openInMenuMode()
+    {
+        app.dispatch([&] { app.show<backup::Form53>().setMenuMode(); });
+        return app.form<backup::Form53>();
+    }
+    backup::Form53& openInExitMode()
+    {
+        app.dispatch([&] { app.show<backup::Form53>().setExitMode(); });
+        return app.form<backup::Form53>();
+    }
+    bool loaded(const std::string& name) const { return app.findLoaded(name) != nullptr; }
+
+    TempDrive drive;
+    forms::Application app;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    std::shared_ptr<sys::RecordingShell> shell = std::make_shared<sys::RecordingShell>();
+    PointerLog pointerLog;
+    forms::Driver user{app};
+};
+
+} // namespace zk::test
