@@ -1,6 +1,8 @@
 #include "app/main_menu.h"
 
 #include "app/menu_actions.h"
+#include "backup/backup_window.h"
+#include "backup/support_window.h"
 #include "common/look.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
@@ -306,17 +308,21 @@ void Form9::Command5_Click()
     settings.Data1.recordset().edit();
 }
 
-// "Avsluta": closes the menu and the suite's windows.
+// "Avsluta": closes the menu and the suite's windows and offers a last
+// backup: the backup window in its exit mode, which ends the program.
 void Form9::Command6_Click()
 {
-    // The backup window Form53 in exit mode comes here: when help texts are
-    // on, its Text41 shows kBackupExitHelp before the windows are closed,
-    // and after them it is shown with its restore buttons and "Tillbaka"
-    // hidden. Until then the menu closes without the backup offer.
-    Closing closing(app());
+    forms::Application& application = app();
+    if (common::helpTextsOn(application)) {
+        auto& backupWindow = application.form<backup::Form53>();
+        backupWindow.Text41.setVisible(true);
+        backupWindow.Text41.setText(kBackupExitHelp);
+    }
+    Closing closing(application);
     closing.close(*this);
     for (const std::string& name : exitList())
         closing.close(name);
+    application.show<backup::Form53>().setExitMode();
     closing.reportFirstFailure();
 }
 
@@ -357,6 +363,12 @@ void Form9::Command16_Click() { app().show<stock::Form4009>(); }
 void Form9::Command17_Click() {}
 
 // "Support": the support window FormMsgF10 above the menu.
-void Form9::Command21_Click() {}
+void Form9::Command21_Click()
+{
+    try {
+        app().show<backup::FormMsgF10>();
+    } catch (const std::exception&) {
+    }
+}
 
 } // namespace zk::app

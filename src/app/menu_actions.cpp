@@ -2,6 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/unpaid_list_window.h"
+#include "backup/backup_window.h"
+#include "common/help_box.h"
 #include "common/work_tables.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
@@ -66,13 +68,31 @@ void visMangdFakturering(forms::Application& app)
 
 std::string utenGiroFor(const std::string& giro) { return giro == "Ja" ? "" : "Nei"; }
 
-void visBackup(forms::Application&)
+namespace {
+
+// The windows "Backup" closes after the menu, in their order.
+constexpr const char* kBackupCloseList[] = {
+    "Form6",      "Form5",      "Form10",   "Form8",    "Form72",   "FormMsgF53", "FormMsgF53a",
+    "FormMsgF53b", "FormMsgF52", "Form1001", "Form1005", "Form1007", "Form1012",   "Form1019",
+    "Form1020",   "Form1022",   "Form2000", "Form61",   "Form62"};
+
+} // namespace
+
+void visBackup(forms::Application& app)
 {
-    // The backup window Form53 in menu mode is opened here: when help texts
-    // are on its Text41 shows kBackupMenuHelp; then the menu and the
-    // windows of the backup list close, Form53 is shown and its Label1,
-    // Label2 and Command4 are hidden. Until the backup window exists the
-    // button leaves the menu open.
+    try {
+        if (common::helpTextsOn(app)) {
+            auto& backupWindow = app.form<backup::Form53>();
+            backupWindow.Text41.setVisible(true);
+            backupWindow.Text41.setText(kBackupMenuHelp);
+        }
+        app.unload<Form9>();
+        for (const char* name : kBackupCloseList)
+            app.unloadByName(name);
+        app.show<backup::Form53>().setMenuMode();
+    } catch (const std::exception&) {
+        // Any failure ends the action silently; what was closed stays closed.
+    }
 }
 
 void faa_fokus() {}

@@ -1,6 +1,7 @@
 #include "stock/stock_window.h"
 
 #include "app/main_menu_entry.h"
+#include "backup/support_window.h"
 #include "common/look.h"
 #include "platform/system/errors.h"
 #include "stock/inventory_window.h"
@@ -104,8 +105,10 @@ void StockWindow::Command13_Click()
 
 void StockWindow::Command21_Click()
 {
-    // The support window belongs to the backup module; until it exists the
-    // button opens nothing.
+    try {
+        app().show<backup::FormMsgF10>();
+    } catch (const std::exception&) {
+    }
 }
 
 Form4009::Form4009(forms::Application& app)

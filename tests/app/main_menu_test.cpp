@@ -4,6 +4,8 @@
 #include "menu_fixture.h"
 
 #include "app/menu_actions.h"
+#include "backup/backup_window.h"
+#include "backup/support_window.h"
 #include "stock/stock_window.h"
 
 using namespace zk;
@@ -380,16 +382,86 @@ TEST_F(MainMenu, AvslutaClosesTheMenuAndTheSuiteButNotTheOtherWindows)
     EXPECT_FALSE(app.isLoaded<Form9>());
     for (const std::string& name : Form9::exitList())
         EXPECT_FALSE(loaded(name)) << name;
-    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form13", "Form3005"}));
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form13", "Form3005", "Form53"}));
 }
 
-TEST_F(MainMenu, AvslutaEndsTheProgramWhenNothingElseIsOpen)
+TEST_F(MainMenu, AvslutaOffersALastBackupAndEndsTheProgramWithTheBackupWindowsAvsluta)
 {
     auto& menu = openMenu();
     setHelpTexts("Ja");
     user.click(menu.Command6);
+    auto& backupWindow = app.form<backup::Form53>();
+    EXPECT_TRUE(backupWindow.visible());
+    EXPECT_FALSE(backupWindow.isMenuMode());
+    EXPECT_TRUE(backupWindow.Command4.visible());
+    EXPECT_FALSE(backupWindow.Command2.visible());
+    EXPECT_EQ(loadedNames(), std::vector<std::string>{"Form53"});
+    user.click(backupWindow.Command4);
     EXPECT_FALSE(app.running());
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(MainMenu, BackupClosesTheMenuAndItsListAndOpensTheBackupWindowInMenuMode)
+{
+    app.dispatch([&] { app.show<QuoteEditor>(); });
+    auto& menu = openMenu();
+    loadUnloadListWindows();
+    user.click(menu.Command11);
+    EXPECT_FALSE(app.isLoaded<Form9>());
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form3005", "Form53"}));
+    auto& backupWindow = app.form<backup::Form53>();
+    EXPECT_TRUE(backupWindow.visible());
+    EXPECT_TRUE(backupWindow.isMenuMode());
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&backupWindow.Label1, &backupWindow.Label2,
+                                                                    &backupWindow.Command4})
+        EXPECT_FALSE(c->visible()) << c->name();
+
+    // "Tillbaka" brings the menu back, loaded anew.
+    user.click(backupWindow.Command2);
+    EXPECT_FALSE(app.isLoaded<backup::Form53>());
+    ASSERT_TRUE(app.isLoaded<Form9>());
+    EXPECT_TRUE(app.form<Form9>().visible());
+}
+
+TEST_F(MainMenu, BackupAndAvslutaShowTheBackupHelpOnlyWhenHelpTextsAreExactlyJa)
+{
+    struct Case {
+        forms::CommandButton Form9::*button;
+        const char* res1;
+        const char* help;   // null: the box stays hidden
+    };
+    const Case cases[] = {
+        {&Form9::Command11, "Ja", app::kBackupMenuHelp},
+        {&Form9::Command6, "Ja", app::kBackupExitHelp},
+        {&Form9::Command11, "ja", nullptr},
+        {&Form9::Command6, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto& menu = openMenu();
+        SCOPED_TRACE((menu.*c.button).caption() + " with res1 " + c.res1);
+        setHelpTexts(c.res1);
+        user.click(menu.*c.button);
+        auto& backupWindow = app.form<backup::Form53>();
+        EXPECT_EQ(backupWindow.Text41.visible(), c.help != nullptr);
+        EXPECT_EQ(backupWindow.Text41.text(), c.help ? c.help : "");
+        app.dispatch([&] { app.unload<backup::Form53>(); });
+    }
+    EXPECT_EQ(std::string(app::kBackupMenuHelp),
+              "Ni kan spara säkerhetskopiorna på 5 olika platser, ( Backup 1-5), och kan på detta sätt ha 5 olika "
+              "säkerhetskopior.");
+    EXPECT_EQ(std::string(app::kBackupExitHelp),
+              "Ni kan spara säkerhetskopian på 5 olika platser, (Backup 1-5), och har på detta sätt snabbt tillgång "
+              "till 5 olika säkerhetskopior.");
+}
+
+TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command21);
+    ASSERT_TRUE(app.isLoaded<backup::FormMsgF10>());
+    EXPECT_EQ(app.activeForm(), &app.form<backup::FormMsgF10>());
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"FormMsgF10", "Form9"}));
 }
 
 // Until their modules are built these buttons open nothing: the menu stays
@@ -398,8 +470,7 @@ TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
     for (forms::CommandButton* b : {&menu.Command1, &menu.Command2, &menu.Command3, &menu.Command4, &menu.Command7,
-                                    &menu.Command9, &menu.Command11, &menu.Command15, &menu.Command17,
-                                    &menu.Command21}) {
+                                    &menu.Command9, &menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});

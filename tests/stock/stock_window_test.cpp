@@ -3,6 +3,7 @@
 // inventory window is open on another one.
 #include "stock_fixture.h"
 
+#include "backup/support_window.h"
 #include "messages/message_windows.h"
 #include "platform/system/errors.h"
 #include "stock/inventory_dialogs.h"
@@ -204,6 +205,21 @@ TEST_F(StockWindow, TheHiddenUpgradeButtonOpensTheChooserAndClosesTheStockWindow
     EXPECT_FALSE(app.isLoaded<Form4001>());
 }
 
+TEST_F(StockWindow, SupportOpensTheSupportWindowWhichOutlivesTheExit)
+{
+    auto& w = showStockWindow();
+    user.click(w.Command21);
+    ASSERT_TRUE(app.isLoaded<backup::FormMsgF10>());
+    EXPECT_EQ(app.activeForm(), &app.form<backup::FormMsgF10>());
+    EXPECT_TRUE(w.visible());
+    user.activate(w);
+    user.click(w.Command6);
+    EXPECT_TRUE(app.isLoaded<backup::FormMsgF10>());
+    EXPECT_TRUE(app.running());
+    user.click(app.form<backup::FormMsgF10>().Command2);
+    EXPECT_FALSE(app.running());
+}
+
 TEST_F(StockWindow, TheNorwegianTwinWorksOnTheSameWindows)
 {
     app.dispatch([&] { app.show<Form4009a>(); });
@@ -213,6 +229,9 @@ TEST_F(StockWindow, TheNorwegianTwinWorksOnTheSameWindows)
     EXPECT_EQ(twin.Command13.caption(), "Oppgradering");
     EXPECT_EQ(twin.Label16.caption(), "Versjon 15");
     EXPECT_TRUE(app.isLoaded<Form4001>());
+    user.click(twin.Command21);
+    EXPECT_TRUE(app.isLoaded<backup::FormMsgF10>());
+    app.dispatch([&] { app.unload<backup::FormMsgF10>(); });
     user.click(twin.Command10);
     EXPECT_EQ(app.form<Form4001>().Label1.caption(), "9");
     EXPECT_EQ(app.form<Form4013>().location(), 9);
