@@ -12,9 +12,15 @@ namespace {
 struct Heading {
     forms::Label Form41::*label;
     const char* caption;
-    int left;
-    int top;
 };
+
+// The six columns fill the grid beside its record selector (240 twips) and
+// frame; each heading starts where its column's text starts.
+constexpr int kGridLeft = 90;
+constexpr int kGridWidth = 9165;
+constexpr int kColumnWidth = 1470;
+constexpr int kFirstColumnLeft = kGridLeft + 15 + 240;
+constexpr int kCellIndent = 45;
 
 } // namespace
 
@@ -31,22 +37,24 @@ Form41::Form41(forms::Application& app) : Form(app, "Form41")
 
     // One column per field of Forfallet, in the table's order; the labels
     // above stand in for the grid's own headings.
-    DBGrid1.move(90, 250, 9165, kDesignedGridHeight);
+    DBGrid1.move(kGridLeft, 250, kGridWidth, kDesignedGridHeight);
     DBGrid1.setSource(&Data1);
     DBGrid1.columnHeaders = false;
-    DBGrid1.defaultColumnWidth = 1540;
+    DBGrid1.defaultColumnWidth = kColumnWidth;
     DBGrid1.setFont({"Segoe UI", 9});
     DBGrid1.setTabIndex(0);
 
     const Heading headings[] = {
-        {&Form41::Label12, "Faktura nr", 700, 30},      {&Form41::Label9, "Namn", 2200, 30},
-        {&Form41::Label8, "Belopp inkl. moms", 3740, 30}, {&Form41::Label5, "Förfall", 5290, 30},
-        {&Form41::Label7, "Fakturadatum", 6830, 30},    {&Form41::Label6, "Status", 8370, 15},
+        {&Form41::Label12, "Faktura nr"}, {&Form41::Label9, "Namn"},
+        {&Form41::Label8, "Belopp inkl. moms"}, {&Form41::Label5, "Förfall"},
+        {&Form41::Label7, "Fakturadatum"}, {&Form41::Label6, "Status"},
     };
+    int left = kFirstColumnLeft + kCellIndent;
     for (const Heading& h : headings) {
         forms::Label& label = this->*h.label;
-        label.move(h.left, h.top, 1500, 225);
+        label.move(left, 30, kColumnWidth - kCellIndent, 225);
         label.setCaption(h.caption);
+        left += kColumnWidth;
     }
 
     Label1.move(1000, 5970, 1800, 255);

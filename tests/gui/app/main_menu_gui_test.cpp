@@ -110,6 +110,20 @@ TEST(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAga
     auto* grid = list->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 3);
+    // Every column shows whole inside the grid, under its own heading.
+    const char* headings[] = {"Faktura nr", "Namn", "Belopp inkl. moms", "Förfall", "Fakturadatum", "Status"};
+    ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(std::size(headings)));
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        SCOPED_TRACE(headings[c]);
+        const int start = grid->columnViewportPosition(c);
+        EXPECT_LE(start + grid->columnWidth(c), grid->viewport()->width());
+        auto* heading = childWithText<QLabel>(list, QString::fromUtf8(headings[c]));
+        ASSERT_NE(heading, nullptr);
+        const int columnLeft = grid->viewport()->mapTo(list, QPoint(start, 0)).x();
+        const int headingLeft = heading->mapTo(list, QPoint(0, 0)).x();
+        EXPECT_GE(headingLeft, columnLeft);
+        EXPECT_LT(headingLeft, columnLeft + grid->columnWidth(c) / 4);
+    }
     QTest::mouseClick(childWithText<QPushButton>(list, QStringLiteral("Tillbaka")), Qt::LeftButton);
     EXPECT_EQ(shownWindow(QStringLiteral("Obetalda Fakturor")), nullptr);
 
