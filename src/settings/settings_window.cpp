@@ -26,12 +26,19 @@ constexpr int rowTop(int row) { return 120 + row * kRowStep; }
 constexpr int kHelpLeft = 4000;
 constexpr int kHelpWidth = 5300;
 
+// The browse help covers Top 750 to 7000; the buttons along the bottom stand
+// below it, so that the user can browse on while it shows and reach the
+// background beside them to hide it.
+constexpr common::HelpPlace kBrowseHelpPlace{1000, 750, 9000, 6250};
+constexpr int kBottomCaptionTop = 7140;
+constexpr int kBottomButtonTop = 7440;
+
 } // namespace
 
 Form6::Form6(forms::Application& app) : Form(app, "Form6")
 {
     setCaption("Mitt Företag");
-    setClientSize(12900, 7200);
+    setClientSize(12900, 8040);
     borderStyle = 3;
     maxButton = false;
 
@@ -175,7 +182,7 @@ void Form6::layOut()
     Command5.setCaption("Välj Logga");
 
     // The buttons along the bottom, left to right.
-    Label35.move(4160, 6330, 2980, 255);
+    Label35.move(4160, kBottomCaptionTop, 2980, 255);
     Label35.setCaption("Spara och bläddra mellan företagen");
     struct Button { forms::CommandButton* button; const char* caption; int left; int width; };
     const Button buttons[] = {
@@ -184,7 +191,7 @@ void Form6::layOut()
         {&Command15, "->", 5680, 700},          {&Command12, "->>", 6440, 700},
         {&Command1, "Tillbaka", 7380, 1500}};
     for (const Button& b : buttons) {
-        b.button->move(b.left, 6630, b.width, 420);
+        b.button->move(b.left, kBottomButtonTop, b.width, 420);
         b.button->setCaption(b.caption);
         if (b.button != &Command1)
             b.button->setTabIndex(tab++);
@@ -193,11 +200,11 @@ void Form6::layOut()
 
     // Kept in the window but never shown; it stays the cancel button, which
     // Esc does not reach while it is hidden.
-    Command3.move(9000, 6630, 1800, 420);
+    Command3.move(9000, kBottomButtonTop, 1800, 420);
     Command3.setCaption("Välj fnr starta på");
     Command3.setCancel(true);
     Command3.setVisible(false);
-    Label57.move(9000, 6330, 1800, 255);
+    Label57.move(9000, kBottomCaptionTop, 1800, 255);
     Label57.setCaption("Startnummer");
     Label57.setVisible(false);
 
@@ -460,7 +467,7 @@ void Form6::browse(Browse move)
         rs.edit();
         SettOptions();
         if (!atEnd && Text34.text() == "Ja")
-            help.showAlways({1000, 750, 9000, 6250}, browseHelpText());
+            help.showAlways(kBrowseHelpPlace, browseHelpText());
     } catch (const std::exception&) {
         app().show<messages::FormMsg2>();
     }

@@ -212,6 +212,24 @@ TEST_F(SettingsWindow, BrowseButtonsMoveAndShowTheirHelpOnlyWhenTheyLandOnAnothe
               std::string::npos);
 }
 
+// The browse help is large; the user browses on while it shows, so no button
+// along the bottom may lie under it, and the window stays tall enough for them.
+TEST_F(SettingsWindow, TheBrowseHelpLeavesTheButtonsAlongTheBottomFree)
+{
+    open();
+    user.click(f().Command15);
+    const forms::TextBox& box = f().Text41;
+    ASSERT_TRUE(box.visible());
+    for (forms::CommandButton* b : {&f().Command2, &f().Command4, &f().Command13, &f().Command14, &f().Command15,
+                                    &f().Command12, &f().Command1}) {
+        SCOPED_TRACE(b->caption());
+        EXPECT_GE(b->top(), box.top() + box.height());
+        EXPECT_LE(b->top() + b->height(), f().scaleHeight());
+    }
+    user.click(f().Command15);
+    EXPECT_EQ(f().Text14.text(), "Företag 3");
+}
+
 TEST_F(SettingsWindow, BrowseHelpFollowsTheHelpSwitchOfTheRecordLandedOn)
 {
     storeBeforeLoad("res1", "Nei", 2);
