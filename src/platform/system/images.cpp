@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdint>
@@ -194,6 +195,21 @@ Decoded decode(const std::filesystem::path& file)
 
 int dotsPerMetre(double dpi) { return static_cast<int>(std::lround(dpi / kMetresPerInch)); }
 
+// JPEG keeps no transparency. A logo's transparent background becomes the
+// white of the page, not the colour the file happens to keep under it
+// (mostly black).
+QImage onWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
 } // namespace
 
 ImageInfo readImageInfo(const std::filesystem::path& file)
@@ -205,6 +221,8 @@ ImageInfo readImageInfo(const std::filesystem::path& file)
 void convertImage(const std::filesystem::path& from, const std::filesystem::path& to, ImageFormat format)
 {
     Decoded d = decode(from);
+    if (format == ImageFormat::Jpeg)
+        d.image = onWhite(d.image);
     d.image.setDotsPerMeterX(dotsPerMetre(d.density.x));
     d.image.setDotsPerMeterY(dotsPerMetre(d.density.y));
     std::error_code ec;

@@ -41,7 +41,8 @@ ImageInfo readImageInfo(const std::filesystem::path& file);
 
 // Writes the picture at `from` as a new file of the given kind at `to`
 // (replacing one that exists), at the writer's default quality. The written
-// file keeps the source's resolution.
+// file keeps the source's resolution. JPEG holds no transparency: transparent
+// parts are written white.
 void convertImage(const std::filesystem::path& from, const std::filesystem::path& to, ImageFormat format);
 
 // The picture loader: the file's bytes and pixel size, for an image control

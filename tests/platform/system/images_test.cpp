@@ -125,6 +125,31 @@ TEST_F(Images, ConversionWritesTheKindAskedForAndKeepsTheResolution)
     EXPECT_TRUE(test::isPng(test::fileBytes(dir / "a.png")));
 }
 
+// A logo with a transparent background prints on white paper: the JPEG made
+// from it is white where the PNG was transparent, whatever colour the PNG
+// kept under the transparent pixels.
+TEST_F(Images, TransparentPartsBecomeWhiteInAJpeg)
+{
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 0, 0));
+    for (int x = 10; x < 20; ++x)
+        for (int y = 0; y < 10; ++y)
+            image.setPixelColor(x, y, QColor(0, 0, 200));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "logo.png").string()), "png"));
+
+    sys::convertImage(dir / "logo.png", dir / "logo.jpg", sys::ImageFormat::Jpeg);
+    QImage jpeg(QString::fromStdString((dir / "logo.jpg").string()));
+    ASSERT_FALSE(jpeg.isNull());
+    const QColor clear = jpeg.pixelColor(2, 5), opaque = jpeg.pixelColor(17, 5);
+    EXPECT_GT(clear.lightness(), 245);
+    EXPECT_LT(opaque.red(), 30);
+    EXPECT_GT(opaque.blue(), 170);
+
+    // A PNG keeps its transparency.
+    sys::convertImage(dir / "logo.png", dir / "copy.png", sys::ImageFormat::Png);
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "copy.png").string())).pixelColor(2, 5).alpha(), 0);
+}
+
 TEST_F(Images, AFailedConversionWritesNothing)
 {
     test::writeBytes(dir / "garbage.png", {'x', 'y', 'z'});
