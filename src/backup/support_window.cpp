@@ -47,16 +47,16 @@ FormMsgF10::FormMsgF10(forms::Application& app) : Form(app, "FormMsgF10")
 {
     messages::lookAsNotice(*this, "Support", 9075, 3660);
     setFont(common::arial(9.75));
-    place(Label1, 240, 240, 8595,
+    place(Label1, 240, 240, 8835,
           "Vi hjälper er gärna om ni behöver hjälp med programmet eller har andra frågor.");
-    place(Label3, 240, 740, 8595,
+    place(Label3, 240, 740, 8835,
           std::string("För att skicka oss en email - Klicka Kontakta oss eller använd ") + kSupportAddress);
-    place(Label2, 240, 1240, 8595,
+    place(Label2, 240, 1240, 8835,
           "Om du har valt att ha vår Telefon och Fjärrstyrnings support - Klicka på Fjärrstyrning nedanför när "
           "du");
-    place(Label4, 240, 1740, 8595,
+    place(Label4, 240, 1740, 8835,
           "pratar med vår representant och sätt därefter in sessions koden som du får per telefon.");
-    place(Label5, 240, 2235, 8595,
+    place(Label5, 240, 2235, 8835,
           "(Vi kan inte fjärrstyra er PC utan att du själv skriver in koden och själv väljer att ansluta.)");
     placeButton(Command3, "Kontakta oss", 1290, 2730, 2000, 660, 0);
     placeButton(Command1, "Fjärrstyrning", 3390, 2730, 2000, 660, 1);
