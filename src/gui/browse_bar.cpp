@@ -71,7 +71,7 @@ void BrowseBar::resizeEvent(QResizeEvent*) { placeParts(); }
 void BrowseBar::mousePressEvent(QMouseEvent* e)
 {
     forms::Control* c = control_;
-    int button = e->button() == Qt::RightButton ? 2 : 1;
+    int button = mouseButton(e->button());
     if (c)
         input([c, button](forms::Driver& d) { d.mouseDown(*c, button); });
 }

@@ -4,7 +4,9 @@
 #include "gui/form_window.h"
 #include "platform/forms/driver.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTextCharFormat>
 
 namespace zk::gui {
@@ -17,12 +19,28 @@ CalendarView::CalendarView(FormWindow& window, forms::MonthView& month, QWidget*
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(false);
     connect(this, &QCalendarWidget::clicked, this, [this](QDate date) {
+        clickedDay_ = date;
         auto* m = static_cast<forms::MonthView*>(control_);
         double serial = serialFromDate(date);
         if (m)
             input([m, serial](forms::Driver& d) { d.clickDate(*m, serial); });
     });
     connect(this, &QCalendarWidget::currentPageChanged, this, [this](int, int) { markBoldDays(); });
+    // The days lie in a table of their own; its double clicks are taken here.
+    if (auto* days = findChild<QTableView*>())
+        days->viewport()->installEventFilter(this);
+}
+
+bool CalendarView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && clickedDay_.isValid()) {
+        auto* m = static_cast<forms::MonthView*>(control_);
+        double serial = serialFromDate(clickedDay_);
+        if (m)
+            input([m, serial](forms::Driver& d) { d.dblClickDate(*m, serial); });
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void CalendarView::syncContent()
@@ -45,8 +63,7 @@ void CalendarView::markBoldDays()
     if (!m)
         return;
     setDateTextFormat(QDate(), QTextCharFormat());
-    QDate first(yearShown(), monthShown(), 1);
-    QDate start = first.addDays(-(first.dayOfWeek() - 1));
+    QDate start = dateFromSerial(forms::MonthView::firstShownDay(yearShown(), monthShown()));
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (int i = 0; i < 42; ++i) {

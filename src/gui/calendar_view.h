@@ -1,7 +1,8 @@
 // The view of a month calendar: the days of the model's month, weeks from
 // Monday, the model's bold days in bold. A day clicked is the calendar's
-// DateClick through the driver. Paging to another month is the user's own
-// view until the model's date changes.
+// DateClick through the driver, a day double-clicked then its DateDblClick.
+// Paging to another month is the user's own view until the model's date
+// changes.
 #pragma once
 
 #include "gui/control_view.h"
@@ -17,10 +18,12 @@ public:
 
 protected:
     void syncContent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void markBoldDays();
     double appliedValue_ = -1;
+    QDate clickedDay_;      // the day of the last click, which a double click repeats
 };
 
 } // namespace zk::gui

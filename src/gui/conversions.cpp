@@ -104,6 +104,15 @@ namespace {
 const QDate kDayZero(1899, 12, 30);
 }
 
+int mouseButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 1;
+    }
+}
+
 QDate dateFromSerial(double serial) { return kDayZero.addDays(static_cast<qint64>(std::floor(serial))); }
 
 double serialFromDate(QDate date) { return static_cast<double>(kDayZero.daysTo(date)); }

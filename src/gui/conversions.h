@@ -43,6 +43,10 @@ Qt::Alignment horizontalAlignment(int alignment);
 QFont qfont(const forms::Font& f);
 QString screenFontFamily(const std::string& name);
 
+// A mouse button as the model's mouse events number it: 1 left, 2 right,
+// 4 middle.
+int mouseButton(Qt::MouseButton b);
+
 // Date serials: whole days since 1899-12-30.
 QDate dateFromSerial(double serial);
 double serialFromDate(QDate date);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,14 @@ protected:
         // not stretched.
         QPainter p(this);
         p.drawPixmap(0, 0, pictures_.pixmap(f->picture()));
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        forms::Form* f = window_.form();
+        int button = mouseButton(e->button());
+        if (f)
+            window_.input([f, button](forms::Driver& d) { d.mouseDownForm(*f, button); });
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -242,6 +251,8 @@ void FormWindow::syncForm()
 {
     if (!form_)
         return;
+    // Moving and resizing from the model is no placement by the user.
+    QScopedValueRollback<bool> syncing(syncing_, true);
     setWindowTitle(qs(form_->caption()));
     applyWindowFlags();
 
@@ -285,6 +296,42 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeMenuBarAndClient();
+    takeUsersPlacement();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    takeUsersPlacement();
+}
+
+// The user moved or resized the window: the model takes the new place and
+// size. Each is compared in pixels with what the model holds, so that a
+// place or size the model set, shown to the nearest pixel, stays exactly as
+// the model has it.
+void FormWindow::takeUsersPlacement()
+{
+    forms::Form* f = form_;
+    if (!f || syncing_ || !isVisible() || isMinimized())
+        return;
+    int menuHeight = menuBar_ && menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    int left = f->left(), top = f->top(), width = f->width(), height = f->height();
+    if (x() != px(left))
+        left = twips(x());
+    if (y() != px(top))
+        top = twips(y());
+    if (this->width() != px(f->scaleWidth()))
+        width = twips(this->width()) + (f->width() - f->scaleWidth());
+    if (this->height() - menuHeight != px(f->scaleHeight()))
+        height = twips(this->height() - menuHeight) + (f->height() - f->scaleHeight());
+    if (left == f->left() && top == f->top() && width == f->width() && height == f->height())
+        return;
+    // Already where the model will have it: nothing to move back.
+    appliedLeft_ = left;
+    appliedTop_ = top;
+    appliedWidth_ = width;
+    appliedHeight_ = height;
+    input([f, left, top, width, height](forms::Driver& d) { d.placeForm(*f, left, top, width, height); });
 }
 
 void FormWindow::syncControl(forms::Control& c)

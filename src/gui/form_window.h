@@ -61,6 +61,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     class Client;
@@ -70,6 +71,7 @@ private:
     void stackGraphicalControlsBelow();
     void applyWindowFlags();
     void placeMenuBarAndClient();
+    void takeUsersPlacement();
 
     void buildMenus();
     void syncMenu(forms::Menu& m);
@@ -86,6 +88,7 @@ private:
     // What was last applied from the model; the user may move and resize
     // the window, and only a change in the model moves it again.
     int appliedLeft_ = -1, appliedTop_ = -1, appliedWidth_ = -1, appliedHeight_ = -1;
+    bool syncing_ = false;
 };
 
 } // namespace zk::gui

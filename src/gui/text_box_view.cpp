@@ -22,15 +22,6 @@ using forms::TextBox;
 
 namespace {
 
-int buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 1;
-    }
-}
-
 // Mouse down: the focus moves to the box first (its GotFocus may select the
 // text), then MouseDown; Qt places the caret after.
 void pressed(ControlView& view, QMouseEvent* e)
@@ -38,7 +29,7 @@ void pressed(ControlView& view, QMouseEvent* e)
     forms::Control* c = view.control();
     if (!c)
         return;
-    int button = buttonCode(e->button());
+    int button = mouseButton(e->button());
     view.formWindow().input([c, button](Driver& d) {
         d.focus(*c);
         d.mouseDown(*c, button);

@@ -32,7 +32,7 @@ void selectFrom(forms::TextBox& box, int start)
     // A start beyond the end stands at the end: nothing is selected then.
     box.setSelStart(start);
     box.setSelLength(text::length(box.text()));
-    focusInWindow(box);
+    box.setFocus();
 }
 
 bool failsTest(const FieldCode& entry, const std::string& text)
@@ -334,21 +334,12 @@ void actOnField(forms::Application& app, const FieldCode& entry)
         selectFrom(textBoxOf(*window, entry.control), 0);
         break;
     case FieldAction::FocusOnly:
-        focusInWindow(controlOf(*window, entry.control));
+        controlOf(*window, entry.control).setFocus();
         break;
     case FieldAction::LineArray:
         walkLines(*window, entry);
         break;
     }
-}
-
-void focusInWindow(forms::Control& control)
-{
-    // SetFocus raises for a control that cannot take the focus; only then
-    // is the window left as it was.
-    if (control.canTakeFocusNow())
-        control.app().activate(control.form());
-    control.setFocus();
 }
 
 } // namespace zk::messages

@@ -63,8 +63,4 @@ const FieldCode* findFieldCode(std::string_view code);
 // selection made before the failure stays.
 void actOnField(forms::Application& app, const FieldCode& entry);
 
-// Gives a control the focus as a click into it would: its window becomes
-// the active one first. Raises RuntimeError(InvalidCall) when it cannot.
-void focusInWindow(forms::Control& control);
-
 } // namespace zk::messages

@@ -1,7 +1,6 @@
 #include "messages/message_windows.h"
 
 #include "common/look.h"
-#include "messages/field_codes.h"
 #include "messages/notice_look.h"
 
 namespace zk::messages {
@@ -64,7 +63,7 @@ void FormMsgF52::Command2_Click()
         try {
             if (forms::Form* editor = app().findLoaded("Form5")) {
                 if (forms::Control* search = editor->control("Text10"))
-                    focusInWindow(*search);
+                    search->setFocus();
             }
         } catch (const std::exception&) {
         }

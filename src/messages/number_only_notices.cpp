@@ -1,6 +1,5 @@
 #include "messages/number_only_notices.h"
 
-#include "messages/field_codes.h"
 #include "messages/notice_look.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -93,7 +92,7 @@ void NumberOnlyNotice::backToCell()
                     auto& box = static_cast<forms::TextBox&>(*c);
                     box.setSelStart(0);
                     box.setSelLength(text::length(box.text()));
-                    focusInWindow(box);
+                    box.setFocus();
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "gui/conversions.h"
 #include "gui/simple_views.h"
 #include "platform/forms/application.h"
+#include "platform/system/runtime.h"
 #include "qt_test_app.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 
@@ -89,11 +91,7 @@ protected:
     template <typename T>
     T* widget(const QString& text)
     {
-        for (T* w : window->findChildren<T*>()) {
-            if (w->text() == text)
-                return w;
-        }
-        return nullptr;
+        return test::childWithText<T>(window, text);
     }
 
     QApplication& qt = test::qtTestApp();
@@ -184,6 +182,41 @@ TEST_F(ControlViews, CalendarShowsTheModelsDateAndBoldDaysAndReportsClicks)
     ASSERT_EQ(clicked.size(), 1u);
     EXPECT_EQ(clicked[0], leapDay + 1);
     EXPECT_EQ(gallery().Month1.value(), leapDay + 1);
+}
+
+TEST_F(ControlViews, CalendarDoubleClickOnADayIsItsClickThenDateDblClick)
+{
+    auto* calendar = window->findChild<QCalendarWidget*>();
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    gallery().Month1.setValue(gui::serialFromDate(QDate(2024, 2, 1)));
+    std::vector<std::string> log;
+    gallery().Month1.DateClick.set([&](double d) { log.push_back("DateClick:" + rt::shortDate(d)); });
+    gallery().Month1.DateDblClick.set([&](double d) { log.push_back("DateDblClick:" + rt::shortDate(d)); });
+    // Row 0 holds the names of the days; the 1st of February 2024 is a Thursday.
+    QPoint thursday = days->visualRect(days->model()->index(1, 3)).center();
+    // As the window system delivers a double click: click, press, double click, release.
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, thursday);
+    QTest::mousePress(days->viewport(), Qt::LeftButton, Qt::NoModifier, thursday);
+    QTest::mouseDClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, thursday);
+    QTest::mouseRelease(days->viewport(), Qt::LeftButton, Qt::NoModifier, thursday);
+    EXPECT_EQ(log, (std::vector<std::string>{"DateClick:2024-02-01", "DateDblClick:2024-02-01"}));
+}
+
+TEST_F(ControlViews, CalendarShowsTheSixWeeksTheModelCountsAsShown)
+{
+    auto* calendar = window->findChild<QCalendarWidget*>();
+    auto* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    // June 2026 begins on a Monday: the week before is shown first.
+    gallery().Month1.setValue(gui::serialFromDate(QDate(2026, 6, 10)));
+    double first = gallery().Month1.visibleDay(1), last = gallery().Month1.visibleDay(42);
+    gallery().Month1.setDayBold(first, true);
+    gallery().Month1.setDayBold(last, true);
+    EXPECT_EQ(days->model()->index(1, 0).data().toString(), QString::number(gui::dateFromSerial(first).day()));
+    EXPECT_EQ(days->model()->index(6, 6).data().toString(), QString::number(gui::dateFromSerial(last).day()));
+    EXPECT_EQ(calendar->dateTextFormat(gui::dateFromSerial(first)).fontWeight(), QFont::Bold);
+    EXPECT_EQ(calendar->dateTextFormat(gui::dateFromSerial(last)).fontWeight(), QFont::Bold);
 }
 
 TEST_F(ControlViews, MenusFollowTheModel)

@@ -23,29 +23,9 @@ using namespace zk;
 using zk::gui::FormWindow;
 using zk::gui::FrontEnd;
 using zk::gui::Program;
+using namespace zk::test;
 
 namespace {
-
-// A shown top-level widget with that title, or null.
-QWidget* shownWindow(const QString& title)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* childWithText(QWidget* window, const QString& text)
-{
-    for (T* w : window->findChildren<T*>()) {
-        if (w->text() == text)
-            return w;
-    }
-    return nullptr;
-}
 
 std::string readAll(const std::filesystem::path& p)
 {
@@ -251,11 +231,41 @@ TEST_F(EntryWindow, MouseMovesReachTheControlUnderThePointer)
 {
     QWidget* label = window->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &move);
+    moveMouseOver(label);
     ASSERT_EQ(entry().log.size(), 1u);
     EXPECT_EQ(entry().log[0], "Label1.MouseMove");
+}
+
+TEST_F(EntryWindow, APressOnTheBackgroundIsTheWindowsMouseDown)
+{
+    std::vector<int> buttons;
+    entry().MouseDown.set([&](int button, int, double, double) { buttons.push_back(button); });
+    QTest::mousePress(window->clientArea(), Qt::RightButton, Qt::NoModifier, QPoint(250, 10));
+    QTest::mousePress(window->clientArea(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 10));
+    EXPECT_EQ(buttons, (std::vector<int>{2, 1}));
+}
+
+TEST_F(EntryWindow, TheUsersMovesAndSizesOfTheWindowReachTheModel)
+{
+    const int frameWidth = entry().width() - entry().scaleWidth();
+    const int frameHeight = entry().height() - entry().scaleHeight();
+    window->move(40, 30);
+    window->resize(300, 150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entry().left(), 40 * 15);
+    EXPECT_EQ(entry().top(), 30 * 15);
+    EXPECT_EQ(entry().width(), 300 * 15 + frameWidth);
+    EXPECT_EQ(entry().height(), 150 * 15 + frameHeight);
+
+    // What the program sets stays as it set it, though the screen shows it
+    // to the nearest pixel.
+    entry().move(1007, 998);
+    entry().setWidth(5003);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pos(), QPoint(67, 67));
+    EXPECT_EQ(entry().left(), 1007);
+    EXPECT_EQ(entry().top(), 998);
+    EXPECT_EQ(entry().width(), 5003);
 }
 
 TEST_F(EntryWindow, TheTitleBarCloseIsTheModelsToDecide)

@@ -1,9 +1,19 @@
 // The one Qt application of the front end's tests, on the offscreen
-// platform unless the environment chose another.
+// platform unless the environment chose another, and the helpers the tests
+// use to find windows and controls on screen and to act on them as a user.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace zk::test {
 
@@ -21,6 +31,72 @@ inline QApplication& qtTestApp()
         return a;
     }();
     return *app;
+}
+
+// A shown top-level widget with that title, or null. Pending events run
+// first, so that what the last action opened or closed is seen.
+inline QWidget* shownWindow(const QString& title)
+{
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+// A child widget of the window whose text is exactly that, or null.
+template <typename T>
+T* childWithText(QWidget* window, const QString& text)
+{
+    for (T* w : window->findChildren<T*>()) {
+        if (w->text() == text)
+            return w;
+    }
+    return nullptr;
+}
+
+// A visible button with that caption, or null; a long caption is shown
+// wrapped onto more lines and found all the same.
+inline QPushButton* button(QWidget* window, const QString& caption)
+{
+    for (auto* b : window->findChildren<QPushButton*>()) {
+        if (QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == caption && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+// Clicks the visible button with that caption; a test fails without it.
+inline void click(QWidget* window, const char* caption)
+{
+    QPushButton* b = button(window, QString::fromUtf8(caption));
+    ASSERT_NE(b, nullptr) << caption;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The entry of a menu of the window's menu bar, or null.
+inline QAction* menuEntry(QWidget* window, const QString& top, const QString& entry)
+{
+    auto* bar = window->findChild<QMenuBar*>();
+    if (!bar)
+        return nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() != top || !a->menu())
+            continue;
+        for (QAction* sub : a->menu()->actions())
+            if (sub->text() == entry)
+                return sub;
+    }
+    return nullptr;
+}
+
+// The mouse moved over a widget, 5 pixels in from its top left corner.
+inline void moveMouseOver(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
 }
 
 } // namespace zk::test

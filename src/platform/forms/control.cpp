@@ -96,6 +96,9 @@ void Control::setFocus()
 {
     if (!canTakeFocusNow())
         throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
+    // A control of another shown window takes the focus with its window,
+    // which becomes the active one.
+    form_->app().activate(*form_);
     form_->app().requestFocus(*this);
 }
 
@@ -403,6 +406,12 @@ void VScrollBar::setRange(int min, int max)
     min_ = min;
     max_ = max;
     changed();
+    // A value the new range leaves outside moves to its nearest end, as a
+    // change: Change fires.
+    int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    int clamped = std::clamp(value_, lo, hi);
+    if (clamped != value_)
+        setValue(clamped);
 }
 
 void VScrollBar::setValue(int v)
@@ -449,10 +458,19 @@ double MonthView::visibleDay(int n) const
 {
     int y = 0, m = 0, d = 0;
     rt::splitDate(value_, y, m, d);
-    long first = static_cast<long>(rt::dateSerial(y, m, 1));
-    // Serial 2 (1900-01-01) was a Monday; weeks start on Monday.
+    return firstShownDay(y, m) + (n - 1);
+}
+
+double MonthView::firstShownDay(int year, int month)
+{
+    long first = static_cast<long>(rt::dateSerial(year, month, 1));
+    // Serial 2 (1900-01-01) was a Monday; weeks start on Monday. The first
+    // row always shows some days of the month before, a whole week of them
+    // when the month begins on a Monday.
     long fromMonday = ((first + 5) % 7 + 7) % 7;
-    return static_cast<double>(first - fromMonday + (n - 1));
+    if (fromMonday == 0)
+        fromMonday = 7;
+    return static_cast<double>(first - fromMonday);
 }
 
 } // namespace zk::forms

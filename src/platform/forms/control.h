@@ -94,8 +94,9 @@ public:
     virtual bool focusable() const { return false; }
     bool canTakeFocusNow() const;
     // SetFocus: raises RuntimeError(InvalidCall) when the control or its
-    // window is hidden or disabled. The LostFocus/GotFocus pair runs after
-    // the current handler returns.
+    // window is hidden or disabled; a control of another shown window
+    // activates that window. The LostFocus/GotFocus pair runs after the
+    // current handler returns.
     void setFocus();
     bool hasFocus() const;
 
@@ -381,6 +382,7 @@ public:
     int min() const { return min_; }
     int max() const { return max_; }
     int value() const { return value_; }
+    // A value outside the new range moves to its nearest end (Change fires).
     void setRange(int min, int max);
     void setValue(int v);                  // fires Change when it changes
     int smallChange() const { return smallChange_; }
@@ -459,6 +461,8 @@ public:
     void setDayBold(double d, bool bold);
     bool dayBold(double d) const;
     double visibleDay(int n) const;   // 1..42: the days shown, from Monday
+    // The first of the 42 days shown for a month (its day 1 is VisibleDays(1)).
+    static double firstShownDay(int year, int month);
 
     Event<double> DateClick, DateDblClick;
 

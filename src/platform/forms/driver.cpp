@@ -117,6 +117,14 @@ void Driver::mouseDown(Control& c, int button)
     app_.dispatch([&] { c.MouseDown(button, 0, 0, 0); });
 }
 
+void Driver::mouseDownForm(Form& f, int button)
+{
+    app_.dispatch([&] {
+        app_.activate(f);
+        f.MouseDown(button, 0, 0, 0);
+    });
+}
+
 void Driver::clickForm(Form& f)
 {
     app_.dispatch([&] {
@@ -310,6 +318,20 @@ void Driver::activate(Form& f)
     app_.dispatch([&] { app_.activate(f); });
 }
 
+void Driver::placeForm(Form& f, int left, int top, int width, int height)
+{
+    app_.dispatch([&] {
+        if (!f.loaded())
+            return;
+        if (f.left() != left || f.top() != top)
+            f.move(left, top);
+        if (f.width() != width)
+            f.setWidth(width);
+        if (f.height() != height)
+            f.setHeight(height);
+    });
+}
+
 void Driver::chooseCombo(ComboBox& c, int index)
 {
     focus(c);
@@ -368,6 +390,15 @@ void Driver::clickDate(MonthView& m, double date)
     app_.dispatch([&] {
         m.setValue(date);
         m.DateClick(date);
+    });
+}
+
+void Driver::dblClickDate(MonthView& m, double date)
+{
+    focus(m);
+    app_.dispatch([&] {
+        m.setValue(date);
+        m.DateDblClick(date);
     });
 }
 

@@ -19,6 +19,9 @@ public:
     void mouseMove(Control& c, double x = 0, double y = 0);
     void mouseMove(Form& f, double x = 0, double y = 0);   // over the background
     void mouseDown(Control& c, int button = 1);
+    // Mouse down and click on the window's background; the window becomes
+    // the active one first.
+    void mouseDownForm(Form& f, int button = 1);
     void clickForm(Form& f);
 
     // Keyboard. type() focuses the control and sends each character as
@@ -35,13 +38,20 @@ public:
 
     void closeByTitleBar(Form& f);
     void activate(Form& f);
+    // The user moved or resized the window on the screen: its outer place
+    // and size in twips become the window's Left, Top, Width and Height.
+    void placeForm(Form& f, int left, int top, int width, int height);
     void chooseCombo(ComboBox& c, int index);
     void scroll(VScrollBar& s, int value);
     void selectGridRow(DataGrid& g, int row);
     void dblClickGridRow(DataGrid& g, int row);
     void editGridCell(DataGrid& g, int row, int col, std::string_view value);
     void deleteGridRow(DataGrid& g, int row);
+    // A day of the calendar clicked: it becomes the Value, then DateClick.
     void clickDate(MonthView& m, double date);
+    // The second click of a double click on a day (the first came through
+    // clickDate): the day becomes the Value, then DateDblClick.
+    void dblClickDate(MonthView& m, double date);
 
 private:
     void keyTo(Control* target, int keyCode, int shift, int ascii);

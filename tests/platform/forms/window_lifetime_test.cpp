@@ -172,6 +172,39 @@ TEST_F(WindowLifetime, CloseByTitleBarRunsTheUnloadHandler)
     EXPECT_FALSE(app.running());
 }
 
+TEST_F(WindowLifetime, SetFocusIntoAnotherShownWindowActivatesItAndKeysGoThere)
+{
+    Main& m = app.show<Main>();
+    app.show<Dialog>();
+    std::string typedInto;
+    m.Close.KeyDown.set([&](int&, int) { typedInto = "Main.Close"; });
+    app.dispatch([&] {
+        m.Close.setFocus();
+        EXPECT_EQ(app.activeForm(), &m);
+        EXPECT_EQ(app.focused(), &m.Close);
+    });
+    drive.press(key::F9);
+    EXPECT_EQ(typedInto, "Main.Close");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Main.Load", "Main.Activate", "Dialog.Activate",
+                                               "Main.Activate"}));
+}
+
+TEST_F(WindowLifetime, TheUserMovingOrSizingAWindowSetsItsPlaceAndSize)
+{
+    Main& m = app.show<Main>();
+    drive.placeForm(m, 1500, 900, 6000, 4200);
+    EXPECT_EQ(m.left(), 1500);
+    EXPECT_EQ(m.top(), 900);
+    EXPECT_EQ(m.width(), 6000);
+    EXPECT_EQ(m.height(), 4200);
+    int clicks = 0;
+    m.MouseDown.set([&](int button, int, double, double) { clicks += button; });
+    app.show<Dialog>();
+    drive.mouseDownForm(m, 2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(app.activeForm(), &m);    // a press on the background turns to the window
+}
+
 TEST(WindowPlacement, CentresOnlyOnScreensWiderThan11000Twips)
 {
     struct Case { int screenWidth; int offset; int left; int top; };
