@@ -20,50 +20,9 @@
 #include <gtest/gtest.h>
 
 using namespace zk;
+using namespace zk::test;
 
 namespace {
-
-QWidget* shownWindow(const QString& title)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* childWithText(QWidget* window, const QString& text)
-{
-    for (T* w : window->findChildren<T*>()) {
-        if (w->text() == text)
-            return w;
-    }
-    return nullptr;
-}
-
-QAction* menuEntry(QWidget* window, const QString& top, const QString& entry)
-{
-    auto* bar = window->findChild<QMenuBar*>();
-    if (!bar)
-        return nullptr;
-    for (QAction* a : bar->actions()) {
-        if (a->text() != top || !a->menu())
-            continue;
-        for (QAction* sub : a->menu()->actions())
-            if (sub->text() == entry)
-                return sub;
-    }
-    return nullptr;
-}
-
-void moveMouseOver(QWidget* w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 const QString kStockTitle = QStringLiteral("ZK Zazid Erudiziduze");
 const QString kMenuTitle = QStringLiteral("Tavrino");

@@ -27,42 +27,9 @@
 #include <gtest/gtest.h>
 
 using namespace zk;
+using namespace zk::test;
 
 namespace {
-
-QWidget* shownWindow(const QString& title)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-void click(QWidget* window, const char* caption)
-{
-    const QString text = QString::fromUtf8(caption);
-    for (auto* b : window->findChildren<QPushButton*>()) {
-        if (QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == text && b->isVisible()) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << caption;
-}
-
-QAction* menuEntry(QWidget* window, const QString& top, const QString& entry)
-{
-    auto* bar = window->findChild<QMenuBar*>();
-    for (QAction* a : bar ? bar->actions() : QList<QAction*>{}) {
-        if (a->text() == top && a->menu())
-            for (QAction* sub : a->menu()->actions())
-                if (sub->text() == entry)
-                    return sub;
-    }
-    return nullptr;
-}
 
 std::string storedName(int record)
 {
@@ -128,9 +95,7 @@ TEST(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Som en bonus")));
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget(model.Label14)->mapToGlobal(QPointF(5, 5)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget(model.Label14), &move);
+    moveMouseOver(widget(model.Label14));
     QCoreApplication::processEvents();
     EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Om du vill uppge priser inkl. moms")));
 

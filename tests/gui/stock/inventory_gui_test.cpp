@@ -18,37 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace zk;
-
-namespace {
-
-QWidget* shownWindow(const QString& title)
-{
-    QCoreApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title)
-            return w;
-    }
-    return nullptr;
-}
-
-QPushButton* button(QWidget* window, const QString& text)
-{
-    for (auto* b : window->findChildren<QPushButton*>()) {
-        // A long caption is shown wrapped onto two lines.
-        if (QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == text && b->isVisible())
-            return b;
-    }
-    return nullptr;
-}
-
-void click(QWidget* window, const char* caption)
-{
-    QPushButton* b = button(window, QString::fromUtf8(caption));
-    ASSERT_NE(b, nullptr) << caption;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-} // namespace
+using namespace zk::test;
 
 TEST(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
 {
