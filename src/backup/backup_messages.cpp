@@ -1,6 +1,7 @@
 #include "backup/backup_messages.h"
 
 #include "backup/backup_files.h"
+#include "backup/backup_look.h"
 #include "backup/backup_window.h"
 #include "common/look.h"
 #include "messages/message_windows.h"
@@ -27,15 +28,6 @@ void place(forms::Label& label, int left, int top, int width, const std::string&
     label.setFont(common::arial(9));
 }
 
-void placeButton(forms::CommandButton& button, const std::string& caption, int left, int top, int tabIndex)
-{
-    button.move(left, top, 1485, 420);
-    button.setCaption(caption);
-    button.setFont(common::arial(9.75));
-    button.setBackColor(common::kLightBlue);
-    button.setTabIndex(tabIndex);
-}
-
 } // namespace
 
 // ------------------------------------------------------------ FormMsgF57
@@ -44,7 +36,7 @@ FormMsgF57::FormMsgF57(forms::Application& app) : Form(app, "FormMsgF57")
 {
     lookAsBackupNotice(*this, "Backupen är färdig", 4305, 1350);
     place(Label7, 240, 240, 6855, "Backupen är färdig. Programmet avslutas.");
-    placeButton(Command2, "Tillbaka", 1440, 720, 0);
+    placeButton(Command2, "Tillbaka", {1440, 720, 1485, 420}, 9.75, 0);
     Command2.setDefault(true);
     Command2.setCancel(true);
     Command2.Click.set([this] { unload(); });
@@ -58,7 +50,7 @@ FormMsgF58::FormMsgF58(forms::Application& app) : Form(app, "FormMsgF58")
 {
     lookAsBackupNotice(*this, "Backupen är färdig", 3405, 1350);
     place(Label7, 480, 240, 2055, "Backupen är nu färdig");
-    placeButton(Command2, "Tillbaka", 840, 600, 0);
+    placeButton(Command2, "Tillbaka", {840, 600, 1485, 420}, 9.75, 0);
     Command2.setCancel(true);
     Command2.Click.set([this] { unload(); });
 }
@@ -74,9 +66,9 @@ FormMsgF61::FormMsgF61(forms::Application& app) : Form(app, "FormMsgF61")
     Label7.setForeColor(kRed);
     place(Label1, 240, 600, 4095, "Vill du fortsätta ?");
     Label1.setForeColor(kRed);
-    placeButton(Command1, "Nej", 3000, 1080, 0);
+    placeButton(Command1, "Nej", {3000, 1080, 1485, 420}, 9.75, 0);
     Command1.setCancel(true);
-    placeButton(Command2, "Ja", 720, 1080, 1);
+    placeButton(Command2, "Ja", {720, 1080, 1485, 420}, 9.75, 1);
     Command1.Click.set([this] { unload(); });
     Command2.Click.set([this] { Command2_Click(); });
 }

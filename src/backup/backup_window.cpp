@@ -2,6 +2,7 @@
 
 #include "app/main_menu_entry.h"
 #include "backup/backup_files.h"
+#include "backup/backup_look.h"
 #include "backup/backup_messages.h"
 #include "common/look.h"
 #include "messages/message_windows.h"
@@ -52,16 +53,6 @@ std::string backupHelp(int folder)
 std::string restoreQuestion(int folder)
 {
     return "Existerande data ersätts nu med era Data i Backup " + std::to_string(folder) + ".";
-}
-
-void placeButton(forms::CommandButton& button, const std::string& caption, int left, int top, int width,
-                 int tabIndex)
-{
-    button.move(left, top, width, 465);
-    button.setCaption(caption);
-    button.setFont(common::arial(9));
-    button.setBackColor(common::kLightBlue);
-    button.setTabIndex(tabIndex);
 }
 
 // Runs one copy run with the hourglass shown; false when it failed.
@@ -115,12 +106,14 @@ void Form53::layOut()
 
     for (int folder = 1; folder <= kBackupFolderCount; ++folder) {
         const int top = kButtonTops[folder - 1];
-        placeButton(backupButton(folder), "Backup " + std::to_string(folder), 6240, top, 1230, folder - 1);
-        placeButton(restoreButton(folder), "Restore " + std::to_string(folder), 7680, top, 1230, folder + 4);
+        placeButton(backupButton(folder), "Backup " + std::to_string(folder), {6240, top, 1230, 465}, 9,
+                    folder - 1);
+        placeButton(restoreButton(folder), "Restore " + std::to_string(folder), {7680, top, 1230, 465}, 9,
+                    folder + 4);
     }
-    placeButton(Command2, "Tillbaka", 6240, 5040, 2655, 10);
+    placeButton(Command2, "Tillbaka", {6240, 5040, 2655, 465}, 9, 10);
     Command2.setCancel(true);
-    placeButton(Command4, "Avsluta", 6240, 600, 1230, 11);
+    placeButton(Command4, "Avsluta", {6240, 600, 1230, 465}, 9, 11);
 
     Text41.move(kHelpPlace.left, kHelpPlace.top, kHelpPlace.width, kHelpPlace.height);
     Text41.setTabStop(false);

@@ -1,5 +1,6 @@
 #include "backup/support_window.h"
 
+#include "backup/backup_look.h"
 #include "common/look.h"
 #include "messages/notice_look.h"
 #include "platform/system/paths.h"
@@ -18,16 +19,6 @@ void place(forms::Label& label, int left, int top, int width, const std::string&
     label.move(left, top, width, 375);
     label.setFont(common::arial(9.75));
     label.setCaption(text);
-}
-
-void placeButton(forms::CommandButton& button, const std::string& caption, int left, int top, int width,
-                 int height, int tabIndex)
-{
-    button.move(left, top, width, height);
-    button.setCaption(caption);
-    button.setFont(common::arial(9.75));
-    button.setBackColor(common::kLightBlue);
-    button.setTabIndex(tabIndex);
 }
 
 } // namespace
@@ -58,9 +49,9 @@ FormMsgF10::FormMsgF10(forms::Application& app) : Form(app, "FormMsgF10")
           "pratar med vår representant och sätt därefter in sessions koden som du får per telefon.");
     place(Label5, 240, 2235, 8835,
           "(Vi kan inte fjärrstyra er PC utan att du själv skriver in koden och själv väljer att ansluta.)");
-    placeButton(Command3, "Kontakta oss", 1290, 2730, 2000, 660, 0);
-    placeButton(Command1, "Fjärrstyrning", 3390, 2730, 2000, 660, 1);
-    placeButton(Command2, "Tillbaka", 5550, 2730, 2000, 660, 2);
+    placeButton(Command3, "Kontakta oss", {1290, 2730, 2000, 660}, 9.75, 0);
+    placeButton(Command1, "Fjärrstyrning", {3390, 2730, 2000, 660}, 9.75, 1);
+    placeButton(Command2, "Tillbaka", {5550, 2730, 2000, 660}, 9.75, 2);
     Command2.setCancel(true);
     Text1.setVisible(false);
     Text1.setMultiLine(true);
@@ -115,7 +106,7 @@ FormMsg1a::FormMsg1a(forms::Application& app) : Form(app, "FormMsg1a")
     place(Label1, 240, 240, 7680, "Av naturliga orsaker kan inte mailen öppnas med webbaserad email.");
     place(Label3, 240, 720, 7680,
           std::string("Vänligen sänd därför email med ert vanliga mailprogram till ") + kSupportAddress);
-    placeButton(Command2, "Tillbaka", 3240, 1200, 1485, 420, 0);
+    placeButton(Command2, "Tillbaka", {3240, 1200, 1485, 420}, 9.75, 0);
     Command2.setCancel(true);
     Command2.Click.set([this] { unload(); });
 }
