@@ -162,6 +162,27 @@ void GridView::rowChosen(int row)
         input([g, row](Driver& d) { d.selectGridRow(*g, row); });
 }
 
+void GridView::focusInEvent(QFocusEvent* e)
+{
+    // Qt makes the first row current when the view gets the focus without a
+    // current row (after a reload, or while a new record is being added).
+    // Which record is current is the data control's: taking the focus moves
+    // nothing, or a record the store refuses would be reported again each
+    // time the focus comes back from the report.
+    bool wasSyncing = syncing_;
+    syncing_ = true;
+    QTableView::focusInEvent(e);
+    int current = grid() && grid()->source() ? grid()->source()->gridCurrentRow() : -1;
+    if (currentIndex().isValid() && currentIndex().row() != current) {
+        if (current >= 0 && current < model_.rowCount())
+            selectionModel()->setCurrentIndex(model_.index(current, currentIndex().column()),
+                                              QItemSelectionModel::NoUpdate);
+        else
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    syncing_ = wasSyncing;
+}
+
 void GridView::mousePressEvent(QMouseEvent* e)
 {
     if (forms::DataGrid* g = grid())

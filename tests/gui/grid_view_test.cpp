@@ -6,9 +6,11 @@
 #include "platform/data/data_control.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "qt_test_app.h"
 #include "support/temp_drive.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -140,6 +142,30 @@ TEST_F(GridOnScreen, TypingOnACellEditsItThroughTheGrid)
     QTest::keyClick(editor, Qt::Key_Return);
     settle();
     EXPECT_EQ(shown(0, 0), QStringLiteral("Mutter"));
+}
+
+TEST_F(GridOnScreen, TakingTheFocusMovesNoRecord)
+{
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    // A new record that the store refuses (Navn holds 20 characters) stays
+    // pending: choosing a row reports it once, and the grid has no current
+    // row then.
+    app.dispatch([&] {
+        auto& rs = listing().Data1.recordset();
+        rs.addNew();
+        rs.setText("Navn", std::string(21, 'x'));
+    });
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell(2));
+    settle();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    // The focus coming back from the report leaves the record where it is.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(table, &focusIn);
+    settle();
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(listing().Data1.recordset().editMode(), data::EditMode::AddNew);
+    EXPECT_EQ(table->model()->rowCount(), 4);
 }
 
 TEST_F(GridOnScreen, BrowseBarArrowsMoveTheDataControl)
