@@ -353,8 +353,18 @@ void Form4013::Command3_Click()
 
 void Form4013::Command7_Click()
 {
-    unload();
-    app().show<Form4009>();
+    forms::Application& a = app();
+    closeInventory(a);
+    a.show<Form4009>();
+}
+
+void closeInventory(forms::Application& app)
+{
+    try {
+        app.unload<Form4013>();
+    } catch (const std::exception& e) {
+        app.msgBox(data::DataControl::messageFor(errorNumber(e)), forms::mb::Exclamation);
+    }
 }
 
 } // namespace zk::stock

@@ -136,4 +136,10 @@ private:
     int location_ = 0;
 };
 
+// Closes the inventory window when it is open. Its close writes the item
+// being edited or added; one that the store refuses is reported in the data
+// control's words and dropped, and the window closes all the same, so that
+// whatever closes it goes on.
+void closeInventory(forms::Application& app);
+
 } // namespace zk::stock

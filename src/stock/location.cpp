@@ -37,7 +37,7 @@ void openLocation(forms::Application& app, int location)
 {
     app.form<Form4001>().Label1.setCaption(std::to_string(location));
     if (app.isLoaded<Form4013>() && app.form<Form4013>().location() != location)
-        app.unload<Form4013>();
+        closeInventory(app);
     if (app.isLoaded<Form4038>())
         app.form<Form4038>().bindTarget();
     if (app.isLoaded<Form4037>())

@@ -128,7 +128,7 @@ void closeForExit(forms::Application& app)
 {
     app.unload<Form4009>();
     app.unload<Form4001>();
-    app.unload<Form4013>();
+    closeInventory(app);
     for (const char* name : kSuiteWindows)
         tryEach([&] { app.unloadByName(name); });
 }

@@ -6,6 +6,7 @@
 #include "stock/inventory_dialogs.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace zk;
 using stock::Form4013;
@@ -226,6 +227,46 @@ TEST_F(InventoryWindow, CancelAfterNewKeepsTheHalfTypedItemForTheNextMove)
     EXPECT_EQ(storedItems(7).size(), 2u);
     user.selectGridRow(w.DBGrid1, 1);
     EXPECT_EQ(storedNames(7), (std::vector<std::string>{"Olja", "Triangel", "Halv"}));
+}
+
+// An item left pending by "Avbryt" is written when the window closes; one
+// that the store refuses is reported in the data control's words, and
+// whatever closed the window goes on.
+TEST_F(InventoryWindow, AnItemRefusedAtTheCloseIsReportedAndTheCloseGoesOn)
+{
+    struct Case {
+        const char* how;
+        std::function<void(Form4013&)> close;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"Huvud Menyn", [&](Form4013& w) { user.click(w.Command7); },
+         [&] {
+             EXPECT_FALSE(app.isLoaded<Form4013>());
+             EXPECT_TRUE(app.form<stock::Form4009>().visible());
+         }},
+        {"another location", [&](Form4013&) { openLocation(4); },
+         [&] {
+             ASSERT_TRUE(app.isLoaded<Form4013>());
+             EXPECT_EQ(app.form<Form4013>().Label1.caption(), "Lager 4");
+         }},
+        {"Avsluta", [&](Form4013&) { user.click(app.form<stock::Form4009>().Command6); },
+         [&] { EXPECT_FALSE(app.running()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        setItems(3, {{"Bult", "", "1", "1", "1", "st"}});
+        auto& w = openLocation(3);
+        user.click(w.Command4);
+        user.type(w.Text1, std::string(51, 'x'));
+        user.click(w.Command6);
+        dialogs->messages.clear();
+        c.close(w);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, "Texten är för lång för fältet.");
+        EXPECT_EQ(storedNames(3), std::vector<std::string>{"Bult"});
+        c.check();
+    }
 }
 
 TEST_F(InventoryWindow, ShowingDetailsAndBackSavesTheShownItem)
