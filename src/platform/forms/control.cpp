@@ -104,6 +104,13 @@ void Control::setFocus()
 
 bool Control::hasFocus() const { return form_->app().focused() == this; }
 
+void Control::setBoundValue(const std::string& v)
+{
+    showValue(v);
+    if (binding_)
+        binding_->dataChanged = false;
+}
+
 void Control::bind(DataSource& source, std::string field)
 {
     if (binding_ && binding_->source)
@@ -125,25 +132,19 @@ void TextBox::setText(const std::string& t)
 {
     if (t == text_)
         return;
-    text_ = t;
-    selStart_ = 0;
-    selLength_ = 0;
     markDataChanged();
-    changed();
-    Change();
+    showValue(t);
 }
 
-void TextBox::setBoundValue(const std::string& v)
+void TextBox::showValue(const std::string& v)
 {
-    if (v != text_) {
-        text_ = v;
-        selStart_ = 0;
-        selLength_ = 0;
-        changed();
-        Change();
-    }
-    if (binding())
-        binding()->dataChanged = false;
+    if (v == text_)
+        return;
+    text_ = v;
+    selStart_ = 0;
+    selLength_ = 0;
+    changed();
+    Change();
 }
 
 void TextBox::setSelStart(int s)
@@ -192,21 +193,17 @@ void Label::setCaption(const std::string& c)
 {
     if (c == caption_)
         return;
-    caption_ = c;
     markDataChanged();
-    changed();
-    Change();
+    showValue(c);
 }
 
-void Label::setBoundValue(const std::string& v)
+void Label::showValue(const std::string& v)
 {
-    if (v != caption_) {
-        caption_ = v;
-        changed();
-        Change();
-    }
-    if (binding())
-        binding()->dataChanged = false;
+    if (v == caption_)
+        return;
+    caption_ = v;
+    changed();
+    Change();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -273,25 +270,22 @@ void CheckBox::setValue(int v)
 {
     if (v == value_)
         return;
-    value_ = v;
     markDataChanged();
+    show(v);
+}
+
+void CheckBox::show(int v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
     changed();
     Click();
 }
 
 std::string CheckBox::boundValue() const { return value_ == 1 ? "1" : "0"; }
 
-void CheckBox::setBoundValue(const std::string& v)
-{
-    int next = rt::val(v) != 0 ? 1 : 0;
-    if (next != value_) {
-        value_ = next;
-        changed();
-        Click();
-    }
-    if (binding())
-        binding()->dataChanged = false;
-}
+void CheckBox::showValue(const std::string& v) { show(rt::val(v) != 0 ? 1 : 0); }
 
 // ---------------------------------------------------------------- ComboBox
 

@@ -108,7 +108,7 @@ public:
     virtual std::string boundValue() const { return {}; }
     // Fills the control from its field (fires the change events) and clears
     // DataChanged.
-    virtual void setBoundValue(const std::string&) {}
+    void setBoundValue(const std::string& v);
 
     // Hooks of the window's life: after its Load handler has run (data
     // controls open here unless the handler opened them), and when it is
@@ -127,6 +127,9 @@ public:
 protected:
     void changed();           // tell the observers to redraw
     void markDataChanged();
+    // Shows a value as a change by code would (the change event fires when
+    // it differs), without marking the field changed.
+    virtual void showValue(const std::string&) {}
 
 private:
     Form* form_;
@@ -178,9 +181,11 @@ public:
     void setScrollLine(int v) { scrollLine_ = v < 0 ? 0 : v; changed(); }
 
     std::string boundValue() const override { return text_; }
-    void setBoundValue(const std::string& v) override;
 
     Event<> Change;
+
+protected:
+    void showValue(const std::string& v) override;
 
 private:
     std::string text_;
@@ -204,9 +209,11 @@ public:
     void setBorderStyle(int v) { borderStyle_ = v; changed(); }
 
     std::string boundValue() const override { return caption_; }
-    void setBoundValue(const std::string& v) override;
 
     Event<> Change;
+
+protected:
+    void showValue(const std::string& v) override;
 
 private:
     std::string caption_;
@@ -265,9 +272,13 @@ public:
     void setValue(int v);                   // fires Click when it changes
 
     std::string boundValue() const override;
-    void setBoundValue(const std::string& v) override;
+
+protected:
+    // A numeric field: 0 unticked, any other number ticked.
+    void showValue(const std::string& v) override;
 
 private:
+    void show(int v);
     std::string caption_;
     int value_ = 0;
 };

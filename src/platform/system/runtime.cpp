@@ -686,11 +686,12 @@ Currency Currency::operator/(double o) const
 
 double val(std::string_view t)
 {
-    std::size_t i = 0;
-    auto skip = [&] {
-        while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')) ++i;
+    // Blanks, tabs and line feeds count for nothing, between digits too.
+    auto skipBlanks = [&t](std::size_t& at) {
+        while (at < t.size() && (t[at] == ' ' || t[at] == '\t' || t[at] == '\n')) ++at;
     };
-    skip();
+    std::size_t i = 0;
+    skipBlanks(i);
     bool negative = false;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
         negative = t[i] == '-';
@@ -700,7 +701,7 @@ double val(std::string_view t)
     std::string fraction;
     bool point = false;
     for (;;) {
-        skip();
+        skipBlanks(i);
         if (i < t.size() && isDigit(t[i])) {
             (point ? fraction : whole) += t[i++];
         } else if (i < t.size() && t[i] == '.' && !point) {
@@ -715,10 +716,7 @@ double val(std::string_view t)
     long exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
-        auto skipAt = [&] {
-            while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\n')) ++j;
-        };
-        skipAt();
+        skipBlanks(j);
         bool expNegative = false;
         if (j < t.size() && (t[j] == '-' || t[j] == '+')) {
             expNegative = t[j] == '-';
@@ -726,7 +724,7 @@ double val(std::string_view t)
         }
         bool anyDigit = false;
         for (;;) {
-            skipAt();
+            skipBlanks(j);
             if (j >= t.size() || !isDigit(t[j])) break;
             if (exponent < 100000) exponent = exponent * 10 + (t[j] - '0');
             anyDigit = true;

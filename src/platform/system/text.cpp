@@ -272,29 +272,23 @@ int compareSwedish(std::string_view a, std::string_view b)
 {
     // Runs as the store's collation on every comparison of a sort or index
     // walk, so it works in place: no allocation, ASCII bytes decoded inline.
+    // The sort key of the character at pos, which then steps past it.
+    auto nextKey = [](std::string_view s, std::size_t& pos) -> std::uint32_t {
+        const auto c = static_cast<unsigned char>(s[pos]);
+        if (c < 0x80) {
+            ++pos;
+            return key(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+        std::size_t len = 0;
+        const std::uint32_t k = sortKey(decodeAt(s, pos, len));
+        pos += len;
+        return k;
+    };
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        std::uint32_t ka;
-        std::uint32_t kb;
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[j]);
-        if (ca < 0x80) {
-            ka = key(ca >= 'A' && ca <= 'Z' ? ca + 32 : ca);
-            ++i;
-        } else {
-            std::size_t len = 0;
-            ka = sortKey(decodeAt(a, i, len));
-            i += len;
-        }
-        if (cb < 0x80) {
-            kb = key(cb >= 'A' && cb <= 'Z' ? cb + 32 : cb);
-            ++j;
-        } else {
-            std::size_t len = 0;
-            kb = sortKey(decodeAt(b, j, len));
-            j += len;
-        }
+        const std::uint32_t ka = nextKey(a, i);
+        const std::uint32_t kb = nextKey(b, j);
         if (ka != kb) return ka < kb ? -1 : 1;
     }
     const bool aDone = i >= a.size();
