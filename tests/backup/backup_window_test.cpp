@@ -115,9 +115,10 @@ TEST_F(BackupWindow, BackupStopsAtTheFirstMissingFileAndKeepsWhatItCopied)
     EXPECT_TRUE(w.visible());
 }
 
-// The installation delivers only the files of the subsystems built so far:
-// a backup then copies fakt.mdb and stops at kunder.mdb.
-TEST(BackupOfTheDeliveredInstallation, StopsAtTheFirstFileNotDeliveredYet)
+// The installation delivers all seventeen files from the first start (the
+// edition folders' files through the drive mapping), so a first backup of a
+// new installation copies every one of them and reports success.
+TEST(BackupOfTheDeliveredInstallation, CopiesAllSeventeenFiles)
 {
     test::TempDrive drive;
     data::installIfMissing(drive.root());
@@ -126,9 +127,10 @@ TEST(BackupOfTheDeliveredInstallation, StopsAtTheFirstFileNotDeliveredYet)
     app.dispatch([&] { app.show<Form53>().setMenuMode(); });
     user.click(app.form<Form53>().backupButton(1));
     const auto folder = drive.root() / "Tavrino_Backup" / "Backup1";
-    EXPECT_TRUE(std::filesystem::exists(folder / "fakt.mdb"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "kunder.mdb"));
-    EXPECT_EQ(app.form<FormMsgF55>().caption(), kBackupMissingCaption);
+    for (const char* file : backup::kDataFiles)
+        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    EXPECT_TRUE(app.isLoaded<FormMsgF57>());
+    EXPECT_FALSE(app.isLoaded<FormMsgF55>());
     data::closeAll();
 }
 
