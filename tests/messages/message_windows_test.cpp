@@ -150,8 +150,9 @@ TEST_F(Notices, FocusCodeWithoutAShownEditorOnlyCloses)
         user.click(app.form<FormMsgF52>().Command2);
         EXPECT_FALSE(app.isLoaded<FormMsgF52>());
         EXPECT_EQ(app.isLoaded<test::InvoiceEditor>(), c.editorLoaded);
-        if (c.editorShown)
+        if (c.editorShown) {
             EXPECT_EQ(app.focused(), &app.form<test::InvoiceEditor>().Text1);
+        }
         app.dispatch([&] { app.unload<test::InvoiceEditor>(); });
     }
 }
