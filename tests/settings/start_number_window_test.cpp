@@ -66,8 +66,9 @@ TEST_F(StartNumber, ValjChecksTheNumberAgainstTheSeries)
         app.dispatch([&] { w().Text7.setText(c.number); });
         user.click(w().Command2);
         EXPECT_EQ(app.isLoaded<Form86>(), !c.closes);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_EQ(w().Command1.visible(), c.confirmable);
+        }
         EXPECT_EQ(noticeShown(), c.caption != nullptr);
         if (c.caption) {
             EXPECT_EQ(noticeCaption(), c.caption);
