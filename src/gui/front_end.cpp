@@ -58,10 +58,21 @@ void FrontEnd::input(const std::function<void(forms::Driver&)>& action)
 {
     forms::Form* activeBefore = app_.activeForm();
     importClipboard();
-    action(driver_);
+    {
+        struct Depth {
+            int& n;
+            explicit Depth(int& d) : n(d) { ++n; }
+            ~Depth() { --n; }
+        } depth(inputDepth_);
+        action(driver_);
+    }
     exportClipboard();
     if (app_.activeForm() != activeBefore)
         scheduleActivation();
+    if (inputDepth_ == 0 && endPending_) {
+        endPending_ = false;
+        endWhenNoWindow();
+    }
 }
 
 // ------------------------------------------------------------- observer
@@ -88,6 +99,10 @@ void FrontEnd::formHidden(forms::Form& f)
 
 void FrontEnd::formUnloaded(forms::Form& f)
 {
+    // The model tells of the end once; a window shown again after it ends
+    // the program when it closes too.
+    if (!app_.running())
+        endWhenNoWindow();
     auto it = windows_.find(&f);
     if (it == windows_.end())
         return;
@@ -136,8 +151,16 @@ void FrontEnd::mousePointerChanged(int pointer)
     waitCursor_ = wait;
 }
 
-void FrontEnd::programEnded()
+void FrontEnd::programEnded() { endWhenNoWindow(); }
+
+void FrontEnd::endWhenNoWindow()
 {
+    if (inputDepth_ > 0) {
+        endPending_ = true;
+        return;
+    }
+    if (ended_ || app_.running())
+        return;
     ended_ = true;
     QCoreApplication::exit(0);
 }

@@ -12,7 +12,9 @@
 //
 // A window the user turns to (a click or key in a window that is not the
 // model's active one) is activated through the driver before the input is
-// delivered. The Qt event loop is left when the model says the program ended.
+// delivered. The Qt event loop is left when no window is loaded once the
+// user's action has run: a handler may close the last window and then show
+// another.
 #pragma once
 
 #include "platform/forms/application.h"
@@ -69,6 +71,9 @@ private:
     void showActiveWindow();
     void importClipboard();
     void exportClipboard();
+    // Ends the program when no window is loaded, after the user's action
+    // under way, if any.
+    void endWhenNoWindow();
 
     forms::Application& app_;
     forms::Driver driver_;
@@ -76,6 +81,8 @@ private:
     // Windows of unloaded forms, waiting for Qt to delete them.
     std::vector<QPointer<FormWindow>> retired_;
     bool ended_ = false;
+    int inputDepth_ = 0;            // user actions under way (a modal box nests them)
+    bool endPending_ = false;       // the last window closed during one
     bool waitCursor_ = false;
     bool activationPending_ = false;
     std::string clipboardSeen_;     // the clipboard text last exchanged

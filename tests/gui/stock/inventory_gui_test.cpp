@@ -80,3 +80,33 @@ TEST(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
     click(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), "Avsluta");
     EXPECT_TRUE(program.frontEnd().ended());
 }
+
+// The stock window closed by its title bar leaves the inventory window open;
+// its "Huvud Menyn" closes it, the last window, and shows the stock window
+// again: the program goes on.
+TEST(InventoryOnScreen, HuvudMenynBringsBackAStockWindowClosedByItsTitleBar)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
+    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    ASSERT_NE(stockWindow, nullptr);
+    click(stockWindow, "Lager 4");
+    stockWindow->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), nullptr);
+    QWidget* inventory = shownWindow(QStringLiteral("Zazid Erudiziduze"));
+    ASSERT_NE(inventory, nullptr);
+
+    click(inventory, "Huvud Menyn");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(program.frontEnd().ended());
+    stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    ASSERT_NE(stockWindow, nullptr);
+
+    // Its exit is then the end.
+    click(stockWindow, "Avsluta");
+    EXPECT_TRUE(program.frontEnd().ended());
+}
