@@ -323,7 +323,15 @@ void Form4013::Command1_Click()
         tilpassListe();
     } catch (const std::exception&) {
         app().show<FormMsgF4013>();
+        return;
     }
+    // "OK" has hidden itself: the focus goes on to the next button in the
+    // tab order, as it does from a hidden button, so that a further Enter
+    // does not press the hidden "OK" again.
+    quietly([this] {
+        if (Command1.hasFocus())
+            Command8.setFocus();
+    });
 }
 
 void Form4013::Command6_Click()

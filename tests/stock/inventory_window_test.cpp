@@ -158,6 +158,23 @@ TEST_F(InventoryWindow, NewItemIsSavedByOkAndLendsItsValuesToTheNext)
     EXPECT_EQ(w.Text14.text(), "st");
 }
 
+TEST_F(InventoryWindow, EnterAfterOkDoesNotPressTheHiddenOkAgain)
+{
+    setItems(2, {{"Kaffe", "", "1", "50", "1", "påse"}});
+    auto& w = openLocation(2);
+    user.click(w.Command4);
+    user.type(w.Text1, "Te\r\r4\r30\r1\rask\r");
+    ASSERT_EQ(app.focused(), &w.Command1);
+    user.press(forms::key::Return);
+    EXPECT_FALSE(w.Command1.visible());
+    EXPECT_EQ(app.focused(), &w.Command8) << "the next button of the tab order";
+    user.press(forms::key::Return);
+    EXPECT_EQ(storedItems(2), (std::vector<std::string>{"Kaffe||1|50|1|påse", "Te||4|30|1|ask"}));
+    user.click(w.Command4);
+    EXPECT_EQ(w.Text14.text(), "ask") << "the defaults are still those of the item saved";
+    EXPECT_EQ(w.Text17.text(), "4");
+}
+
 TEST_F(InventoryWindow, EmptyNumbersBecomeZeroOnOkButLeavingTheQuantityGivesOne)
 {
     auto& w = openLocation(4);
