@@ -325,13 +325,8 @@ void Form4013::Command1_Click()
         app().show<FormMsgF4013>();
         return;
     }
-    // "OK" has hidden itself: the focus goes on to the next button in the
-    // tab order, as it does from a hidden button, so that a further Enter
-    // does not press the hidden "OK" again.
-    quietly([this] {
-        if (Command1.hasFocus())
-            Command8.setFocus();
-    });
+    // "OK" has hidden itself, which hands the focus on to the next control
+    // in tab order, so a further Enter does not press the hidden "OK" again.
 }
 
 void Form4013::Command6_Click()

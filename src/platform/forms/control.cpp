@@ -50,6 +50,8 @@ void Control::setVisible(bool v)
         return;
     visible_ = v;
     changed();
+    if (!v)
+        passFocusOn();
 }
 
 void Control::setEnabled(bool v)
@@ -58,6 +60,27 @@ void Control::setEnabled(bool v)
         return;
     enabled_ = v;
     changed();
+    if (!v)
+        passFocusOn();
+}
+
+void Control::passFocusOn()
+{
+    // A control that is hidden or disabled while it has the focus hands it
+    // to the next control in tab order, as the system does.
+    if (!hasFocus() && form_->activeControl() != this)
+        return;
+    std::vector<Control*> order = form_->tabOrder();
+    if (order.empty())
+        return;
+    Control* next = order.front();
+    for (Control* c : order) {
+        if (c->tabIndex() > tabIndex_) {
+            next = c;
+            break;
+        }
+    }
+    form_->app().requestFocus(*next);
 }
 
 void Control::setLeft(int v) { left_ = v; changed(); }

@@ -126,6 +126,7 @@ public:
 
 protected:
     void changed();           // tell the observers to redraw
+    void passFocusOn();
     void markDataChanged();
     // Shows a value as a change by code would (the change event fires when
     // it differs), without marking the field changed.

@@ -142,6 +142,17 @@ TEST_F(EventOrder, SetFocusOnAHiddenControlRaisesAndFocusEventsRunAfterTheHandle
     EXPECT_EQ(f->log, (std::vector<std::string>{"handler goes on", "Text1.LostFocus:", "Text2.GotFocus"}));
 }
 
+TEST_F(EventOrder, AFocusedControlThatIsHiddenOrDisabledHandsTheFocusOn)
+{
+    drive.focus(f->Ok);
+    f->Ok.setVisible(false);
+    EXPECT_EQ(app.focused(), &f->Cancel);
+    f->Cancel.setEnabled(false);
+    EXPECT_EQ(app.focused(), &f->Option1);
+    f->Text2.setVisible(false);   // not focused: nothing moves
+    EXPECT_EQ(app.focused(), &f->Option1);
+}
+
 TEST_F(EventOrder, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
 {
     f->Ok.Click.set([] { throw zk::RuntimeError(zk::err::TypeMismatch, "Type mismatch"); });
