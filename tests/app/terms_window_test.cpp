@@ -3,32 +3,16 @@
 #include "app/terms_window.h"
 #include "platform/forms/driver.h"
 #include "stock/stock_window.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using namespace zk;
 using zk::app::sikkerhet_form;
 using zk::stock::Form4009;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const std::filesystem::path& p, const std::string& text)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 class TermsWindow : public ::testing::Test {
 protected:
@@ -73,7 +57,7 @@ TEST_F(TermsWindow, YesWritesTheFlagLineAndOpensTheStockWindow)
 {
     start();
     user.click(app.form<sikkerhet_form>().Command1);
-    EXPECT_EQ(readAll(flagFile()), "1" + std::string(113, ' ') + "\r\n");
+    EXPECT_EQ(test::fileText(flagFile()), "1" + std::string(113, ' ') + "\r\n");
     EXPECT_FALSE(app.isLoaded<sikkerhet_form>());
     ASSERT_TRUE(app.isLoaded<Form4009>());
     EXPECT_TRUE(app.form<Form4009>().visible());
@@ -81,7 +65,7 @@ TEST_F(TermsWindow, YesWritesTheFlagLineAndOpensTheStockWindow)
 
 TEST_F(TermsWindow, TheNextStartGoesStraightToTheStockWindow)
 {
-    writeAll(flagFile(), "1" + std::string(113, ' ') + "\r\n");
+    test::putFile(flagFile(), "1" + std::string(113, ' ') + "\r\n");
     start();
     EXPECT_FALSE(app.isLoaded<sikkerhet_form>());
     EXPECT_TRUE(app.form<Form4009>().visible());
@@ -107,7 +91,7 @@ TEST_F(TermsWindow, TheFlagIsReadAsTheLeadingNumberOfItsFirst50Characters)
     };
     for (const Case& c : cases) {
         forms::Application fresh;
-        writeAll(flagFile(), c.content);
+        test::putFile(flagFile(), c.content);
         fresh.dispatch([&] { app::start(fresh); });
         EXPECT_EQ(fresh.isLoaded<sikkerhet_form>(), !c.accepted) << c.content.substr(0, 6);
         EXPECT_EQ(fresh.isLoaded<Form4009>(), c.accepted) << c.content.substr(0, 6);
@@ -116,10 +100,10 @@ TEST_F(TermsWindow, TheFlagIsReadAsTheLeadingNumberOfItsFirst50Characters)
 
 TEST_F(TermsWindow, AShortFlagFileIsRewrittenByYes)
 {
-    writeAll(flagFile(), "1\r\n");
+    test::putFile(flagFile(), "1\r\n");
     start();
     user.click(app.form<sikkerhet_form>().Command1);
-    EXPECT_EQ(readAll(flagFile()).size(), 116u);
+    EXPECT_EQ(test::fileText(flagFile()).size(), 116u);
 
     forms::Application next;
     next.dispatch([&] { app::start(next); });
@@ -129,18 +113,18 @@ TEST_F(TermsWindow, AShortFlagFileIsRewrittenByYes)
 
 TEST_F(TermsWindow, NoAndTheCloseBoxEndTheProgramAndLeaveTheFlagAlone)
 {
-    writeAll(flagFile(), "0" + std::string(60, ' '));
+    test::putFile(flagFile(), "0" + std::string(60, ' '));
     start();
     user.click(app.form<sikkerhet_form>().Command2);
     EXPECT_FALSE(app.running());
-    EXPECT_EQ(readAll(flagFile()), "0" + std::string(60, ' '));
+    EXPECT_EQ(test::fileText(flagFile()), "0" + std::string(60, ' '));
 
     forms::Application again;
     again.dispatch([&] { app::start(again); });
     forms::Driver user2(again);
     user2.closeByTitleBar(again.form<sikkerhet_form>());
     EXPECT_FALSE(again.running());
-    EXPECT_EQ(readAll(flagFile()), "0" + std::string(60, ' '));
+    EXPECT_EQ(test::fileText(flagFile()), "0" + std::string(60, ' '));
 }
 
 TEST(TermsWindowWithoutEditionFolder, YesOpensTheStockWindowAndCreatesNothing)

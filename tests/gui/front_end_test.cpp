@@ -5,6 +5,7 @@
 #include "gui/program.h"
 #include "platform/forms/application.h"
 #include "qt_test_app.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <QCloseEvent>
@@ -16,9 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using namespace zk;
 using zk::gui::FormWindow;
 using zk::gui::FrontEnd;
@@ -26,14 +24,6 @@ using zk::gui::Program;
 using namespace zk::test;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const QString kTermsTitle = QStringLiteral("Välkommen till Tavrino");
 const QString kStockTitle = QStringLiteral("ZK Zazid Erudiziduze");
@@ -63,7 +53,7 @@ TEST(Program, FirstStartShowsTheTermsAndYesOpensTheStockWindowForGood)
 
         EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
         EXPECT_NE(shownWindow(kStockTitle), nullptr);
-        EXPECT_EQ(readAll(drive.root() / "ZK_Lager" / "control.cfg").substr(0, 1), "1");
+        EXPECT_EQ(fileText(drive.root() / "ZK_Lager" / "control.cfg").substr(0, 1), "1");
         EXPECT_FALSE(program.frontEnd().ended());
     }
     QCoreApplication::processEvents();

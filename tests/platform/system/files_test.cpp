@@ -3,7 +3,7 @@
 
 #include "platform/system/error_number.h"
 #include "platform/system/runtime.h"
-#include "file_helpers.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

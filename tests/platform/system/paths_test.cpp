@@ -2,7 +2,7 @@
 #include "platform/system/paths.h"
 
 #include "platform/system/error_number.h"
-#include "file_helpers.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
