@@ -4,6 +4,7 @@
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
 #include "common/look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 #include "stock/stock_window.h"
@@ -370,5 +371,8 @@ void Form9::Command21_Click()
     } catch (const std::exception&) {
     }
 }
+
+
+ZK_WINDOW(Form9);
 
 } // namespace zk::app

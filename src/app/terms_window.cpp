@@ -1,5 +1,6 @@
 #include "app/terms_window.h"
 
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -94,5 +95,8 @@ void sikkerhet_form::Command1_Click()
 void sikkerhet_form::Command2_Click() { unload(); }
 
 void start(forms::Application& app) { app.show<sikkerhet_form>(); }
+
+
+ZK_WINDOW(sikkerhet_form);
 
 } // namespace zk::app

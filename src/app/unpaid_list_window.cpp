@@ -2,6 +2,7 @@
 
 #include "common/look.h"
 #include "common/work_tables.h"
+#include "platform/forms/window_registry.h"
 
 #include <exception>
 
@@ -94,5 +95,8 @@ void Form41::Form_Unload()
         // whatever rows it finds before it starts.
     }
 }
+
+
+ZK_WINDOW(Form41);
 
 } // namespace zk::app

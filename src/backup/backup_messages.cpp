@@ -6,6 +6,7 @@
 #include "common/look.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 
 #include <exception>
 
@@ -105,5 +106,10 @@ void FormMsgF61::Command2_Click()
                              "Hittar inte mappen med backupen. Kontrollera att mappen inte är borttagen.");
     }
 }
+
+
+ZK_WINDOW(FormMsgF57);
+ZK_WINDOW(FormMsgF58, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF61);
 
 } // namespace zk::backup

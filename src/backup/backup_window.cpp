@@ -6,6 +6,7 @@
 #include "backup/backup_messages.h"
 #include "common/look.h"
 #include "messages/message_windows.h"
+#include "platform/forms/window_registry.h"
 #include "settings/settings_window.h"
 
 #include <exception>
@@ -199,5 +200,8 @@ void Form53::Command4_Click()
     unload();
     application.unload<settings::Form6>();
 }
+
+
+ZK_WINDOW(Form53);
 
 } // namespace zk::backup

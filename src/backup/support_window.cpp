@@ -3,6 +3,7 @@
 #include "backup/backup_look.h"
 #include "common/look.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/paths.h"
 #include "platform/system/shell.h"
 
@@ -112,5 +113,9 @@ FormMsg1a::FormMsg1a(forms::Application& app) : Form(app, "FormMsg1a")
 }
 
 void FormMsg1a::Form_Load() { centre(kAboveMiddle); }
+
+
+ZK_WINDOW(FormMsgF10);
+ZK_WINDOW(FormMsg1a);
 
 } // namespace zk::backup

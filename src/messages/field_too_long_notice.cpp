@@ -2,6 +2,7 @@
 
 #include "messages/field_codes.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 
 namespace zk::messages {
 
@@ -95,5 +96,8 @@ FormMsgF53& reportNoDate(forms::Application& app, const std::string& code, const
         n.Label3.setCaption(code);
     return n;
 }
+
+
+ZK_WINDOW(FormMsgF53);
 
 } // namespace zk::messages

@@ -2,6 +2,7 @@
 
 #include "common/look.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 
 namespace zk::messages {
 
@@ -238,5 +239,15 @@ FormMsgF108::FormMsgF108(forms::Application& app) : Form(app, "FormMsgF108")
 }
 
 void FormMsgF108::Form_Load() { centre(kAboveMiddle); }
+
+
+ZK_WINDOW(FormMsgF52);
+ZK_WINDOW(FormMsgF54);
+ZK_WINDOW(FormMsgF55);
+ZK_WINDOW(FormMsgF60, forms::Reach::Registry);
+ZK_WINDOW(FormMsg2);
+ZK_WINDOW(FormMsgF5, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF6, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF108, forms::Reach::Registry);
 
 } // namespace zk::messages

@@ -1,6 +1,7 @@
 #include "messages/number_only_notices.h"
 
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
@@ -116,5 +117,9 @@ bool reportIfNotNumber(forms::Application& app, const forms::TextBox& cell, cons
 FormMsgF53a::FormMsgF53a(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53a", "Här kan endast tal användas") {}
 
 FormMsgF53b::FormMsgF53b(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53b", "Endast tal kan användas här") {}
+
+
+ZK_WINDOW(FormMsgF53a, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF53b, forms::Reach::Registry);
 
 } // namespace zk::messages

@@ -1,5 +1,6 @@
 #include "settings/logo_preview_window.h"
 
+#include "platform/forms/window_registry.h"
 #include "platform/system/images.h"
 #include "platform/system/text.h"
 #include "settings/logo_unusable_notice.h"
@@ -198,5 +199,8 @@ void Form62::Command2_Click()
     }
     hide();
 }
+
+
+ZK_WINDOW(Form62);
 
 } // namespace zk::settings

@@ -1,5 +1,7 @@
 #include "settings/logo_unusable_notice.h"
 
+#include "platform/forms/window_registry.h"
+
 namespace zk::settings {
 
 FormMsgF71::FormMsgF71(forms::Application& app) : Form(app, "FormMsgF71")
@@ -43,5 +45,8 @@ FormMsgF71::FormMsgF71(forms::Application& app) : Form(app, "FormMsgF71")
 }
 
 void FormMsgF71::Form_Load() { centre(250); }
+
+
+ZK_WINDOW(FormMsgF71);
 
 } // namespace zk::settings

@@ -1,5 +1,6 @@
 #include "settings/logo_window.h"
 
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/images.h"
@@ -168,5 +169,8 @@ void Form61::Command3_Click()
         // Ends silently.
     }
 }
+
+
+ZK_WINDOW(Form61);
 
 } // namespace zk::settings

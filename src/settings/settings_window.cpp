@@ -4,6 +4,7 @@
 #include "common/length_check.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "platform/forms/window_registry.h"
 #include "settings/logo_window.h"
 #include "settings/start_number_window.h"
 
@@ -505,5 +506,8 @@ void Form6::Data1_Error()
 }
 
 bool helpTextsOn(forms::Application& app) { return app.form<Form6>().Text34.text() == "Ja"; }
+
+
+ZK_WINDOW(Form6);
 
 } // namespace zk::settings

@@ -2,6 +2,7 @@
 
 #include "common/key_filters.h"
 #include "messages/message_windows.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 #include "settings/settings_window.h"
@@ -102,5 +103,8 @@ void Form86::Command1_Click()
     settings.Text42.setText("2");
     unload();
 }
+
+
+ZK_WINDOW(Form86, forms::Reach::Registry);
 
 } // namespace zk::settings

@@ -2,6 +2,7 @@
 
 #include "common/register_minimum.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "stock/inventory_window.h"
 #include "stock/stock_look.h"
 
@@ -143,5 +144,11 @@ FormMsgF4013::FormMsgF4013(forms::Application& app) : Form(app, "FormMsgF4013")
 }
 
 void FormMsgF4013::Form_Load() { centre(kAboveMiddle); }
+
+
+ZK_WINDOW(FormMsgF64);
+ZK_WINDOW(FormMsgF65);
+ZK_WINDOW(FormMsgF66);
+ZK_WINDOW(FormMsgF4013);
 
 } // namespace zk::stock

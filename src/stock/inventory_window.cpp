@@ -4,6 +4,7 @@
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 #include "stock/inventory_dialogs.h"
@@ -369,5 +370,8 @@ void closeInventory(forms::Application& app)
         app.msgBox(data::DataControl::messageFor(errorNumber(e)), forms::mb::Exclamation);
     }
 }
+
+
+ZK_WINDOW(Form4013);
 
 } // namespace zk::stock

@@ -1,5 +1,6 @@
 #include "stock/location.h"
 
+#include "platform/forms/window_registry.h"
 #include "stock/inventory_window.h"
 #include "stock/transfer_windows.h"
 
@@ -44,5 +45,8 @@ void openLocation(forms::Application& app, int location)
         app.form<Form4037>().bindTarget();
     app.show<Form4013>();
 }
+
+
+ZK_WINDOW(Form4001);
 
 } // namespace zk::stock

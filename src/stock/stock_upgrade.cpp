@@ -2,6 +2,7 @@
 
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "stock/stock_look.h"
 #include "stock/stock_takeover.h"
@@ -134,5 +135,12 @@ void UpgradeStart::Command3_Click()
     // must not look like a successful one.
     tryEach([&] { reportTakeover(a, result, version); });
 }
+
+
+ZK_WINDOW(Form4043, forms::Reach::Registry);
+ZK_WINDOW(Form4044b);
+ZK_WINDOW(Form4044c);
+ZK_WINDOW(Form4045b);
+ZK_WINDOW(Form4045c);
 
 } // namespace zk::stock

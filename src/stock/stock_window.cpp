@@ -3,6 +3,7 @@
 #include "app/main_menu_entry.h"
 #include "backup/support_window.h"
 #include "common/look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
@@ -132,5 +133,9 @@ void closeForExit(forms::Application& app)
     for (const char* name : kSuiteWindows)
         tryEach([&] { app.unloadByName(name); });
 }
+
+
+ZK_WINDOW(Form4009);
+ZK_WINDOW(Form4009a, forms::Reach::Registry);
 
 } // namespace zk::stock

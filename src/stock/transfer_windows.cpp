@@ -1,6 +1,7 @@
 #include "stock/transfer_windows.h"
 
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
@@ -234,5 +235,10 @@ void Form4037::fillNewItem()
 void Form4037::showDone() { Label12.setVisible(true); }
 
 void Form4037::showFailed() { Label2.setCaption(kFailed); }
+
+
+ZK_WINDOW(Form4042);
+ZK_WINDOW(Form4038);
+ZK_WINDOW(Form4037);
 
 } // namespace zk::stock
