@@ -75,7 +75,7 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
 Program::Program(const std::filesystem::path& driveC)
 {
     sys::DriveC::setRoot(driveC);
-    installed_ = data::installIfMissing(driveC);
+    install_ = data::install(driveC);
 
     app_ = std::make_unique<forms::Application>();
     measureScreen(app_->screen());
@@ -94,6 +94,14 @@ Program::~Program()
 
 bool Program::start()
 {
+    if (!install_.problems.empty()) {
+        std::string text;
+        for (const std::string& problem : install_.problems)
+            text += (text.empty() ? "" : "\n\n") + problem;
+        app_->msgBox(text, forms::mb::Critical);
+    }
+    if (!install_.complete)
+        return false;
     app_->dispatch([this] { app::start(*app_); });
     return app_->running();
 }
@@ -122,7 +130,7 @@ int runProgram(int argc, char** argv)
     try {
         Program program(options->driveC);
         if (!program.start())
-            return 0;
+            return program.installReport().complete ? 0 : 1;
         return QApplication::exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("ZKLagerInventering"), QString::fromUtf8(e.what()));

@@ -1,11 +1,13 @@
 // Start-up of the program, shared by main() and the front end's tests.
 //
 // A Program needs a running QApplication. It maps drive C onto the chosen
-// folder, lays out the delivered installation there when the folder does not
-// exist yet, and builds the forms Application with the Qt front end, the Qt
+// folder, brings the delivered installation there up to date (data/install.h)
+// and builds the forms Application with the Qt front end, the Qt
 // dialogs and the desktop shell. start() loads the first window; the
 // program then runs until the model says no window is loaded.
 #pragma once
+
+#include "platform/data/install.h"
 
 #include <QStringList>
 
@@ -32,24 +34,26 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
 
 class Program {
 public:
-    // Errors: a failed first-start install raises RuntimeError and leaves
-    // no root folder behind.
+    // A folder or file the installation could not make or update is
+    // reported by start(), not here.
     explicit Program(const std::filesystem::path& driveC);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Loads the first window. False when no window is loaded afterwards:
-    // the program has ended already.
+    // Tells the user, in Swedish, what the installation could not do; then
+    // loads the first window unless the drive is not complete. False when
+    // no window is loaded afterwards: the program has ended already.
     bool start();
-    // Whether this start laid out the installation.
-    bool installed() const { return installed_; }
+    // Whether this start laid out the installation on a new drive.
+    bool installed() const { return install_.created; }
+    const data::InstallReport& installReport() const { return install_; }
 
     forms::Application& application() { return *app_; }
     FrontEnd& frontEnd() { return *frontEnd_; }
 
 private:
-    bool installed_ = false;
+    data::InstallReport install_;
     std::unique_ptr<forms::Application> app_;
     std::unique_ptr<FrontEnd> frontEnd_;
 };

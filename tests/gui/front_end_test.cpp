@@ -80,6 +80,23 @@ TEST(Program, NoEndsTheProgram)
     EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
 }
 
+TEST(Program, ADriveThatCannotBeWrittenIsNamedInSwedishAndTheProgramEnds)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    putFile(drive.root(), "a file, where the drive's folder should be made");
+    Program program(drive.root() / "c");
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    program.application().setDialogs(dialogs);
+    EXPECT_FALSE(program.start());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Mappen " + (drive.root() / "c").string() +
+                                               " kan inte skapas eller skrivas. Kontrollera att disken inte är full "
+                                               "och att du har rätt att skriva i mappen.");
+    EXPECT_FALSE(program.application().running());
+    EXPECT_EQ(shownWindow(kTermsTitle), nullptr);
+}
+
 TEST(Program, CommandLineChoosesDriveC)
 {
     QString error;

@@ -543,6 +543,11 @@ void checkTextColumns(sqlite3* db, const fs::path& file)
 
 } // namespace
 
+void addSwedishCollation(sqlite3* db)
+{
+    sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+}
+
 void createFromScript(const fs::path& file, const std::string& script)
 {
     std::error_code ec;

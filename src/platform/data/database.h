@@ -96,5 +96,8 @@ void closeAll();
 // Runs a schema script (CREATE TABLE ... with the delivered INSERTs) into a
 // new database file.
 void createFromScript(const std::filesystem::path& file, const std::string& script);
+// Makes the SWEDISH collation known to a connection opened outside this
+// registry (the install's own connections).
+void addSwedishCollation(sqlite3* db);
 
 } // namespace zk::data

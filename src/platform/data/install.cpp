@@ -1,13 +1,29 @@
-// First-start installation from the delivered schema scripts.
+// The delivered installation, laid out and kept up to date at every start.
+//
+// A start whose scripts did not change costs one script read and one
+// header read per database file; only a file whose fingerprint differs from
+// its script's is compared table by table, inside one transaction.
 #include "platform/data/install.h"
 
 #include "platform/data/database.h"
 #include "platform/system/errors.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,30 +51,425 @@ std::optional<fs::path>& schemaOverride()
     return dir;
 }
 
-std::string readScript(const fs::path& file)
+std::string cannotWrite(const fs::path& folder)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw RuntimeError(err::FileNotFound, "Cannot read " + file.string());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return "Mappen " + folder.string() +
+           " kan inte skapas eller skrivas. Kontrollera att disken inte är full och att du har rätt att skriva i "
+           "mappen.";
 }
 
-void build(const fs::path& target, const fs::path& scripts)
+std::string cannotCreate(const fs::path& file)
 {
-    for (const char* folder : kFolders)
-        fs::create_directories(target / folder);
-    if (!fs::is_directory(scripts))
-        throw RuntimeError(err::PathNotFound, "No schema folder " + scripts.string());
+    return "Databasfilen " + file.string() + " kunde inte skapas. Installera programmet på nytt.";
+}
+
+std::string cannotUpdate(const fs::path& file)
+{
+    return "Databasfilen " + file.string() +
+           " kunde inte uppdateras till den här versionen av programmet. Filen är oförändrad.";
+}
+
+void logDetail(const fs::path& what, const std::string& detail)
+{
+    std::fprintf(stderr, "ZKLagerInventering: %s: %s\n", what.c_str(), detail.c_str());
+}
+
+// A delivered script and the database file it stands for.
+struct Script {
+    fs::path relative;      // ZK_Lager/LAGER.MDB
+    std::string text;
+    int stamp = 0;
+};
+
+// FNV-1a over the script's bytes, folded into a positive 31-bit number that
+// is never 0 (a file made before fingerprints existed carries 0).
+int fingerprint(const std::string& text)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    auto folded = static_cast<std::uint32_t>(h ^ (h >> 31)) & 0x7fffffffu;
+    return folded == 0 ? 1 : static_cast<int>(folded);
+}
+
+std::vector<Script> readScripts(const fs::path& scripts)
+{
+    std::vector<Script> found;
     for (const auto& entry : fs::recursive_directory_iterator(scripts)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".sql")
             continue;
-        // ZK_Lager/LAGER.MDB.sql -> ZK_Lager/LAGER.MDB
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (!in)
+            throw RuntimeError(err::FileNotFound, "Cannot read " + entry.path().string());
+        std::stringstream text;
+        text << in.rdbuf();
+        Script s;
         fs::path relative = fs::relative(entry.path(), scripts);
-        fs::path file = target / relative.parent_path() / relative.stem();
-        fs::create_directories(file.parent_path());
-        createFromScript(file, readScript(entry.path()));
+        s.relative = relative.parent_path() / relative.stem();
+        s.text = text.str();
+        s.stamp = fingerprint(s.text);
+        found.push_back(std::move(s));
+    }
+    std::sort(found.begin(), found.end(), [](const Script& a, const Script& b) { return a.relative < b.relative; });
+    return found;
+}
+
+// A failed SQLite call, with its result code to tell a full or read-only
+// disk from a file that cannot take the new schema.
+class SqlFailure : public std::runtime_error {
+public:
+    SqlFailure(int rc, const std::string& what) : std::runtime_error(what), rc_(rc) {}
+    bool isWriteFailure() const
+    {
+        switch (rc_ & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    int rc_;
+};
+
+// A connection of the install's own, closed at the end of its scope.
+class Connection {
+public:
+    Connection(const fs::path& file, int flags)
+    {
+        int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc, "open");
+        addSwedishCollation(db_);
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~Connection() { sqlite3_close_v2(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    [[noreturn]] void fail(int rc, const std::string& what)
+    {
+        throw SqlFailure(rc, what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    }
+
+    // Runs a statement with text parameters; returns the rows' columns as text.
+    std::vector<std::vector<std::string>> run(const std::string& sql, const std::vector<std::string>& params = {})
+    {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc, sql);
+        for (std::size_t i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(st, static_cast<int>(i) + 1, params[i].c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::vector<std::string>> rows;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                auto text = sqlite3_column_text(st, c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            fail(rc, sql);
+        return rows;
+    }
+
+    int userVersion() { return std::stoi(run("PRAGMA main.user_version").at(0).at(0)); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string quotedName(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The column definitions of a CREATE TABLE statement, each as written
+// ("Enhet TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH") with the column's
+// name; table constraints (PRIMARY KEY (...), UNIQUE (...), ...) are left out.
+std::vector<std::pair<std::string, std::string>> columnDefinitions(const std::string& sql)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    std::size_t i = sql.find('(');
+    int depth = 1;
+    for (++i; i < sql.size(); ++i) {
+        char c = sql[i];
+        char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            char close = c == '[' ? ']' : c;
+            current += c;
+            for (++i; i < sql.size(); ++i) {
+                current += sql[i];
+                if (sql[i] != close)
+                    continue;
+                if (close != ']' && i + 1 < sql.size() && sql[i + 1] == close) {
+                    current += sql[++i];      // a doubled quote inside
+                    continue;
+                }
+                break;
+            }
+            continue;
+        }
+        if (c == '-' && next == '-') {
+            while (i < sql.size() && sql[i] != '\n')
+                ++i;
+            current += ' ';
+            continue;
+        }
+        if (c == '/' && next == '*') {
+            std::size_t end = sql.find("*/", i + 2);
+            i = end == std::string::npos ? sql.size() : end + 1;
+            current += ' ';
+            continue;
+        }
+        if (c == '(')
+            ++depth;
+        if (c == ')' && --depth == 0) {
+            parts.push_back(current);
+            break;
+        }
+        if (c == ',' && depth == 1) {
+            parts.push_back(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (std::string part : parts) {
+        auto first = part.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos)
+            continue;
+        part = part.substr(first, part.find_last_not_of(" \t\r\n") - first + 1);
+        std::string name;
+        char q = part[0];
+        if (q == '"' || q == '`' || q == '[') {
+            char close = q == '[' ? ']' : q;
+            for (std::size_t k = 1; k < part.size(); ++k) {
+                if (part[k] == close) {
+                    if (close != ']' && k + 1 < part.size() && part[k + 1] == close) {
+                        name += close;
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                name += part[k];
+            }
+        } else {
+            std::size_t k = 0;
+            while (k < part.size() && (std::isalnum(static_cast<unsigned char>(part[k])) || part[k] == '_' ||
+                                       static_cast<unsigned char>(part[k]) >= 0x80))
+                ++k;
+            name = part.substr(0, k);
+            static const std::set<std::string> constraints = {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"};
+            if (constraints.count(upper(name)))
+                continue;
+        }
+        columns.emplace_back(name, part);
+    }
+    return columns;
+}
+
+// Folders and files the start could not make.
+struct Outcome {
+    InstallReport report;
+    std::set<fs::path> failedFolders;
+
+    void folderFailed(const fs::path& folder, const std::string& detail)
+    {
+        logDetail(folder, detail);
+        report.complete = false;
+        if (failedFolders.insert(folder).second)
+            report.problems.push_back(cannotWrite(folder));
+    }
+};
+
+bool makeFolder(Outcome& out, const fs::path& folder)
+{
+    if (out.failedFolders.count(folder))
+        return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        out.folderFailed(folder, ec ? ec.message() : "not a folder");
+        return false;
+    }
+    return true;
+}
+
+fs::path tempPath(const fs::path& folder, const std::string& name)
+{
+    std::random_device rd;
+    return folder / ("." + name + ".install-" + std::to_string(rd()) + std::to_string(rd()));
+}
+
+// Makes a missing database file from its script. The file is built under a
+// temporary name and moved into place only when whole, never over a file
+// that appeared meanwhile. Returns false when another start made it first.
+bool createFile(const fs::path& file, const Script& script)
+{
+    fs::path temp = tempPath(file.parent_path(), file.filename().string());
+    createFromScript(temp, script.text + "\n;\nPRAGMA user_version = " + std::to_string(script.stamp) + ";\n");
+    int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without no-replace renames: a hard link fails
+        // likewise when the name is taken.
+        rc = ::link(temp.c_str(), file.c_str());
+    }
+    int error = errno;
+    std::error_code ec;
+    fs::remove(temp, ec);
+    if (rc == 0)
+        return true;
+    if (error == EEXIST)
+        return false;
+    throw SqlFailure(SQLITE_CANTOPEN, std::string("cannot move the new file into place: ") + std::strerror(error));
+}
+
+// Whether a new file of some size can be written into the folder: tells a
+// read-only or full disk from a fault of the script itself.
+bool folderWritable(const fs::path& folder)
+{
+    fs::path probe = tempPath(folder, "probe");
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    std::vector<char> block(64 * 1024, ' ');
+    bool ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ::unlink(probe.c_str());
+    return ok;
+}
+
+// Whether the file carries the fingerprint of its script; false also when
+// it cannot be read (the update then says why).
+bool upToDate(const fs::path& file, int stamp)
+{
+    try {
+        Connection c(file, SQLITE_OPEN_READONLY);
+        return c.userVersion() == stamp;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Adds what the script has and the file lacks, in one transaction: missing
+// tables with their delivered records, missing columns with their defaults,
+// missing indexes; then the script's fingerprint.
+void update(const fs::path& file, const Script& script)
+{
+    // The delivered schema, built where it cannot disturb the drive.
+    fs::path reference = tempPath(fs::temp_directory_path(), "zk-schema");
+    struct Remove {
+        fs::path path;
+        ~Remove()
+        {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    } removeReference{reference};
+    createFromScript(reference, script.text);
+
+    Connection c(file, SQLITE_OPEN_READWRITE);
+    c.run("ATTACH DATABASE ? AS delivered", {reference.string()});
+    c.run("BEGIN IMMEDIATE");
+    try {
+        if (c.userVersion() == script.stamp) {     // another start did it meanwhile
+            c.run("COMMIT");
+            return;
+        }
+        auto tables = c.run("SELECT name, sql FROM delivered.sqlite_master WHERE type = 'table' "
+                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+        for (const auto& table : tables) {
+            const std::string& name = table[0];
+            auto existing = c.run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ? "
+                                  "COLLATE NOCASE",
+                                  {name});
+            if (existing.empty()) {
+                c.run(table[1]);
+                c.run("INSERT INTO main." + quotedName(name) + " SELECT * FROM delivered." + quotedName(name));
+                continue;
+            }
+            std::set<std::string> present;
+            for (const auto& column : c.run("SELECT name FROM pragma_table_info(?, 'main')", {existing[0][0]}))
+                present.insert(upper(column[0]));
+            for (const auto& [column, definition] : columnDefinitions(table[1])) {
+                if (!present.count(upper(column)))
+                    c.run("ALTER TABLE main." + quotedName(existing[0][0]) + " ADD COLUMN " + definition);
+            }
+        }
+        auto indexes = c.run("SELECT name, sql FROM delivered.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                             "ORDER BY rowid");
+        for (const auto& index : indexes) {
+            if (c.run("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {index[0]})
+                    .empty())
+                c.run(index[1]);
+        }
+        c.run("PRAGMA main.user_version = " + std::to_string(script.stamp));
+        c.run("COMMIT");
+    } catch (...) {
+        try {
+            c.run("ROLLBACK");
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+void bringUpToDate(Outcome& out, const fs::path& root, const Script& script)
+{
+    fs::path file = root / script.relative;
+    if (!makeFolder(out, file.parent_path()))
+        return;
+    std::error_code ec;
+    bool exists = fs::exists(file, ec) || fs::is_symlink(file, ec);
+    if (exists && upToDate(file, script.stamp))
+        return;
+    try {
+        if (!exists && createFile(file, script))
+            return;
+        update(file, script);
+    } catch (const std::exception& e) {
+        if (!exists) {
+            if (!folderWritable(file.parent_path())) {
+                out.folderFailed(file.parent_path(), e.what());
+                return;
+            }
+            logDetail(file, e.what());
+            out.report.complete = false;
+            out.report.problems.push_back(cannotCreate(file));
+            return;
+        }
+        logDetail(file, e.what());
+        auto* sql = dynamic_cast<const SqlFailure*>(&e);
+        out.report.problems.push_back(sql && sql->isWriteFailure() ? cannotWrite(file.parent_path())
+                                                                   : cannotUpdate(file));
     }
 }
 
@@ -73,28 +484,41 @@ fs::path schemaDir()
 
 void setSchemaDir(const fs::path& dir) { schemaOverride() = dir; }
 
+InstallReport install(const fs::path& root) { return install(root, schemaDir()); }
+
+InstallReport install(const fs::path& root, const fs::path& scripts)
+{
+    Outcome out;
+    std::error_code ec;
+    out.report.created = !fs::exists(root, ec) && !fs::is_symlink(root, ec);
+
+    std::vector<Script> delivered;
+    try {
+        delivered = readScripts(scripts);
+    } catch (const std::exception& e) {
+        logDetail(scripts, e.what());
+        out.report.complete = false;
+        out.report.problems.push_back("Programmets beskrivning av databasfilerna saknas i " + scripts.string() +
+                                      ". Installera programmet på nytt.");
+        return out.report;
+    }
+    if (!makeFolder(out, root))
+        return out.report;
+    for (const char* folder : kFolders)
+        makeFolder(out, root / folder);
+    for (const Script& script : delivered)
+        bringUpToDate(out, root, script);
+    return out.report;
+}
+
 bool installIfMissing(const fs::path& root) { return installIfMissing(root, schemaDir()); }
 
 bool installIfMissing(const fs::path& root, const fs::path& scripts)
 {
-    std::error_code ec;
-    if (fs::exists(root, ec) || fs::is_symlink(root, ec))
-        return false;
-    fs::path parent = root.has_parent_path() ? root.parent_path() : fs::current_path();
-    fs::create_directories(parent);
-    std::random_device rd;
-    fs::path work = parent / ("." + root.filename().string() + ".install-" + std::to_string(rd()));
-    try {
-        build(work, scripts);
-        fs::rename(work, root);
-    } catch (const fs::filesystem_error& e) {
-        fs::remove_all(work, ec);
-        throw RuntimeError(err::FileAccess, std::string("Installation failed: ") + e.what());
-    } catch (...) {
-        fs::remove_all(work, ec);
-        throw;
-    }
-    return true;
+    InstallReport report = install(root, scripts);
+    if (!report.ok())
+        throw RuntimeError(err::FileAccess, report.problems.front());
+    return report.created;
 }
 
 } // namespace zk::data

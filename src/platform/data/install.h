@@ -1,9 +1,23 @@
-// First start: the delivered installation laid out on a drive C that does
-// not exist yet. The program never creates folders or database files on a
-// drive C that exists, so a user's data are never touched by a start.
+// The delivered installation on drive C, brought up to date at every start.
+//
+// Every start lays out what the delivered schema scripts (data/schema) hold
+// and the drive lacks: the program's folders, each database file that is
+// missing (with its delivered records), each table a file lacks (with its
+// delivered records), each column a newer script adds to an existing table
+// (with its default) and each index. A user's existing tables and records
+// are never changed or removed, and no delivered record is put into a table
+// that already exists.
+//
+// Each database file is updated in one transaction: an update that fails
+// leaves the file as it was. A file carries the fingerprint of the script it
+// was brought up to date with (SQLite's user_version), so a start whose
+// scripts did not change only reads one header per file; a file restored
+// from an older backup carries the older fingerprint and is updated again.
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zk::data {
 
@@ -13,12 +27,28 @@ namespace zk::data {
 std::filesystem::path schemaDir();
 void setSchemaDir(const std::filesystem::path& dir);
 
-// When root does not exist: creates it with the program's folders and builds
-// each database file from its script: <schemaDir>/<folder>/<file>.sql becomes
-// <root>/<folder>/<file> (ZK_Lager/LAGER.MDB.sql -> c:\ZK_Lager\LAGER.MDB).
-// Returns true when it installed. When root exists, touches nothing and
-// returns false. Everything is built beside the root first and moved into
-// place at the end, so a failure (raised as RuntimeError) leaves no root.
+// What a start did to the drive.
+struct InstallReport {
+    bool created = false;             // the drive's folder did not exist before
+    // One short Swedish text for each folder or file that could not be made
+    // or brought up to date.
+    std::vector<std::string> problems;
+    // False when a folder or a delivered file is missing and could not be
+    // made: the program cannot run on this drive.
+    bool complete = true;
+    bool ok() const { return problems.empty(); }
+};
+
+// Brings the drive at root up to date from the scripts:
+// <scripts>/<folder>/<file>.sql stands for <root>/<folder>/<file>
+// (ZK_Lager/LAGER.MDB.sql -> c:\ZK_Lager\LAGER.MDB). Never throws for a
+// folder or file it cannot write: the report says what failed. Details of
+// each failure go to standard error.
+InstallReport install(const std::filesystem::path& root);
+InstallReport install(const std::filesystem::path& root, const std::filesystem::path& scripts);
+
+// The same for callers that want an exception: raises RuntimeError with the
+// first problem's text. Returns whether the drive's folder was new.
 bool installIfMissing(const std::filesystem::path& root);
 bool installIfMissing(const std::filesystem::path& root, const std::filesystem::path& scripts);
 

@@ -1,67 +1,368 @@
-// The first-start installation and the delivered stock database.
+// The installation on drive C: laid out on a new drive, completed on an
+// existing one, brought up to date from newer scripts without touching the
+// user's records, and failures reported in Swedish.
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/data/recordset.h"
 #include "platform/system/errors.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <map>
+
+#include <sys/resource.h>
 
 namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Every row of every table of a database file, as text, by table and row id.
+using Rows = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+Rows tableRows(const fs::path& file)
+{
+    Rows rows;
+    auto db = data::open(file);
+    for (const auto& t : db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
+        std::string table = std::get<std::string>(t[0]);
+        for (const auto& row : db->query("SELECT * FROM \"" + table + "\" ORDER BY rowid")) {
+            std::vector<std::string> texts;
+            for (const auto& v : row)
+                texts.push_back(data::isNull(v) ? "<null>" : data::displayText(v));
+            rows[table].push_back(texts);
+        }
+        rows[table];   // an empty table is listed too
+    }
+    data::closeAll();
+    return rows;
+}
+
+std::vector<std::string> columnNames(const fs::path& file, const std::string& table)
+{
+    std::vector<std::string> names;
+    for (const auto& f : data::open(file)->fields(table))
+        names.push_back(f.name);
+    data::closeAll();
+    return names;
+}
+
+// Temporary files a start left beside the user's files.
+int leftovers(const fs::path& root)
+{
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(root, ec))
+        if (e.path().filename().string().find(".install-") != std::string::npos)
+            ++n;
+    return n;
+}
+
 class Install : public ::testing::Test {
 protected:
-    void TearDown() override { data::closeAll(); }
+    void TearDown() override
+    {
+        data::closeAll();
+        std::error_code ec;
+        fs::remove_all(scripts, ec);
+    }
+    // A script of the small delivery this test writes.
+    void script(const std::string& name, const std::string& text) { putFile(scripts / "Tavrino" / name, text); }
+    fs::path file(const std::string& name) const { return drive.root() / "Tavrino" / name; }
+
     TempDrive drive;
+    fs::path scripts = drive.root().string() + "-scripts";
 };
 
 TEST_F(Install, LaysOutTheDeliveredFoldersAndFilesOnANewDrive)
 {
-    ASSERT_TRUE(data::installIfMissing(drive.root()));
+    data::InstallReport report = data::install(drive.root());
+    EXPECT_TRUE(report.created);
+    EXPECT_TRUE(report.ok());
+    EXPECT_TRUE(report.complete);
     for (const char* folder : {"Tavrino", "ZK_Lager", "ZK_Kalk", "ZK_Time", "Tavrino_Backup/Backup1",
                                "Tavrino_Backup/Backup5"}) {
         SCOPED_TRACE(folder);
         EXPECT_TRUE(fs::is_directory(drive.root() / folder));
     }
-    EXPECT_TRUE(fs::is_regular_file(drive.root() / "ZK_Lager" / "LAGER.MDB"));
+    for (const auto& entry : fs::recursive_directory_iterator(data::schemaDir())) {
+        if (entry.path().extension() != ".sql")
+            continue;
+        fs::path relative = fs::relative(entry.path(), data::schemaDir());
+        EXPECT_TRUE(fs::is_regular_file(drive.root() / relative.parent_path() / relative.stem())) << relative;
+    }
     EXPECT_FALSE(fs::exists(drive.root() / "ZK_Lager" / "control.cfg"));   // the terms are not accepted
-    // Nothing is left beside the root.
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(drive.root().parent_path()))
-        if (e.path().filename().string().find(drive.root().filename().string() + ".install") != std::string::npos)
-            ++entries;
-    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(leftovers(drive.root()), 0);
 }
 
-TEST_F(Install, TouchesNothingWhenTheRootExists)
+TEST_F(Install, AnExistingEmptyFolderGetsTheWholeInstallationAndKeepsWhatItHeld)
 {
     drive.create();
-    std::ofstream(drive.root() / "mine.txt") << "user data";
-    EXPECT_FALSE(data::installIfMissing(drive.root()));
-    EXPECT_FALSE(fs::exists(drive.root() / "ZK_Lager"));
-    EXPECT_FALSE(fs::exists(drive.root() / "Tavrino"));
-    EXPECT_TRUE(fs::exists(drive.root() / "mine.txt"));
+    putFile(drive.root() / "mine.txt", "user data");
+    data::InstallReport report = data::install(drive.root());
+    EXPECT_FALSE(report.created);
+    EXPECT_TRUE(report.ok());
+    EXPECT_TRUE(fs::is_regular_file(drive.root() / "ZK_Lager" / "LAGER.MDB"));
+    EXPECT_TRUE(fs::is_directory(drive.root() / "Tavrino_Backup" / "Backup3"));
+    EXPECT_EQ(fileText(drive.root() / "mine.txt"), "user data");
 }
 
-TEST_F(Install, AFailingScriptLeavesNoRoot)
+// A drive made by an older version of the program: each file lacks its last
+// table and its first table's last column, one file is missing, and the
+// user has changed, added and deleted records. After a start every table and
+// column of the delivery is there and every user record is unchanged.
+TEST_F(Install, AnOlderDriveGetsTheNewTablesColumnsAndFilesAndKeepsEveryUserRecord)
 {
-    fs::path scripts = fs::temp_directory_path() / (drive.root().filename().string() + "-scripts");
-    fs::create_directories(scripts / "Tavrino");
-    std::ofstream(scripts / "Tavrino" / "good.mdb.sql") << "CREATE TABLE t (a LONG);";
-    std::ofstream(scripts / "Tavrino" / "bad.mdb.sql") << "CREATE TABLE t (a LONG); INSERT INTO u VALUES (1);";
-    try {
-        data::installIfMissing(drive.root(), scripts);
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Database);
+    ASSERT_TRUE(data::install(drive.root()).ok());
+    fs::path fresh = drive.root().string() + "-fresh";
+    ASSERT_TRUE(data::install(fresh).ok());
+
+    struct Removed {
+        fs::path file;
+        std::string table;       // dropped whole
+        std::string columnOf;    // table whose last column was dropped
+        std::string column;
+    };
+    std::vector<Removed> removed;
+    const fs::path missingFile = drive.root() / "Tavrino" / "Logo.mdb";
+    for (const auto& entry : fs::recursive_directory_iterator(drive.root())) {
+        if (!entry.is_regular_file() || entry.path().parent_path().filename().string().starts_with("Backup") ||
+            entry.path() == missingFile || entry.path().extension() == ".cfg")
+            continue;
+        Removed r{entry.path(), {}, {}, {}};
+        auto db = data::open(entry.path());
+        auto tables = db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                "ORDER BY rowid");
+        if (!tables.empty()) {
+            r.table = std::get<std::string>(tables.back()[0]);
+            db->execute("DROP TABLE \"" + r.table + "\"");
+        }
+        if (tables.size() > 1) {
+            std::string first = std::get<std::string>(tables.front()[0]);
+            auto fields = db->fields(first);
+            if (fields.size() > 1 && !fields.back().unique && fields.back().type != data::FieldType::Counter) {
+                r.columnOf = first;
+                r.column = fields.back().name;
+                db->execute("ALTER TABLE \"" + first + "\" DROP COLUMN \"" + r.column + "\"");
+            }
+        }
+        db->execute("PRAGMA user_version = 0");
+        // The user's own changes: a record changed and the last one deleted.
+        for (const auto& t : db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                       "'sqlite%'")) {
+            std::string table = std::get<std::string>(t[0]);
+            for (const auto& f : db->fields(table)) {
+                if (f.type == data::FieldType::Text && f.size >= 8 && !f.unique) {
+                    db->execute("UPDATE \"" + table + "\" SET \"" + f.name + "\" = 'Ändrad' WHERE rowid = "
+                                "(SELECT min(rowid) FROM \"" + table + "\")");
+                    break;
+                }
+            }
+            db->execute("DELETE FROM \"" + table + "\" WHERE rowid = (SELECT max(rowid) FROM \"" + table +
+                        "\") AND (SELECT count(*) FROM \"" + table + "\") > 1");
+        }
+        removed.push_back(r);
     }
-    EXPECT_FALSE(fs::exists(drive.root()));
-    fs::remove_all(scripts);
+    data::closeAll();
+    fs::remove(missingFile);
+    {
+        data::Recordset items(data::openWindowsPath("c:\\ZK_Lager\\LAGER.MDB"), "Lager1");
+        items.addNew();
+        items.setText("Vare", "Användarens vara");
+        items.setText("Beholdning", "7");
+        items.update();
+    }
+    std::map<fs::path, Rows> before;
+    for (const Removed& r : removed)
+        before[r.file] = tableRows(r.file);
+    ASSERT_TRUE(std::any_of(removed.begin(), removed.end(), [](const Removed& r) { return !r.column.empty(); }));
+
+    data::InstallReport report = data::install(drive.root());
+    EXPECT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems.front());
+    EXPECT_FALSE(report.created);
+
+    EXPECT_EQ(tableRows(missingFile), tableRows(fresh / "Tavrino" / "Logo.mdb"));
+    for (const Removed& r : removed) {
+        SCOPED_TRACE(r.file.string());
+        fs::path delivered = fresh / fs::relative(r.file, drive.root());
+        Rows after = tableRows(r.file);
+        for (const auto& [table, rows] : before[r.file]) {
+            SCOPED_TRACE(table);
+            ASSERT_EQ(after[table].size(), rows.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                // The old columns hold what they held; a new column its default.
+                std::vector<std::string> kept(after[table][i].begin(), after[table][i].begin() + rows[i].size());
+                EXPECT_EQ(kept, rows[i]);
+                if (table == r.columnOf) {
+                    bool text = data::open(r.file)->fields(table).back().isText();
+                    EXPECT_EQ(after[table][i].back(), text ? "" : "<null>");
+                }
+            }
+        }
+        if (!r.table.empty()) {
+            EXPECT_EQ(after[r.table], tableRows(delivered)[r.table]) << r.table;
+        }
+        if (!r.columnOf.empty()) {
+            EXPECT_EQ(columnNames(r.file, r.columnOf), columnNames(delivered, r.columnOf));
+        }
+    }
+    EXPECT_EQ(leftovers(drive.root()), 0);
+    fs::remove_all(fresh);
+}
+
+TEST_F(Install, ANewerScriptAddsColumnsWithTheirDefaultsIndexesAndTablesOnly)
+{
+    const std::string older = "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, Belopp DOUBLE);\n"
+                              "INSERT INTO Kund VALUES ('Levererad', 1), ('Tas bort', 2);\n";
+    script("kund.mdb.sql", older);
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    {
+        auto db = data::open(file("kund.mdb"));
+        db->execute("DELETE FROM Kund WHERE Navn = 'Tas bort'");
+        db->execute("INSERT INTO Kund VALUES ('Användarens', 3.5)");
+        data::closeAll();
+    }
+    script("kund.mdb.sql",
+           "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, Belopp DOUBLE,\n"
+           "    -- added later\n"
+           "    Ort TEXT(30) NOT NULL DEFAULT 'Okänd' COLLATE SWEDISH, \"Antal, st\" LONG);\n"
+           "INSERT INTO Kund VALUES ('Levererad', 1, 'Okänd', 1), ('Tas bort', 2, 'Okänd', 2);\n"
+           "CREATE INDEX KundNavn ON Kund (Navn);\n"
+           "CREATE TABLE Ny (Kod TEXT(5) NOT NULL DEFAULT '' COLLATE SWEDISH, Nummer LONG);\n"
+           "INSERT INTO Ny VALUES ('A', 5);\n");
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+
+    Rows rows = tableRows(file("kund.mdb"));
+    EXPECT_EQ(rows["Kund"], (std::vector<std::vector<std::string>>{{"Levererad", "1", "Okänd", "<null>"},
+                                                                   {"Användarens", "3,5", "Okänd", "<null>"}}));
+    EXPECT_EQ(rows["Ny"], (std::vector<std::vector<std::string>>{{"A", "5"}}));
+    auto db = data::open(file("kund.mdb"));
+    EXPECT_EQ(db->fields("Kund")[2].size, 30);
+    EXPECT_EQ(db->fields("Kund")[3].type, data::FieldType::Long);
+    EXPECT_FALSE(db->query("SELECT 1 FROM sqlite_master WHERE name = 'KundNavn'").empty());
+    data::closeAll();
+
+    // A start with the same scripts writes nothing.
+    std::string bytes = fileText(file("kund.mdb"));
+    auto stamp = fs::last_write_time(file("kund.mdb"));
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    EXPECT_EQ(fileText(file("kund.mdb")), bytes);
+    EXPECT_EQ(fs::last_write_time(file("kund.mdb")), stamp);
+}
+
+// A file put back from a backup made before the update is brought up to
+// date again at the next start.
+TEST_F(Install, AFileRestoredFromAnOlderBackupIsUpdatedAgain)
+{
+    script("kund.mdb.sql", "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);");
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    std::string oldFile = fileText(file("kund.mdb"));
+    script("kund.mdb.sql", "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);\n"
+                           "CREATE TABLE Ny (Nummer LONG);");
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    putFile(file("kund.mdb"), oldFile);
+    EXPECT_EQ(tableRows(file("kund.mdb")).count("Ny"), 0u);
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    EXPECT_EQ(tableRows(file("kund.mdb")).count("Ny"), 1u);
+}
+
+// An update that cannot be made in full is not made at all: the file keeps
+// every byte, the start says so in Swedish and the program can go on.
+TEST_F(Install, AnUpdateThatCannotBeMadeLeavesTheFileAsItWasAndIsReported)
+{
+    const std::string older = "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);\n"
+                              "INSERT INTO Kund VALUES ('Levererad');\n";
+    struct Case {
+        const char* what;
+        std::string newer;
+        bool notADatabase;
+    } cases[] = {
+        // A new table first, then a required column the existing record
+        // cannot have: the new table must not stay behind.
+        {"column the records cannot take",
+         "CREATE TABLE Ny (Nummer LONG);\n"
+         "CREATE TABLE Kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,\n"
+         "    Kod TEXT(5) NOT NULL DEFAULT '' COLLATE SWEDISH CHECK (\"Kod\" <> ''));\n"
+         "INSERT INTO Kund VALUES ('Levererad', 'A');\n",
+         false},
+        {"not a database file", older + "CREATE TABLE Ny (Nummer LONG);", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(drive.root());
+        script("kund.mdb.sql", older);
+        ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+        if (c.notADatabase)
+            putFile(file("kund.mdb"), std::string(3000, 'x'));
+        std::string bytes = fileText(file("kund.mdb"));
+        script("kund.mdb.sql", c.newer);
+
+        data::InstallReport report = data::install(drive.root(), scripts);
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0], "Databasfilen " + file("kund.mdb").string() +
+                                          " kunde inte uppdateras till den här versionen av programmet. "
+                                          "Filen är oförändrad.");
+        EXPECT_TRUE(report.complete);
+        EXPECT_EQ(fileText(file("kund.mdb")), bytes);
+        EXPECT_EQ(leftovers(drive.root()), 0);
+    }
+}
+
+// A read-only or full disk at the first start: the report names, in
+// Swedish, the folder that could not be written, and the drive is not
+// complete, so the program does not run on it. A folder below a plain file
+// cannot be made even by root; a file size limit stands for a full disk.
+TEST_F(Install, AFolderThatCannotBeWrittenIsNamedInSwedish)
+{
+    auto message = [](const fs::path& folder) {
+        return "Mappen " + folder.string() +
+               " kan inte skapas eller skrivas. Kontrollera att disken inte är full och att du har rätt att skriva "
+               "i mappen.";
+    };
+    {
+        SCOPED_TRACE("the drive's folder below a file");
+        putFile(drive.root(), "a file");
+        data::InstallReport report = data::install(drive.root() / "c");
+        EXPECT_FALSE(report.complete);
+        EXPECT_EQ(report.problems, std::vector<std::string>{message(drive.root() / "c")});
+        try {
+            data::installIfMissing(drive.root() / "c");
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.what(), message(drive.root() / "c"));
+        }
+        fs::remove(drive.root());
+    }
+    {
+        SCOPED_TRACE("a folder of the drive taken by a file");
+        drive.create();
+        putFile(drive.root() / "ZK_Kalk", "a file");
+        data::InstallReport report = data::install(drive.root());
+        EXPECT_FALSE(report.complete);
+        EXPECT_EQ(report.problems, std::vector<std::string>{message(drive.root() / "ZK_Kalk")});
+        EXPECT_TRUE(fs::is_regular_file(drive.root() / "ZK_Lager" / "LAGER.MDB"));
+        fs::remove_all(drive.root());
+    }
+    {
+        SCOPED_TRACE("a full disk");
+        rlimit was{};
+        getrlimit(RLIMIT_FSIZE, &was);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = was;
+        small.rlim_cur = 2048;
+        setrlimit(RLIMIT_FSIZE, &small);
+        data::InstallReport report = data::install(drive.root());
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(report.complete);
+        ASSERT_FALSE(report.problems.empty());
+        EXPECT_EQ(report.problems.front(), message(drive.root() / "Tavrino"));
+        EXPECT_EQ(leftovers(drive.root()), 0);
+    }
 }
 
 TEST_F(Install, TheStockDatabaseHasTenLocationsWithTheirItemFields)
