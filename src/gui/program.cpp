@@ -7,6 +7,7 @@
 #include "gui/qt_dialogs.h"
 #include "platform/data/install.h"
 #include "platform/forms/application.h"
+#include "platform/system/errors.h"
 #include "platform/system/paths.h"
 #include "platform/system/shell.h"
 
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace zk::gui {
 
@@ -106,9 +108,24 @@ bool Program::start()
     return app_->running();
 }
 
-int runProgram(int argc, char** argv)
+QTranslator* installSwedishTranslations()
 {
-    QApplication qt(argc, argv);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // qtbase_sv where the distribution splits Qt's catalogue, qt_sv where it
+    // ships the whole one.
+    for (const char* catalogue : {"qtbase", "qt"}) {
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (translator->load(swedish, QString::fromLatin1(catalogue), QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get()))
+            return translator.release();
+    }
+    std::fprintf(stderr, "ZKLagerInventering: no Swedish Qt translations in %s\n", folder.toLocal8Bit().constData());
+    return nullptr;
+}
+
+void setUpApplication()
+{
     QApplication::setApplicationName(QStringLiteral("ZKLagerInventering"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Menus and the system dialogs in the system font the windows were
@@ -116,10 +133,13 @@ int runProgram(int argc, char** argv)
     QApplication::setFont(qfont({"Segoe UI", 9}));
     // The model ends the program, not the last window Qt closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator translator;
-    if (translator.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&translator);
+    installSwedishTranslations();
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    setUpApplication();
 
     QString error;
     std::optional<Options> options = parseArguments(QApplication::arguments(), &error);
@@ -133,7 +153,8 @@ int runProgram(int argc, char** argv)
             return program.installReport().complete ? 0 : 1;
         return QApplication::exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("ZKLagerInventering"), QString::fromUtf8(e.what()));
+        std::fprintf(stderr, "ZKLagerInventering: %s\n", e.what());
+        QMessageBox::critical(nullptr, QStringLiteral("ZKLagerInventering"), qs(userMessage(e)));
         return 1;
     }
 }

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+class QTranslator;
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -57,6 +59,14 @@ private:
     std::unique_ptr<forms::Application> app_;
     std::unique_ptr<FrontEnd> frontEnd_;
 };
+
+// Sets up the Qt application as the program runs it: style, system font,
+// the end of the program left to the model, and Qt's own Swedish texts.
+void setUpApplication();
+// Installs Qt's Swedish translations (system dialogs, context menus), the
+// ones of Debian's Qt translations package. Returns the translator, owned by
+// the application, or null when no translation was found.
+QTranslator* installSwedishTranslations();
 
 // The program's main(): Qt application, command line, start, event loop.
 int runProgram(int argc, char** argv);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -117,13 +118,22 @@ forms::PrinterChoice QtDialogs::showPrinter(const forms::PrinterChoice& current)
     return dialog.choice();
 }
 
+std::unique_ptr<QFileDialog> openDialog(const std::string& filter, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Öppna"), QDir::homePath(),
+                                                fileDialogFilter(filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
 std::optional<std::string> QtDialogs::showOpen(const std::string& filter)
 {
-    QString file = QFileDialog::getOpenFileName(dialogParent(), QStringLiteral("Öppna"), QString(),
-                                                fileDialogFilter(filter));
-    if (file.isEmpty())
+    auto dialog = openDialog(filter, dialogParent());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return utf8(file);
+    return utf8(dialog->selectedFiles().constFirst());
 }
 
 // ------------------------------------------------------------- printer dialog
@@ -139,10 +149,12 @@ PrinterDialog::PrinterDialog(const forms::PrinterChoice& current, const QStringL
     int index = printer_->findText(qs(current.printer));
     printer_->setCurrentIndex(index >= 0 ? index : 0);
 
-    setMinimumWidth(380);
+    // Wide enough for the whole path of the PDF file that will be written.
+    setMinimumWidth(560);
     copies_->setRange(1, 999);
     copies_->setValue(std::max(1, current.copies));
     pdfFile_->setText(qs(current.pdfFile));
+    pdfFile_->setCursorPosition(0);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -8,7 +8,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
+class QFileDialog;
 class QLineEdit;
 class QSpinBox;
 
@@ -23,8 +26,12 @@ public:
     std::optional<std::string> showOpen(const std::string& filter) override;
 };
 
-// The printer dialog: the PDF destination with its file name, or one of the
-// system's printers, and the number of copies.
+// The file-open dialog: titled "Öppna", opening in the user's home folder.
+std::unique_ptr<QFileDialog> openDialog(const std::string& filter, QWidget* parent = nullptr);
+
+// The printer dialog: the PDF destination with the whole path of the file
+// that will be written, or one of the system's printers, and the number of
+// copies.
 class PrinterDialog : public QDialog {
 public:
     PrinterDialog(const forms::PrinterChoice& current, const QStringList& printers, QWidget* parent = nullptr);

@@ -167,7 +167,14 @@ void Form4013::printCopies(const PrintLayout& layout)
             layout.item(p);
         });
         layout.end(p);
-        p.endDoc();
+        try {
+            p.endDoc();
+        } catch (const RuntimeError& e) {
+            // The finished copy could not be written or printed: the user is
+            // told which file or printer, and no further copy is tried.
+            app().msgBox(e.message());
+            return;
+        }
     }
 }
 

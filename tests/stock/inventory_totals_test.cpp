@@ -230,6 +230,28 @@ TEST_F(InventoryTotals, CancellingThePrinterDialogPrintsAndSaysNothing)
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// A printout that cannot be written (a read-only or full disk) is told by
+// the file's name, once, and is not taken for an item with blank values.
+TEST_F(InventoryTotals, APrintoutThatCannotBeWrittenIsNamed)
+{
+    struct Unwritable : printing::PrintSink {
+        void deliver(printing::Document) override
+        {
+            throw RuntimeError(err::FileAccess, "write failed", "Filen /hem/Lista.pdf kan inte skrivas.");
+        }
+    };
+    printing::resetPrinter(std::make_shared<Unwritable>());
+    for (forms::CommandButton* b : {&window->Command10, &window->Command2}) {
+        SCOPED_TRACE(b->name());
+        dialogs->messages.clear();
+        dialogs->printerAnswers.push_back({"PDF", "/hem/Lista.pdf", 2, false});
+        user.click(*b);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, "Filen /hem/Lista.pdf kan inte skrivas.");
+        EXPECT_FALSE(app.isLoaded<messages::FormMsgF52>());
+    }
+}
+
 TEST_F(InventoryTotals, AHoldingListStoppedByAnItemPrintsNothing)
 {
     setItems(3, {{"Först", "", "1", "1", "1", ""}, {"Noll", "", "1", "5", "0", ""}});

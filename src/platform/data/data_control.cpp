@@ -70,18 +70,14 @@ std::string DataControl::messageFor(int errorNumber)
 {
     switch (errorNumber) {
     case err::FieldTooSmall:
-        return "Texten är för lång för fältet.";
     case err::DataTypeConversion:
     case err::TypeMismatch:
-        return "Fältet kan bara innehålla tal.";
     case err::RequiredField:
-        return "Fältet får inte vara tomt.";
     case err::DuplicateValue:
-        return "Värdet finns redan och kan inte sparas en gång till.";
     case err::DatabaseOpen:
-        return "Databasfilen kan inte öppnas.";
+        return errorText(errorNumber);
     default:
-        return "Ändringen kunde inte göras i databasen.";
+        return errorText(err::Database);
     }
 }
 

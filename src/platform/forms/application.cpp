@@ -3,6 +3,7 @@
 #include "platform/system/errors.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace zk::forms {
@@ -259,10 +260,12 @@ void Application::dispatch(const std::function<void()>& action)
         action();
         runPendingFocusEvents();
     } catch (const std::exception& e) {
-        // An error no handler caught: report it and go on, as the program's
-        // event loop did.
+        // An error no handler caught: report it in a short Swedish text and
+        // go on, as the program's event loop did. What the engine said, with
+        // its paths, goes to standard error only.
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
         try {
-            msgBox(e.what());
+            msgBox(userMessage(e));
         } catch (...) {
         }
     }

@@ -177,11 +177,15 @@ forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs)
     forms::PrinterChoice offered = current_;
     offered.copies = 1;
     offered.cancelled = false;
+    bool proposing = offered.pdfFile.empty() || pdfFileProposed_;
+    if (proposing)
+        offered.pdfFile = sink_->proposedPdfFile();
     forms::PrinterChoice chosen = dialogs.showPrinter(offered);
     if (chosen.cancelled)
         throw RuntimeError(err::CancelPressed, "Utskriften avbröts.");
     if (chosen.copies < 0)
         chosen.copies = 0;
+    pdfFileProposed_ = proposing && !chosen.pdfFile.empty() && chosen.pdfFile == offered.pdfFile;
     current_ = chosen;
     sequence_ = 0;
     return chosen;

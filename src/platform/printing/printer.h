@@ -133,6 +133,9 @@ class PrintSink {
 public:
     virtual ~PrintSink() = default;
     virtual void deliver(Document document) = 0;
+    // The file a PDF document without a chosen name would be written to,
+    // which the printer dialog shows; "" when the sink writes no files.
+    virtual std::string proposedPdfFile() const { return {}; }
 };
 
 // Keeps the ended documents, for tests.
@@ -202,7 +205,10 @@ public:
     // Discards the open document.
     void killDoc();
 
-    // Shows the printer dialog with the current printer. OK makes the chosen
+    // Shows the printer dialog with the current printer. The PDF file offered
+    // is the one last typed, or else the file an unnamed PDF would be
+    // written to now (a new name each time, so no earlier printout is
+    // replaced unasked). OK makes the chosen
     // printer (or the PDF destination with its file name) the current
     // printer for every later document, also those printed without a dialog,
     // and returns the choice; copies are never below 0 and the caller prints
@@ -233,6 +239,7 @@ private:
     bool open_ = false;
     Document doc_;
     forms::PrinterChoice current_;
+    bool pdfFileProposed_ = false;    // current_.pdfFile is the sink's proposal
     int sequence_ = 0;
 };
 

@@ -176,12 +176,16 @@ void paintDocument(QPagedPaintDevice& device, const Document& document,
     painter.end();
 }
 
+// What the user is told of a file that cannot be written: its name.
+std::string cannotWriteMessage(const fs::path& file) { return "Filen " + file.string() + " kan inte skrivas."; }
+
 void requireFolder(const fs::path& file)
 {
     fs::path folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty() && !fs::is_directory(folder, ec))
-        throw RuntimeError(err::PathNotFound, "Sökvägen hittades inte: " + folder.string());
+        throw RuntimeError(err::PathNotFound, "Sökvägen hittades inte: " + folder.string(),
+                           cannotWriteMessage(file) + " Mappen finns inte.");
 }
 
 bool isPdfName(const fs::path& p)
@@ -198,7 +202,8 @@ void writePdf(const Document& document, const fs::path& file)
     QPdfWriter writer(qpath(file));
     writer.setResolution(1440);
     writer.setCreator("ZKLagerInventering");
-    const RuntimeError cannotWrite(err::FileAccess, "Filen kan inte skrivas: " + file.string());
+    const RuntimeError cannotWrite(err::FileAccess, "Filen kan inte skrivas: " + file.string(),
+                                   cannotWriteMessage(file));
     paintDocument(writer, document, cannotWrite);
     std::error_code ec;
     if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0)
@@ -227,7 +232,7 @@ void writePng(const Document& document, int page, const fs::path& file, int dpi)
         paintPage(painter, p);
     }
     if (!image.save(qpath(file), "PNG"))
-        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string());
+        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string(), cannotWriteMessage(file));
 }
 
 std::vector<std::string> systemPrinters()
@@ -252,11 +257,13 @@ void printOnSystemPrinter(const Document& document, const std::string& printerNa
     if (!printerName.empty())
         printer.setPrinterName(qs(printerName));
     if (!printer.isValid())
-        throw RuntimeError(err::InvalidCall, "Skrivaren finns inte: " + printerName);
+        throw RuntimeError(err::InvalidCall, "Skrivaren finns inte: " + printerName,
+                           "Skrivaren " + printerName + " finns inte.");
     printer.setDocName("ZKLagerInventering");
     printer.setFullPage(true);
     paintDocument(printer, document,
-                  RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName));
+                  RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName,
+                               "Skrivaren " + printerName + " kan inte användas."));
 }
 
 QtPrintSink::QtPrintSink(fs::path pdfFolder) : folder_(std::move(pdfFolder))
@@ -285,6 +292,13 @@ fs::path QtPrintSink::pdfPathFor(const Document& document) const
         p.replace_filename(p.stem().string() + " (" + std::to_string(document.sequence) + ")" +
                            p.extension().string());
     return p;
+}
+
+std::string QtPrintSink::proposedPdfFile() const
+{
+    Document unnamed;
+    unnamed.printer = "PDF";
+    return pdfPathFor(unnamed).string();
 }
 
 void QtPrintSink::deliver(Document document)

@@ -10,7 +10,8 @@
 // They need a Qt GUI application; when none runs (tests, tools) they start a
 // headless one. Failures raise RuntimeError: err::PathNotFound when the
 // folder of a file does not exist, err::FileAccess when a file cannot be
-// written, err::InvalidCall for an unknown printer.
+// written, err::InvalidCall for an unknown printer; the error's message
+// names the file or printer for the user.
 #pragma once
 
 #include "platform/printing/display_list.h"
@@ -48,6 +49,8 @@ public:
     // pdfFolder defaults to $HOME/ZK-utskrifter; it is made when needed.
     explicit QtPrintSink(std::filesystem::path pdfFolder = {});
     void deliver(Document document) override;
+    // The full path of the file a PDF without a chosen name would go to now.
+    std::string proposedPdfFile() const override;
 
     const std::filesystem::path& pdfFolder() const { return folder_; }
     // The PDF file the document goes to.

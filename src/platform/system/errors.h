@@ -32,13 +32,27 @@ inline constexpr int InvalidListText = 383;  // combo text not in its list
 
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
+    // The description is for standard error and the tests (it may name
+    // paths and the engine's own words); a message given here is what the
+    // user is told when no handler catches the error.
+    RuntimeError(int number, const std::string& description, std::string message = {})
+        : std::runtime_error(description), number_(number), message_(std::move(message)) {}
     int number() const { return number_; }
+    // A short Swedish text for the user: the one given when the error was
+    // raised, else the text of its class (errorText).
+    std::string message() const;
 
 private:
     int number_;
+    std::string message_;
 };
+
+// The short Swedish text of an error class ("Databasfilen kan inte
+// öppnas."), without paths; a general text for numbers without one.
+std::string errorText(int number);
+// What the user is told of an error no handler caught: the message of a
+// RuntimeError, a general text for anything else.
+std::string userMessage(const std::exception& e);
 
 // Runs each step in turn; a step that fails with a RuntimeError (or any
 // std::exception) is skipped and the next one runs.

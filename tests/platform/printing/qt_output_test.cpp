@@ -211,15 +211,67 @@ TEST_F(QtOutputTest, PictureIsDrawnScaledIntoItsPlace)
     EXPECT_EQ(at(1440 + 1000, 1440 + 1540), QColor(Qt::white));
 }
 
-TEST_F(QtOutputTest, WritingIntoAMissingFolderFails)
+TEST_F(QtOutputTest, AFileThatCannotBeWrittenIsNamedForTheUser)
 {
     Document doc = stockList();
-    try {
-        writePdf(doc, tmp.root() / "saknas" / "x.pdf");
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::PathNotFound);
+    std::ofstream(tmp.root() / "fil") << "a file, not a folder";
+    struct Case {
+        fs::path file;
+        int number;
+        std::string message;
+    } cases[] = {
+        {tmp.root() / "saknas" / "x.pdf", err::PathNotFound,
+         "Filen " + (tmp.root() / "saknas" / "x.pdf").string() + " kan inte skrivas. Mappen finns inte."},
+        {tmp.root(), err::FileAccess, "Filen " + tmp.root().string() + " kan inte skrivas."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        try {
+            writePdf(doc, c.file);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.message(), c.message);
+        }
     }
+}
+
+// The printer dialog shows the whole path of the PDF that will be written:
+// the sink's new file each time, so an earlier printout is never replaced
+// unasked, or the name the user typed.
+TEST_F(QtOutputTest, ThePrinterDialogOffersTheFileThePdfWillBeWrittenTo)
+{
+    struct Offers : forms::ScriptedDialogs {
+        forms::PrinterChoice showPrinter(const forms::PrinterChoice& current) override
+        {
+            offered.push_back(current.pdfFile);
+            return ScriptedDialogs::showPrinter(current);
+        }
+        std::vector<std::string> offered;
+    } dialogs;
+    fs::path folder = tmp.root() / "ZK-utskrifter";
+    auto pdfSink = std::make_shared<QtPrintSink>(folder);
+    Printer& program = resetPrinter(pdfSink);
+
+    program.showDialog(dialogs);
+    program.print("Första");
+    program.endDoc();
+    ASSERT_EQ(dialogs.offered.size(), 1u);
+    EXPECT_EQ(fs::path(dialogs.offered[0]).parent_path(), folder);
+    EXPECT_EQ(pdfSink->lastPdfFile(), fs::path(dialogs.offered[0]));
+
+    program.showDialog(dialogs);
+    program.print("Andra");
+    program.endDoc();
+    EXPECT_NE(dialogs.offered[1], dialogs.offered[0]);
+    EXPECT_EQ(pdfSink->lastPdfFile(), fs::path(dialogs.offered[1]));
+    EXPECT_NE(shell("pdftotext " + quoted(fs::path(dialogs.offered[0])) + " -").find("Första"), std::string::npos);
+
+    dialogs.printerAnswers.push_back({"PDF", (folder / "Lager.pdf").string(), 1, false});
+    program.showDialog(dialogs);
+    program.showDialog(dialogs);
+    EXPECT_EQ(dialogs.offered[3], (folder / "Lager.pdf").string());
+    resetPrinter(std::make_shared<RecordingSink>());
 }
 
 TEST_F(QtOutputTest, SinkNamesThePdfFilesOfAChoice)

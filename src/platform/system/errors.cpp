@@ -1,0 +1,58 @@
+#include "platform/system/errors.h"
+
+namespace zk {
+
+std::string errorText(int number)
+{
+    switch (number) {
+    case err::InvalidCall:
+        return "Åtgärden kan inte utföras just nu.";
+    case err::Overflow:
+        return "Talet är för stort.";
+    case err::DivisionByZero:
+        return "Division med noll.";
+    case err::TypeMismatch:
+    case err::DataTypeConversion:
+        return "Fältet kan bara innehålla tal.";
+    case err::FileNotFound:
+        return "Filen hittades inte.";
+    case err::InputPastEnd:
+        return "Filen är kortare än väntat.";
+    case err::FileAccess:
+        return "Filen eller mappen kan inte användas.";
+    case err::PathNotFound:
+        return "Mappen hittades inte.";
+    case err::NoCurrentRecord:
+        return "Det finns ingen aktuell post.";
+    case err::FieldTooSmall:
+        return "Texten är för lång för fältet.";
+    case err::RequiredField:
+        return "Fältet får inte vara tomt.";
+    case err::DuplicateValue:
+        return "Värdet finns redan och kan inte sparas en gång till.";
+    case err::DatabaseOpen:
+        return "Databasfilen kan inte öppnas.";
+    case err::ObjectNotFound:
+        return "Databasfilen saknar en tabell eller ett fält som programmet behöver.";
+    case err::UpdateWithoutEdit:
+    case err::Database:
+        return "Ändringen kunde inte göras i databasen.";
+    case err::CancelPressed:
+        return "Åtgärden avbröts.";
+    case err::InvalidListText:
+        return "Värdet finns inte i listan.";
+    default:
+        return "Ett oväntat fel inträffade.";
+    }
+}
+
+std::string RuntimeError::message() const { return message_.empty() ? errorText(number_) : message_; }
+
+std::string userMessage(const std::exception& e)
+{
+    if (auto* r = dynamic_cast<const RuntimeError*>(&e))
+        return r->message();
+    return errorText(0);
+}
+
+} // namespace zk
