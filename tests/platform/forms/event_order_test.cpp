@@ -158,7 +158,7 @@ TEST_F(EventOrder, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
     f->Ok.Click.set([] { throw zk::RuntimeError(zk::err::TypeMismatch, "Type mismatch"); });
     drive.click(f->Ok);
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt, "Type mismatch");
+    EXPECT_EQ(dialogs->messages[0].prompt, "Fältet kan bara innehålla tal.");
     EXPECT_TRUE(app.isLoaded<Entry>());
 }
 
