@@ -33,17 +33,29 @@ InventoryQuestion::InventoryQuestion(forms::Application& app, std::string name, 
     Command1.Click.set([this] { unload(); });
 }
 
-void InventoryQuestion::Form_Load() { centre(kAboveMiddle); }
+void InventoryQuestion::Form_Load()
+{
+    centre(kAboveMiddle);
+    if (app().isLoaded<Form4013>())
+        askedIn_ = app().form<Form4013>().opening();
+}
 
 void InventoryQuestion::Command2_Click()
 {
-    // Touching a closed inventory window would load it unseen and change a
-    // location nobody looks at.
-    if (!app().isLoaded<Form4013>()) {
+    // Touching a closed inventory window would load it unseen, and one opened
+    // again since may show another location: neither is what was asked about.
+    if (!app().isLoaded<Form4013>() || app().form<Form4013>().opening() != askedIn_) {
         unload();
         return;
     }
     answerYes(app().form<Form4013>());
+}
+
+void closeQuestions(forms::Application& app)
+{
+    app.unload<FormMsgF64>();
+    app.unload<FormMsgF65>();
+    app.unload<FormMsgF66>();
 }
 
 FormMsgF64::FormMsgF64(forms::Application& app)

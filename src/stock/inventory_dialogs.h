@@ -3,8 +3,10 @@
 // than three remain, "Nollställ behållningen" sets every holding to 0, "Töm
 // lagret" deletes every item but the first), and the notice shown when an
 // item cannot be saved. None of them blocks: "Ja" acts on the inventory
-// window as it is when pressed. A question whose inventory window has been
-// closed meanwhile only closes.
+// window as it is when pressed. A question belongs to the opening of the
+// inventory window it was asked in: once that window has been closed, "Ja"
+// only closes the question, even when the window has been opened again on
+// another location.
 #pragma once
 
 #include "platform/forms/application.h"
@@ -29,7 +31,13 @@ protected:
 
 private:
     void Command2_Click();
+
+    int askedIn_ = 0;   // the inventory window's opening, 0 for none
 };
+
+// Closes the open questions; they belong to an inventory window that is
+// closing.
+void closeQuestions(forms::Application& app);
 
 // "Ta Bort": deletes the current item; refused while 3 items or fewer remain.
 class FormMsgF64 : public InventoryQuestion {

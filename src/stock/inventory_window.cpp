@@ -26,6 +26,8 @@ int errorNumber(const std::exception& e)
     return r ? r->number() : err::Database;
 }
 
+int g_openings = 0;
+
 // Runs a handler step that ends silently at its first failure.
 template <typename Fn>
 void quietly(Fn fn)
@@ -175,6 +177,7 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
 
 void Form4013::Form_Load()
 {
+    opening_ = ++g_openings;
     centre(250);
     location_ = locationNumber(chosenLocationText(app()));
     if (location_ != 0) {

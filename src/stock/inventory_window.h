@@ -90,6 +90,10 @@ public:
     // The location the window was loaded on, 1 to 10; 0 when valgtLager
     // named none.
     int location() const { return location_; }
+    // Which opening of the window this is: every load counts one up, so a
+    // dialog asked in one opening can tell that the window it asked about
+    // has been closed, even when the window is open again.
+    int opening() const { return opening_; }
 
     // tilpassListe: the list's height follows the number of items, 30 + 210
     // twips an item for 1 to 16 items; otherwise it keeps its height and
@@ -134,6 +138,7 @@ private:
     void reportBlankValues();
 
     int location_ = 0;
+    int opening_ = 0;
 };
 
 // Closes the inventory window when it is open. Its close writes the item

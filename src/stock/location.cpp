@@ -1,6 +1,7 @@
 #include "stock/location.h"
 
 #include "platform/forms/window_registry.h"
+#include "stock/inventory_dialogs.h"
 #include "stock/inventory_window.h"
 #include "stock/transfer_windows.h"
 
@@ -37,8 +38,10 @@ std::string chosenLocationText(forms::Application& app)
 void openLocation(forms::Application& app, int location)
 {
     app.form<Form4001>().Label1.setCaption(std::to_string(location));
-    if (app.isLoaded<Form4013>() && app.form<Form4013>().location() != location)
+    if (app.isLoaded<Form4013>() && app.form<Form4013>().location() != location) {
         closeInventory(app);
+        closeQuestions(app);
+    }
     if (app.isLoaded<Form4038>())
         app.form<Form4038>().bindTarget();
     if (app.isLoaded<Form4037>())

@@ -37,8 +37,9 @@ std::string chosenLocationText(forms::Application& app);
 
 // What a location button does: records the location in the holder and
 // shows the inventory window on it. An inventory window already open on
-// another location is closed first (its close stores that location's name)
-// and opened anew on the chosen one, and an open transfer window takes the
+// another location is closed first (its close stores that location's name,
+// and its open questions close with it) and opened anew on the chosen one,
+// and an open transfer window takes the
 // chosen location as its target, so that the list, the name and the
 // transfer target always belong to the location the user last chose.
 void openLocation(forms::Application& app, int location);

@@ -156,3 +156,39 @@ TEST_F(InventoryDialogs, AQuestionLeftOpenAfterTheInventoryClosedChangesNothing)
     EXPECT_FALSE(app.isLoaded<Form4013>());
     EXPECT_FALSE(app.isLoaded<FormMsgF66>());
 }
+
+// A question belongs to the opening of the inventory window it was asked
+// in: once that window has been closed, by another location or by "Huvud
+// Menyn", "Ja" must not act on whatever location is open by then.
+TEST_F(InventoryDialogs, AQuestionOfAClosedLocationLeavesTheNextLocationAlone)
+{
+    struct Case {
+        const char* question;
+        forms::CommandButton Form4013::*opener;
+        bool throughStockWindow;   // "Huvud Menyn" first, then the other location
+    };
+    const Case cases[] = {
+        {"FormMsgF64", &Form4013::Delete, false},   {"FormMsgF65", &Form4013::Command9, false},
+        {"FormMsgF66", &Form4013::Command5, false}, {"FormMsgF64", &Form4013::Delete, true},
+        {"FormMsgF65", &Form4013::Command9, true},  {"FormMsgF66", &Form4013::Command5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + (c.throughStockWindow ? " after Huvud Menyn" : ""));
+        setManyItems(3, 10);
+        setManyItems(5, 10);
+        auto before = storedItems(5);
+        auto& w = openLocation(3);
+        user.click(w.*c.opener);
+        ASSERT_NE(app.findLoaded(c.question), nullptr);
+        if (c.throughStockWindow)
+            user.click(w.Command7);
+        auto& other = openLocation(5);
+        if (auto* q = dynamic_cast<stock::InventoryQuestion*>(app.findLoaded(c.question)))
+            user.click(q->Command2);
+        EXPECT_EQ(app.findLoaded(c.question), nullptr) << "the question has gone";
+        EXPECT_EQ(storedItems(5), before);
+        EXPECT_EQ(storedItems(3).size(), 10u);
+        EXPECT_EQ(other.Label1.caption(), "Lager 5");
+        user.click(other.Command7);
+    }
+}
