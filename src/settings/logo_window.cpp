@@ -62,7 +62,17 @@ void Form61::Form_Load()
     std::filesystem::path folder = sys::DriveC::map("C:\\Tavrino\\Logo");
     if (!sys::folderExists(folder))
         sys::makeFolder(folder);
-    store_.emplace(LogoStore::open());
+    try {
+        store_.emplace(LogoStore::open());
+    } catch (const std::exception&) {
+        // Without its store the window has nothing to show and nowhere to
+        // store a choice: it says so and closes again.
+        app().msgBox(std::string("Loggan kan inte hämtas eller sparas, eftersom filen ") + kLogoDatabase +
+                         " inte kan öppnas.",
+                     forms::mb::Exclamation);
+        unload();
+        return;
+    }
     LoadNewestLogo();
     centre(250);
 }

@@ -10,7 +10,10 @@
 // path until unloaded.
 //
 // Errors: the three buttons end silently at the first failure, keeping what
-// they did; a failure while loading reaches whoever loaded the window.
+// they did. A logo store that cannot be opened is reported when the window
+// loads, and the window closes again at once, so no window is left that
+// would act on a store it never opened. Any other failure while loading
+// reaches whoever loaded the window.
 #pragma once
 
 #include "platform/forms/application.h"

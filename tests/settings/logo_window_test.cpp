@@ -398,3 +398,27 @@ TEST_F(LogoWindow, APreviewThatCannotBeBuiltClosesBothWindowsWithTheNotice)
     user.click(n.Command2);
     EXPECT_FALSE(app.isLoaded<settings::FormMsgF71>());
 }
+
+// A logo store that cannot be opened: the user is told in Swedish, and no
+// logo window is left that would store into a store it never opened.
+TEST_F(LogoWindow, ALogoStoreThatCannotBeOpenedIsReportedAndNothingIsStored)
+{
+    data::closeAll();
+    test::writeBytes(drive.root() / "Tavrino" / "Logo.mdb", {'n', 'o', ' ', 'd', 'b'});
+    test::writePicture(pictures() / "a.bmp", PictureKind::Bmp, 10, 10, 96);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        dialogs->messages.clear();
+        app.dispatch([&] { app.show<Form61>(); });   // "Välj Logga" of the settings
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt,
+                  "Loggan kan inte hämtas eller sparas, eftersom filen C:\\Tavrino\\Logo.mdb inte kan öppnas.");
+        EXPECT_FALSE(app.isLoaded<Form61>());
+    }
+    // Had a window stayed, its buttons would have stored into no store.
+    if (app.isLoaded<Form61>()) {
+        choose(pictures() / "a.bmp");
+        ok();
+    }
+    EXPECT_EQ(test::fileBytes(drive.root() / "Tavrino" / "Logo.mdb"), (test::Bytes{'n', 'o', ' ', 'd', 'b'}));
+}
