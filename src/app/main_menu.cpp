@@ -310,7 +310,9 @@ void Form9::Command5_Click()
 }
 
 // "Avsluta": closes the menu and the suite's windows and offers a last
-// backup: the backup window in its exit mode, which ends the program.
+// backup: the backup window in its exit mode, which ends the program. In
+// this edition the stock window stays open beneath the menu; the exit
+// closes it too, or the program would go on after the backup window.
 void Form9::Command6_Click()
 {
     forms::Application& application = app();
@@ -323,6 +325,7 @@ void Form9::Command6_Click()
     closing.close(*this);
     for (const std::string& name : exitList())
         closing.close(name);
+    stock::closeStockWindows(application);
     application.show<backup::Form53>().setExitMode();
     closing.reportFirstFailure();
 }

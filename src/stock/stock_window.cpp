@@ -125,11 +125,16 @@ Form4009a::Form4009a(forms::Application& app)
 {
 }
 
-void closeForExit(forms::Application& app)
+void closeStockWindows(forms::Application& app)
 {
     app.unload<Form4009>();
     app.unload<Form4001>();
     closeInventory(app);
+}
+
+void closeForExit(forms::Application& app)
+{
+    closeStockWindows(app);
     for (const char* name : kSuiteWindows)
         tryEach([&] { app.unloadByName(name); });
 }

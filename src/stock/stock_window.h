@@ -75,4 +75,9 @@ public:
 // their own; from the fourth on a close that fails is skipped.
 void closeForExit(forms::Application& app);
 
+// Closes the stock window, the holder and the inventory window, in this
+// order: the first part of the exit, and what the main menu's exit closes
+// of the stock windows that stay open beneath it in this edition.
+void closeStockWindows(forms::Application& app);
+
 } // namespace zk::stock

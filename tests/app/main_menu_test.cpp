@@ -4,9 +4,12 @@
 #include "menu_fixture.h"
 
 #include "app/menu_actions.h"
+#include "backup/backup_messages.h"
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
 #include "stock/stock_window.h"
+
+#include <functional>
 
 using namespace zk;
 using zk::app::Form9;
@@ -399,6 +402,38 @@ TEST_F(MainMenu, AvslutaOffersALastBackupAndEndsTheProgramWithTheBackupWindowsAv
     user.click(backupWindow.Command4);
     EXPECT_FALSE(app.running());
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// In this edition the menu is opened from the stock window, which stays
+// open beneath it: the exit closes the stock windows too, so that a backup
+// in exit mode, or the backup window's "Avsluta", does end the program.
+TEST_F(MainMenu, AvslutaFromTheStockWindowEndsTheProgramAfterTheBackupWindow)
+{
+    struct Case {
+        const char* how;
+        std::function<void(backup::Form53&)> leave;
+    };
+    const Case cases[] = {
+        {"Backup 1, then its message closed",
+         [&](backup::Form53& w) {
+             user.click(w.backupButton(1));
+             auto& message = app.form<backup::FormMsgF57>();
+             EXPECT_EQ(message.Label7.caption(), "Backupen är färdig - programmet avslutas.");
+             user.click(message.Command2);
+         }},
+        {"Avsluta of the backup window", [&](backup::Form53& w) { user.click(w.Command4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        app.dispatch([&] { app.show<Form4009>(); });
+        user.click(app.form<Form4009>().locationButton(2));
+        user.click(app.form<Form4009>().mnuHuvudmeny);
+        user.click(app.form<Form9>().Command6);
+        ASSERT_TRUE(app.isLoaded<backup::Form53>());
+        EXPECT_EQ(loadedNames(), std::vector<std::string>{"Form53"});
+        c.leave(app.form<backup::Form53>());
+        EXPECT_FALSE(app.running());
+    }
 }
 
 TEST_F(MainMenu, BackupClosesTheMenuAndItsListAndOpensTheBackupWindowInMenuMode)

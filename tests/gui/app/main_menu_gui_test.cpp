@@ -86,8 +86,14 @@ TEST(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAga
     QTest::mouseClick(childWithText<QPushButton>(list, QStringLiteral("Tillbaka")), Qt::LeftButton);
     EXPECT_EQ(shownWindow(QStringLiteral("Obetalda Fakturor")), nullptr);
 
+    // "Avsluta" offers a last backup; the stock window goes with the menu,
+    // so leaving the backup window ends the program.
     QTest::mouseClick(childWithText<QPushButton>(menu, QStringLiteral("Avsluta")), Qt::LeftButton);
     EXPECT_EQ(shownWindow(kMenuTitle), nullptr);
-    EXPECT_NE(shownWindow(kStockTitle), nullptr);
+    EXPECT_EQ(shownWindow(kStockTitle), nullptr);
+    QWidget* backupWindow = shownWindow(QStringLiteral("Backup"));
+    ASSERT_NE(backupWindow, nullptr);
     EXPECT_FALSE(program.frontEnd().ended());
+    QTest::mouseClick(childWithText<QPushButton>(backupWindow, QStringLiteral("Avsluta")), Qt::LeftButton);
+    EXPECT_TRUE(program.frontEnd().ended());
 }
