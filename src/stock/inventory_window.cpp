@@ -14,6 +14,7 @@
 #include "stock/stock_window.h"
 #include "stock/transfer_windows.h"
 
+#include <iterator>
 #include <optional>
 
 namespace zk::stock {
@@ -27,6 +28,26 @@ int errorNumber(const std::exception& e)
 }
 
 int g_openings = 0;
+
+// The item's fields with their captions, in the detail panel's order, and
+// the location's name: how a refusal names the field to the user.
+struct FieldCaption {
+    const char* field;
+    const char* caption;
+};
+constexpr FieldCaption kFieldCaptions[] = {
+    {"Vare", "Vara"}, {"Info", "Information"}, {"Beholdning", "Behållning"}, {"Pris", "Pris"},
+    {"Antall", "Antal"}, {"Enhet", "Enhet"}, {"Navn", "Namn"},
+};
+
+std::string captionOf(const std::string& field)
+{
+    for (const FieldCaption& f : kFieldCaptions) {
+        if (field == f.field)
+            return f.caption;
+    }
+    return field;
+}
 
 // Runs a handler step that ends silently at its first failure.
 template <typename Fn>
@@ -82,17 +103,17 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     placeButton(Command4, "Ny", 2160, 5010, 1185, 345);
     placeButton(Command8, "Visa detaljer", 2160, 5400, 1185, 345);
 
-    struct DetailRow { forms::Label* label; const char* caption; forms::TextBox* box; const char* field; int width; };
+    struct DetailRow { forms::Label* label; forms::TextBox* box; int width; };
     const DetailRow rows[] = {
-        {&Label2, "Vara", &Text1, "Vare", 2415},         {&Label4, "Information", &Text3, "Info", 3255},
-        {&Label8, "Behållning", &Text17, "Beholdning", 1245}, {&Label6, "Pris", &Text4, "Pris", 1245},
-        {&Label3, "Antal", &Text5, "Antall", 1245},       {&Label7, "Enhet", &Text14, "Enhet", 1245},
+        {&Label2, &Text1, 2415}, {&Label4, &Text3, 3255}, {&Label8, &Text17, 1245},
+        {&Label6, &Text4, 1245}, {&Label3, &Text5, 1245}, {&Label7, &Text14, 1245},
     };
     int top = 4410;
-    for (const DetailRow& r : rows) {
-        messages::placeLabel(*r.label, 3450, top, 1035, 225, r.caption);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const DetailRow& r = rows[i];
+        messages::placeLabel(*r.label, 3450, top, 1035, 225, kFieldCaptions[i].caption);
         r.box->move(4560, top, r.width, 225);
-        r.box->bind(Data1, r.field);
+        r.box->bind(Data1, kFieldCaptions[i].field);
         top += 270;
     }
     setDetailVisible(false);
@@ -145,6 +166,14 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     Text17.LostFocus.set([this] { if (Text17.text().empty()) Text17.setText("0"); });
     Text4.LostFocus.set([this] { if (Text4.text().empty()) Text4.setText("0"); });
     Text5.LostFocus.set([this] { if (Text5.text().empty()) Text5.setText("1"); });
+
+    // The data controls' own failures (opening the file at load) go with the
+    // window's, each reported once.
+    for (data::DataControl* source : {&Data1, &Data2})
+        source->Error.set([this](int dataErr, int& response) {
+            reportDataFailure(dataErr);
+            response = 0;
+        });
 
     Text9.GotFocus.set([this] { Text9_GotFocus(); });
     DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
@@ -221,18 +250,46 @@ void Form4013::Form_Activate()
 
 void Form4013::Form_Unload()
 {
-    // The location's name is stored in its record of Navn.
-    try {
+    // The item being edited or added is written, and the location's name is
+    // stored in its record of Navn. Each is written here, once: a refusal is
+    // reported and dropped, so the data controls find nothing left to write
+    // as the window closes, and the close goes on.
+    writeOnClose(Data1, [this] {
+        if (Data1.isOpen())
+            Data1.updateRecord();
+    });
+    writeOnClose(Data2, [this] {
         auto& names = Data2.recordset();
         names.edit();
         names.update();
+    });
+}
+
+void Form4013::writeOnClose(data::DataControl& source, const std::function<void()>& write)
+{
+    try {
+        write();
     } catch (const std::exception& e) {
-        reportDataFailure(errorNumber(e));
+        auto* refusal = dynamic_cast<const RuntimeError*>(&e);
+        if (refusal && !refusal->field().empty())
+            app().msgBox("Fältet " + captionOf(refusal->field()) + " kunde inte sparas. " +
+                             data::DataControl::messageFor(refusal->number()),
+                         forms::mb::Exclamation);
+        else
+            reportDataFailure(errorNumber(e));
+        quietly([&] {
+            auto& records = source.recordset();
+            if (records.editMode() != data::EditMode::None)
+                records.cancelUpdate();
+            source.updateControls();
+        });
     }
 }
 
 void Form4013::reportDataFailure(int errorNumber)
 {
+    if (!reportedFailures_.insert(errorNumber).second)
+        return;
     app().msgBox(data::DataControl::messageFor(errorNumber), forms::mb::Exclamation);
 }
 

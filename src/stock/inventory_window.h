@@ -20,13 +20,16 @@
 //
 // Errors: the window's own handlers stop silently at their first failure
 // and keep what they did, except "OK", which opens the notice FormMsgF4013,
-// and the sum and the holding list, which open FormMsgF52.
+// and the sum and the holding list, which open FormMsgF52. A broken stock
+// database is reported once in an opening of the window; a value refused
+// at the close is reported once, naming its field, and dropped.
 #pragma once
 
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
 #include <functional>
+#include <set>
 
 namespace zk::stock {
 
@@ -111,8 +114,12 @@ protected:
 
 private:
     void setDetailVisible(bool visible);
+    // One write of the close; a refusal is reported, naming its field, and
+    // the source's unwritten values are dropped.
+    void writeOnClose(data::DataControl& source, const std::function<void()>& write);
     // A data failure of load, activation or close, in the data control's
-    // own words.
+    // own words; each failure is reported once in an opening of the window,
+    // not again at every activation.
     void reportDataFailure(int errorNumber);
     void showValue();
     void Command1_Click();
@@ -139,12 +146,13 @@ private:
 
     int location_ = 0;
     int opening_ = 0;
+    std::set<int> reportedFailures_;
 };
 
 // Closes the inventory window when it is open. Its close writes the item
-// being edited or added; one that the store refuses is reported in the data
-// control's words and dropped, and the window closes all the same, so that
-// whatever closes it goes on.
+// being edited or added and the location's name; a value that the store
+// refuses is reported, naming its field, and dropped, and the window closes
+// all the same, so that whatever closes it goes on.
 void closeInventory(forms::Application& app);
 
 } // namespace zk::stock

@@ -248,22 +248,46 @@ TEST_F(InventoryWindow, CancelAfterNewKeepsTheHalfTypedItemForTheNextMove)
     EXPECT_EQ(storedNames(7), (std::vector<std::string>{"Olja", "Triangel", "Halv"}));
 }
 
-// An item left pending by "Avbryt" is written when the window closes; one
-// that the store refuses is reported in the data control's words, and
-// whatever closed the window goes on.
-TEST_F(InventoryWindow, AnItemRefusedAtTheCloseIsReportedAndTheCloseGoesOn)
+// What the window holds unwritten is written when it closes: an item left
+// pending by "Avbryt", and the location's name. A value the store refuses is
+// reported once, naming its field, and whatever closed the window goes on.
+TEST_F(InventoryWindow, AValueRefusedAtTheCloseIsReportedOnceByItsFieldAndTheCloseGoesOn)
 {
-    struct Case {
+    struct Refusal {
+        const char* what;
+        std::function<void(Form4013&)> type;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"an item's name",
+         [&](Form4013& w) {
+             user.click(w.Command4);
+             user.type(w.Text1, std::string(51, 'x'));
+             user.click(w.Command6);
+         },
+         "Fältet Vara kunde inte sparas. Texten är för lång för fältet."},
+        {"an item's price",
+         [&](Form4013& w) {
+             user.click(w.Command8);
+             w.Text4.setText("tio kronor");
+         },
+         "Fältet Pris kunde inte sparas. Fältet kan bara innehålla tal."},
+        {"the location's name", [&](Form4013& w) { user.type(w.Text2, std::string(51, 'n')); },
+         "Fältet Namn kunde inte sparas. Texten är för lång för fältet."},
+    };
+    struct Close {
         const char* how;
         std::function<void(Form4013&)> close;
         std::function<void()> check;
     };
-    const Case cases[] = {
+    const Close closes[] = {
         {"Huvud Menyn", [&](Form4013& w) { user.click(w.Command7); },
          [&] {
              EXPECT_FALSE(app.isLoaded<Form4013>());
              EXPECT_TRUE(app.form<stock::Form4009>().visible());
          }},
+        {"the close box", [&](Form4013& w) { user.closeByTitleBar(w); },
+         [&] { EXPECT_FALSE(app.isLoaded<Form4013>()); }},
         {"another location", [&](Form4013&) { openLocation(4); },
          [&] {
              ASSERT_TRUE(app.isLoaded<Form4013>());
@@ -272,19 +296,23 @@ TEST_F(InventoryWindow, AnItemRefusedAtTheCloseIsReportedAndTheCloseGoesOn)
         {"Avsluta", [&](Form4013&) { user.click(app.form<stock::Form4009>().Command6); },
          [&] { EXPECT_FALSE(app.running()); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        setItems(3, {{"Bult", "", "1", "1", "1", "st"}});
-        auto& w = openLocation(3);
-        user.click(w.Command4);
-        user.type(w.Text1, std::string(51, 'x'));
-        user.click(w.Command6);
-        dialogs->messages.clear();
-        c.close(w);
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, "Texten är för lång för fältet.");
-        EXPECT_EQ(storedNames(3), std::vector<std::string>{"Bult"});
-        c.check();
+    for (const Refusal& r : refusals) {
+        for (const Close& c : closes) {
+            SCOPED_TRACE(std::string(r.what) + ", closed by " + c.how);
+            setItems(3, {{"Bult", "", "1", "1", "1", "st"}});
+            const std::string name = storedLocationName(3);
+            auto& w = openLocation(3);
+            r.type(w);
+            dialogs->messages.clear();
+            c.close(w);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, r.message);
+            EXPECT_EQ(storedItems(3), std::vector<std::string>{"Bult||1|1|1|st"});
+            EXPECT_EQ(storedLocationName(3), name);
+            c.check();
+            if (app.isLoaded<Form4013>())
+                user.click(app.form<Form4013>().Command7);
+        }
     }
 }
 
@@ -346,25 +374,51 @@ TEST_F(InventoryWindow, ANameTypedForTheLocationIsStoredWhenTheWindowCloses)
     EXPECT_TRUE(app.form<stock::Form4009>().visible());
 }
 
-TEST_F(InventoryWindow, AMissingStockDatabaseIsReportedAndTheProgramGoesOn)
+// A broken stock database is reported once for the window's opening, not
+// again at each activation or at the close, and the program goes on.
+TEST_F(InventoryWindow, ADataFailureIsReportedOnceAndTheProgramGoesOn)
 {
-    data::closeAll();
-    std::filesystem::remove(sys::DriveC::map(stock::kStockDatabase));
-    auto& w = openLocation(1);
-    EXPECT_TRUE(w.visible());
-    EXPECT_FALSE(dialogs->messages.empty());
-    EXPECT_EQ(dialogs->messages.back().prompt, "Databasfilen kan inte öppnas.");
-    user.click(w.Command4);
-    user.click(w.Command11);
-    user.click(w.Command7);
-    EXPECT_TRUE(app.running());
-}
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a name table shorter than the locations",
+         [&] {
+             stockDb()->execute(
+                 "DELETE FROM Navn WHERE rowid IN (SELECT rowid FROM Navn ORDER BY rowid LIMIT 5 OFFSET 5)");
+         },
+         "Ändringen kunde inte göras i databasen."},
+        {"a missing stock database",
+         [&] {
+             data::closeAll();
+             std::filesystem::remove(sys::DriveC::map(stock::kStockDatabase));
+         },
+         "Databasfilen kan inte öppnas."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        dialogs->messages.clear();
+        auto& w = openLocation(8);
+        EXPECT_TRUE(w.visible());
+        EXPECT_GT(w.DBGrid1.height(), 0);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, c.message);
+        for (int i = 0; i < 3; ++i) {
+            user.activate(app.form<stock::Form4009>());
+            user.activate(w);
+        }
+        user.click(w.Command4);
+        user.click(w.Command11);
+        user.click(w.Command7);
+        EXPECT_EQ(dialogs->messages.size(), 1u) << "activations and the close report it no more";
+        EXPECT_TRUE(app.running());
 
-TEST_F(InventoryWindow, ANameTableShorterThanTheLocationsIsReported)
-{
-    stockDb()->execute("DELETE FROM Navn WHERE rowid IN (SELECT rowid FROM Navn ORDER BY rowid LIMIT 5 OFFSET 5)");
-    auto& w = openLocation(8);
-    EXPECT_TRUE(w.visible());
-    EXPECT_FALSE(dialogs->messages.empty());
-    EXPECT_GT(w.DBGrid1.height(), 0);
+        // A new opening of the window reports the failure again.
+        openLocation(8);
+        EXPECT_EQ(dialogs->messages.size(), 2u);
+        user.click(app.form<Form4013>().Command7);
+    }
 }

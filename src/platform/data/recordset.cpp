@@ -73,7 +73,7 @@ double numberFromText(const std::string& s, const std::string& field, FieldType 
 
 // The value a field stores for what was put into it, or the refusal the
 // Jet engine gave.
-Value storedValue(const FieldInfo& f, const Value& raw)
+Value checkedValue(const FieldInfo& f, const Value& raw)
 {
     auto required = [&] { throw RuntimeError(err::RequiredField, "Field '" + f.name + "' cannot be empty."); };
     if (f.type == FieldType::Counter)
@@ -140,6 +140,17 @@ Value storedValue(const FieldInfo& f, const Value& raw)
             overflow();
         return static_cast<std::int64_t>(whole);
     }
+    }
+}
+
+// As checkedValue; a refusal names the field it concerns.
+Value storedValue(const FieldInfo& f, const Value& raw)
+{
+    try {
+        return checkedValue(f, raw);
+    } catch (RuntimeError& e) {
+        e.setField(f.name);
+        throw;
     }
 }
 

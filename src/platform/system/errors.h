@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zk {
 
@@ -41,10 +42,15 @@ public:
     // A short Swedish text for the user: the one given when the error was
     // raised, else the text of its class (errorText).
     std::string message() const;
+    // The database field a refused value was meant for; empty when the
+    // failure concerns no single field.
+    const std::string& field() const { return field_; }
+    void setField(std::string field) { field_ = std::move(field); }
 
 private:
     int number_;
     std::string message_;
+    std::string field_;
 };
 
 // The short Swedish text of an error class ("Databasfilen kan inte
