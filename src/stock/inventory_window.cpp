@@ -372,10 +372,10 @@ void Form4013::Command1_Click()
         Label12.setCaption(Text17.text());
         Label20.setCaption(Text4.text());
         Label21.setCaption(Text5.text());
-        auto& items = Data1.recordset();
-        if (items.editMode() == data::EditMode::None)
-            items.edit();
-        items.update();
+        // The new item, or the item being edited; once the user has left it
+        // no record is in add or edit mode, and the save fails rather than
+        // write the row moved to.
+        Data1.recordset().update();
         Data1.refresh();
         setDetailVisible(false);
         Command1.setVisible(false);

@@ -158,6 +158,25 @@ TEST_F(InventoryWindow, NewItemIsSavedByOkAndLendsItsValuesToTheNext)
     EXPECT_EQ(w.Text14.text(), "st");
 }
 
+// "OK" saves the new item it was shown for. Once the user has left that
+// item (a move in the list writes it), there is no item in add or edit mode
+// left: "OK" tells the user so and does not save the row moved to.
+TEST_F(InventoryWindow, OkAfterTheNewItemWasLeftSavesNoOtherRow)
+{
+    setItems(2, {{"Kaffe", "", "1", "50", "1", "påse"}, {"Te", "", "2", "30", "1", "ask"}});
+    auto& w = openLocation(2);
+    user.click(w.Command4);
+    user.type(w.Text1, "Socker");
+    user.selectGridRow(w.DBGrid1, 1);
+    ASSERT_EQ(w.Text1.text(), "Te");
+    w.Text4.setText("99");
+    user.click(w.Command1);
+    EXPECT_TRUE(shown<FormMsgF4013>());
+    EXPECT_EQ(storedItems(2),
+              (std::vector<std::string>{"Kaffe||1|50|1|påse", "Te||2|30|1|ask", "Socker|||||"}));
+    EXPECT_TRUE(panelShown(w)) << "the panel stays as it was";
+}
+
 TEST_F(InventoryWindow, EnterAfterOkDoesNotPressTheHiddenOkAgain)
 {
     setItems(2, {{"Kaffe", "", "1", "50", "1", "påse"}});
