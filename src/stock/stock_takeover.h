@@ -4,7 +4,9 @@
 //
 // The user's data are never put at risk: the source must be a stock
 // database this program can open, with the ten location tables and the
-// location names; the previous file is kept beside the new one; and the new
+// location names; the previous file is kept beside the new one, under a
+// name of its own for every takeover, so no kept file is ever replaced;
+// and the new
 // file is written to a temporary file first and then renamed over the old
 // one, so the stock database is at every moment either the old file or the
 // new one, never a half-copied file. Open data controls on the file read
@@ -22,11 +24,17 @@ enum class TakeoverResult {
     CopyFailed,     // the copy could not be made; nothing changed
 };
 
-// Where the previous stock database is kept: beside it, "LAGER.MDB.bak".
-std::string keptStockFileName();
+struct Takeover {
+    TakeoverResult result = TakeoverResult::CopyFailed;
+    // The name under which the previous stock database is kept beside it,
+    // "LAGER.MDB.2026-03-10_143015.bak" (the date and time of the takeover,
+    // with "-2", "-3", ... when that name is taken); empty when nothing was
+    // kept.
+    std::string keptFile;
+};
 
 // Copies the stock file at sourceWindowsPath ("c:\dovozezo\sornel\lager.mdb")
 // over the stock database, keeping the previous one.
-TakeoverResult takeOverStockFile(const std::string& sourceWindowsPath);
+Takeover takeOverStockFile(const std::string& sourceWindowsPath);
 
 } // namespace zk::stock

@@ -24,14 +24,16 @@ std::string withVersion(const char* text, const OlderVersion& version)
 }
 
 // Tells the user how the takeover went.
-void reportTakeover(forms::Application& app, TakeoverResult result, const OlderVersion& version)
+void reportTakeover(forms::Application& app, const Takeover& takeover, const OlderVersion& version)
 {
     const std::string source = version.stockFile;
-    switch (result) {
+    switch (takeover.result) {
     case TakeoverResult::Done:
         messages::showMsgF54(app, "Uppgraderingen är klar",
                              withVersion("Lagerdata har nu förts över från Version ", version),
-                             "Den tidigare lagerfilen finns kvar som " + keptStockFileName() + " i C:\\ZK_Lager.");
+                             takeover.keptFile.empty()
+                                 ? std::string()
+                                 : "Den tidigare lagerfilen finns kvar som " + takeover.keptFile + " i C:\\ZK_Lager.");
         break;
     case TakeoverResult::MissingSource:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
@@ -127,13 +129,13 @@ void UpgradeStart::Command3_Click()
 {
     forms::Application& a = app();
     OlderVersion version = version_;
-    TakeoverResult result = TakeoverResult::CopyFailed;
+    Takeover takeover;
     a.setMousePointer(forms::kPointerHourglass);
-    tryEach([&] { result = takeOverStockFile(version.stockFile); }, [this] { unload(); },
+    tryEach([&] { takeover = takeOverStockFile(version.stockFile); }, [this] { unload(); },
             [&] { a.setMousePointer(forms::kPointerDefault); });
     // The user learns whether the stock data were taken over; a failed copy
     // must not look like a successful one.
-    tryEach([&] { reportTakeover(a, result, version); });
+    tryEach([&] { reportTakeover(a, takeover, version); });
 }
 
 

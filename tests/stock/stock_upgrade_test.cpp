@@ -4,8 +4,10 @@
 
 #include "messages/message_windows.h"
 #include "platform/data/install.h"
+#include "platform/system/runtime.h"
 #include "stock/stock_upgrade.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +38,7 @@ protected:
     {
         auto file = sys::DriveC::map(windowsPath);
         std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
         std::ifstream script(data::schemaDir() / "ZK_Lager" / "LAGER.MDB.sql");
         std::stringstream text;
         text << script.rdbuf();
@@ -55,6 +58,19 @@ protected:
         user.click(app.form<Form4043>().Command2);
         user.click(app.form<Form4044b>().Command1);
         user.click(app.form<Form4045b>().Command3);
+    }
+
+    // The kept earlier stock files in C:\ZK_Lager, by name.
+    std::vector<std::string> keptFiles()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(stockFile().parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != stockFile().filename().string() && name.starts_with("LAGER.MDB"))
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     messages::FormMsgF54& report()
@@ -112,18 +128,52 @@ TEST_F(StockUpgrade, TheOlderFileReplacesTheStockDatabaseAndThePreviousIsKept)
     std::string previous = bytesOf(stockFile());
     std::string older = bytesOf(source);
 
+    rt::setClock(rt::dateSerial(2026, 3, 10) + (14 * 3600 + 30 * 60 + 15) / 86400.0);
     startTakeover289();
+    rt::resetClock();
     EXPECT_FALSE(app.isLoaded<Form4045b>());
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
     EXPECT_EQ(bytesOf(stockFile()), older);
-    EXPECT_EQ(bytesOf(stockFile().parent_path() / "LAGER.MDB.bak"), previous);
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{"LAGER.MDB.2026-03-10_143015.bak"});
+    EXPECT_TRUE(bytesOf(stockFile().parent_path() / "LAGER.MDB.2026-03-10_143015.bak") == previous);
     EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
     EXPECT_EQ(report().Label7.caption(), "Lagerdata har nu förts över från Version 2.89.");
+    EXPECT_EQ(report().Label1.caption(),
+              "Den tidigare lagerfilen finns kvar som LAGER.MDB.2026-03-10_143015.bak i C:\\ZK_Lager.");
 
     // The open inventory window reads the new file from its next step on.
     user.click(inventory.Command7);
     auto& again = openLocation(1);
     EXPECT_EQ(again.Text1.text(), "Gammal vara");
+}
+
+// Every takeover keeps the file it replaces under a name of its own, so the
+// data from before the first takeover are still there after the second,
+// even within one second.
+TEST_F(StockUpgrade, EveryTakeoverKeepsTheFileItReplaces)
+{
+    const std::string delivered = bytesOf(stockFile());
+    std::vector<std::string> replaced = {delivered};
+    const rt::DateSerial times[] = {rt::dateSerial(2026, 3, 10) + 0.5, rt::dateSerial(2026, 3, 11) + 0.25,
+                                    rt::dateSerial(2026, 3, 11) + 0.25};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Vara " + std::to_string(i));
+        rt::setClock(times[i]);
+        startTakeover289();
+        rt::resetClock();
+        EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
+        app.unload<messages::FormMsgF54>();
+        replaced.push_back(bytesOf(source));
+    }
+    const std::vector<std::string> kept = {"LAGER.MDB.2026-03-10_120000.bak", "LAGER.MDB.2026-03-11_060000-2.bak",
+                                           "LAGER.MDB.2026-03-11_060000.bak"};
+    ASSERT_EQ(keptFiles(), kept);
+    const auto folder = stockFile().parent_path();
+    EXPECT_TRUE(bytesOf(folder / kept[0]) == replaced[0]) << "the delivered file, from before the first";
+    EXPECT_TRUE(bytesOf(folder / kept[2]) == replaced[1]);
+    EXPECT_TRUE(bytesOf(folder / kept[1]) == replaced[2]);
+    EXPECT_TRUE(bytesOf(stockFile()) == replaced[3]);
 }
 
 TEST_F(StockUpgrade, TheProductFoldersStockFileIsTheSameFile)
@@ -156,7 +206,7 @@ TEST_F(StockUpgrade, ASourceThatCannotBeTakenOverIsReportedAndNothingChanges)
         std::string before = bytesOf(stockFile());
         startTakeover289();
         EXPECT_EQ(bytesOf(stockFile()), before);
-        EXPECT_FALSE(std::filesystem::exists(stockFile().parent_path() / "LAGER.MDB.bak"));
+        EXPECT_TRUE(keptFiles().empty());
         EXPECT_EQ(report().caption(), "Uppgraderingen misslyckades");
         EXPECT_EQ(report().Label7.caption(), c.line);
         EXPECT_EQ(report().Label1.caption(), "Inget har ändrats.");
