@@ -25,7 +25,15 @@ CalendarView::CalendarView(FormWindow& window, forms::MonthView& month, QWidget*
         if (m)
             input([m, serial](forms::Driver& d) { d.clickDate(*m, serial); });
     });
-    connect(this, &QCalendarWidget::currentPageChanged, this, [this](int, int) { markBoldDays(); });
+    // Paging is the user's: the model's date follows the page and its Click
+    // runs (which may mark the days now shown), then the view shows the
+    // model's bold days for the page.
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        auto* m = static_cast<forms::MonthView*>(control_);
+        if (m)
+            input([m, year, month](forms::Driver& d) { d.pageMonth(*m, year, month); });
+        markBoldDays();
+    });
     // The days lie in a table of their own; its double clicks are taken here.
     if (auto* days = findChild<QTableView*>())
         days->viewport()->installEventFilter(this);

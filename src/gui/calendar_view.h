@@ -1,8 +1,8 @@
 // The view of a month calendar: the days of the model's month, weeks from
 // Monday, the model's bold days in bold. A day clicked is the calendar's
 // DateClick through the driver, a day double-clicked then its DateDblClick.
-// Paging to another month is the user's own view until the model's date
-// changes.
+// Paging to another month moves the model's date to that month and raises
+// its Click.
 #pragma once
 
 #include "gui/control_view.h"

@@ -184,6 +184,24 @@ TEST_F(ControlViews, CalendarShowsTheModelsDateAndBoldDaysAndReportsClicks)
     EXPECT_EQ(gallery().Month1.value(), leapDay + 1);
 }
 
+TEST_F(ControlViews, PagingTheCalendarRaisesClickAndShowsTheDaysItMarks)
+{
+    auto* calendar = window->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    gallery().Month1.setValue(gui::serialFromDate(QDate(2024, 1, 31)));
+    int clicks = 0;
+    gallery().Month1.Click.set([&] {
+        ++clicks;
+        gallery().Month1.setDayBold(gallery().Month1.visibleDay(20), true);
+    });
+    calendar->showNextMonth();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gallery().Month1.value(), gui::serialFromDate(QDate(2024, 2, 29)));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(calendar->monthShown(), 2);
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2024, 2, 17)).fontWeight(), QFont::Bold);
+}
+
 TEST_F(ControlViews, CalendarDoubleClickOnADayIsItsClickThenDateDblClick)
 {
     auto* calendar = window->findChild<QCalendarWidget*>();

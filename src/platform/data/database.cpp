@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 
 #include "platform/system/errors.h"
+#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -157,6 +158,8 @@ FieldInfo fieldFromDeclaration(const std::string& name, const std::string& decla
         f.type = FieldType::Date;
     else if (has({"TEXT", "CHAR", "VARCHAR"}))
         f.type = FieldType::Text;
+    else if (has({"BIGINT", "LONGLONG"}))
+        f.type = FieldType::BigInt;
     else if (has({"LONG"}))
         f.type = FieldType::Long;
     else if (has({"INTEGER", "INT", "SHORT"}))
@@ -229,6 +232,7 @@ bool FieldInfo::isNumeric() const
 {
     switch (type) {
     case FieldType::Long:
+    case FieldType::BigInt:
     case FieldType::Integer:
     case FieldType::Byte:
     case FieldType::Double:
@@ -450,6 +454,12 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
 
 std::shared_ptr<Database> open(const fs::path& file)
 {
+    // A file copy that replaces a database file closes its connections.
+    static const bool hooked = [] {
+        sys::setBeforeReplace([](const fs::path& target) { closeFile(target); });
+        return true;
+    }();
+    (void)hooked;
     fs::path key = keyOf(file);
     std::shared_ptr<Database> db;
     {

@@ -24,10 +24,11 @@ bool isNull(const Value& v);
 // regional plain form ("2,5", "10001").
 std::string displayText(const Value& v);
 
-enum class FieldType { Text, Memo, Long, Integer, Byte, Double, Single, Currency, Date, Boolean, Binary, Counter };
+enum class FieldType { Text, Memo, Long, Integer, Byte, Double, Single, Currency, Date, Boolean, Binary, Counter,
+                       BigInt };
 
 // A column as the schema declares it (data/schema/README.md): TEXT(50),
-// MEMO TEXT, DATE TEXT, LONG, INTEGER, BYTE, DOUBLE, SINGLE, CURRENCY,
+// MEMO TEXT, DATE TEXT, LONG, BIGINT (64 bits), INTEGER, BYTE, DOUBLE, SINGLE, CURRENCY,
 // BOOLEAN, BINARY/BLOB, INTEGER PRIMARY KEY (counter). The word REQUIRED
 // before the type means the field may not be left empty; a UNIQUE
 // constraint (compared with the SWEDISH collation) makes it a unique key.

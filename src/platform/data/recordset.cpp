@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <unordered_set>
 
@@ -109,6 +110,27 @@ Value checkedValue(const FieldInfo& f, const Value& raw)
     }
     if (std::holds_alternative<Blob>(raw))
         throw RuntimeError(err::DataTypeConversion, "Data type conversion error (field " + f.name + ").");
+    auto overflow = [&] { throw RuntimeError(err::Overflow, "Overflow (field " + f.name + ")."); };
+    if (f.type == FieldType::BigInt) {
+        // Kept exact: whole numbers beyond a double's 53 bits (amounts in
+        // ten-thousandths) never pass through a double.
+        if (auto n = std::get_if<std::int64_t>(&raw))
+            return *n;
+        if (auto s = std::get_if<std::string>(&raw)) {
+            std::string trimmed = text::trim(*s);
+            std::string_view digits = trimmed;
+            if (!digits.empty() && digits.front() == '+')
+                digits.remove_prefix(1);
+            std::int64_t whole = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+            if (!digits.empty() && end == digits.data() + digits.size()) {
+                if (ec == std::errc::result_out_of_range)
+                    overflow();
+                if (ec == std::errc())
+                    return whole;
+            }
+        }
+    }
     double v;
     if (auto s = std::get_if<std::string>(&raw))
         v = numberFromText(*s, f.name, f.type);
@@ -116,7 +138,6 @@ Value checkedValue(const FieldInfo& f, const Value& raw)
         v = static_cast<double>(*n);
     else
         v = std::get<double>(raw);
-    auto overflow = [&] { throw RuntimeError(err::Overflow, "Overflow (field " + f.name + ")."); };
     switch (f.type) {
     case FieldType::Currency:
         return rt::Currency::fromDouble(v).toDouble();
@@ -135,6 +156,9 @@ Value checkedValue(const FieldInfo& f, const Value& raw)
         } else if (f.type == FieldType::Byte) {
             lo = 0;
             hi = 255;
+        } else if (f.type == FieldType::BigInt) {
+            lo = -9223372036854775808.0;
+            hi = std::nextafter(9223372036854775808.0, 0.0);
         }
         if (!(whole >= lo && whole <= hi))
             overflow();

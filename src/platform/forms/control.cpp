@@ -478,6 +478,16 @@ double MonthView::visibleDay(int n) const
     return firstShownDay(y, m) + (n - 1);
 }
 
+double MonthView::sameDayIn(double date, int year, int month)
+{
+    int y = 0, m = 0, d = 0;
+    rt::splitDate(date, y, m, d);
+    double first = rt::dateSerial(year, month, 1);
+    int y2 = 0, m2 = 0, d2 = 0;
+    rt::splitDate(rt::dateSerial(year, month + 1, 1) - 1, y2, m2, d2);   // the month's last day
+    return first + (std::min(d, d2) - 1);
+}
+
 double MonthView::firstShownDay(int year, int month)
 {
     long first = static_cast<long>(rt::dateSerial(year, month, 1));

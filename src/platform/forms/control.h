@@ -475,6 +475,9 @@ public:
     double visibleDay(int n) const;   // 1..42: the days shown, from Monday
     // The first of the 42 days shown for a month (its day 1 is VisibleDays(1)).
     static double firstShownDay(int year, int month);
+    // The day of the month of date in another month, the last day of that
+    // month when it is shorter (31 January -> 29 February 2024).
+    static double sameDayIn(double date, int year, int month);
 
     Event<double> DateClick, DateDblClick;
 

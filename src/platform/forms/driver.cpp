@@ -402,4 +402,13 @@ void Driver::dblClickDate(MonthView& m, double date)
     });
 }
 
+void Driver::pageMonth(MonthView& m, int year, int month)
+{
+    focus(m);
+    app_.dispatch([&] {
+        m.setValue(MonthView::sameDayIn(m.value(), year, month));
+        m.Click();
+    });
+}
+
 } // namespace zk::forms

@@ -52,6 +52,11 @@ public:
     // The second click of a double click on a day (the first came through
     // clickDate): the day becomes the Value, then DateDblClick.
     void dblClickDate(MonthView& m, double date);
+    // The user pages the calendar to another month (its arrows or its month
+    // and year menus). As the system's calendar moves the selection with the
+    // page, the same day of that month (its last day when the month is
+    // shorter) becomes the Value; then Click.
+    void pageMonth(MonthView& m, int year, int month);
 
 private:
     void keyTo(Control* target, int keyCode, int shift, int ascii);

@@ -162,6 +162,18 @@ void deleteFile(const fs::path& p)
     failOpen(p, errno);
 }
 
+namespace {
+
+std::function<void(const fs::path&)>& beforeReplace()
+{
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setBeforeReplace(std::function<void(const fs::path&)> hook) { beforeReplace() = std::move(hook); }
+
 void copyFile(const fs::path& from, const fs::path& to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -195,6 +207,9 @@ void copyFile(const fs::path& from, const fs::path& to)
         ::close(in);
         fail(err::FileAccess, to);
     }
+    // Nothing holds the old file open across the swap; a connection that
+    // did would go on reading pages of the old file as if of the new.
+    if (beforeReplace()) beforeReplace()(to);
     bool ok = true;
     char buf[65536];
     for (;;) {

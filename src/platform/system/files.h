@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ void makeFolder(const std::filesystem::path& p);   // parent must exist
 void deleteFile(const std::filesystem::path& p);
 // Whole-file copy that replaces an existing target; missing source or target
 // folder raises. Writes a temporary file beside the target and renames it.
+// The program's connections to a database file it replaces are closed first
+// (the data layer's hook below); they reopen the new file on their next use.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Called by copyFile with the target before it is replaced. The data layer
+// installs zk::data::closeFile here when it opens its first database file.
+void setBeforeReplace(std::function<void(const std::filesystem::path&)> hook);
 
 } // namespace zk::sys

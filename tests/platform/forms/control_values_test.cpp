@@ -72,3 +72,30 @@ TEST(MonthCalendar, AClickAndADoubleClickOnADaySetTheValueFirst)
     EXPECT_EQ(app.focused(), &p.MonthView1);
     EXPECT_EQ(p.log, (std::vector<std::string>{"DateClick:2026-12-17", "DateDblClick:2026-12-17"}));
 }
+
+// Paging moves the date to the same day of the month paged to, and Click
+// runs with the new month's days shown, so a handler marks days of that month.
+TEST(MonthCalendar, PagingMovesTheDateToTheMonthShownAndRaisesClick)
+{
+    Application app;
+    Driver drive{app};
+    Panel& p = app.show<Panel>();
+    p.MonthView1.Click.set([&] {
+        p.log.push_back("Click:" + rt::shortDate(p.MonthView1.value()));
+        p.MonthView1.setDayBold(p.MonthView1.visibleDay(20), true);
+    });
+    p.MonthView1.setValue(rt::dateSerial(2024, 1, 31));
+    struct Step { int year, month; const char* value; const char* marked; };
+    const Step steps[] = {
+        {2024, 2, "2024-02-29", "2024-02-17"},    // a shorter month: its last day
+        {2024, 3, "2024-03-29", "2024-03-16"},
+        {2023, 12, "2023-12-29", "2023-12-16"},   // back over the turn of the year
+    };
+    for (const Step& s : steps) {
+        drive.pageMonth(p.MonthView1, s.year, s.month);
+        EXPECT_EQ(rt::shortDate(p.MonthView1.value()), s.value);
+        EXPECT_TRUE(p.MonthView1.dayBold(rt::cdate(s.marked))) << s.marked;
+    }
+    EXPECT_EQ(p.log, (std::vector<std::string>{"Click:2024-02-29", "Click:2024-03-29", "Click:2023-12-29"}));
+    EXPECT_EQ(app.focused(), &p.MonthView1);
+}
