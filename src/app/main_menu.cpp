@@ -91,41 +91,6 @@ const BoundLabel kDocumentLabels[] = {
 
 forms::Font blueSmall() { return common::arial(9.75); }
 
-// Closes windows one after the other; a window whose close fails (its data
-// control cannot write its record) does not keep the others open. The first
-// failure is reported once all are closed.
-class Closing {
-public:
-    explicit Closing(forms::Application& app) : app_(app) {}
-    void close(const std::string& name)
-    {
-        try {
-            app_.unloadByName(name);
-        } catch (...) {
-            if (!failure_)
-                failure_ = std::current_exception();
-        }
-    }
-    void close(forms::Form& form)
-    {
-        try {
-            app_.unloadForm(form);
-        } catch (...) {
-            if (!failure_)
-                failure_ = std::current_exception();
-        }
-    }
-    void reportFirstFailure()
-    {
-        if (failure_)
-            std::rethrow_exception(failure_);
-    }
-
-private:
-    forms::Application& app_;
-    std::exception_ptr failure_;
-};
-
 } // namespace
 
 Form9::Form9(forms::Application& app) : Form(app, "Form9")
@@ -265,6 +230,14 @@ void Form9::Form_Load()
     Label34.setCaption(rt::shortDate(rt::today()));
 }
 
+// A window of the list that would lose what the user typed refuses, and the
+// menu stays open with it (it tells the user why).
+void Form9::Form_QueryUnload(bool& cancel, bool)
+{
+    if (!app().mayUnloadAll(unloadList()))
+        cancel = true;
+}
+
 // Closes the windows of the list; a window that is not loaded is passed
 // over. The field notices of the editors put the cursor back into their
 // editor as they close, which would load an editor closed just before
@@ -276,7 +249,7 @@ void Form9::Form_Unload()
     for (forms::Form* f : app().loadedForms())
         loadedBefore.insert(f->name());
 
-    Closing closing(app());
+    WindowCloser closing(app());
     for (const std::string& name : unloadList())
         closing.close(name);
     const auto& list = unloadList();
@@ -313,15 +286,19 @@ void Form9::Command5_Click()
 // backup: the backup window in its exit mode, which ends the program. In
 // this edition the stock window stays open beneath the menu; the exit
 // closes it too, or the program would go on after the backup window.
+// A window that would lose what the user typed stops it before anything
+// closes.
 void Form9::Command6_Click()
 {
     forms::Application& application = app();
+    if (!application.mayUnload(*this) || !application.mayUnloadAll(exitList()))
+        return;
     if (common::helpTextsOn(application)) {
         auto& backupWindow = application.form<backup::Form53>();
         backupWindow.Text41.setVisible(true);
         backupWindow.Text41.setText(kBackupExitHelp);
     }
-    Closing closing(application);
+    WindowCloser closing(application);
     closing.close(*this);
     for (const std::string& name : exitList())
         closing.close(name);

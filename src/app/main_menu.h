@@ -79,6 +79,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
     void Form_Unload() override;
 
 private:

@@ -6,10 +6,15 @@
 #include "common/help_box.h"
 #include "common/work_tables.h"
 #include "messages/message_windows.h"
+#include "platform/data/data_control.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 
 #include <exception>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace zk::app {
 
@@ -78,20 +83,54 @@ constexpr const char* kBackupCloseList[] = {
 
 } // namespace
 
+// A window that would lose what the user typed stops the action before
+// anything closes. Once the menu is closed the backup window is shown
+// whatever failed on the way, so that the program never runs on without a
+// window; a window whose record could not be written is told after it.
 void visBackup(forms::Application& app)
 {
-    try {
+    std::vector<std::string> closing = {"Form9"};
+    closing.insert(closing.end(), std::begin(kBackupCloseList), std::end(kBackupCloseList));
+    if (!app.mayUnloadAll(closing))
+        return;
+    tryEach([&] {
         if (common::helpTextsOn(app)) {
             auto& backupWindow = app.form<backup::Form53>();
             backupWindow.Text41.setVisible(true);
             backupWindow.Text41.setText(kBackupMenuHelp);
         }
-        app.unload<Form9>();
-        for (const char* name : kBackupCloseList)
-            app.unloadByName(name);
-        app.show<backup::Form53>().setMenuMode();
-    } catch (const std::exception&) {
-        // Any failure ends the action silently; what was closed stays closed.
+    });
+    WindowCloser closer(app);
+    for (const std::string& name : closing)
+        closer.close(name);
+    app.show<backup::Form53>().setMenuMode();
+    closer.reportFirstFailure();
+}
+
+void WindowCloser::close(const std::string& name)
+{
+    if (forms::Form* f = app_.findLoaded(name))
+        close(*f);
+}
+
+void WindowCloser::close(forms::Form& form)
+{
+    try {
+        app_.unloadForm(form);
+    } catch (...) {
+        if (!failure_)
+            failure_ = std::current_exception();
+    }
+}
+
+void WindowCloser::reportFirstFailure()
+{
+    if (!failure_)
+        return;
+    try {
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    } catch (const RuntimeError& e) {
+        app_.msgBox(data::DataControl::messageFor(e.number()), forms::mb::Exclamation);
     }
 }
 

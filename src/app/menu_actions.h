@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 
 #include <array>
+#include <exception>
 #include <span>
 #include <string>
 
@@ -35,6 +36,22 @@ void byggObetalda(forms::Application& app);
 // "Backup": closes the main menu and the suite's windows and opens the
 // backup window in menu mode.
 void visBackup(forms::Application& app);
+
+// Closes windows one after the other, for the menu's close and its exits: a
+// window whose close fails (its data control cannot write its record) does
+// not keep the others open. The first failure is told once all are closed,
+// in Swedish, by what went wrong.
+class WindowCloser {
+public:
+    explicit WindowCloser(forms::Application& app) : app_(app) {}
+    void close(const std::string& name);
+    void close(forms::Form& form);
+    void reportFirstFailure();
+
+private:
+    forms::Application& app_;
+    std::exception_ptr failure_;
+};
 
 // Called by the got-focus handlers of many text fields; does nothing.
 void faa_fokus();

@@ -4,7 +4,9 @@
 #include "common/length_check.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/text.h"
 #include "settings/logo_window.h"
 #include "settings/start_number_window.h"
 
@@ -278,6 +280,8 @@ void Form6::wireFieldRules()
         std::optional<common::FieldLimit> limit;
         if (r.name)
             limit = common::FieldLimit{r.limit, messages::tooLongText(r.name, r.limit), r.code};
+        if (limit && r.box->binding())
+            limits_.emplace_back(r.box, *limit);
         r.box->LostFocus.set([box = r.box, limit, emptyBecomes = r.emptyBecomes] {
             if (limit)
                 common::checkLength(*box, *limit);
@@ -469,8 +473,8 @@ void Form6::browse(Browse move)
         SettOptions();
         if (!atEnd && Text34.text() == "Ja")
             help.showAlways(kBrowseHelpPlace, browseHelpText());
-    } catch (const std::exception&) {
-        app().show<messages::FormMsg2>();
+    } catch (const std::exception& e) {
+        reportSaveFailure(e);
     }
 }
 
@@ -481,9 +485,38 @@ void Form6::Command1_Click()
         Data1.updateRecord();
         Data1.recordset().edit();
         hide();
-    } catch (const std::exception&) {
-        app().show<messages::FormMsg2>();
+    } catch (const std::exception& e) {
+        reportSaveFailure(e);
     }
+}
+
+// FormMsg2 blames the length of the fields; a full disk, a folder that
+// cannot be written or a file that cannot be read is told as it is.
+void Form6::reportSaveFailure(const std::exception& e)
+{
+    if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",
+                                        "Ändringarna finns kvar i fönstret och sparas när du försöker igen."))
+        app().show<messages::FormMsg2>();
+}
+
+const std::pair<forms::TextBox*, common::FieldLimit>* Form6::fieldOverLimit() const
+{
+    for (const auto& entry : limits_) {
+        if (text::length(entry.first->text()) > entry.second.limit)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void Form6::Form_QueryUnload(bool& cancel, bool)
+{
+    const auto* over = fieldOverLimit();
+    if (!over)
+        return;
+    cancel = true;
+    if (!visible())
+        show();
+    common::checkLength(*over->first, over->second);
 }
 
 void Form6::Command3_Click()

@@ -13,13 +13,19 @@
 //   ... --closed--> not loaded (the next touch starts on record 1)
 //
 // Errors: a failure in a browse button or in "Tillbaka" stops it and shows
-// FormMsg2; a failure of the data control's own (opening the file at load,
-// writing on close) raises its Error event, answered by FormMsgF55.
+// FormMsg2 when a field is too long, or says what went wrong with the disk or
+// the file; a failure of the data control's own (opening the file at load,
+// writing on close) raises its Error event, answered by FormMsgF55. A field
+// over its limit keeps the window from closing (Form_QueryUnload).
 #pragma once
 
 #include "common/help_box.h"
+#include "common/length_check.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
+
+#include <utility>
+#include <vector>
 
 namespace zk::settings {
 
@@ -195,9 +201,17 @@ public:
     // The text the browse buttons show in the help box.
     static const std::string& browseHelpText();
 
+    // The first stored field whose text is longer than its limit, in the
+    // order of the window's fields, or null.
+    const std::pair<forms::TextBox*, common::FieldLimit>* fieldOverLimit() const;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // A stored field over its limit cannot be written: the window refuses to
+    // close, shows itself and reports the field in the field-too-long notice,
+    // so that nothing typed is lost.
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
     enum class Browse { First, Previous, Next, Last };
@@ -210,6 +224,11 @@ private:
     void Command1_Click();
     void Command3_Click();
     void Data1_Error();
+    // A save of "Tillbaka" or a browse button failed.
+    void reportSaveFailure(const std::exception& e);
+
+    // The limits of the typed fields, in the order of the window's fields.
+    std::vector<std::pair<forms::TextBox*, common::FieldLimit>> limits_;
 };
 
 // Help texts are shown only when the current company's res1 is exactly "Ja".

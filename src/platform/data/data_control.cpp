@@ -75,6 +75,9 @@ std::string DataControl::messageFor(int errorNumber)
     case err::RequiredField:
     case err::DuplicateValue:
     case err::DatabaseOpen:
+    case err::DiskFull:
+    case err::PermissionDenied:
+    case err::DeviceIO:
         return errorText(errorNumber);
     default:
         return errorText(err::Database);

@@ -60,10 +60,19 @@ bool sameName(std::string_view a, std::string_view b)
         break;
     }
     switch (rc & 0xff) {
-    case SQLITE_CANTOPEN:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         throw RuntimeError(err::DatabaseOpen, description);
+    case SQLITE_FULL:
+        throw RuntimeError(err::DiskFull, description);
+    // On an open file, a journal that cannot be made beside it is a folder
+    // that cannot be written.
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        throw RuntimeError(err::PermissionDenied, description);
+    case SQLITE_IOERR:
+        throw RuntimeError(err::DeviceIO, description);
     default:
         break;
     }

@@ -139,10 +139,32 @@ void Application::hideForm(Form& f)
     }
 }
 
-void Application::unloadForm(Form& f, bool byUser)
+bool Application::mayUnload(Form& f, bool byUser)
 {
     if (!f.loaded())
-        return;
+        return true;
+    bool cancel = false;
+    f.Form_QueryUnload(cancel, byUser);
+    return !cancel;
+}
+
+bool Application::mayUnloadAll(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        if (Form* f = findLoaded(name); f && !mayUnload(*f))
+            return false;
+    }
+    return true;
+}
+
+bool Application::unloadForm(Form& f, bool byUser)
+{
+    if (!f.loaded())
+        return true;
+    if (!mayUnload(f, byUser))
+        return false;
+    if (!f.loaded())
+        return true;    // its QueryUnload closed it
     std::exception_ptr failure;
     try {
         f.Form_Unload();
@@ -150,7 +172,7 @@ void Application::unloadForm(Form& f, bool byUser)
         failure = std::current_exception();
     }
     if (!f.loaded())
-        return;     // the Unload handler unloaded it already
+        return true;    // the Unload handler unloaded it already
     std::vector<Control*> controls = f.controls();
     for (Control* c : controls) {
         try {
@@ -191,6 +213,7 @@ void Application::unloadForm(Form& f, bool byUser)
     }
     if (failure)
         std::rethrow_exception(failure);
+    return true;
 }
 
 void Application::unloadByName(const std::string& name, bool byUser)
@@ -264,6 +287,8 @@ void Application::dispatch(const std::function<void()>& action)
         // go on, as the program's event loop did. What the engine said, with
         // its paths, goes to standard error only.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
+        for (Observer* o : observers_)
+            o->uncaughtError(e);
         try {
             msgBox(userMessage(e));
         } catch (...) {

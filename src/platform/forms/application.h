@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     virtual void focusChanged(Control*) {}
     virtual void mousePointerChanged(int) {}
     virtual void programEnded() {}
+    // An error that no handler caught, before it is shown.
+    virtual void uncaughtError(const std::exception&) {}
 };
 
 struct Screen {
@@ -84,7 +87,17 @@ public:
 
     void showForm(Form& f);
     void hideForm(Form& f);
-    void unloadForm(Form& f, bool byUser = false);
+    // Closes a loaded window unless its QueryUnload refuses; false when the
+    // window stays open.
+    bool unloadForm(Form& f, bool byUser = false);
+    // Asks a window whether it may close now (its QueryUnload), without
+    // closing it; a window that is not loaded may. A window that refuses
+    // has told the user why.
+    bool mayUnload(Form& f, bool byUser = false);
+    // The same for the loaded windows among names, in their order; stops at
+    // the first that refuses. An action that closes several windows asks
+    // first, so that a refusal stops it before anything is closed.
+    bool mayUnloadAll(const std::vector<std::string>& names);
     // Unloads a window by name when it is loaded; a name that is not loaded
     // (or that the program has no window for) does nothing.
     void unloadByName(const std::string& name, bool byUser = false);

@@ -89,6 +89,11 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
+    // Asked before the window closes, by the close box (byUser) or by program
+    // code. Setting cancel keeps the window open and stops the close; a
+    // window that refuses tells the user why itself. A window refuses only
+    // where closing would lose what the user typed.
+    virtual void Form_QueryUnload(bool& /*cancel*/, bool /*byUser*/) {}
 
 private:
     friend class Application;

@@ -16,6 +16,12 @@ std::string errorText(int number)
         return "Fältet kan bara innehålla tal.";
     case err::FileNotFound:
         return "Filen hittades inte.";
+    case err::DeviceIO:
+        return "Filen går inte att läsa från disken.";
+    case err::DiskFull:
+        return "Disken är full.";
+    case err::PermissionDenied:
+        return "Det går inte att skriva i mappen.";
     case err::InputPastEnd:
         return "Filen är kortare än väntat.";
     case err::FileAccess:
@@ -53,6 +59,20 @@ std::string userMessage(const std::exception& e)
     if (auto* r = dynamic_cast<const RuntimeError*>(&e))
         return r->message();
     return errorText(0);
+}
+
+std::string storageFailureText(int errorNumber)
+{
+    switch (errorNumber) {
+    case err::DiskFull:
+    case err::PermissionDenied:
+    case err::DeviceIO:
+    case err::DatabaseOpen:
+    case err::FileAccess:
+        return errorText(errorNumber);
+    default:
+        return {};
+    }
 }
 
 } // namespace zk

@@ -15,6 +15,9 @@ inline constexpr int Overflow = 6;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
+inline constexpr int DeviceIO = 57;          // the disk could not be read or written
+inline constexpr int DiskFull = 61;
+inline constexpr int PermissionDenied = 70;  // a read-only disk, or a folder or file not ours to write
 inline constexpr int InputPastEnd = 62;
 inline constexpr int PathNotFound = 76;
 inline constexpr int FileAccess = 75;
@@ -59,6 +62,10 @@ std::string errorText(int number);
 // What the user is told of an error no handler caught: the message of a
 // RuntimeError, a general text for anything else.
 std::string userMessage(const std::exception& e);
+// The same text for the failures of the disk and the data files that a user
+// must be told about as they are (a full disk, a folder or file that cannot
+// be written, a file that cannot be read); "" for every other error.
+std::string storageFailureText(int errorNumber);
 
 // Runs each step in turn; a step that fails with a RuntimeError (or any
 // std::exception) is skipped and the next one runs.

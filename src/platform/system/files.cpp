@@ -21,11 +21,33 @@ namespace {
 
 [[noreturn]] void fail(int number, const fs::path& p)
 {
-    const char* what = number == err::FileNotFound   ? "File not found"
-                       : number == err::PathNotFound ? "Path not found"
-                       : number == err::InputPastEnd ? "Input past end of file"
-                                                     : "Path/File access error";
+    const char* what = number == err::FileNotFound       ? "File not found"
+                       : number == err::PathNotFound     ? "Path not found"
+                       : number == err::InputPastEnd     ? "Input past end of file"
+                       : number == err::DiskFull         ? "Disk full"
+                       : number == err::PermissionDenied ? "Permission denied"
+                       : number == err::DeviceIO         ? "Device I/O error"
+                                                         : "Path/File access error";
     throw RuntimeError(number, std::string(what) + ": " + p.string());
+}
+
+// The run-time error of a failed read or write, from the system's reason;
+// otherwise the caller's own number.
+int errorFor(int errnoValue, int otherwise)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+        return err::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return err::PermissionDenied;
+    case EIO:
+        return err::DeviceIO;
+    default:
+        return otherwise;
+    }
 }
 
 bool isFolder(const fs::path& p)
@@ -45,7 +67,7 @@ fs::path parentOf(const fs::path& p)
 {
     if (!isFolder(parentOf(p))) fail(err::PathNotFound, p);
     if (errnoValue == ENOENT) fail(err::FileNotFound, p);
-    fail(err::FileAccess, p);
+    fail(errorFor(errnoValue, err::FileAccess), p);
 }
 
 // Writes all of `data` to `fd`; false on failure.
@@ -119,7 +141,8 @@ void writeFile(const fs::path& file, std::string_view text)
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) failOpen(file, errno);
     const bool ok = writeAll(fd, text.data(), text.size());
-    if (::close(fd) != 0 || !ok) fail(err::FileAccess, file);
+    const int reason = ok ? 0 : errno;
+    if (::close(fd) != 0 || !ok) fail(errorFor(reason ? reason : errno, err::FileAccess), file);
 }
 
 std::string printLine(const std::vector<PrintItem>& items)
@@ -204,34 +227,41 @@ void copyFile(const fs::path& from, const fs::path& to)
         if (out < 0 && errno != EEXIST) break;
     }
     if (out < 0) {
+        const int reason = errno;
         ::close(in);
-        fail(err::FileAccess, to);
+        fail(errorFor(reason, err::FileAccess), to);
     }
     // Nothing holds the old file open across the swap; a connection that
     // did would go on reading pages of the old file as if of the new.
     if (beforeReplace()) beforeReplace()(to);
     bool ok = true;
+    int reason = 0;   // errno of the first failure
+    auto failed = [&] {
+        if (ok) reason = errno;
+        ok = false;
+    };
     char buf[65536];
     for (;;) {
         const ssize_t got = ::read(in, buf, sizeof buf);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            ok = got == 0;
+            if (got < 0) failed();
             break;
         }
         if (!writeAll(out, buf, static_cast<std::size_t>(got))) {
-            ok = false;
+            failed();
             break;
         }
     }
     struct stat st {};
     if (ok && ::fstat(in, &st) == 0) ::fchmod(out, st.st_mode & 07777);
-    ok = ok && ::fsync(out) == 0;
-    ok = (::close(out) == 0) && ok;
+    if (ok && ::fsync(out) != 0) failed();
+    if (::close(out) != 0) failed();
     ::close(in);
-    if (!ok || ::rename(temp.c_str(), to.c_str()) != 0) {
+    if (ok && ::rename(temp.c_str(), to.c_str()) != 0) failed();
+    if (!ok) {
         ::unlink(temp.c_str());
-        fail(err::FileAccess, to);
+        fail(errorFor(reason, err::FileAccess), to);
     }
 }
 

@@ -162,6 +162,28 @@ TEST_F(EventOrder, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
     EXPECT_TRUE(app.isLoaded<Entry>());
 }
 
+TEST_F(EventOrder, AnObserverHearsOfAnErrorNoHandlerCaughtBeforeItIsShown)
+{
+    struct Listener : Observer {
+        std::vector<std::string> heard;
+        ScriptedDialogs* dialogs = nullptr;
+        std::size_t shownBefore = 0;
+        void uncaughtError(const std::exception& e) override
+        {
+            heard.push_back(e.what());
+            shownBefore = dialogs->messages.size();
+        }
+    } listener;
+    listener.dialogs = dialogs.get();
+    app.addObserver(&listener);
+    f->Ok.Click.set([] { throw zk::RuntimeError(zk::err::TypeMismatch, "Type mismatch"); });
+    drive.click(f->Ok);
+    drive.click(f->Ok);
+    app.removeObserver(&listener);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Type mismatch", "Type mismatch"}));
+    EXPECT_EQ(listener.shownBefore, 1u) << "told before its message box";
+}
+
 TEST(TextBoxSelection, StartsPastTheEndClampAndCrLfCountsTwo)
 {
     Application app;

@@ -238,3 +238,58 @@ TEST(MessageBox, ABoxWithoutTitleCarriesTheApplicationTitle)
     EXPECT_EQ(dialogs->messages[0].prompt, "Vill du söka efter flera? ");
     EXPECT_EQ(dialogs->messages[1].title, "Egen titel");
 }
+
+namespace {
+
+// Refuses to close while its text holds something, as a window refuses
+// that would lose what the user typed.
+class Guarded : public Form {
+public:
+    explicit Guarded(Application& a) : Form(a, "Guarded") {}
+    TextBox Text1{*this, "Text1"};
+    std::vector<bool> asked;   // byUser of each question
+
+protected:
+    void Form_QueryUnload(bool& cancel, bool byUser) override
+    {
+        asked.push_back(byUser);
+        cancel = !Text1.text().empty();
+    }
+    void Form_Unload() override { g_log.push_back("Guarded.Unload"); }
+};
+
+} // namespace
+
+TEST_F(WindowLifetime, AWindowThatRefusesStaysOpenWhicheverWayItIsClosed)
+{
+    Guarded& g = app.show<Guarded>();
+    g.Text1.setText("skrivet");
+    drive.closeByTitleBar(g);
+    EXPECT_FALSE(app.unloadForm(g));
+    app.unloadByName("Guarded");
+    EXPECT_TRUE(g.loaded());
+    EXPECT_TRUE(g.visible());
+    EXPECT_EQ(g.asked, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(g_log.empty()) << "no Unload handler ran";
+
+    g.Text1.setText("");
+    EXPECT_TRUE(app.unloadForm(g));
+    EXPECT_FALSE(app.isLoaded<Guarded>());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Guarded.Unload"}));
+}
+
+TEST_F(WindowLifetime, AskingFirstClosesNothingAndStopsAtTheFirstRefusal)
+{
+    app.show<Main>();
+    Guarded& g = app.show<Guarded>();
+    g.Text1.setText("skrivet");
+    EXPECT_FALSE(app.mayUnloadAll({"Main", "Guarded", "Form515"}));
+    EXPECT_TRUE(app.isLoaded<Main>());
+    EXPECT_TRUE(app.isLoaded<Guarded>());
+    EXPECT_EQ(g.asked.size(), 1u);
+
+    g.Text1.setText("");
+    EXPECT_TRUE(app.mayUnloadAll({"Main", "Guarded"}));
+    EXPECT_TRUE(app.isLoaded<Guarded>()) << "asking closes nothing";
+    EXPECT_TRUE(app.mayUnload(app.form<Holder>())) << "a window without a question may close";
+}
