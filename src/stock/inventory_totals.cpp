@@ -8,6 +8,7 @@
 #include "stock/inventory_window.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/printing/printer.h"
 #include "platform/system/errors.h"
 #include "stock/stock_value.h"
@@ -233,9 +234,22 @@ void Form4013::Command2_Click()
                          p.setFontSize(10);
                          p.print();
                      }});
-    } catch (const std::exception&) {
-        // The count sheet ends silently.
+    } catch (const std::exception& e) {
+        if (!isCancel(e))
+            reportPrintFailure(e);
     }
+}
+
+// The count sheet has nothing of its own that can fail: a failure is the
+// disk's, the file's or the printer's, and the user must know that no sheet
+// came out.
+void Form4013::reportPrintFailure(const std::exception& e)
+{
+    std::string what = messages::storageFailureText(e);
+    if (what.empty())
+        what = "Utskriften kunde inte göras.";
+    messages::showMsgF54(app(), "Inventeringslistan kunde inte skrivas ut", what,
+                         "Ingen lista skrevs ut. Försök igen när felet är åtgärdat.");
 }
 
 } // namespace zk::stock

@@ -28,6 +28,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <exception>
 #include <functional>
 #include <set>
 
@@ -143,6 +144,8 @@ private:
     void printCopies(const PrintLayout& layout);
     // The message of a sum or holding list stopped by an item's values.
     void reportBlankValues();
+    // The message of a count sheet that could not be printed.
+    void reportPrintFailure(const std::exception& e);
 
     int location_ = 0;
     int opening_ = 0;

@@ -8,6 +8,8 @@
 #include "stock/stock_value.h"
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 
 using namespace zk;
@@ -317,4 +319,50 @@ TEST_F(InventoryTotals, TheWalkStopsAfter30002Items)
     user.click(w.Command11);
     EXPECT_EQ(w.Text11.text(), "300020,00");
     EXPECT_EQ(w.Text1.text(), "Vara 30002");
+}
+
+namespace {
+
+// A printer whose output cannot be written.
+class FullDiskSink : public printing::PrintSink {
+public:
+    void deliver(Document) override { throw RuntimeError(err::DiskFull, "Disk full: Lista.pdf"); }
+};
+
+} // namespace
+
+// The count sheet that cannot be printed says so and what went wrong; a
+// cancelled printer dialog is still no failure (above).
+TEST_F(InventoryTotals, ACountSheetThatCannotBePrintedIsReported)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        const char* told;
+    };
+    const auto stockFile = sys::DriveC::map(stock::kStockDatabase);
+    const Case cases[] = {
+        {"the output's disk is full", [] { printing::resetPrinter(std::make_shared<FullDiskSink>()); },
+         "Disken är full."},
+        {"the stock file cannot be read",
+         [&] {
+             data::closeAll();
+             std::filesystem::resize_file(stockFile, 0);
+             std::ofstream(stockFile, std::ios::binary) << std::string(4096, '#');
+         },
+         "Databasfilen kan inte öppnas."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fail();
+        user.click(window->Command2);
+        ASSERT_TRUE(shown<messages::FormMsgF54>());
+        auto& n = app.form<messages::FormMsgF54>();
+        EXPECT_EQ(n.caption(), "Inventeringslistan kunde inte skrivas ut");
+        EXPECT_EQ(n.Label7.caption(), c.told);
+        EXPECT_EQ(n.Label1.caption(), "Ingen lista skrevs ut. Försök igen när felet är åtgärdat.");
+        EXPECT_TRUE(sink->documents.empty());
+        EXPECT_TRUE(dialogs->messages.empty());
+        user.click(n.Command2);
+    }
 }
