@@ -6,10 +6,9 @@
 #include "platform/printing/qt_output.h"
 #include "platform/system/errors.h"
 #include "stock/stock_value.h"
+#include "support/file_helpers.h"
 
 #include <cmath>
-#include <fstream>
-#include <functional>
 #include <filesystem>
 
 using namespace zk;
@@ -331,38 +330,33 @@ public:
 
 } // namespace
 
-// The count sheet that cannot be printed says so and what went wrong; a
+// A count sheet that cannot be printed says so and what went wrong, once; a
 // cancelled printer dialog is still no failure (above).
-TEST_F(InventoryTotals, ACountSheetThatCannotBePrintedIsReported)
+TEST_F(InventoryTotals, ACountSheetThatCannotBePrintedIsReportedOnce)
 {
-    struct Case {
-        const char* what;
-        std::function<void()> fail;
-        const char* told;
-    };
+    // The stock file cannot be read: the walk fails.
+    data::closeAll();
     const auto stockFile = sys::DriveC::map(stock::kStockDatabase);
-    const Case cases[] = {
-        {"the output's disk is full", [] { printing::resetPrinter(std::make_shared<FullDiskSink>()); },
-         "Disken är full."},
-        {"the stock file cannot be read",
-         [&] {
-             data::closeAll();
-             std::filesystem::resize_file(stockFile, 0);
-             std::ofstream(stockFile, std::ios::binary) << std::string(4096, '#');
-         },
-         "Databasfilen kan inte öppnas."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.fail();
-        user.click(window->Command2);
-        ASSERT_TRUE(shown<messages::FormMsgF54>());
-        auto& n = app.form<messages::FormMsgF54>();
-        EXPECT_EQ(n.caption(), "Inventeringslistan kunde inte skrivas ut");
-        EXPECT_EQ(n.Label7.caption(), c.told);
-        EXPECT_EQ(n.Label1.caption(), "Ingen lista skrevs ut. Försök igen när felet är åtgärdat.");
-        EXPECT_TRUE(sink->documents.empty());
-        EXPECT_TRUE(dialogs->messages.empty());
-        user.click(n.Command2);
-    }
+    const std::string kept = test::fileText(stockFile);
+    test::putFile(stockFile, std::string(4096, '#'));
+    user.click(window->Command2);
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    auto& n = app.form<messages::FormMsgF54>();
+    EXPECT_EQ(n.caption(), "Inventeringslistan kunde inte skrivas ut");
+    EXPECT_EQ(n.Label7.caption(), "Databasfilen kan inte öppnas.");
+    EXPECT_EQ(n.Label1.caption(), "Ingen lista skrevs ut. Försök igen när felet är åtgärdat.");
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_TRUE(dialogs->messages.empty());
+    user.click(n.Command2);
+
+    // The printed sheet cannot be written: the printer's own report, and no
+    // second one.
+    test::putFile(stockFile, kept);
+    data::closeAll();
+    printing::resetPrinter(std::make_shared<FullDiskSink>());
+    dialogs->messages.clear();
+    user.click(window->Command2);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Disken är full.");
+    EXPECT_FALSE(shown<messages::FormMsgF54>());
 }
