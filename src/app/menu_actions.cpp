@@ -5,6 +5,7 @@
 #include "backup/backup_window.h"
 #include "common/help_box.h"
 #include "common/work_tables.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
@@ -57,9 +58,7 @@ void visMedlemsFakturering(forms::Application& app)
 void visFakturor(forms::Application& app)
 {
     app.load<settings::Form6>();
-    // The editor Form5 is shown here, its Data1 moved to the last document
-    // in the table's order and put into edit mode, its e and f labels
-    // emptied, and regne called.
+    app.form<invoicing::Form5>().visSisteDokument();
 }
 
 void visMangdFakturering(forms::Application& app)

@@ -3,6 +3,9 @@
 #include "common/look.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/text.h"
+
+#include <string>
 
 namespace zk::messages {
 
@@ -43,6 +46,8 @@ FormMsgF52::FormMsgF52(forms::Application& app) : Form(app, "FormMsgF52")
                "skapar en ny faktura.");
     placeLabel(Label1, 720, 840, 495, 195, "");
     Label1.setVisible(false);
+    placeLabel(Label2, 1320, 840, 495, 195, "1");
+    Label2.setVisible(false);
     backButton(Command2, 3960, 720);
     Command2.Click.set([this] { Command2_Click(); });
 }
@@ -57,18 +62,28 @@ void FormMsgF52::makeNarrow()
 
 void FormMsgF52::Command2_Click()
 {
-    // The search by invoice number found nothing: back into its field. The
-    // editor is reached only while it is loaded; a hidden editor or field
-    // cannot take the focus, and the notice then just closes.
-    if (Label1.caption() == kFocusInvoiceSearch) {
-        try {
-            if (forms::Form* editor = app().findLoaded("Form5")) {
+    // Back into the invoice editor's number search, or onto the quantity of
+    // one of its lines. The editor is reached only while it is loaded; a
+    // hidden editor or field cannot take the focus, and the notice then just
+    // closes.
+    try {
+        if (forms::Form* editor = app().findLoaded("Form5")) {
+            if (Label1.caption() == kFocusInvoiceSearch) {
                 if (forms::Control* search = editor->control("Text10"))
                     search->setFocus();
+            } else if (Label1.caption() == kFocusQuantity) {
+                forms::Control* cell = editor->control("d", std::stoi(Label2.caption()));
+                if (cell && cell->kind() == forms::ControlKind::TextBox) {
+                    auto& quantity = static_cast<forms::TextBox&>(*cell);
+                    quantity.setSelStart(0);
+                    quantity.setSelLength(text::length(quantity.text()));
+                    quantity.setFocus();
+                }
             }
-        } catch (const std::exception&) {
         }
+    } catch (const std::exception&) {
     }
+    Label1.setCaption("");
     unload();
 }
 

@@ -5,7 +5,8 @@
 // Generic notices (the caller writes the caption and the lines, so one window
 // serves many messages):
 //   FormMsgF52  one message of up to two lines (Label7); can hand the focus
-//               back to the invoice editor's number search when it closes
+//               back to the invoice editor's number search or to a quantity
+//               cell of its lines when it closes
 //   FormMsgF54  two lines (Label7, Label1): refusals and input errors
 //   FormMsgF55  one line (Label7)
 //   FormMsgF60  the post-code lookups (caption "Finns inte", Label7)
@@ -51,7 +52,8 @@ public:
     explicit FormMsgF52(forms::Application& app);
 
     forms::Label Label7{*this, "Label7"};   // the message, wrapped into two lines at most
-    forms::Label Label1{*this, "Label1"};   // hidden: focus code, "Text10" or nothing
+    forms::Label Label1{*this, "Label1"};   // hidden: focus code, "Text10", "5-d" or nothing
+    forms::Label Label2{*this, "Label2"};   // hidden: the line of the "5-d" code, "1" when loaded
     forms::CommandButton Command2{*this, "Command2"};
 
     // The narrow form used for a blank customer name and blank holdings:
@@ -62,6 +64,9 @@ public:
     // The focus code that gives the invoice editor's number search the focus
     // again when the notice closes.
     static constexpr const char* kFocusInvoiceSearch = "Text10";
+    // The focus code that selects the whole quantity cell of the invoice
+    // editor's line Label2 and gives it the focus when the notice closes.
+    static constexpr const char* kFocusQuantity = "5-d";
 
 protected:
     void Form_Load() override;

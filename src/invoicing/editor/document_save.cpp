@@ -1,0 +1,215 @@
+// Saving the open document, browsing and searching: NollAut, the save
+// lagreFaktura with its name test and error path, the line repair NollBort,
+// the four arrow buttons, "Sök" and the number search "Sök Faktura".
+//
+// The editor has no save button. A document is written when the user
+// browses, searches, or leaves it through a command or dialog that saves
+// first; every one of those runs lagreFaktura here. After a save the
+// document is found again by its number and checked to be the one written,
+// so that nothing after the save (recalculation, number series, customer
+// registration, the caller's next step) works on another document.
+#include "invoicing/editor/invoice_editor.h"
+
+#include "invoicing/editor/save_dialogs.h"
+#include "messages/message_windows.h"
+#include "platform/data/recordset.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+
+#include <exception>
+
+namespace zk::invoicing {
+
+namespace {
+
+data::Criteria numberIs(std::int64_t number)
+{
+    return data::Criteria("Fakturanr", "=", data::Value(number));
+}
+
+} // namespace
+
+void Form5::NollAut()
+{
+    for (int j = 0; j < kLines; ++j)
+        for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
+            if (cell->text().empty())
+                cell->setText("0");
+}
+
+void Form5::NollBort()
+{
+    for (int j = 0; j < kLines; ++j) {
+        if (!g[j].text().empty()) {
+            if (c[j].text() == "0" && d[j].text() == "0") {
+                for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
+                    cell->setText("");
+                e[j].setCaption("");
+                f[j].setCaption("");
+            }
+        } else {
+            for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
+                if (cell->text() == "0")
+                    cell->setText("");
+        }
+    }
+}
+
+bool Form5::harNavn() const { return !Text1.text().empty(); }
+
+void Form5::visBlanktNavn(NameCaption caption)
+{
+    auto& notice = app().form<messages::FormMsgF52>();
+    notice.Label7.setCaption("Namnet på kunden kan inte vara blankt. Vänligen korrigera detta innan du sparar.");
+    notice.setCaption(caption == NameCaption::WithFullStop ? "Namnet på kunden verkar vara blankt."
+                                                           : "Namnet på kunden verkar vara blankt");
+    notice.makeNarrow();
+    app().showForm(notice);
+}
+
+void Form5::lagringFeilet()
+{
+    NollBort();
+    app().show<messages::FormMsgF5>();
+}
+
+void Form5::skrivApenPost()
+{
+    data::Recordset& rs = Data1.recordset();
+    if (rs.editMode() == data::EditMode::None) {
+        if (!rs.hasCurrent())
+            return;
+        rs.edit();
+    }
+    rs.update();
+}
+
+void Form5::lagreFaktura(Registration registration)
+{
+    Label24.setCaption(Text8.text());
+    NollAut();
+    skrivApenPost();
+    data::Recordset& rs = Data1.recordset();
+    const data::Recordset::Bookmark written = rs.bookmark();
+    Data1.refresh();
+    // Found again by its number; another document with the same number is
+    // passed over, and a document not found again stops the save.
+    const data::Criteria criteria = numberIs(rt::clng(Label24.caption()));
+    rs.findFirst(criteria);
+    while (!rs.noMatch() && rs.bookmark() != written)
+        rs.findNext(criteria);
+    if (rs.noMatch())
+        throw RuntimeError(err::NoCurrentRecord, "The saved document was not found again by its number.");
+    rs.edit();
+    regne();
+    lagreForm6();
+    if (registration == Registration::WithCustomer && !Text1.text().empty())
+        lagreKunde();
+}
+
+void Form5::forkastEndringer()
+{
+    data::Recordset& rs = Data1.recordset();
+    if (rs.editMode() != data::EditMode::None)
+        rs.cancelUpdate();
+    else
+        Data1.updateControls();
+    if (rs.eof() && rs.recordCount() > 0)
+        rs.moveLast();
+}
+
+// ------------------------------------------------------------ browsing
+
+void Form5::bla(data::DataControl::Arrow arrow)
+{
+    if (!harNavn()) {
+        visBlanktNavn(arrow == data::DataControl::Arrow::Next ? NameCaption::WithoutFullStop
+                                                               : NameCaption::WithFullStop);
+        return;
+    }
+    try {
+        lagreFaktura();
+        NollAut();
+        data::Recordset& rs = Data1.recordset();
+        switch (arrow) {
+        case data::DataControl::Arrow::Next:
+            rs.moveNext();
+            if (rs.eof())
+                rs.moveLast();
+            break;
+        case data::DataControl::Arrow::Previous:
+            rs.movePrevious();
+            if (rs.bof())
+                rs.moveFirst();
+            break;
+        case data::DataControl::Arrow::Last:
+            rs.moveLast();
+            break;
+        case data::DataControl::Arrow::First:
+            rs.moveFirst();
+            break;
+        }
+        rs.edit();
+        tomLinjesummer();
+        regne();
+        TextPaaslag();
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+// ------------------------------------------------------------ searching
+
+void Form5::visSok(bool show)
+{
+    Text10.setVisible(show);
+    Label13.setVisible(show);
+    Command3.setVisible(show);
+}
+
+void Form5::Command8_Click()
+{
+    if (!erUtskrevet()) {
+        app().show<Form76>();
+        if (Text10.visible())
+            visSok(false);
+        return;
+    }
+    try {
+        lagreFaktura(Registration::WithoutCustomer);
+        tomLinjesummer();
+        regne();
+        visSok(true);
+        Text10.setFocus();
+    } catch (const std::exception&) {
+    }
+}
+
+void Form5::sokFaktura(SearchStart start)
+{
+    try {
+        const std::int32_t number = rt::clng(Text10.text());
+        if (hentDokument(number)) {
+            visSok(false);
+            return;
+        }
+        // The editor stays on the document it showed; the search box stays
+        // for another number.
+        auto& notice = app().form<messages::FormMsgF52>();
+        const std::string text = "Fakturanumret finns inte. Vänligen prova på nytt genom att skriva in ett annat "
+                                 "nummer och tryck Enter.";
+        if (start == SearchStart::Button) {
+            notice.setCaption("Fakturanumret finns inte.");
+            notice.Label7.setCaption(text);
+            notice.Label1.setCaption(messages::FormMsgF52::kFocusInvoiceSearch);
+        } else {
+            notice.setCaption("Fakturanumret finns inte");
+            notice.Label7.setCaption(text);
+        }
+        app().showForm(notice);
+    } catch (const std::exception&) {
+        // No number, or a failure on the way: nothing more happens.
+    }
+}
+
+} // namespace zk::invoicing

@@ -1,0 +1,170 @@
+// The editor's command buttons besides "Ny", the arrows and "Sök": copy,
+// credit note, the two print buttons, the two pickers, going to the
+// customer and "Tillbaka"; and the functions through which they open the
+// windows of other modules (editor_commands.h).
+//
+// "Kopiera", "Gå till Kund" and "Tillbaka" ask first (their save-before
+// dialog) while the document is not printed; the others act whatever the
+// status. "Kopiera", the pickers and "Gå till Kund" end silently on a
+// failure, keeping what they did.
+#include "invoicing/editor/editor_commands.h"
+
+#include "common/help_box.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/editor/save_dialogs.h"
+#include "settings/company_settings.h"
+#include "settings/settings_window.h"
+
+#include <exception>
+
+namespace zk::invoicing {
+
+// ------------------------------------------------------------ other modules' windows
+
+forms::Form* visUtskriftsval(forms::Application&) { return nullptr; }
+
+forms::Form* visSkrivUtMer(forms::Application&) { return nullptr; }
+
+forms::Form* visKreditfakturameny(forms::Application&) { return nullptr; }
+
+forms::Form* visMedlemsfaktureringsdialog(forms::Application&) { return nullptr; }
+
+forms::Form* visKundvelger(forms::Application&) { return nullptr; }
+
+forms::Form* visProduktvelger(forms::Application&) { return nullptr; }
+
+void visKundFraNavn(forms::Application&, const std::string&) {}
+
+void visKundregisteret(forms::Application&) {}
+
+void Form5::kopier() {}
+
+void Form5::kopierMedlem() {}
+
+void Form5::KreditfakturaKopier() {}
+
+// ------------------------------------------------------------ the buttons
+
+namespace {
+
+// A picker's help box, filled when the company's help texts are on.
+void showPickerHelp(forms::Form* picker, const common::HelpPlace& place, const std::string& text)
+{
+    if (!picker || !common::helpTextsOn(picker->app()))
+        return;
+    forms::Control* box = picker->control("Text20");
+    if (!box || box->kind() != forms::ControlKind::TextBox)
+        return;
+    box->setVisible(true);
+    box->setTop(place.top);
+    box->setLeft(place.left);
+    box->setHeight(place.height);
+    box->setWidth(place.width);
+    static_cast<forms::TextBox*>(box)->setText(text);
+}
+
+} // namespace
+
+void Form5::wireCommands()
+{
+    Command1.Click.set([this] { Command1_Click(); });
+    Command2.Click.set([this] { Command2_Click(); });
+    Command3.Click.set([this] { sokFaktura(SearchStart::Button); });
+    Command4.Click.set([this] { Command4_Click(); });
+    Command5.Click.set([this] { Command5_Click(); });
+    Command6.Click.set([this] { Command6_Click(); });
+    Command7.Click.set([this] { Command7_Click(); });
+    Command8.Click.set([this] { Command8_Click(); });
+    Command9.Click.set([this] { Command9_Click(); });
+    Command10.Click.set([this] { bla(data::DataControl::Arrow::Next); });
+    Command11.Click.set([this] { bla(data::DataControl::Arrow::Previous); });
+    Command12.Click.set([this] { bla(data::DataControl::Arrow::Last); });
+    Command13.Click.set([this] { bla(data::DataControl::Arrow::First); });
+    Command14.Click.set([this] { Command14_Click(); });
+    Command15.Click.set([this] { Command15_Click(); });
+}
+
+// "Kopiera"
+void Form5::Command14_Click()
+{
+    if (!erUtskrevet()) {
+        app().show<Form78>();
+        return;
+    }
+    try {
+        kopier();
+    } catch (const std::exception&) {
+    }
+}
+
+// "Kreditfaktura"
+void Form5::Command15_Click() { visKreditfakturameny(app()); }
+
+// "Skriv Ut - Mer": the giro payment form only for Bankgiro.
+void Form5::Command2_Click()
+{
+    Label59.setCaption(settings::bankgiroLayout(app()) ? "" : "Nei");
+    if (forms::Form* more = visSkrivUtMer(app()))
+        more->centre(250);
+}
+
+// "Hämta in Kund"
+void Form5::Command4_Click()
+{
+    try {
+        showPickerHelp(visKundvelger(app()), {525, 3680, 3500, 1120},
+                       "Skriv in de första bokstäverna i kundens namn för att finna kunden. Du kan också "
+                       "bläddra mellan kunderna med knapparna.");
+    } catch (const std::exception&) {
+    }
+}
+
+// "Lägg till Produkt"
+void Form5::Command5_Click()
+{
+    try {
+        showPickerHelp(visProduktvelger(app()), {1560, 1800, 3650, 600},
+                       "Skriv in de första bokstäverna i produkten / tjänsten för att finna den.");
+    } catch (const std::exception&) {
+    }
+}
+
+// "Gå till Kund": the editor closes once the register shows the customer.
+void Form5::Command6_Click()
+{
+    if (!erUtskrevet()) {
+        app().show<Form79>();
+        return;
+    }
+    try {
+        NollAut();
+        visKundFraNavn(app(), Text1.text());
+        unload();
+    } catch (const std::exception&) {
+    }
+}
+
+// "Skriv Ut - Faktura"
+void Form5::Command7_Click()
+{
+    if (Command7.caption() == kMemberMode)
+        visMedlemsfaktureringsdialog(app());
+    else
+        visUtskriftsval(app());
+}
+
+// "Tillbaka": the settings, the customer register and the editor close, each
+// writing its open record.
+void Form5::Command9_Click()
+{
+    if (!erUtskrevet()) {
+        app().show<Form75>();
+        return;
+    }
+    NollAut();
+    app().unload<settings::Form6>();
+    app().unloadByName("Form8");
+    unload();
+}
+
+} // namespace zk::invoicing

@@ -1,0 +1,428 @@
+// The editor's design, its load and activation, its three check boxes, and
+// the ways other windows open a document in it. The recalculation, the
+// numbering, saving and browsing, the commands, line entry, header fields
+// and hover help each have a file of their own beside this one.
+#include "invoicing/editor/invoice_editor.h"
+
+#include "common/look.h"
+#include "messages/notice_look.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/types.h"
+#include "platform/system/runtime.h"
+#include "settings/company_settings.h"
+#include "settings/settings_window.h"
+
+#include <exception>
+
+namespace zk::invoicing {
+
+namespace {
+
+using messages::placeLabel;
+
+// The header: three columns of captions and fields.
+constexpr int kRow = 330;
+constexpr int rowTop(int row) { return 120 + row * kRow; }
+constexpr int kFieldHeight = 285;
+
+// The line table: a caption row, then 18 rows.
+constexpr int kLinesCaptionTop = 3180;
+constexpr int kFirstLineTop = 3450;
+constexpr int kLineStep = 270;
+constexpr int kLineHeight = 270;
+struct Column {
+    int left;
+    int width;
+};
+constexpr Column kText{120, 4300};
+constexpr Column kQuantity{4440, 900};
+constexpr Column kPrice{5360, 1200};
+constexpr Column kPercent{6580, 900};
+constexpr Column kSumExcl{7500, 1500};
+constexpr Column kVat{9020, 800};
+constexpr Column kSumIncl{9840, 1500};
+
+// The totals beneath the lines.
+constexpr int kTotalsTop = kFirstLineTop + kLines * kLineStep + 120;
+
+// The buttons stand in one column on the right.
+constexpr int kButtonLeft = 12000;
+constexpr int kButtonWidth = 2700;
+constexpr int kButtonHeight = 420;
+constexpr int kButtonStep = 480;
+
+void placeButton(forms::CommandButton& button, const std::string& caption, int left, int top, int width,
+                 int height = kButtonHeight)
+{
+    button.move(left, top, width, height);
+    button.setCaption(caption);
+    button.setBackColor(common::kLightBlue);
+}
+
+void placeBox(forms::TextBox& box, int left, int top, int width)
+{
+    box.move(left, top, width, kFieldHeight);
+}
+
+void placeCaption(forms::Label& label, int left, int top, int width, const std::string& text)
+{
+    placeLabel(label, left, top + 30, width, 255, text);
+}
+
+} // namespace
+
+bool isPrinted(const std::string& statusText)
+{
+    return statusText == "F" || statusText == "P" || statusText == "I" || statusText == "KF";
+}
+
+Form5::Form5(forms::Application& app) : Form(app, "Form5")
+{
+    setCaption("Order och Faktura");
+    setClientSize(14880, 10320);
+    setFont(common::arial());
+    borderStyle = 1;
+    maxButton = false;
+
+    layOut();
+    bindFields();
+    wireFields();
+    wireLines();
+    wireCommands();
+    wireHelp();
+
+    Check1.Click.set([this] { Check1_Click(); });
+    Check2.Click.set([this] { Check2_Click(); });
+    Check3.Click.set([this] { Check3_Click(); });
+}
+
+void Form5::layOut()
+{
+    // Postal address and references.
+    const int captionLeft = 120, fieldLeft = 1320, fieldWidth = 3300;
+    placeCaption(Label4, captionLeft, rowTop(0), 1150, "Namn:");
+    placeBox(Text1, fieldLeft, rowTop(0), fieldWidth);
+    placeCaption(Label36, captionLeft, rowTop(1), 1150, "Kundnr:");
+    placeBox(Text16, fieldLeft, rowTop(1), 1500);
+    Label36.setVisible(false);
+    Text16.setVisible(false);
+    placeCaption(Label5, captionLeft, rowTop(2), 1150, "Adress:");
+    placeBox(Text2, fieldLeft, rowTop(2), fieldWidth);
+    placeCaption(Label6, captionLeft, rowTop(3), 1150, "Adress 2:");
+    placeBox(Text3, fieldLeft, rowTop(3), fieldWidth);
+    placeCaption(Label7, captionLeft, rowTop(4), 1150, "Postnr:");
+    placeBox(Text4, fieldLeft, rowTop(4), 1000);
+    placeCaption(Label8, 2400, rowTop(4), 400, "Ort:");
+    placeBox(Text11, 2820, rowTop(4), 1800);
+    placeCaption(Label9, captionLeft, rowTop(5), 1150, "Referens:");
+    placeBox(Text15, fieldLeft, rowTop(5), fieldWidth);
+    placeCaption(Label10, captionLeft, rowTop(6), 1150, "Email:");
+    placeBox(Text25, fieldLeft, rowTop(6), fieldWidth);
+    placeCaption(Label12, captionLeft, rowTop(7), 1150, "Vår ref.:");
+    placeBox(Text13, fieldLeft, rowTop(7), fieldWidth);
+
+    // Delivery.
+    const int deliveryCaption = 4860, deliveryField = 6240, deliveryWidth = 2700;
+    placeCaption(Label48, deliveryCaption, rowTop(0), 1300, "Leverans:");
+    Label48.setFont(common::arial(8.25, true));
+    Check2.move(deliveryCaption, rowTop(1) + 30, 255, 255);
+    placeLabel(Label49, deliveryCaption + 300, rowTop(1), 3800, 420,
+               "Klicka här för samma adress som postadressen.");
+    placeCaption(Label46, deliveryCaption, rowTop(2), 1300, "Adress:");
+    placeBox(Text19, deliveryField, rowTop(2), deliveryWidth);
+    placeCaption(Label47, deliveryCaption, rowTop(3), 1300, "Postnr:");
+    placeBox(Text21, deliveryField, rowTop(3), 1000);
+    placeCaption(Label55, deliveryCaption, rowTop(4), 1300, "Ort:");
+    placeBox(Text18, deliveryField, rowTop(4), deliveryWidth);
+    placeCaption(Label56, deliveryCaption, rowTop(5), 1300, "Leveransdatum:");
+    placeBox(Text22, deliveryField, rowTop(5), 1300);
+    Check3.move(deliveryCaption, rowTop(6) + 30, 255, 255);
+    placeLabel(Label58, deliveryCaption + 300, rowTop(6), 3000, 255, "Klicka här för lev. datum");
+
+    // Number, status, payment and dates.
+    const int dateCaption = 9120, dateField = 10560;
+    placeCaption(Label1, dateCaption, rowTop(0), 1400, "Faktura nr:");
+    placeBox(Text8, dateField, rowTop(0), 1200);
+    Text8.setFont(common::arial(8.25, true));
+    placeCaption(Label2, dateCaption, rowTop(1), 1400, "Status:");
+    placeBox(Text17, dateField, rowTop(1), 600);
+    Text17.setLocked(true);
+    placeCaption(Label3, dateCaption, rowTop(2), 1400, "Betalad:");
+    placeBox(Text9, dateField, rowTop(2), 500);
+    Check1.move(dateField + 540, rowTop(2) + 30, 255, 255);
+    placeBox(Text24, dateField, rowTop(3), 1200);
+    Text24.setVisible(false);
+    placeCaption(Label14, dateCaption, rowTop(4), 1400, "Faktura datum:");
+    placeBox(Text6, dateField, rowTop(4), 1200);
+    placeCaption(Label16, dateCaption, rowTop(5), 1400, "Förfallodatum:");
+    placeBox(Text7, dateField, rowTop(5), 1200);
+    placeCaption(Label18, dateCaption, rowTop(6), 1400, "Betalningstid:");
+    placeBox(Text12, dateField, rowTop(6), 600);
+    placeCaption(Label35, dateCaption, rowTop(7), 1400, "Påmin. datum:");
+    placeBox(Text14, dateField, rowTop(7), 1200);
+    Text14.setLocked(true);
+    placeCaption(Label60, dateCaption, rowTop(8), 1400, "Förfall Påmin.:");
+    placeBox(Text23, dateField, rowTop(8), 1200);
+    Text23.setLocked(true);
+
+    // The line table.
+    const forms::Font heading = common::arial(8.25, true);
+    auto columnCaption = [&](forms::Label& label, const Column& column, const std::string& text) {
+        placeLabel(label, column.left, kLinesCaptionTop, column.width, 255, text);
+        label.setFont(heading);
+    };
+    columnCaption(Label27[1], kText, "Produkt / Tjänst");
+    columnCaption(Label27[0], kQuantity, "Antal");
+    columnCaption(Label20, kPrice, "Enhetspris");
+    columnCaption(Label37, kPercent, "Rabatt %");
+    columnCaption(Label21, kSumExcl, "Totalt exkl. moms");
+    columnCaption(Label23, kVat, "Moms");
+    columnCaption(Label25, kSumIncl, "Totalt inkl. moms");
+    for (int row = 0; row < kLines; ++row) {
+        const int top = kFirstLineTop + row * kLineStep;
+        g[row].move(kText.left, top, kText.width, kLineHeight);
+        d[row].move(kQuantity.left, top, kQuantity.width, kLineHeight);
+        c[row].move(kPrice.left, top, kPrice.width, kLineHeight);
+        b[row].move(kPercent.left, top, kPercent.width, kLineHeight);
+        e[row].move(kSumExcl.left, top, kSumExcl.width, kLineHeight);
+        a[row].move(kVat.left, top, kVat.width, kLineHeight);
+        f[row].move(kSumIncl.left, top, kSumIncl.width, kLineHeight);
+        for (forms::TextBox* cell : {&d[row], &c[row], &b[row], &a[row]})
+            cell->setAlignment(1);
+        for (forms::Label* sum : {&e[row], &f[row]}) {
+            sum->setAlignment(1);
+            sum->setBorderStyle(1);
+            sum->setTransparent(false);
+            sum->setBackColor(forms::kWhite);
+            sum->setCaption("");
+        }
+    }
+
+    // The document rebate and the totals.
+    placeCaption(Label15, 120, kTotalsTop, 1150, "Rabatt i %:");
+    placeBox(Text5, 1320, kTotalsTop, 900);
+    Text5.setAlignment(1);
+    auto amount = [](forms::Label& label, const Column& column, int top) {
+        label.move(column.left, top, column.width, kFieldHeight);
+        label.setAlignment(1);
+        label.setCaption("");
+    };
+    placeLabel(Label28, 5400, kTotalsTop + 30, 2000, 255, "Rabatt i kr:");
+    Label28.setAlignment(1);
+    amount(Label19, kSumExcl, kTotalsTop);
+    amount(Label22, kSumIncl, kTotalsTop);
+    placeLabel(Label29, 5400, kTotalsTop + kRow + 30, 2000, 255, "Summa exkl.:");
+    Label29.setAlignment(1);
+    amount(Label17, kSumExcl, kTotalsTop + kRow);
+    placeLabel(Label32, kVat.left - 200, kTotalsTop + kRow + 30, kVat.width + 180, 255, "inkl. moms:");
+    Label32.setAlignment(1);
+    amount(Label26, kSumIncl, kTotalsTop + kRow);
+    placeLabel(Label34, 5400, kTotalsTop + 2 * kRow + 30, 2000, 255, "Moms:");
+    Label34.setAlignment(1);
+    amount(Label11, kSumExcl, kTotalsTop + 2 * kRow);
+    for (forms::Label* total : {&Label17, &Label26, &Label11})
+        total->setFont(common::arial(8.25, true));
+
+    // Browsing.
+    const int arrowTop = kTotalsTop + 3 * kRow + 120;
+    placeButton(Command13, "<<-", 120, arrowTop, 900);
+    placeButton(Command11, "<-", 1080, arrowTop, 900);
+    placeButton(Command10, "->", 2040, arrowTop, 900);
+    placeButton(Command12, "->>", 3000, arrowTop, 900);
+
+    // The command column.
+    int top = 120;
+    for (auto [button, caption] : {std::pair{&Command1, "Ny"}, {&Command14, "Kopiera"},
+                                   {&Command15, "Kreditfaktura"}, {&Command7, "Skriv Ut - Faktura"},
+                                   {&Command2, "Skriv Ut - Mer"}, {&Command4, "Hämta in Kund"},
+                                   {&Command5, "Lägg till Produkt"}, {&Command6, "Gå till Kund"},
+                                   {&Command8, "Sök"}}) {
+        placeButton(*button, caption, kButtonLeft, top, kButtonWidth);
+        top += kButtonStep;
+    }
+    placeLabel(Label13, kButtonLeft, top + 60, kButtonWidth, 255, "Sök Faktura");
+    Label13.setFont(common::arial(8.25, true));
+    placeBox(Text10, kButtonLeft, top + 330, 1300);
+    placeButton(Command3, "Sök Faktura", kButtonLeft + 1380, top + 270, kButtonWidth - 1380);
+    for (forms::Control* search : {static_cast<forms::Control*>(&Label13), static_cast<forms::Control*>(&Text10),
+                                   static_cast<forms::Control*>(&Command3)})
+        search->setVisible(false);
+    placeButton(Command9, "Tillbaka", kButtonLeft, arrowTop, kButtonWidth);
+
+    // Hidden labels: flags, the amount to pay, the page layouts' work fields
+    // and the post-code book's record.
+    for (forms::Label* hidden : {&Label64, &Label67, &Label31, &Label33, &Label44, &Label66, &Label24, &Label30,
+                                 &Label59, &Label62, &Label63, &Label38, &Label39, &Label40, &Label41, &Label42,
+                                 &Label43, &Label45, &Label50, &Label51, &Label52, &Label53, &Label54, &Label57}) {
+        hidden->move(0, 0, 600, 255);
+        hidden->setVisible(false);
+    }
+    Data1.setVisible(false);
+    Data6.setVisible(false);
+    Data1.setCaption("Bla med knappene");
+    Data6.setCaption("Data5");
+
+    // The tab order follows the Enter chain of the header, then the lines
+    // row by row, then the buttons.
+    int index = 0;
+    for (forms::Control* control :
+         {static_cast<forms::Control*>(&Text22), static_cast<forms::Control*>(&Text1), static_cast<forms::Control*>(&Text16),
+          static_cast<forms::Control*>(&Text2), static_cast<forms::Control*>(&Text3), static_cast<forms::Control*>(&Text4),
+          static_cast<forms::Control*>(&Text11), static_cast<forms::Control*>(&Text15), static_cast<forms::Control*>(&Text25),
+          static_cast<forms::Control*>(&Text13), static_cast<forms::Control*>(&Text19), static_cast<forms::Control*>(&Text21),
+          static_cast<forms::Control*>(&Text18), static_cast<forms::Control*>(&Text5)})
+        control->setTabIndex(index++);
+    for (int row = 0; row < kLines; ++row)
+        for (forms::Control* cell : {static_cast<forms::Control*>(&g[row]), static_cast<forms::Control*>(&d[row]),
+                                     static_cast<forms::Control*>(&c[row]), static_cast<forms::Control*>(&b[row]),
+                                     static_cast<forms::Control*>(&a[row])})
+            cell->setTabIndex(index++);
+    for (forms::Control* control :
+         {static_cast<forms::Control*>(&Text12), static_cast<forms::Control*>(&Text6), static_cast<forms::Control*>(&Text7),
+          static_cast<forms::Control*>(&Text8), static_cast<forms::Control*>(&Text9), static_cast<forms::Control*>(&Check1),
+          static_cast<forms::Control*>(&Text24), static_cast<forms::Control*>(&Check2), static_cast<forms::Control*>(&Check3),
+          static_cast<forms::Control*>(&Text14), static_cast<forms::Control*>(&Text23), static_cast<forms::Control*>(&Command2),
+          static_cast<forms::Control*>(&Command1), static_cast<forms::Control*>(&Command14), static_cast<forms::Control*>(&Command15),
+          static_cast<forms::Control*>(&Command7), static_cast<forms::Control*>(&Command4), static_cast<forms::Control*>(&Command5),
+          static_cast<forms::Control*>(&Command6), static_cast<forms::Control*>(&Command8), static_cast<forms::Control*>(&Text10),
+          static_cast<forms::Control*>(&Command3), static_cast<forms::Control*>(&Command13), static_cast<forms::Control*>(&Command11),
+          static_cast<forms::Control*>(&Command10), static_cast<forms::Control*>(&Command12), static_cast<forms::Control*>(&Command9),
+          static_cast<forms::Control*>(&Text17), static_cast<forms::Control*>(&Text20)})
+        control->setTabIndex(index++);
+}
+
+void Form5::bindFields()
+{
+    Data1.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
+    Data1.setRecordSource("fakt");
+    Data6.setDatabaseName("C:\\Tavrino\\POSTNR1.MDB");
+    Data6.setRecordSource("Postnrba");
+
+    struct Bound {
+        forms::Control* control;
+        const char* field;
+    };
+    const Bound header[] = {
+        {&Text8, "Fakturanr"},    {&Text17, "Status"},       {&Text9, "Betalt"},     {&Text24, "Betdato"},
+        {&Text1, "Navn"},         {&Text16, "Kundnr"},       {&Text2, "Adresse"},    {&Text3, "Adresse2"},
+        {&Text4, "Postnr"},       {&Text11, "Sted"},         {&Text15, "Kontakt"},   {&Text25, "Email"},
+        {&Text13, "vref"},        {&Text19, "Ladr"},         {&Text21, "Lpostnr"},   {&Text18, "Lsted"},
+        {&Text22, "Levdato"},     {&Text6, "Fakturadato"},   {&Text7, "Forfallsdato"}, {&Text12, "Betbet"},
+        {&Text14, "Purredato"},   {&Text23, "Ladr2"},        {&Text5, "Rabatt"},     {&Label17, "Pris eks"},
+        {&Label26, "Pris inkl"},  {&Label11, "Moms"},        {&Label64, "Rabatt inkl"}, {&Label67, "Rabatt eks"},
+    };
+    for (const Bound& bound : header)
+        bound.control->bind(Data1, bound.field);
+    for (int row = 0; row < kLines; ++row) {
+        const std::string j = std::to_string(row);
+        g[row].bind(Data1, "i" + j);
+        d[row].bind(Data1, "d" + j);
+        c[row].bind(Data1, "c" + j);
+        b[row].bind(Data1, "b" + j);
+        a[row].bind(Data1, "d" + std::to_string(20 + row));
+    }
+    Label54.bind(Data6, "Postnr");
+    Label57.bind(Data6, "Sted");
+}
+
+void Form5::Form_Load()
+{
+    if (settings::customerNumbersUsed(app())) {
+        Text16.setVisible(true);
+        Label36.setVisible(true);
+    }
+    centre(250);
+}
+
+void Form5::Form_Activate() { TextPaaslag(); }
+
+// ------------------------------------------------------------ check boxes
+
+void Form5::Check1_Click()
+{
+    try {
+        if (Check1.value() == 1) {
+            Text9.setText("Ja");
+            Text9.setForeColor(forms::qbColor(0));
+            Text24.setVisible(true);
+            if (Text24.text().empty())
+                Text24.setText(rt::shortDate(rt::today()));
+        } else {
+            Text9.setText("Nej");
+            Text9.setForeColor(forms::qbColor(12));
+            Text24.setVisible(false);
+            Text24.setText("");
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void Form5::Check2_Click()
+{
+    if (Check2.value() != 1)
+        return;
+    try {
+        Text19.setText(Text2.text());
+        Text21.setText(Text4.text());
+        Text18.setText(Text11.text());
+    } catch (const std::exception&) {
+    }
+}
+
+void Form5::Check3_Click()
+{
+    try {
+        if (Text22.text() == " " || Text22.text().empty())
+            Text22.setText(Text6.text());
+        else
+            Text22.setText(" ");
+    } catch (const std::exception&) {
+    }
+}
+
+// ------------------------------------------------------------ opening a document
+
+void Form5::tomLinjesummer()
+{
+    for (int row = 0; row < kLines; ++row) {
+        e[row].setCaption("");
+        f[row].setCaption("");
+    }
+}
+
+void Form5::visSisteDokument()
+{
+    app().showForm(*this);
+    data::Recordset& rs = Data1.recordset();
+    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
+        return;     // no document yet: "Ny" makes the first
+    rs.moveLast();
+    rs.edit();
+    tomLinjesummer();
+    regne();
+}
+
+bool Form5::hentDokument(std::int32_t number)
+{
+    data::Recordset& rs = Data1.recordset();
+    // A number that no document carries leaves the editor on the document
+    // it showed (a new one is written by the re-read and is the last).
+    const bool wasNew = rs.editMode() == data::EditMode::AddNew;
+    const data::Recordset::Bookmark shown = !wasNew && rs.position() >= 0 ? rs.bookmark() : 0;
+    Data1.refresh();
+    rs.findFirst(data::Criteria("Fakturanr", "=", data::Value(std::int64_t{number})));
+    const bool found = !rs.noMatch();
+    if (!found) {
+        if (shown != 0)
+            rs.setBookmark(shown);
+        else if (wasNew && rs.recordCount() > 0)
+            rs.moveLast();
+    }
+    rs.edit();
+    tomLinjesummer();
+    regne();
+    TextPaaslag();
+    return found;
+}
+
+} // namespace zk::invoicing

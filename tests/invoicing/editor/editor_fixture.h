@@ -1,0 +1,99 @@
+// A delivered installation on a temporary drive C, a running application
+// with scripted dialogs and a user, the clock at a fixed day, and the
+// editor opened as the main menu's "Fakturor" opens it. Helpers write
+// documents into fakt directly and read them back.
+#pragma once
+
+#include "app/menu_actions.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/system/runtime.h"
+#include "settings/settings_window.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+// One line of a document as the tests write it; "" for an empty cell.
+struct Line {
+    std::string text;
+    std::string quantity = {};
+    std::string price = {};
+    std::string percent = {};
+    std::string vat = {};
+};
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest()
+    {
+        data::installIfMissing(drive.root());
+        app.setDialogs(dialogs);
+        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    }
+    ~EditorTest() override
+    {
+        rt::resetClock();
+        data::closeAll();
+    }
+
+    std::shared_ptr<data::Database> invoices() { return data::openWindowsPath("C:\\Tavrino\\fakt.mdb"); }
+    settings::Form6& settings() { return app.form<settings::Form6>(); }
+    invoicing::Form5& editor() { return app.form<invoicing::Form5>(); }
+
+    // The main menu's "Fakturor": the editor on the last document.
+    invoicing::Form5& openEditor()
+    {
+        app.dispatch([&] { app::visFakturor(app); });
+        return editor();
+    }
+
+    // Writes the lines into the editor's cells, row 0 on.
+    void fillLines(const std::vector<Line>& lines)
+    {
+        invoicing::Form5& e = editor();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int row = static_cast<int>(i);
+            e.g[row].setText(lines[i].text);
+            e.d[row].setText(lines[i].quantity);
+            e.c[row].setText(lines[i].price);
+            e.b[row].setText(lines[i].percent);
+            e.a[row].setText(lines[i].vat);
+        }
+    }
+
+    // A stored field of the document numbered `number`, as text.
+    std::string stored(int number, const std::string& field)
+    {
+        auto rows = invoices()->query("SELECT \"" + field + "\" FROM fakt WHERE Fakturanr = ?", {std::int64_t{number}});
+        return rows.empty() ? "<none>" : data::displayText(rows.front().front());
+    }
+    int documentCount()
+    {
+        return static_cast<int>(std::get<std::int64_t>(invoices()->query("SELECT COUNT(*) FROM fakt").front().front()));
+    }
+    // The numbers of fakt in table order.
+    std::vector<std::string> numbers()
+    {
+        std::vector<std::string> out;
+        for (const auto& row : invoices()->query("SELECT Fakturanr FROM fakt ORDER BY rowid"))
+            out.push_back(data::displayText(row.front()));
+        return out;
+    }
+
+    TempDrive drive;
+    forms::Application app;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::Driver user{app};
+};
+
+} // namespace zk::test
