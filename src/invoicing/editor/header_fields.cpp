@@ -271,11 +271,22 @@ void Form5::Text7_LostFocus()
 
 // ------------------------------------------------------------ the post-code book
 
+// The editor's own copy of the book, opened by its first lookup: a book
+// that cannot be read fails that lookup silently.
+void Form5::openPostCodeBook()
+{
+    if (!Data6.databaseName().empty())
+        return;
+    Data6.setDatabaseName("C:\\Tavrino\\POSTNR1.MDB");
+    Data6.setRecordSource("Postnrba");
+}
+
 void Form5::postCodeLookup()
 {
     try {
         if (Text4.text().empty() || !Text11.text().empty())
             return;
+        openPostCodeBook();
         Data6.findFirst(equalTo("Postnr", Text4.text()));
         if (Data6.recordset().noMatch())
             messages::showMsgF60(app(), messages::FormMsgF60::kNoPostCode);
@@ -290,6 +301,7 @@ void Form5::townLookup()
     try {
         if (Text11.text().empty() || !Text4.text().empty())
             return;
+        openPostCodeBook();
         Data6.findFirst(equalTo("Sted", Text11.text()));
         if (Data6.recordset().noMatch())
             messages::showMsgF60(app(), messages::FormMsgF60::kNoTown);

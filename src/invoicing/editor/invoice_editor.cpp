@@ -295,8 +295,7 @@ void Form5::bindFields()
 {
     Data1.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
     Data1.setRecordSource("fakt");
-    Data6.setDatabaseName("C:\\Tavrino\\POSTNR1.MDB");
-    Data6.setRecordSource("Postnrba");
+    // The post-code book opens with its first lookup (header_fields.cpp).
 
     struct Bound {
         forms::Control* control;
@@ -323,6 +322,12 @@ void Form5::bindFields()
     }
     Label54.bind(Data6, "Postnr");
     Label57.bind(Data6, "Sted");
+
+    // The number fields of the lines take no empty text, and the
+    // recalculation empties the zeros that a save wrote. Whatever writes the
+    // open document (a save, a move, a find, another window, the window's
+    // close) therefore finds its lines fit for writing first.
+    Data1.Validate.set([this](int, int&) { NollAut(); });
 }
 
 void Form5::Form_Load()

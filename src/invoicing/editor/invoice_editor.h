@@ -343,6 +343,7 @@ private:
     void Text6_LostFocus();
     void Text7_LostFocus();
     void Text22_LostFocus();
+    void openPostCodeBook();
     void postCodeLookup();
     void townLookup();
 

@@ -1,0 +1,206 @@
+// Saving, browsing and searching: the arrows save what was typed and move
+// without wrapping, a blank name stops them, a failed save repairs the lines
+// and says so, the save finds its own document again, and the number search
+// opens a document or reports the number.
+#include "editor_fixture.h"
+
+#include "invoicing/editor/save_dialogs.h"
+#include "messages/message_windows.h"
+
+namespace zk::test {
+namespace {
+
+using invoicing::Form5;
+
+TEST_F(EditorTest, TheArrowsSaveWhatWasTypedAndStopAtEitherEnd)
+{
+    Form5& e = openEditor();
+    user.select(e.Text15, 11, 0);
+    user.type(e.Text15, " AB");
+    user.click(e.Command10);   // "->" on the last document: saved, stays
+    EXPECT_EQ(e.Text8.text(), "4");
+    EXPECT_EQ(stored(4, "Kontakt"), "Per Nilsson AB");
+    EXPECT_EQ(stored(4, "d1"), "0");
+
+    user.click(e.Command11);   // "<-"
+    EXPECT_EQ(e.Text8.text(), "3");
+    user.click(e.Command13);   // "<<-"
+    EXPECT_EQ(e.Text8.text(), "1");
+    user.click(e.Command11);   // "<-" on the first: stays
+    EXPECT_EQ(e.Text8.text(), "1");
+    user.click(e.Command12);   // "->>"
+    EXPECT_EQ(e.Text8.text(), "4");
+    EXPECT_EQ(e.Text15.text(), "Per Nilsson AB");
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF5>());
+    EXPECT_TRUE(dialogs->messages.empty()) << (dialogs->messages.empty() ? std::string() : dialogs->messages.front().prompt + "/" + dialogs->messages.front().title);
+}
+
+// The worked example of docs/architecture.md.
+TEST_F(EditorTest, ADocumentTypedThroughTheDriverIsSavedWithItsTotals)
+{
+    app.dispatch([&] { app::visFakturor(app); });
+    auto& editor = app.form<invoicing::Form5>();
+    user.click(editor.Command1);
+    user.type(editor.Text1, "Kund AB\r");
+    user.type(editor.g[0], "Konsulttimme\r");
+    user.type(editor.d[0], "2\r");
+    user.type(editor.c[0], "650\r");
+    EXPECT_EQ(editor.a[0].text(), "25");
+    EXPECT_EQ(editor.f[0].caption(), "1625,00");
+    user.click(editor.Command10);
+
+    EXPECT_EQ(stored(10001, "Navn"), "Kund AB");
+    EXPECT_EQ(stored(10001, "i0"), "Konsulttimme");
+    EXPECT_EQ(stored(10001, "c0"), "650");
+    EXPECT_EQ(stored(10001, "d20"), "25");
+    EXPECT_EQ(stored(10001, "Pris inkl"), "1625,00");
+    EXPECT_EQ(stored(10001, "Status"), "O");
+    EXPECT_EQ(stored(10001, "d1"), "0");
+}
+
+TEST_F(EditorTest, ABlankNameStopsTheArrowsWithTheirNotice)
+{
+    struct Case { forms::CommandButton Form5::*arrow; const char* caption; };
+    const Case cases[] = {
+        {&Form5::Command10, "Namnet på kunden verkar vara blankt"},
+        {&Form5::Command11, "Namnet på kunden verkar vara blankt."},
+        {&Form5::Command12, "Namnet på kunden verkar vara blankt."},
+        {&Form5::Command13, "Namnet på kunden verkar vara blankt."},
+    };
+    Form5& e = openEditor();
+    user.click(e.Command11);   // document 3
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        app.dispatch([&] { e.Text1.setText(""); });
+        user.click(e.*c.arrow);
+        auto& notice = app.form<messages::FormMsgF52>();
+        EXPECT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), c.caption);
+        EXPECT_EQ(notice.Label7.caption(),
+                  "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta innan du sparar.");
+        EXPECT_EQ(notice.width(), 7500);
+        EXPECT_EQ(notice.Command2.left(), 3000);
+        EXPECT_EQ(e.Text8.text(), "3");
+        EXPECT_EQ(stored(3, "Navn"), "Café Solrosen");
+        app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+    }
+}
+
+TEST_F(EditorTest, AFailedSaveRepairsTheLinesAndSaysSo)
+{
+    Form5& e = openEditor();
+    app.dispatch([&] {
+        fillLines({{"Rubrik", "", "", "", ""}, {"Vara", "0", "10", "", ""}, {"", "", "", "", "5"}});
+        e.Text2.setText(std::string(31, 'x'));   // longer than the field
+    });
+    user.click(e.Command11);
+    EXPECT_TRUE(app.form<messages::FormMsgF5>().visible());
+    EXPECT_EQ(e.Text8.text(), "4");
+    // The text line with quantity and price "0" loses its zeros; a line with
+    // a price keeps both; a line without text keeps what is not "0".
+    EXPECT_EQ(e.d[0].text(), "");
+    EXPECT_EQ(e.c[0].text(), "");
+    EXPECT_EQ(e.d[1].text(), "0");
+    EXPECT_EQ(e.c[1].text(), "10");
+    EXPECT_EQ(e.a[2].text(), "5");
+    EXPECT_EQ(e.d[2].text(), "");
+    EXPECT_EQ(e.d[5].text(), "");
+    EXPECT_EQ(stored(4, "Adresse"), "Verkstadsvägen 8");
+}
+
+// Two documents carrying one number: the save stays with the document it
+// wrote, so the arrow moves on from that one.
+TEST_F(EditorTest, TheSaveFindsItsOwnDocumentAgainWhenTheNumberIsShared)
+{
+    invoices()->execute("UPDATE fakt SET Fakturanr = 1 WHERE Navn = 'Café Solrosen'");
+    Form5& e = openEditor();
+    user.click(e.Command11);
+    ASSERT_EQ(e.Text1.text(), "Café Solrosen");
+    app.dispatch([&] { e.Text15.setText("Anna Lind-Berg"); });
+    user.click(e.Command10);
+    EXPECT_EQ(e.Text1.text(), "Nilssons Måleri");
+    EXPECT_EQ(invoices()->query("SELECT Kontakt FROM fakt WHERE Navn = 'Café Solrosen'").front().front(),
+              data::Value(std::string("Anna Lind-Berg")));
+}
+
+TEST_F(EditorTest, SokOnAPrintedDocumentSavesItAndShowsTheNumberSearch)
+{
+    Form5& e = openEditor();   // status "P"
+    app.dispatch([&] { e.Text1.setText(""); });
+    user.click(e.Command8);
+    EXPECT_EQ(stored(4, "Navn"), "");
+    EXPECT_TRUE(e.Text10.visible());
+    EXPECT_TRUE(e.Label13.visible());
+    EXPECT_TRUE(e.Command3.visible());
+    EXPECT_EQ(app.focused(), &e.Text10);
+}
+
+TEST_F(EditorTest, SokOnADocumentNotYetPrintedAsksFirstAndHidesTheSearch)
+{
+    Form5& e = openEditor();
+    user.click(e.Command11);   // document 3, an order
+    app.dispatch([&] { e.Text1.setText("Ändrad"); });
+    user.click(e.Command8);
+    EXPECT_TRUE(app.form<invoicing::Form76>().visible());
+    EXPECT_FALSE(e.Text10.visible());
+    EXPECT_EQ(stored(3, "Navn"), "Café Solrosen");
+}
+
+TEST_F(EditorTest, TheNumberSearchOpensADocumentOrReportsTheNumber)
+{
+    Form5& e = openEditor();
+    user.click(e.Command8);
+    user.type(e.Text10, "2");
+    user.click(e.Command3);
+    EXPECT_EQ(e.Text1.text(), "Berg & Söner HB");
+    EXPECT_EQ(e.f[0].caption(), "8000,00");
+    EXPECT_FALSE(e.Text10.visible());
+
+    // A number no document carries: the editor stays where it was, the
+    // search stays, and "Tillbaka" puts the cursor back into it.
+    user.click(e.Command8);
+    app.dispatch([&] { e.Text10.setText("99999"); });
+    user.click(e.Command3);
+    auto& notice = app.form<messages::FormMsgF52>();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_EQ(notice.caption(), "Fakturanumret finns inte.");
+    EXPECT_EQ(notice.Label7.caption(), "Fakturanumret finns inte. Vänligen prova på nytt genom att skriva in ett "
+                                       "annat nummer och tryck Enter.");
+    EXPECT_EQ(e.Text1.text(), "Berg & Söner HB");
+    EXPECT_TRUE(e.Text10.visible());
+    user.click(notice.Command2);
+    EXPECT_EQ(app.focused(), &e.Text10);
+
+    // Enter: the notice without the full stop and without the way back.
+    user.type(e.Text10, "\r");
+    EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Fakturanumret finns inte");
+    EXPECT_EQ(app.form<messages::FormMsgF52>().Label1.caption(), "");
+    app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+
+    // Letters: nothing at all.
+    app.dispatch([&] { e.Text10.setText("tio"); });
+    user.click(e.Command3);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF52>());
+    EXPECT_EQ(e.Text1.text(), "Berg & Söner HB");
+
+    app.dispatch([&] { e.Text10.setText("3"); });
+    user.type(e.Text10, "\r");
+    EXPECT_EQ(e.Text1.text(), "Café Solrosen");
+}
+
+// Cells emptied by the recalculation stand in number fields, which take no
+// empty text: every write of the open document, also the one the window's
+// close makes, stores them as "0" and keeps what the user typed.
+TEST_F(EditorTest, ClosingTheWindowKeepsWhatWasTyped)
+{
+    Form5& e = openEditor();
+    user.type(e.Text13, "Eva");
+    user.closeByTitleBar(e);
+    EXPECT_FALSE(app.isLoaded<Form5>());
+    EXPECT_TRUE(dialogs->messages.empty()) << (dialogs->messages.empty() ? std::string() : dialogs->messages.front().prompt + "/" + dialogs->messages.front().title);
+    EXPECT_EQ(stored(4, "vref"), "Eva");
+    EXPECT_EQ(stored(4, "d5"), "0");
+}
+
+} // namespace
+} // namespace zk::test
