@@ -7,6 +7,7 @@
 #include "backup/backup_messages.h"
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "stock/stock_window.h"
 
 #include <functional>
@@ -504,14 +505,27 @@ TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command1, &menu.Command2, &menu.Command3, &menu.Command4, &menu.Command7,
-                                    &menu.Command9, &menu.Command15, &menu.Command17}) {
+    for (forms::CommandButton* b : {&menu.Command2, &menu.Command3, &menu.Command4, &menu.Command7, &menu.Command9,
+                                    &menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
         EXPECT_EQ(app.activeForm(), &menu);
     }
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(MainMenu, FakturorShowsTheEditorOnTheLastDocumentOverTheMenu)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command1);
+    auto& editor = app.form<invoicing::Form5>();
+    EXPECT_EQ(app.activeForm(), &editor);
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(editor.Text8.text(), "4");
+    EXPECT_EQ(editor.Label26.caption(), "3337,50");
+    EXPECT_TRUE(loaded("Form6"));
+    EXPECT_FALSE(app.form<settings::Form6>().visible());
 }
 
 TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)

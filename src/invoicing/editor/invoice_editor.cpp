@@ -8,6 +8,7 @@
 #include "messages/notice_look.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/types.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
@@ -429,5 +430,7 @@ bool Form5::hentDokument(std::int32_t number)
     TextPaaslag();
     return found;
 }
+
+ZK_WINDOW(Form5);
 
 } // namespace zk::invoicing

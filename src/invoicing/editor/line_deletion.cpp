@@ -3,6 +3,7 @@
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 
 namespace zk::invoicing {
@@ -97,5 +98,7 @@ void FormMsgF56::Command2_Click()
     editor.regne();
     unload();
 }
+
+ZK_WINDOW(FormMsgF56);
 
 } // namespace zk::invoicing

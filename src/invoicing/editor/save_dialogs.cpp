@@ -5,6 +5,7 @@
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
@@ -453,5 +454,14 @@ void Form84::search(SearchStart start)
     } catch (const std::exception&) {
     }
 }
+
+ZK_WINDOW(Form75);
+ZK_WINDOW(Form76);
+ZK_WINDOW(Form77);
+ZK_WINDOW(Form78);
+ZK_WINDOW(Form79);
+// The credit-note windows that open these two are not built yet.
+ZK_WINDOW(Form82, forms::Reach::Registry);
+ZK_WINDOW(Form84, forms::Reach::Registry);
 
 } // namespace zk::invoicing
