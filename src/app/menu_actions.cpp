@@ -5,6 +5,7 @@
 #include "backup/backup_window.h"
 #include "common/help_box.h"
 #include "common/work_tables.h"
+#include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 #include "platform/data/data_control.h"
@@ -37,8 +38,10 @@ void visPrislista(forms::Application& app)
 void visKundregister(forms::Application& app)
 {
     app.load<settings::Form6>();
-    // The customer register Form8 is shown here and the current record of
-    // its Data1 put into edit mode.
+    auto& customers = app.show<customers::Form8>();
+    // An empty register has no customer to edit; the window is open all
+    // the same and its "Skapa Ny Kund" adds the first.
+    zk::tryEach([&] { customers.Data1.recordset().edit(); });
 }
 
 void visFakturajournal(forms::Application& app)

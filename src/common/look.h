@@ -1,7 +1,10 @@
 // Colours and fonts that the suite's windows share.
 #pragma once
 
+#include "platform/forms/control.h"
 #include "platform/forms/types.h"
+
+#include <string>
 
 namespace zk::common {
 
@@ -19,6 +22,16 @@ inline forms::Font arial(double size = 8.25, bool bold = false)
     f.size = size;
     f.bold = bold;
     return f;
+}
+
+// A button in the suite's usual look: light blue, Arial text.
+inline void placeButton(forms::CommandButton& b, const std::string& caption, int left, int top, int width,
+                        int height)
+{
+    b.move(left, top, width, height);
+    b.setCaption(caption);
+    b.setFont(arial());
+    b.setBackColor(kLightBlue);
 }
 
 } // namespace zk::common

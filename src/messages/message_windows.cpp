@@ -233,6 +233,28 @@ FormMsgF6::FormMsgF6(forms::Application& app) : Form(app, "FormMsgF6")
 
 void FormMsgF6::Form_Load() { centre(kAboveMiddle); }
 
+FormMsgF8::FormMsgF8(forms::Application& app) : Form(app, "FormMsgF8")
+{
+    lookAsNotice(*this, "Ändringar kan inte sparas", 9135, 3780);
+    placeLines(
+        *this, 240,
+        {{&Label1, 240, "Ändringar kan inte sparas. Detta normalt pga. att för många tecken har använts.", true},
+         {&Label4, 740,
+          "Tänk på att kundens namn måste vara ifyllt, unikt och kan ha upp till 50 tecken, inkluderat "
+          "mellanslag."},
+         {&Label3, 1240,
+          "(Om ni önskar att använda samma namn flera ggr så kan ni använda tecken som , . osv efter namnet.)"},
+         {&Label7, 1740,
+          "Adress kan ha 30 tecken, Adress 2 30 tecken, Postnr 10 tecken, Ort 30 tecken och Kontakt 30 tecken."},
+         {&Label8, 2240, "Email kan ha 40 tecken, Telefon 20 tecken, Mobil 15 tecken och Telefax 20 tecken."},
+         {&Label5, 2740, "Fältet Betalningsbetingelser kan endast innehålla tal."},
+         {&Label2, 3240, "Vänligen korrigera detta så kommer det att fungera.", true}});
+    backButton(Command2, 7440, 3240);
+    Command2.Click.set([this] { unload(); });
+}
+
+void FormMsgF8::Form_Load() { centre(kAboveMiddle); }
+
 FormMsgF108::FormMsgF108(forms::Application& app) : Form(app, "FormMsgF108")
 {
     lookAsNotice(*this, "Ändringar kan inte sparas", 8895, 3300);

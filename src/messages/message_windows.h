@@ -12,7 +12,8 @@
 //   FormMsgF60  the post-code lookups (caption "Finns inte", Label7)
 // Fixed notices (nothing is written; shown when saving a record fails):
 //   FormMsg2 company settings, FormMsgF5 documents, FormMsgF6 price list and
-//   stock receipts, FormMsgF108 the time registration's customers.
+//   stock receipts, FormMsgF8 the customer register, FormMsgF108 the time
+//   registration's customers.
 //
 // Opening a generic notice, in one handler and in either order:
 //
@@ -177,6 +178,25 @@ public:
     forms::Label Label3{*this, "Label3"};
     forms::Label Label7{*this, "Label7"};
     forms::Label Label8{*this, "Label8"};
+    forms::CommandButton Command2{*this, "Command2"};
+
+protected:
+    void Form_Load() override;
+};
+
+// A customer of the customer register could not be saved, or the register
+// could not move to another customer.
+class FormMsgF8 : public forms::Form {
+public:
+    explicit FormMsgF8(forms::Application& app);
+
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label7{*this, "Label7"};
+    forms::Label Label8{*this, "Label8"};
+    forms::Label Label5{*this, "Label5"};
+    forms::Label Label2{*this, "Label2"};
     forms::CommandButton Command2{*this, "Command2"};
 
 protected:

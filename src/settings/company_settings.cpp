@@ -60,6 +60,11 @@ bool customerNumbersUsed(forms::Application& app)
     return isOneOf(form6(app).Text5.text(), {"Ja", "JA", "ja", "j", "J"});
 }
 
+bool customerNumberSearchOffered(forms::Application& app)
+{
+    return isOneOf(form6(app).Text5.text(), {"ja", "j", "Ja", "J"});
+}
+
 bool plusgiroAccount(forms::Application& app) { return form6(app).Text47.text() == "Nei"; }
 
 bool stepInstructionsHidden(forms::Application& app) { return form6(app).Text34.text() == "Nei"; }

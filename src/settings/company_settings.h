@@ -44,6 +44,9 @@ bool emailOnDocuments(forms::Application& app);
 bool markupInsteadOfDiscount(forms::Application& app);
 // knr (Text5): customer numbers are used. Yes: "Ja", "JA", "ja", "j", "J".
 bool customerNumbersUsed(forms::Application& app);
+// knr (Text5) as the customer register's search reads it: the search by
+// customer number is offered for "ja", "j", "Ja", "J" (not "JA").
+bool customerNumberSearchOffered(forms::Application& app);
 // res8 (Text47): the payment block shows the Plusgiro account. Yes only for
 // exactly "Nei".
 bool plusgiroAccount(forms::Application& app);

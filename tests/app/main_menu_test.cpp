@@ -7,6 +7,7 @@
 #include "backup/backup_messages.h"
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
+#include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "stock/stock_window.h"
 
@@ -505,7 +506,7 @@ TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command2, &menu.Command3, &menu.Command4, &menu.Command7, &menu.Command9,
+    for (forms::CommandButton* b : {&menu.Command2, &menu.Command3, &menu.Command7, &menu.Command9,
                                     &menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
@@ -526,6 +527,20 @@ TEST_F(MainMenu, FakturorShowsTheEditorOnTheLastDocumentOverTheMenu)
     EXPECT_EQ(editor.Label26.caption(), "3337,50");
     EXPECT_TRUE(loaded("Form6"));
     EXPECT_FALSE(app.form<settings::Form6>().visible());
+}
+
+TEST_F(MainMenu, KundregisterShowsTheRegisterOverTheMenuInEditing)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command4);
+    ASSERT_TRUE(app.isLoaded<customers::Form8>());
+    auto& customers = app.form<customers::Form8>();
+    EXPECT_EQ(app.activeForm(), &customers);
+    EXPECT_TRUE(app.isLoaded<settings::Form6>());
+    EXPECT_FALSE(app.form<settings::Form6>().visible());
+    EXPECT_EQ(customers.Data1.recordset().editMode(), data::EditMode::Edit);
+    user.click(customers.Command1);
+    EXPECT_TRUE(customers.Command6.visible()) << "a new customer can be started at once";
 }
 
 TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)

@@ -186,6 +186,9 @@ TEST_F(Notices, FixedNoticesShowTheirLinesExactly)
         {"FormMsgF5", "Label4",
          "Ort 30 tecken, Vår ref 30 tecken och Referens 30 tecken (Mellanslag räknas också som tecken.)"},
         {"FormMsgF6", "Label7", "Fälten Inpris, Pris och Antal kan ha 15 tecken. Information kan ha 50 tecken."},
+        {"FormMsgF8", "Label4",
+         "Tänk på att kundens namn måste vara ifyllt, unikt och kan ha upp till 50 tecken, inkluderat mellanslag."},
+        {"FormMsgF8", "Label5", "Fältet Betalningsbetingelser kan endast innehålla tal."},
         {"FormMsgF108", "Label1", "Ändringar kan inte sparas.  Detta normalt pga. att för många tecken har använts."},
         {"FormMsgF108", "Label5", "Vänligen korrigera detta så kommer det fungera."},
     };
@@ -193,6 +196,7 @@ TEST_F(Notices, FixedNoticesShowTheirLinesExactly)
         app.show<FormMsg2>();
         app.show<FormMsgF5>();
         app.show<FormMsgF6>();
+        app.show<FormMsgF8>();
         app.show<FormMsgF108>();
     });
     for (const Case& c : cases) {

@@ -1,0 +1,173 @@
+// The customer register's printouts: "Skriv ut" prints the card of the
+// shown customer as the window shows it (unsaved edits included) with all
+// hundred document numbers, "Skriv ut Kundlista" a landscape list of every
+// customer in the register's order. Each copy the printer dialog asks for is
+// a document of its own; a cancelled dialog or any failure ends the printout
+// quietly, and a copy cut short by a failure is discarded, not printed in
+// part. Neither printout has page handling of its own beyond the printer
+// continuing on a new page.
+#include "customers/customer_register.h"
+
+#include "messages/message_windows.h"
+#include "platform/printing/printer.h"
+
+#include <exception>
+
+namespace zk::customers {
+
+namespace {
+
+using printing::Spc;
+using printing::Step;
+using printing::Tab;
+using printing::Zone;
+
+constexpr int kWalkSteps = 30000;
+
+// A rule from the left edge, 15 twips below the print position, in the pen
+// width and colour in force.
+void rule(printing::Printer& p, int length) { p.line(Step(0, 15), Step(length, 0)); }
+
+void emptyLineAt(printing::Printer& p, double size)
+{
+    p.setFontSize(size);
+    p.print();
+}
+
+// Prints one document per copy the printer dialog asks for.
+template <typename Fn>
+void printCopies(forms::Application& app, Fn document)
+{
+    auto& p = printing::printer();
+    int copies = p.showDialog(app).copies;
+    for (int copy = 1; copy <= copies; ++copy) {
+        printing::DocumentGuard guard(p);
+        document(p);
+        p.endDoc();
+    }
+}
+
+} // namespace
+
+void Form8::Command5_Click()
+{
+    if (isNewCustomer()) {
+        messages::showMsgF55(app(), "Kunden måste först sparas",
+                             "Den nya kunden måste sparas innan du väljer att skriva ut.");
+        return;
+    }
+    try {
+        printCard();
+    } catch (const std::exception&) {
+        // Cancelled or failed: nothing more is printed, nothing is said.
+    }
+}
+
+void Form8::Command7_Click()
+{
+    if (isNewCustomer()) {
+        messages::showMsgF55(app(), "Kunden behöver först sparas",
+                             "Den nya kunden behöver sparas innan du väljer att skriva ut.");
+        return;
+    }
+    try {
+        printList();
+    } catch (const std::exception&) {
+    }
+}
+
+void Form8::printCard()
+{
+    struct Row {
+        const char* caption;
+        const forms::TextBox* box;
+    };
+    const Row rows[] = {
+        {"Namn:", &Text1},      {"Kundnr:", &Text11},  {"Adress:", &Text2},  {"Adress 2:", &Text3},
+        {"Postnr:", &Text4},    {"Ort:", &Text5},      {"Kontakt:", &Text15}, {"Email:", &Text9},
+        {"Telefon:", &Text6},   {"Mobil:", &Text8},    {"Telefax:", &Text7}, {"Betbeting.:", &Text10},
+    };
+    printCopies(app(), [&](printing::Printer& p) {
+        p.setFontBold(true);
+        p.setForeColor(forms::qbColor(1));
+        p.setFontSize(18);
+        p.setFontName("Arial");
+        p.print(Zone, Spc(10), "Kundregister");
+        p.setDrawWidth(10);
+        p.setForeColor(forms::qbColor(4));
+        rule(p, 12100);
+        emptyLineAt(p, 1);
+        emptyLineAt(p, 10);
+
+        p.setForeColor(forms::qbColor(0));
+        p.setFontBold(false);
+        p.setFontSize(12);
+        for (const Row& r : rows)
+            p.print(Tab(15), r.caption, Zone, r.box->text());
+        p.print();
+        p.print();
+        p.print(Tab(15), "Fakturor:");
+        p.setFontSize(10);
+        for (int j = 0; j < a.count(); ++j) {
+            if (!a[j].caption().empty())
+                p.print(Tab(18), a[j].caption());
+        }
+    });
+}
+
+void Form8::printList()
+{
+    auto& rs = Data1.recordset();
+    auto line = [this](printing::Printer& p) {
+        p.print(Tab(1), " ", Tab(3), Text1.text(), Tab(60), Text11.text(), Tab(70), Text2.text(), Tab(105),
+                Text4.text(), Tab(115), Text5.text(), Tab(158), Text15.text(), Tab(190), Text6.text());
+    };
+    printCopies(app(), [&](printing::Printer& p) {
+        rs.moveFirst();
+        rs.edit();
+        p.setOrientation(printing::Orientation::Landscape);
+        p.setFontName("Arial");
+        p.setFontBold(true);
+        p.setForeColor(forms::qbColor(1));
+        p.setFontSize(18);
+        p.print(Zone, Spc(25), "Kund Översikt");
+        p.setDrawWidth(10);
+        p.setForeColor(forms::qbColor(4));
+        rule(p, 16500);
+        emptyLineAt(p, 1);
+        emptyLineAt(p, 10);
+
+        p.setForeColor(forms::qbColor(1));
+        p.setFontBold(false);
+        p.setFontSize(9);
+        p.print();
+        p.print(Tab(3), "Namn", Tab(60), "Kundnr", Tab(70), "Adress", Tab(105), "Postnr", Tab(115), "Ort",
+                Tab(158), "Kontakt", Tab(190), "Telefon");
+        p.setForeColor(forms::qbColor(10));
+        p.setDrawWidth(1);
+        rule(p, 16500);
+        emptyLineAt(p, 1);
+
+        p.setFontSize(9);
+        p.setForeColor(forms::qbColor(0));
+        line(p);
+        for (int step = 0; step <= kWalkSteps; ++step) {
+            rs.moveNext();
+            if (rs.eof()) {
+                rs.moveLast();
+                rs.edit();
+                break;
+            }
+            rs.edit();
+            line(p);
+        }
+
+        p.setForeColor(forms::qbColor(10));
+        p.setDrawWidth(1);
+        rule(p, 16500);
+        emptyLineAt(p, 1);
+        emptyLineAt(p, 10);
+    });
+}
+
+} // namespace zk::customers
