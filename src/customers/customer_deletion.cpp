@@ -4,6 +4,7 @@
 #include "common/register_minimum.h"
 #include "customers/customer_register.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 
 #include <exception>
 
@@ -51,5 +52,7 @@ void Form4::Command1_Click()
         // What was done stays done; the question may stay open.
     }
 }
+
+ZK_WINDOW(Form4);
 
 } // namespace zk::customers

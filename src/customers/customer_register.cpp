@@ -9,6 +9,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 
@@ -136,20 +137,21 @@ void Form8::designFields()
     };
     int top = 240;
     for (const Row& r : rows) {
-        messages::placeLabel(*r.label, 240, top + 30, 1275, 255, r.caption);
+        messages::placeLabel(*r.label, 240, top + 45, 1275, 255, r.caption);
         r.label->setAlignment(1);
         r.box->move(1620, top, r.width, 315);
         r.box->setFont(common::arial(9.75));
         top += 375;
     }
-    messages::placeLabel(Label13, 2340, 240 + 11 * 375 + 30, 615, 255, "dagar");
+    messages::placeLabel(Label13, 2340, 240 + 11 * 375 + 45, 615, 255, "dagar");
     Command10.setVisible(false);
 
     top = 240 + 12 * 375 + 60;
     messages::placeLabel(Label14, 240, top, 1755, 255, "Leveransadress:");
     Label14.setFontBold(true);
-    Check1.move(2040, top, 255, 255);
-    messages::placeLabel(Label17, 2340, top, 3135, 255, "Klicka här för samma adress som postadressen.");
+    top += 300;
+    Check1.move(1620, top, 255, 255);
+    messages::placeLabel(Label17, 1920, top, 3615, 255, "Klicka här för samma adress som postadressen.");
     top += 315;
     const Row delivery[] = {
         {&Label18, "Adress:", &Text13, 3015},
@@ -157,7 +159,7 @@ void Form8::designFields()
         {&Label20, "Ort:", &Text18, 3015},
     };
     for (const Row& r : delivery) {
-        messages::placeLabel(*r.label, 240, top + 30, 1275, 255, r.caption);
+        messages::placeLabel(*r.label, 240, top + 45, 1275, 255, r.caption);
         r.label->setAlignment(1);
         r.box->move(1620, top, r.width, 315);
         r.box->setFont(common::arial(9.75));
@@ -589,5 +591,7 @@ void giveFirstFreeNumber(Form8& w)
     rs.edit();
     w.Text11.setText(rt::format(static_cast<double>(number), "#######"));
 }
+
+ZK_WINDOW(Form8);
 
 } // namespace zk::customers

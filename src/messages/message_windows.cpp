@@ -281,10 +281,11 @@ void FormMsgF108::Form_Load() { centre(kAboveMiddle); }
 ZK_WINDOW(FormMsgF52);
 ZK_WINDOW(FormMsgF54);
 ZK_WINDOW(FormMsgF55);
-ZK_WINDOW(FormMsgF60, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF60);
 ZK_WINDOW(FormMsg2);
 ZK_WINDOW(FormMsgF5, forms::Reach::Registry);
 ZK_WINDOW(FormMsgF6, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF8);
 ZK_WINDOW(FormMsgF108, forms::Reach::Registry);
 
 } // namespace zk::messages

@@ -414,10 +414,9 @@ TEST_F(Register, TheDeliveryBoxCopiesThePostalAddressWhenTicked)
     EXPECT_EQ(w.Text13.text(), "Gatan 1") << "unticking changes nothing";
 }
 
+// The delivered book holds the Swedish and the Norwegian post codes.
 TEST_F(Register, PostCodeBookCompletesTheEmptyOneOfTheTwoFields)
 {
-    postCodeBook(2)->execute(
-        "INSERT INTO Postnrba (Postnr, Sted) VALUES ('111 22', 'Stockholm'), ('0010', 'OSLO'), ('753 20', 'Uppsala')");
     auto& w = openRegister();
     struct Case {
         const char* postnr;
@@ -429,9 +428,10 @@ TEST_F(Register, PostCodeBookCompletesTheEmptyOneOfTheTwoFields)
     };
     const Case cases[] = {
         {"111 22", "", &Form8::Text4, "111 22", "Stockholm", nullptr},
-        {"", "oslo", &Form8::Text5, "0010", "oslo", nullptr},
+        {"", "oslo", &Form8::Text5, "0001", "oslo", nullptr},
+        {"0010", "", &Form8::Text4, "0010", "OSLO", nullptr},
         {"11122", "", &Form8::Text4, "11122", "", "Detta postnummer finns inte."},
-        {"", "Lund", &Form8::Text5, "", "Lund", "Det finns inte någon ort med denna stavning."},
+        {"", "Lundx", &Form8::Text5, "", "Lundx", "Det finns inte någon ort med denna stavning."},
         {"111 22", "Uppsala", &Form8::Text4, "111 22", "Uppsala", nullptr},
         {"111 22", "Uppsala", &Form8::Text5, "111 22", "Uppsala", nullptr},
     };

@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -560,6 +562,73 @@ void checkTextColumns(sqlite3* db, const fs::path& file)
     }
 }
 
+// JSON text of a string: quotes, backslashes and control characters
+// escaped; everything else (UTF-8 included) as it stands.
+void appendJsonString(std::string& out, const std::string& s)
+{
+    out += '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+// delivered_csv(name): see createFromScript.
+void deliveredCsv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* dataDir = static_cast<const fs::path*>(sqlite3_user_data(ctx));
+    const unsigned char* nameText = argc == 1 ? sqlite3_value_text(argv[0]) : nullptr;
+    fs::path name = nameText ? fs::path(reinterpret_cast<const char*>(nameText)) : fs::path();
+    bool inside = !name.empty() && name.is_relative();
+    for (const auto& part : name)
+        inside = inside && part != "..";
+    if (!inside) {
+        sqlite3_result_error(ctx, "delivered_csv: a file name inside the delivery's data folder is needed", -1);
+        return;
+    }
+    std::ifstream in(*dataDir / name, std::ios::binary);
+    if (!in) {
+        sqlite3_result_error(ctx, ("delivered_csv: cannot read " + (*dataDir / name).string()).c_str(), -1);
+        return;
+    }
+    std::string json = "[", line;
+    bool header = true, first = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (line.empty())
+            continue;
+        json += first ? "[" : ",[";
+        first = false;
+        std::size_t start = 0;
+        for (bool firstField = true;; firstField = false) {
+            std::size_t comma = line.find(',', start);
+            if (!firstField)
+                json += ',';
+            appendJsonString(json, line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        json += ']';
+    }
+    json += ']';
+    sqlite3_result_text(ctx, json.c_str(), static_cast<int>(json.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void addSwedishCollation(sqlite3* db)
@@ -567,7 +636,7 @@ void addSwedishCollation(sqlite3* db)
     sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
 }
 
-void createFromScript(const fs::path& file, const std::string& script)
+void createFromScript(const fs::path& file, const std::string& script, const fs::path& dataDir)
 {
     std::error_code ec;
     if (fs::exists(file, ec))
@@ -577,6 +646,9 @@ void createFromScript(const fs::path& file, const std::string& script)
     std::string failure;
     if (rc == SQLITE_OK)
         rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "delivered_csv", 1, SQLITE_UTF8, const_cast<fs::path*>(&dataDir),
+                                        deliveredCsv, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         char* msg = nullptr;
         rc = sqlite3_exec(db, ("BEGIN;\n" + script + "\n;COMMIT;").c_str(), nullptr, nullptr, &msg);

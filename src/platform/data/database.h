@@ -96,7 +96,19 @@ void closeAll();
 
 // Runs a schema script (CREATE TABLE ... with the delivered INSERTs) into a
 // new database file.
-void createFromScript(const std::filesystem::path& file, const std::string& script);
+//
+// Records delivered in a file of their own (the post codes, thousands of
+// rows) are read with the SQL function delivered_csv(name): the lines of the
+// comma-separated file dataDir/name after its header line, as a JSON array
+// of arrays of texts, which json_each turns into rows:
+//
+//     INSERT INTO Postnrba (Postnr, Sted)
+//         SELECT value ->> 0, value ->> 1 FROM json_each(delivered_csv('postcodes/se.csv'));
+//
+// The name is relative to dataDir and stays inside it; a file that cannot
+// be read fails the script.
+void createFromScript(const std::filesystem::path& file, const std::string& script,
+                      const std::filesystem::path& dataDir = {});
 // Makes the SWEDISH collation known to a connection opened outside this
 // registry (the install's own connections).
 void addSwedishCollation(sqlite3* db);

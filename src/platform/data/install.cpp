@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -79,6 +81,7 @@ struct Script {
     fs::path relative;      // ZK_Lager/LAGER.MDB
     std::string text;
     int stamp = 0;
+    fs::path dataDir;       // the delivery's data folder, for delivered_csv
 };
 
 // FNV-1a over the script's bytes, folded into a positive 31-bit number that
@@ -110,6 +113,7 @@ std::vector<Script> readScripts(const fs::path& scripts)
         s.relative = relative.parent_path() / relative.stem();
         s.text = text.str();
         s.stamp = fingerprint(s.text);
+        s.dataDir = scripts.parent_path();
         found.push_back(std::move(s));
     }
     std::sort(found.begin(), found.end(), [](const Script& a, const Script& b) { return a.relative < b.relative; });
@@ -332,10 +336,62 @@ fs::path tempPath(const fs::path& folder, const std::string& name)
 // Makes a missing database file from its script. The file is built under a
 // temporary name and moved into place only when whole, never over a file
 // that appeared meanwhile. Returns false when another start made it first.
+// Files built from the same script are the same file: a script is built
+// once per process and later files of the same script are copies (the
+// seven post-code books share one script; tests lay out many drives).
+class BuiltFiles {
+public:
+    ~BuiltFiles()
+    {
+        std::error_code ec;
+        if (!dir_.empty())
+            fs::remove_all(dir_, ec);
+    }
+    // Builds `temp` from the script, or copies the file built before.
+    void make(const fs::path& temp, const Script& script)
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        auto key = std::make_pair(script.stamp, script.dataDir.string());
+        auto it = built_.find(key);
+        std::error_code ec;
+        if (it != built_.end()) {
+            if (fs::copy_file(it->second, temp, ec))
+                return;
+            fs::remove(temp, ec);       // a copy cut short (a full disk) leaves nothing
+        }
+        createFromScript(temp,
+                         script.text + "\n;\nPRAGMA user_version = " + std::to_string(script.stamp) + ";\n",
+                         script.dataDir);
+        if (dir_.empty()) {
+            dir_ = tempPath(fs::temp_directory_path(), "zk-built");
+            if (!fs::create_directory(dir_, ec)) {
+                dir_.clear();
+                return;
+            }
+        }
+        fs::path kept = dir_ / std::to_string(built_.size());
+        if (fs::copy_file(temp, kept, ec))
+            built_[key] = kept;
+        else
+            fs::remove(kept, ec);
+    }
+
+private:
+    std::mutex lock_;
+    fs::path dir_;
+    std::map<std::pair<int, std::string>, fs::path> built_;
+};
+
+BuiltFiles& builtFiles()
+{
+    static BuiltFiles files;
+    return files;
+}
+
 bool createFile(const fs::path& file, const Script& script)
 {
     fs::path temp = tempPath(file.parent_path(), file.filename().string());
-    createFromScript(temp, script.text + "\n;\nPRAGMA user_version = " + std::to_string(script.stamp) + ";\n");
+    builtFiles().make(temp, script);
     int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
     if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without no-replace renames: a hard link fails
@@ -394,7 +450,7 @@ void update(const fs::path& file, const Script& script)
             fs::remove(path, ec);
         }
     } removeReference{reference};
-    createFromScript(reference, script.text);
+    createFromScript(reference, script.text, script.dataDir);
 
     Connection c(file, SQLITE_OPEN_READWRITE);
     c.run("ATTACH DATABASE ? AS delivered", {reference.string()});
