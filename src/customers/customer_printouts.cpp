@@ -8,6 +8,7 @@
 // continuing on a new page.
 #include "customers/customer_register.h"
 
+#include "common/printouts.h"
 #include "messages/message_windows.h"
 #include "platform/printing/printer.h"
 
@@ -17,35 +18,14 @@ namespace zk::customers {
 
 namespace {
 
+using common::emptyLine;
+using common::printCopies;
+using common::rule;
 using printing::Spc;
-using printing::Step;
 using printing::Tab;
 using printing::Zone;
 
 constexpr int kWalkSteps = 30000;
-
-// A rule from the left edge, 15 twips below the print position, in the pen
-// width and colour in force.
-void rule(printing::Printer& p, int length) { p.line(Step(0, 15), Step(length, 0)); }
-
-void emptyLineAt(printing::Printer& p, double size)
-{
-    p.setFontSize(size);
-    p.print();
-}
-
-// Prints one document per copy the printer dialog asks for.
-template <typename Fn>
-void printCopies(forms::Application& app, Fn document)
-{
-    auto& p = printing::printer();
-    int copies = p.showDialog(app).copies;
-    for (int copy = 1; copy <= copies; ++copy) {
-        printing::DocumentGuard guard(p);
-        document(p);
-        p.endDoc();
-    }
-}
 
 } // namespace
 
@@ -96,8 +76,8 @@ void Form8::printCard()
         p.setDrawWidth(10);
         p.setForeColor(forms::qbColor(4));
         rule(p, 12100);
-        emptyLineAt(p, 1);
-        emptyLineAt(p, 10);
+        emptyLine(p, 1);
+        emptyLine(p, 10);
 
         p.setForeColor(forms::qbColor(0));
         p.setFontBold(false);
@@ -134,8 +114,8 @@ void Form8::printList()
         p.setDrawWidth(10);
         p.setForeColor(forms::qbColor(4));
         rule(p, 16500);
-        emptyLineAt(p, 1);
-        emptyLineAt(p, 10);
+        emptyLine(p, 1);
+        emptyLine(p, 10);
 
         p.setForeColor(forms::qbColor(1));
         p.setFontBold(false);
@@ -146,7 +126,7 @@ void Form8::printList()
         p.setForeColor(forms::qbColor(10));
         p.setDrawWidth(1);
         rule(p, 16500);
-        emptyLineAt(p, 1);
+        emptyLine(p, 1);
 
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
@@ -165,8 +145,8 @@ void Form8::printList()
         p.setForeColor(forms::qbColor(10));
         p.setDrawWidth(1);
         rule(p, 16500);
-        emptyLineAt(p, 1);
-        emptyLineAt(p, 10);
+        emptyLine(p, 1);
+        emptyLine(p, 10);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 
@@ -70,15 +71,6 @@ common::FieldLimit limitOf(const EntryField& f)
     return {f.limit, messages::tooLongText(f.noticeName, f.limit), f.code};
 }
 
-template <typename Fn>
-void quietly(Fn fn)
-{
-    try {
-        fn();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 Form8::Form8(forms::Application& app) : Form(app, "Form8")
@@ -135,12 +127,15 @@ void Form8::designFields()
         {&Label8, "Telefon:", &Text6, 2055},  {&Label9, "Mobil:", &Text8, 2055},
         {&Label10, "Telefax:", &Text7, 2055}, {&Label11, "Betalningstid:", &Text10, 615},
     };
-    int top = 240;
-    for (const Row& r : rows) {
+    auto place = [](const Row& r, int top) {
         messages::placeLabel(*r.label, 240, top + 45, 1275, 255, r.caption);
         r.label->setAlignment(1);
         r.box->move(1620, top, r.width, 315);
         r.box->setFont(common::arial(9.75));
+    };
+    int top = 240;
+    for (const Row& r : rows) {
+        place(r, top);
         top += 375;
     }
     messages::placeLabel(Label13, 2340, 240 + 11 * 375 + 45, 615, 255, "dagar");
@@ -159,10 +154,7 @@ void Form8::designFields()
         {&Label20, "Ort:", &Text18, 3015},
     };
     for (const Row& r : delivery) {
-        messages::placeLabel(*r.label, 240, top + 45, 1275, 255, r.caption);
-        r.label->setAlignment(1);
-        r.box->move(1620, top, r.width, 315);
-        r.box->setFont(common::arial(9.75));
+        place(r, top);
         top += 375;
     }
 
@@ -491,7 +483,7 @@ void Form8::Text16_KeyPress(int& keyAscii)
 
 void Form8::Text12_Change()
 {
-    quietly([this] {
+    tryEach([this] {
         common::findEqual(Data1, "Felt1", Text12.text());
         editCurrent();
     });
@@ -499,7 +491,7 @@ void Form8::Text12_Change()
 
 void Form8::Command10_Click()
 {
-    quietly([this] { giveFirstFreeNumber(*this); });
+    tryEach([this] { giveFirstFreeNumber(*this); });
 }
 
 void Form8::Command2_Click()
@@ -520,7 +512,7 @@ void Form8::Check1_Click()
 {
     if (Check1.value() != 1)
         return;
-    quietly([this] {
+    tryEach([this] {
         Text13.setText(Text2.text());
         Text17.setText(Text4.text());
         Text18.setText(Text5.text());

@@ -1,0 +1,26 @@
+#include "common/printouts.h"
+
+namespace zk::common {
+
+void printCopies(forms::Application& app, const std::function<void(printing::Printer&)>& document)
+{
+    auto& p = printing::printer();
+    int copies = p.showDialog(app).copies;
+    for (int copy = 1; copy <= copies; ++copy) {
+        printing::DocumentGuard guard(p);
+        document(p);
+        p.endDoc();
+    }
+}
+
+void rule(printing::Printer& p, double length) { p.line(printing::Step(0, 15), printing::Step(length, 0)); }
+
+void ruleBox(printing::Printer& p, double length) { p.box(printing::Step(0, 15), printing::Step(length, 15)); }
+
+void emptyLine(printing::Printer& p, double size)
+{
+    p.setFontSize(size);
+    p.print();
+}
+
+} // namespace zk::common

@@ -1,0 +1,36 @@
+// What the suite's list and card printouts share: one document per copy the
+// printer dialog asks for, a copy cut short by a failure discarded rather
+// than printed in part, and the rules and spacer lines they draw with.
+//
+//     common::printCopies(app, [&](printing::Printer& p) {
+//         p.print(Zone, Spc(10), "Kundregister");
+//         common::rule(p, 12100);
+//         common::emptyLine(p, 10);
+//         ...
+//     });
+//
+// A cancelled printer dialog raises RuntimeError(err::CancelPressed) before
+// anything is printed; a failure while printing raises after discarding the
+// copy it cut short; the copies printed before it stay printed.
+#pragma once
+
+#include "platform/forms/application.h"
+#include "platform/printing/printer.h"
+
+#include <functional>
+
+namespace zk::common {
+
+// Shows the printer dialog and prints `document` once per copy chosen, each
+// copy ended as a document of its own.
+void printCopies(forms::Application& app, const std::function<void(printing::Printer&)>& document);
+
+// A rule `length` twips long from the left edge, 15 twips below the print
+// position, in the pen width and colour in force; printing goes on below it.
+void rule(printing::Printer& p, double length);
+// The same as an outline box 15 twips high.
+void ruleBox(printing::Printer& p, double length);
+// An empty line at `size` points: the printouts' vertical spacer.
+void emptyLine(printing::Printer& p, double size);
+
+} // namespace zk::common
