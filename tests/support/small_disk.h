@@ -33,7 +33,7 @@ class SmallDisk {
 public:
     // Mounts a disk of `bytes` over `folder` and copies the folder's content
     // onto it; null when this process cannot mount.
-    static std::unique_ptr<SmallDisk> over(const std::filesystem::path& folder, std::size_t bytes = 4 << 20)
+    static std::unique_ptr<SmallDisk> over(const std::filesystem::path& folder, std::size_t bytes = 16 << 20)
     {
         if (!privateMounts())
             return nullptr;
