@@ -178,12 +178,6 @@ void Form62::LoadStoredLogo()
     ShowPreviews(file.string(), logo->sizeFrom);
 }
 
-std::string Form62::StoredLogoPath()
-{
-    std::optional<StoredLogo> logo = store().newest();
-    return logo ? logoFileFor(logo->title).string() : std::string();
-}
-
 void Form62::Command2_Click()
 {
     const bool storedLogoMode = app().form<Form61>().Label3.caption().empty();
@@ -191,11 +185,10 @@ void Form62::Command2_Click()
     if (storedLogoMode && ticked && Check1.visible() && Check2.visible()) {
         // The newest logo again, with the size now chosen: it becomes current.
         const std::string sizeFrom = Check2.value() != 0 ? "2" : "1";
-        const std::string path = StoredLogoPath();
-        if (!path.empty()) {
-            std::filesystem::path file(path);
-            store().add(readFileBytes(file), file.filename().string(), sizeFrom);
-        }
+        // The same picture under its title as stored (the logo file found on
+        // disk may spell the title in another letter case).
+        if (std::optional<StoredLogo> logo = store().newest())
+            store().add(logo->pic, logo->title, sizeFrom);
     }
     hide();
 }

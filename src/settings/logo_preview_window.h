@@ -62,7 +62,6 @@ private:
     void Command2_Click();
     void ShowPreviews(const std::string& path, const std::string& sizeChoice);
     void LoadStoredLogo();
-    std::string StoredLogoPath();
     void drawPreview(forms::PictureBox& box, const LogoSize& size);
     void compact();
     LogoStore& store();

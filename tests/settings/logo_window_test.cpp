@@ -318,6 +318,26 @@ TEST_F(LogoWindow, ThePreviewOfTheStoredLogoStoresANewSizeChoice)
     EXPECT_EQ(w().Image1.width(), 1463);
 }
 
+// The new size choice repeats the stored logo's title as stored, even when
+// the logo folder holds its file under another letter case.
+TEST_F(LogoWindow, ANewSizeChoiceKeepsTheStoredTitleAsItWas)
+{
+    const test::Bytes pic = picture(PictureKind::Bmp, 300, 60, 300);
+    std::filesystem::create_directories(logoFolder());
+    test::writeBytes(logoFolder() / "firma.bmp", pic);   // left by an earlier logo
+    storeLogo(pic, "Firma.BMP", "1");
+    open();
+    user.click(w().Command3);
+    Form62& p = preview();
+    user.click(p.Check2);
+    user.click(p.Command2);
+    auto stored = records();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].title, "Firma.BMP");
+    EXPECT_EQ(stored[1].pic, pic);
+    EXPECT_EQ(stored[1].sizeFrom, "2");
+}
+
 TEST_F(LogoWindow, ACompactPreviewOfTheStoredLogoStoresNothing)
 {
     storeLogo(picture(PictureKind::Bmp, 300, 60, 96), "firma.bmp", "1");
