@@ -8,6 +8,7 @@
 #include "platform/system/shell.h"
 
 #include <exception>
+#include <filesystem>
 
 namespace zk::backup {
 
@@ -67,19 +68,22 @@ void FormMsgF10::Form_Load() { centre(kAboveMiddle); }
 
 void FormMsgF10::Form_Activate() { Text1.setText(supportMailTemplate()); }
 
-// "Fjärrstyrning": the program is started with no arguments and not waited
-// for. A program that cannot start is reported before the window closes,
-// so the program never ends over it.
+// "Fjärrstyrning": the program is started from the program's installation,
+// without a shell, with no arguments and not waited for. A program that
+// cannot start is reported before the window closes, so the program never
+// ends over it.
 void FormMsgF10::Command1_Click()
 {
+    std::filesystem::path folder;
     bool started = false;
     try {
-        started = sys::shell().startProgram(sys::DriveC::map(kRemoteSupportProgram).string(), {});
+        folder = sys::installFolder();
+        started = sys::shell().startProgram((folder / kRemoteSupportProgram).string(), {});
     } catch (const std::exception&) {
     }
     if (!started)
-        app().msgBox("Programmet för fjärrstyrning kunde inte startas. Kontrollera att filen "
-                     "Tavrino_Fjarrstyrning.exe finns i mappen C:\\ZK_Lager.",
+        app().msgBox(std::string("Programmet för fjärrstyrning kunde inte startas. Kontrollera att filen ") +
+                         kRemoteSupportProgram + " finns i mappen " + folder.string() + ".",
                      forms::mb::Exclamation);
     unload();
 }

@@ -5,7 +5,8 @@
 //
 // When the mail cannot be handed to a mail program, the notice FormMsg1a
 // asks the user to write from their own mail program instead. When the
-// remote-support program cannot be started, a message box says so.
+// remote-support program cannot be started, a message box says so and
+// names the folder it is looked for in.
 #pragma once
 
 #include "platform/forms/application.h"
@@ -17,7 +18,9 @@ namespace zk::backup {
 // Where the support mails go: the link, the window's text and the notice.
 inline constexpr const char* kSupportAddress = "support@tavrino.se";
 inline constexpr const char* kSupportSubject = "Fråga ZK Zazid Erudiziduze";
-inline constexpr const char* kRemoteSupportProgram = "c:\\ZK_Lager\\Tavrino_Fjarrstyrning.exe";
+// The remote-support program, installed with the program in its own folder
+// (sys::installFolder), never taken from a data folder.
+inline constexpr const char* kRemoteSupportProgram = "Tavrino_Fjarrstyrning.exe";
 
 // The mail's body as the window prepares it, lines joined by CR LF.
 std::string supportMailTemplate();

@@ -4,6 +4,8 @@
 #include "backup_fixture.h"
 
 #include "backup/support_window.h"
+#include "platform/system/paths.h"
+#include "support/file_helpers.h"
 
 using namespace zk;
 using backup::FormMsg1a;
@@ -19,6 +21,8 @@ public:
 
 class SupportWindow : public test::BackupTest {
 protected:
+    ~SupportWindow() override { sys::setInstallFolder({}); }
+
     FormMsgF10& openSupport()
     {
         app.dispatch([&] {
@@ -76,12 +80,19 @@ TEST_F(SupportWindow, WhenNoMailProgramTakesTheMailTheNoticeSaysWhereToWrite)
     EXPECT_FALSE(loaded("FormMsg1a"));
 }
 
-TEST_F(SupportWindow, FjarrstyrningStartsTheRemoteSupportProgramAndCloses)
+// The remote-support program is the one installed with the program: one
+// placed in a data folder on drive C, where anyone who keeps data can
+// write, is never started. It starts without a shell and with no
+// arguments.
+TEST_F(SupportWindow, FjarrstyrningStartsTheInstalledRemoteSupportProgramAndCloses)
 {
+    const auto installed = drive.root().parent_path() / (drive.root().filename().string() + "-program");
+    sys::setInstallFolder(installed);
+    test::putFile(drive.root() / "ZK_Lager" / "Tavrino_Fjarrstyrning.exe", "#!/bin/sh\n");
     auto& w = openSupport();
     user.click(w.Command1);
     ASSERT_EQ(shell->programs.size(), 1u);
-    EXPECT_EQ(shell->programs[0], (drive.root() / "ZK_Lager" / "Tavrino_Fjarrstyrning.exe").string());
+    EXPECT_EQ(shell->programs[0], (installed / "Tavrino_Fjarrstyrning.exe").string());
     EXPECT_TRUE(shell->arguments[0].empty());
     EXPECT_FALSE(loaded("FormMsgF10"));
     EXPECT_TRUE(dialogs->messages.empty());
@@ -89,11 +100,15 @@ TEST_F(SupportWindow, FjarrstyrningStartsTheRemoteSupportProgramAndCloses)
 
 TEST_F(SupportWindow, ARemoteSupportProgramThatCannotStartIsReportedAndTheProgramGoesOn)
 {
+    const auto installed = drive.root().parent_path() / (drive.root().filename().string() + "-program");
+    sys::setInstallFolder(installed);
     shell->answer = false;
     auto& w = openSupport();
     user.click(w.Command1);
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_NE(dialogs->messages[0].prompt.find("fjärrstyrning kunde inte startas"), std::string::npos);
+    EXPECT_EQ(dialogs->messages[0].prompt,
+              "Programmet för fjärrstyrning kunde inte startas. Kontrollera att filen Tavrino_Fjarrstyrning.exe "
+              "finns i mappen " + installed.string() + ".");
     EXPECT_FALSE(loaded("FormMsgF10"));
     EXPECT_TRUE(app.running());
 }

@@ -140,4 +140,33 @@ fs::path DriveC::map(std::string_view windowsPath)
 
 fs::path DriveC::programFolder() { return map(programFolderWindows()); }
 
+namespace {
+
+std::optional<fs::path>& installSlot()
+{
+    static std::optional<fs::path> folder;
+    return folder;
+}
+
+} // namespace
+
+fs::path installFolder()
+{
+    auto& folder = installSlot();
+    if (!folder) {
+        std::error_code ec;
+        fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+        folder = !ec && executable.has_parent_path() ? executable.parent_path() : fs::current_path();
+    }
+    return *folder;
+}
+
+void setInstallFolder(const fs::path& folder)
+{
+    if (folder.empty())
+        installSlot().reset();
+    else
+        installSlot() = folder;
+}
+
 } // namespace zk::sys

@@ -31,4 +31,12 @@ public:
     static std::string programFolderWindows() { return "C:\\Tavrino"; }
 };
 
+// The folder the program itself is installed in: that of its executable.
+// Unlike drive C, where anyone who keeps data can write, it holds only what
+// was installed with the program, so programs are started from there, never
+// from a data folder. Tests may choose another folder; an empty one goes
+// back to the executable's.
+std::filesystem::path installFolder();
+void setInstallFolder(const std::filesystem::path& folder);
+
 } // namespace zk::sys
