@@ -16,7 +16,9 @@ namespace zk::backup {
 
 namespace {
 
-constexpr common::HelpPlace kHelpPlace{5450, 5685, 4455, 950};
+// The help box reaches from just below "Tillbaka" to the foot of the
+// window, tall enough for four lines, the longest help text.
+constexpr common::HelpPlace kHelpPlace{5450, 5550, 4455, 1125};
 constexpr int kButtonTops[kBackupFolderCount] = {1320, 2040, 2760, 3480, 4200};
 
 struct LabelPlace {

@@ -302,7 +302,7 @@ TEST_F(BackupWindow, HoverHelpShowsOnlyWhileTheOpenerShowedTheBox)
         user.mouseMove(*c.button);
         EXPECT_EQ(w.Text41.text(), c.help);
         EXPECT_EQ(w.Text41.left(), 5450);
-        EXPECT_EQ(w.Text41.top(), 5685);
+        EXPECT_EQ(w.Text41.top(), 5550);
     }
     // Nothing else hides the box or changes its text.
     user.mouseMove(w.Command4);
