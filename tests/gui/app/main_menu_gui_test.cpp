@@ -1,6 +1,6 @@
 // The main menu in the real Qt front end, offscreen: reached from the stock
 // window's menu bar, its buttons and hover help on screen, the unpaid list
-// opened and closed, and "Avsluta" back to the stock window.
+// opened and closed, and "Avsluta" through the backup window to the end.
 #include "gui/front_end.h"
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
