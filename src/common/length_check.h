@@ -6,7 +6,10 @@
 // nor refused; every leave reports it again until the user shortens it.
 //
 // The limit stated here must be the one the field-code table gives for the
-// code (tests/messages checks the table against each window's limits).
+// code. The tests hold the table to the field rules written out on their
+// own (tests/messages/field_code_table_test.cpp) and each window's checks to
+// the table (for the settings window, tests/messages/settings_codes_test.cpp);
+// a window that gains length checks adds its own such test.
 //
 //     Text14.LostFocus.set([this] {
 //         common::checkLength(Text14, {50, "Fältet Namn kan ha 50 tecken inkl. mellanslag.", "6-14"});
