@@ -35,6 +35,14 @@ inline int markOf(const std::filesystem::path& file)
     return (header[60] << 24) | (header[61] << 16) | (header[62] << 8) | header[63];
 }
 
+// The seventeen files in the order of every copy run, spelled as they stand
+// in the product folder and in every backup folder: written out here, not
+// taken from the program, so that a name or a place changed there shows.
+inline const std::vector<std::string> kSeventeenFiles = {
+    "fakt.mdb",   "kunder.mdb", "Varedata.mdb",  "Kunde.mdb", "Husk.mdb", "Folgopp.mdb",
+    "Mailut.mdb", "Medlem.mdb", "Mailut2.mdb",   "Tilbud.mdb", "time.mdb", "kunde2.mdb",
+    "Varedata2.mdb", "calc.mdb", "val.mdb",      "arbeid.mdb", "lager.mdb"};
+
 // Remembers the mouse pointers set, in order.
 class PointerLog : public forms::Observer {
 public:
@@ -58,12 +66,15 @@ protected:
         data::closeAll();
     }
 
-    static std::filesystem::path product(std::size_t i) { return sys::DriveC::map(backup::productFile(backup::kDataFiles[i])); }
+    static std::filesystem::path product(std::size_t i)
+    {
+        return sys::DriveC::map("c:\\Tavrino\\" + kSeventeenFiles.at(i));
+    }
     static std::filesystem::path inFolder(int folder, std::size_t i)
     {
-        return sys::DriveC::map(backup::backupFile(folder, backup::kDataFiles[i]));
+        return sys::DriveC::map("C:\\Tavrino_Backup\\Backup" + std::to_string(folder) + "\\" + kSeventeenFiles.at(i));
     }
-    static constexpr std::size_t kFileCount = backup::kDataFiles.size();
+    static constexpr std::size_t kFileCount = 17;
 
     // Creates the data files the installation does not deliver yet.
     void completeProductFolder()

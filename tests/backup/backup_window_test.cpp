@@ -8,6 +8,8 @@
 #include "messages/message_windows.h"
 #include "settings/settings_window.h"
 
+#include <algorithm>
+
 using namespace zk;
 using backup::Form53;
 using backup::FormMsgF57;
@@ -115,6 +117,27 @@ TEST_F(BackupWindow, BackupStopsAtTheFirstMissingFileAndKeepsWhatItCopied)
     EXPECT_TRUE(w.visible());
 }
 
+// The files are copied one by one in their order: a missing file ends the
+// run with every file before it copied and none after it.
+TEST_F(BackupWindow, TheFilesAreCopiedInTheirOrder)
+{
+    auto& w = openInMenuMode();
+    const auto aside = drive.root() / "aside.mdb";
+    for (std::size_t missing = 0; missing < kFileCount; ++missing) {
+        SCOPED_TRACE(test::kSeventeenFiles[missing]);
+        fillBackupFolder(4, 900);
+        data::closeFile(product(missing));
+        std::filesystem::rename(product(missing), aside);
+        user.click(w.backupButton(4));
+        std::vector<int> expected = marksFrom(900);
+        for (std::size_t i = 0; i < missing; ++i)
+            expected[i] = 100 + static_cast<int>(i);
+        EXPECT_EQ(folderMarks(4), expected);
+        std::filesystem::rename(aside, product(missing));
+        user.click(app.form<FormMsgF55>().Command2);
+    }
+}
+
 // The installation delivers all seventeen files from the first start (the
 // edition folders' files through the drive mapping), so a first backup of a
 // new installation copies every one of them and reports success.
@@ -127,8 +150,13 @@ TEST(BackupOfTheDeliveredInstallation, CopiesAllSeventeenFiles)
     app.dispatch([&] { app.show<Form53>().setMenuMode(); });
     user.click(app.form<Form53>().backupButton(1));
     const auto folder = drive.root() / "Tavrino_Backup" / "Backup1";
-    for (const char* file : backup::kDataFiles)
-        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::vector<std::string> expected = test::kSeventeenFiles;
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << "every file under its own name, spelled as it is";
     EXPECT_TRUE(app.isLoaded<FormMsgF57>());
     EXPECT_FALSE(app.isLoaded<FormMsgF55>());
     data::closeAll();
@@ -196,7 +224,7 @@ TEST_F(BackupWindow, WindowsThatHoldTheFilesOpenReadTheRestoredFiles)
     EXPECT_EQ(stock->query("PRAGMA user_version")[0][0], data::Value(std::int64_t{316})) << "lager.mdb is file 17";
     for (std::size_t i = 0; i < kFileCount; ++i)
         EXPECT_EQ(data::open(product(i))->query("PRAGMA integrity_check")[0][0], data::Value(std::string("ok")))
-            << backup::kDataFiles[i];
+            << test::kSeventeenFiles[i];
 }
 
 TEST_F(BackupWindow, RestoreFromAnEmptyFolderChangesNothingAndReportsTheFolder)
