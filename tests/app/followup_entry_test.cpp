@@ -118,19 +118,43 @@ TEST_F(FollowUpScan, LooksAtNoMoreThanTheFirst30002Entries)
 
 TEST(TodaysNotice, NamesTheListsThatHoldSomethingForToday)
 {
-    EXPECT_EQ(app::todaysNotice(false, false), nullptr);
-    const app::TodaysNotice* both = app::todaysNotice(true, true);
-    const app::TodaysNotice* followUp = app::todaysNotice(true, false);
-    const app::TodaysNotice* toDo = app::todaysNotice(false, true);
-    ASSERT_TRUE(both && followUp && toDo);
-    EXPECT_STREQ(both->caption, "Uppföljning och Att göra");
-    EXPECT_TRUE(both->toDoButton && both->listButton);
-    EXPECT_EQ(both->backLeft, -1) << "both buttons keep the designed places";
-    EXPECT_FALSE(followUp->toDoButton);
-    EXPECT_EQ(followUp->listLeft, 500);
-    EXPECT_FALSE(toDo->listButton);
-    EXPECT_EQ(toDo->toDoLeft, 600);
-    // The to-do sentence runs on from the first line into the second.
-    EXPECT_EQ(std::string(toDo->line1) + " " + toDo->line2,
-              "Det är saker på Att Göra listan för i dag. Klicka på knappen nedanför för att gå till den.");
+    EXPECT_EQ(app::todaysNotice(false, false), nullptr) << "nothing due: no notice";
+    struct Case {
+        bool followUp, toDo;
+        const char* caption;
+        const char* line1;
+        const char* line2;
+        bool toDoButton;
+        int toDoLeft;    // -1: the designed place
+        bool listButton;
+        int listLeft;
+        int backLeft;
+    };
+    const Case cases[] = {
+        {true, true, "Uppföljning och Att göra", "Det finns saker för Uppföljning och på Att Göra listan i dag.",
+         "Klicka på önskad knapp nedanför för att gå till en av dem.", true, -1, true, -1, -1},
+        {true, false, "Det finns saker för Uppföljning i dag",
+         "Det finns saker på Uppföljnings listan för uppföljning i dag.",
+         "Klicka på knappen nedanför för att gå till den.", false, -1, true, 500, 3000},
+        // The to-do sentence runs on from the first line into the second.
+        {false, true, "Det är saker Att göra i dag", "Det är saker på Att Göra listan för i dag. Klicka på",
+         "knappen nedanför för att gå till den.", true, 600, false, -1, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const app::TodaysNotice* n = app::todaysNotice(c.followUp, c.toDo);
+        ASSERT_NE(n, nullptr);
+        EXPECT_STREQ(n->caption, c.caption);
+        EXPECT_STREQ(n->line1, c.line1);
+        EXPECT_STREQ(n->line2, c.line2);
+        EXPECT_EQ(n->toDoButton, c.toDoButton);
+        if (c.toDoButton) {
+            EXPECT_EQ(n->toDoLeft, c.toDoLeft);
+        }
+        EXPECT_EQ(n->listButton, c.listButton);
+        if (c.listButton) {
+            EXPECT_EQ(n->listLeft, c.listLeft);
+        }
+        EXPECT_EQ(n->backLeft, c.backLeft);
+    }
 }
