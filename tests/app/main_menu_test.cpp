@@ -205,6 +205,58 @@ TEST_F(MainMenu, HoverHelpShowsOnlyWhenHelpTextsAreExactlyJa)
     }
 }
 
+TEST_F(MainMenu, EachButtonWithHelpShowsItsOwnTextInTheBox)
+{
+    struct Case {
+        forms::CommandButton Form9::*button;
+        const char* help;
+    };
+    const Case cases[] = {
+        {&Form9::Command1,
+         "Klicka här (Fakturor) för att skapa en ny faktura. PS! Lägg först in ert firmanamn m.m. på Mitt Företag. "
+         "Om du inte vill ha hjälptexter - Stäng av dem på Mitt Företag."},
+        {&Form9::Command2,
+         "Här (Prislista) lägger du in de tjänster och varor som du fakturerar ofta. PS! Du behöver inte lägga in "
+         "något här, men kan skriva allt direkt i fakturan om du vill."},
+        {&Form9::Command3,
+         "Med Lagerstyrning ser du vad du har i lager. Lagret minskar automatiskt när du skriver ut en Faktura eller "
+         "Orderbekräftelse."},
+        {&Form9::Command4,
+         "Här (Kundregister) ser du alla dina kunder. PS! Du kan också registrera en ny kund direkt i fakturan, så "
+         "sparas den automatiskt i kundregistret."},
+        {&Form9::Command5,
+         "Här (Mitt Företag) lägger du in firmanamn, kontonummer m.m. Här styr du också inställningarna i "
+         "programmet. Om du inte vill ha hjälptexter - Stäng av dem här."},
+        {&Form9::Command7,
+         "Här (Fakturajournal) ser du alla dina fakturor. Du kan skriva ut fakturajournalen från datum till datum "
+         "eller nummer till nummer och ge till din bokförare."},
+        {&Form9::Command8,
+         "Här (Obetalda Fakturor) ser du hur mycket som är utestående. Om du inte vill ha hjälptexter - Stäng av "
+         "dem på Mitt Företag."},
+        {&Form9::Command9,
+         "Denna funktion (Mängd Fakturering) använder du för att skicka ut många påminnelser på en gång. Om du inte "
+         "vill ha hjälptexter - Stäng av dem på Mitt Företag."},
+        {&Form9::Command11,
+         "Här (Backup) tar du säkerhetskopia av all information i programmet. Om du inte vill ha hjälptexter - "
+         "Stäng av dem på Mitt Företag."},
+        {&Form9::Command12, "Kund Uppföljning använder du för att ta vara på dina kunder."},
+        {&Form9::Command13, "Här skriver du fakturor till många på samma gång."},
+        {&Form9::Command14, "Här skapar du Offert."},
+        {&Form9::Command15, "Här skapar du tidlistor."},
+        {&Form9::Command16, "Här gör du Zazid Erudiziduze."},
+        {&Form9::Command17, "Här skapar du kalkyler."},
+    };
+    auto& menu = openMenu();
+    setHelpTexts("Ja");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((menu.*c.button).caption());
+        user.mouseMove(menu);
+        user.mouseMove(menu.*c.button);
+        EXPECT_TRUE(menu.Text41.visible());
+        EXPECT_EQ(menu.Text41.text(), c.help);
+    }
+}
+
 TEST_F(MainMenu, HelpBoxFollowsTheMouseFromButtonToButton)
 {
     auto& menu = openMenu();

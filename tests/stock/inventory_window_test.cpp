@@ -352,16 +352,30 @@ TEST_F(InventoryWindow, ShowingDetailsAndBackSavesTheShownItem)
     EXPECT_EQ(app.focused(), &w.Text9);
 }
 
+// The double click opens the panel with "Tillbaka"; unlike "Visa detaljer"
+// it neither hides "OK" and "Avbryt" nor computes the value box.
 TEST_F(InventoryWindow, ADoubleClickShowsThePanelAndLeavesOkAndTheValueAsTheyAre)
 {
     setItems(8, {{"Skylt", "", "2", "180", "1", "st"}, {"Ballonger", "", "4", "69", "1", "påse"}});
-    auto& w = openLocation(8);
-    user.click(w.Command4);
-    user.click(w.Command6);
-    w.Text6.setText("oförändrad");
-    user.dblClickGridRow(w.DBGrid1, 0);
-    EXPECT_TRUE(panelShown(w));
-    EXPECT_TRUE(w.Command3.visible());
+    struct Case {
+        const char* when;
+        bool newItem;   // "Ny" first: "OK" and "Avbryt" are shown
+    };
+    for (Case c : {Case{"in the list", false}, Case{"during a new item", true}}) {
+        SCOPED_TRACE(c.when);
+        auto& w = openLocation(8);
+        user.selectGridRow(w.DBGrid1, 1);
+        if (c.newItem)
+            user.click(w.Command4);
+        app.dispatch([&] { w.Text6.setText("oförändrad"); });
+        user.dblClick(w.DBGrid1);     // the second click, on the current row
+        EXPECT_TRUE(panelShown(w));
+        EXPECT_TRUE(w.Command3.visible());
+        EXPECT_EQ(w.Command1.visible(), c.newItem);
+        EXPECT_EQ(w.Command6.visible(), c.newItem);
+        EXPECT_EQ(w.Text6.text(), "oförändrad");
+        user.click(w.Command7);
+    }
 }
 
 TEST_F(InventoryWindow, TheValueBoxIsHoldingTimesPriceWhateverTheQuantity)
