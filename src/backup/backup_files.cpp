@@ -1,11 +1,249 @@
+// The backup and restore runs (backup_files.h): the checks, the new folder
+// of a backup and its swap with the old one, and the restore that puts all
+// seventeen files in place or none.
 #include "backup/backup_files.h"
 
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
-#include "platform/system/files.h"
+#include "platform/data/install.h"
+#include "platform/system/errors.h"
 #include "platform/system/paths.h"
+#include "platform/system/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace zk::backup {
+
+namespace {
+
+std::string folderName(int folder) { return "Backup " + std::to_string(folder); }
+
+[[noreturn]] void refuse(int number, const std::string& detail, const std::string& message)
+{
+    throw RuntimeError(number, detail, message);
+}
+
+// A name beside `near` that nothing else has: ".<name>.<tag>-<random>".
+fs::path freshName(const fs::path& folder, const std::string& name, const std::string& tag)
+{
+    std::random_device random;
+    for (;;) {
+        fs::path p = folder / ("." + name + "." + tag + "-" + std::to_string(random()));
+        std::error_code ec;
+        if (!fs::exists(p, ec))
+            return p;
+    }
+}
+
+std::string lower(const std::string& s) { return text::lower(s); }
+
+bool isDataFile(const std::string& name)
+{
+    return std::any_of(kDataFiles.begin(), kDataFiles.end(),
+                       [&](const char* f) { return lower(f) == lower(name); });
+}
+
+// The number and Swedish text of a failure of the system or the store.
+std::pair<int, std::string> failureOf(const std::exception& e)
+{
+    if (const auto* r = dynamic_cast<const RuntimeError*>(&e))
+        return {r->number(), errorText(r->number())};
+    return {err::FileAccess, errorText(err::FileAccess)};
+}
+
+// ------------------------------------------------------------ backup
+
+// A new backup folder beside the old one; removed with what it holds unless
+// it took the old one's place.
+class NewBackupFolder {
+public:
+    NewBackupFolder(const fs::path& slot, int folder)
+        : path_(freshName(slot.parent_path(), slot.filename().string(), "ny"))
+    {
+        removeLeftovers(slot.parent_path(), slot.filename().string());
+        std::error_code ec;
+        if (!fs::create_directory(path_, ec)) {
+            const int number = ec == std::errc::no_space_on_device ? err::DiskFull : err::PermissionDenied;
+            path_.clear();
+            refuse(number, "Cannot make a folder beside " + slot.string() + ": " + ec.message(),
+                   errorText(number) + " (" + folderName(folder) + ")");
+        }
+    }
+    ~NewBackupFolder()
+    {
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove_all(path_, ec);
+        }
+    }
+    NewBackupFolder(const NewBackupFolder&) = delete;
+    NewBackupFolder& operator=(const NewBackupFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    // Takes the slot's place in one step; what the slot held lies at this
+    // folder's name afterwards and goes with it.
+    void swapWith(const fs::path& slot)
+    {
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, slot.c_str(), RENAME_EXCHANGE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS)
+                throw RuntimeError(err::FileAccess, "Cannot swap in the new backup: " + slot.string());
+            // No swap in one step on this disk: the old folder steps aside first.
+            const fs::path old = freshName(slot.parent_path(), slot.filename().string(), "gammal");
+            if (::rename(slot.c_str(), old.c_str()) != 0)
+                throw RuntimeError(err::FileAccess, "Cannot move the old backup aside: " + slot.string());
+            if (::rename(path_.c_str(), slot.c_str()) != 0) {
+                ::rename(old.c_str(), slot.c_str());
+                throw RuntimeError(err::FileAccess, "Cannot put the new backup in place: " + slot.string());
+            }
+            path_ = old;
+        }
+        data::syncFolder(slot.parent_path());
+        keepOtherFiles(slot);
+    }
+
+private:
+    // Folders of earlier runs that ended before they were done.
+    static void removeLeftovers(const fs::path& parent, const std::string& slotName)
+    {
+        std::error_code ec;
+        for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind("." + slotName + ".ny-", 0) == 0 || name.rfind("." + slotName + ".gammal-", 0) == 0) {
+                std::error_code ignored;
+                fs::remove_all(it->path(), ignored);
+            }
+        }
+    }
+
+    // Whatever else the user kept in the backup folder stays there.
+    void keepOtherFiles(const fs::path& slot)
+    {
+        std::error_code ec;
+        for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (isDataFile(name) || fs::exists(slot / name))
+                continue;
+            std::error_code moved;
+            fs::rename(it->path(), slot / name, moved);
+            if (moved) {
+                path_.clear();   // keep the old folder rather than lose what could not be moved
+                return;
+            }
+        }
+    }
+
+    fs::path path_;
+};
+
+// ------------------------------------------------------------ restore
+
+// The tables the delivered schema gives the live file (data/schema), which a
+// start of the program makes in a file that lacks them.
+const std::set<std::string>& deliveredTables(const fs::path& live)
+{
+    static std::map<fs::path, std::set<std::string>> cache;
+    const fs::path scripts = data::schemaDir();
+    const fs::path relative = live.lexically_relative(sys::DriveC::root());
+    const std::string wanted = lower((relative.parent_path() / (relative.filename().string() + ".sql")).string());
+    auto [it, isNew] = cache.try_emplace(scripts / relative);
+    if (!isNew)
+        return it->second;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator entry(scripts, ec), end; !ec && entry != end; entry.increment(ec)) {
+        if (lower(entry->path().lexically_relative(scripts).string()) != wanted)
+            continue;
+        const fs::path built = freshName(fs::temp_directory_path(), "zk-schema", "mdb");
+        try {
+            std::ifstream in(entry->path(), std::ios::binary);
+            std::string script((std::istreambuf_iterator<char>(in)), {});
+            data::createFromScript(built, script);
+            for (const std::string& t : data::checkDatabase(built).tables)
+                it->second.insert(lower(t));
+        } catch (const std::exception&) {
+        }
+        std::error_code removed;
+        fs::remove(built, removed);
+        break;
+    }
+    return it->second;
+}
+
+struct RestoreItem {
+    std::string name;
+    fs::path from;     // in the backup folder
+    fs::path live;     // in the product folder (or its edition folder)
+    fs::path staged;   // the copy beside the live file, until it takes its name
+    fs::path previous; // the live file's former content, until the run is done
+    bool hadLive = false;
+    bool placed = false;
+};
+
+// A backup file must hold what its live file holds, or be another file.
+void checkTables(const RestoreItem& item, const std::vector<std::string>& backupTables, int folder)
+{
+    std::set<std::string> inBackup;
+    for (const std::string& t : backupTables)
+        inBackup.insert(lower(t));
+    const std::set<std::string>& delivered = deliveredTables(item.live);
+    std::set<std::string> belonging = delivered;
+    for (const std::string& t : data::checkDatabase(item.live).tables) {
+        belonging.insert(lower(t));
+        if (!inBackup.count(lower(t)) && !delivered.count(lower(t)))
+            refuse(err::ObjectNotFound, "Table " + t + " missing in " + item.from.string(),
+                   "Filen " + item.name + " i " + folderName(folder) + " saknar tabellen " + t + ".");
+    }
+    const bool shared = std::any_of(inBackup.begin(), inBackup.end(), [&](const std::string& t) {
+        return belonging.count(t) != 0;
+    });
+    if (!inBackup.empty() && !belonging.empty() && !shared)
+        refuse(err::ObjectNotFound, "No table of " + item.name + " in " + item.from.string(),
+               "Filen " + item.name + " i " + folderName(folder) + " hör till en annan del av programmet.");
+}
+
+// Puts the staged files in place one by one; a failure puts every live file
+// back as it was and raises.
+void placeAll(std::vector<RestoreItem>& items)
+{
+    try {
+        for (RestoreItem& item : items) {
+            std::error_code ec;
+            item.hadLive = fs::exists(item.live, ec);
+            if (item.hadLive) {
+                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
+                if (::link(item.live.c_str(), item.previous.c_str()) != 0 &&
+                    ::rename(item.live.c_str(), item.previous.c_str()) != 0)
+                    throw RuntimeError(err::FileAccess, "Cannot keep " + item.live.string());
+            }
+            if (::rename(item.staged.c_str(), item.live.c_str()) != 0)
+                throw RuntimeError(err::FileAccess, "Cannot replace " + item.live.string());
+            item.placed = true;
+        }
+    } catch (...) {
+        for (RestoreItem& item : items) {
+            std::error_code ec;
+            if (!item.previous.empty() && fs::exists(item.previous, ec))
+                fs::rename(item.previous, item.live, ec);
+            else if (item.placed && !item.hadLive)
+                fs::remove(item.live, ec);
+        }
+        throw;
+    }
+}
+
+} // namespace
 
 std::string productFile(const std::string& file) { return "c:\\Tavrino\\" + file; }
 
@@ -15,17 +253,122 @@ std::string backupFile(int folder, const std::string& file) { return backupFolde
 
 void backUp(int folder)
 {
-    for (const char* file : kDataFiles)
-        data::backupFile(sys::DriveC::map(productFile(file)), sys::DriveC::map(backupFile(folder, file)));
+    const fs::path slot = sys::DriveC::map(backupFolder(folder));
+    std::error_code ec;
+    if (!fs::is_directory(slot, ec))
+        throw RuntimeError(err::PathNotFound, "Path not found: " + slot.string());
+
+    NewBackupFolder fresh(slot, folder);
+    for (const char* name : kDataFiles) {
+        const fs::path live = sys::DriveC::map(productFile(name));
+        const fs::path copy = fresh.path() / name;
+        try {
+            data::backupFile(live, copy);
+        } catch (const RuntimeError& e) {
+            if (e.number() == err::FileNotFound || e.number() == err::PathNotFound)
+                refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " saknas.");
+            if (e.number() == err::DatabaseOpen)
+                refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " är skadad och kan inte sparas i backupen.");
+            refuse(e.number(), e.what(), failureOf(e).second);
+        }
+        const data::FileCheck check = data::checkDatabase(copy);
+        if (!check.ok())
+            refuse(err::DatabaseOpen, "Live file fails its check: " + live.string(),
+                   "Datafilen " + std::string(name) +
+                       (check.fault == data::FileFault::Damaged ? " är skadad" : " är tom eller ingen databas") +
+                       " och kan inte sparas i backupen.");
+    }
+    data::syncFolder(fresh.path());
+    fresh.swapWith(slot);
 }
 
 void restore(int folder)
 {
-    for (const char* file : kDataFiles) {
-        const auto target = sys::DriveC::map(productFile(file));
-        data::closeFile(target);
-        sys::copyFile(sys::DriveC::map(backupFile(folder, file)), target);
+    const fs::path source = sys::DriveC::map(backupFolder(folder));
+    std::error_code ec;
+    if (!fs::is_directory(source, ec))
+        throw RuntimeError(err::PathNotFound, "Path not found: " + source.string());
+
+    std::vector<RestoreItem> items;
+    for (const char* name : kDataFiles)
+        items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name))});
+    if (std::none_of(items.begin(), items.end(), [](const RestoreItem& i) { return fs::exists(i.from); }))
+        refuse(err::FileNotFound, "No backup in " + source.string(),
+               "Det finns ingen backup i " + folderName(folder) + ".");
+
+    // Every file is checked before anything is replaced.
+    for (const RestoreItem& item : items) {
+        const data::FileCheck check = data::checkDatabase(item.from);
+        const std::string where = "Filen " + item.name + " i " + folderName(folder);
+        switch (check.fault) {
+        case data::FileFault::Missing:
+            refuse(err::FileNotFound, "Missing: " + item.from.string(),
+                   "Filen " + item.name + " saknas i " + folderName(folder) + ".");
+        case data::FileFault::NotADatabase:
+            refuse(err::DatabaseOpen, "Not a database: " + item.from.string(),
+                   where + " är tom eller ingen databas för programmet.");
+        case data::FileFault::Damaged:
+            refuse(err::DatabaseOpen, "Damaged: " + item.from.string(), where + " är skadad.");
+        case data::FileFault::None:
+            break;
+        }
+        checkTables(item, check.tables, folder);
     }
+
+    // Copies beside the live files, then all in place or none.
+    struct RemoveStaged {
+        std::vector<RestoreItem>& items;
+        ~RemoveStaged()
+        {
+            for (const RestoreItem& item : items) {
+                std::error_code ec;
+                if (!item.staged.empty() && !item.placed)
+                    fs::remove(item.staged, ec);
+                if (!item.previous.empty())
+                    fs::remove(item.previous, ec);
+            }
+        }
+    } cleanUp{items};
+    try {
+        for (RestoreItem& item : items) {
+            item.staged = freshName(item.live.parent_path(), item.live.filename().string(), "ny");
+            data::backupFile(item.from, item.staged);
+        }
+    } catch (const std::exception& e) {
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), text);
+    }
+    for (const RestoreItem& item : items)
+        data::closeFile(item.live);
+    try {
+        placeAll(items);
+    } catch (const std::exception& e) {
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), text);
+    }
+    std::set<fs::path> folders;
+    for (const RestoreItem& item : items)
+        folders.insert(item.live.parent_path());
+    for (const fs::path& f : folders)
+        data::syncFolder(f);
+
+    // A backup older than the program lacks what later starts added.
+    data::install(sys::DriveC::root());
+}
+
+std::optional<RuntimeError> copyRun(forms::Application& app, const std::function<void()>& run)
+{
+    std::optional<RuntimeError> failure;
+    app.setMousePointer(forms::kPointerHourglass);
+    try {
+        run();
+    } catch (const RuntimeError& e) {
+        failure = e;
+    } catch (const std::exception& e) {
+        failure = RuntimeError(err::FileAccess, e.what());
+    }
+    app.setMousePointer(forms::kPointerDefault);
+    return failure;
 }
 
 } // namespace zk::backup

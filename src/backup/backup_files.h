@@ -2,20 +2,36 @@
 // copy runs between it and the five backup folders
 // c:\Tavrino_Backup\Backup1\ to Backup5\.
 //
-// A run copies the files one by one in the order of kDataFiles. The first
-// copy that fails, for whatever reason (a missing folder, a missing source
-// file, a file that cannot be read or replaced), ends the run and raises
-// its RuntimeError; every file copied before it stays copied. Nothing is
-// tested before a run and no folder is ever created: the backup folders are
-// laid out by the first-start installation.
+// Neither run ever leaves data half copied:
 //
-// A backup reads each file as one consistent moment, also while windows
-// hold it open. A restore first closes every connection of the program to
-// the file it replaces; data controls open the restored file on their next
-// operation.
+// - A backup reads each live file as one consistent moment, also while
+//   windows hold it open, into a new folder beside the backup folder, and
+//   checks every copy. Only when all seventeen are copied and sound does the
+//   new folder take the backup folder's place, in one step; the backup it
+//   replaces is removed then. Any failure leaves the backup folder as it was.
+// - A restore first checks every file of the backup folder: each must be
+//   there, be a database of this program, pass the integrity check and hold
+//   the tables its live file holds (tables that a start of the program makes
+//   again need not be there: an older backup lacks the tables of a module
+//   that came later). Then it copies all seventeen beside their live files
+//   and puts them in place one by one; a failure on the way puts every live
+//   file back as it was. Once done, the restored files are brought up to
+//   date with the delivered schema, as a start does.
+//
+// A refused or failed run raises RuntimeError: PathNotFound for a backup
+// folder that does not exist (nothing is tested or created then), any other
+// number with message() saying in Swedish what went wrong and which file.
+//
+// The backup folders themselves are laid out by the installation; no run
+// creates or empties one.
 #pragma once
 
+#include "platform/forms/application.h"
+#include "platform/system/errors.h"
+
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zk::backup {
@@ -39,5 +55,9 @@ std::string backupFile(int folder, const std::string& file);
 void backUp(int folder);
 // Copies the files of backup folder 1 to 5 over those of the product folder.
 void restore(int folder);
+
+// Runs a backup or restore with the hourglass shown; the failure it raised,
+// or nothing when it was done.
+std::optional<RuntimeError> copyRun(forms::Application& app, const std::function<void()>& run);
 
 } // namespace zk::backup

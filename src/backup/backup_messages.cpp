@@ -6,6 +6,7 @@
 #include "common/look.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/data/data_control.h"
 #include "platform/forms/window_registry.h"
 
 #include <exception>
@@ -87,23 +88,21 @@ void FormMsgF61::Command2_Click()
         return;
     }
 
-    application.setMousePointer(forms::kPointerHourglass);
-    bool restored = true;
-    try {
-        restore(folder);
-    } catch (const std::exception&) {
-        restored = false;
-    }
-    application.setMousePointer(forms::kPointerDefault);
+    const auto failure = copyRun(application, [folder] { restore(folder); });
     unload();
 
-    if (restored) {
+    if (!failure) {
+        // Open windows show the restored data, not rows of the files replaced.
+        data::rereadAll(application);
         auto& done = application.show<FormMsgF57>();
         done.setCaption("Återupprättningen är klar");
         done.Label7.setCaption("Återupprättningen av dina data är klar.");
-    } else {
+    } else if (failure->number() == err::PathNotFound) {
         messages::showMsgF55(application, "Mapp för Backup saknas.",
                              "Hittar inte mappen med backupen. Kontrollera att mappen inte är borttagen.");
+    } else {
+        messages::showMsgF54(application, "Backupen kan inte läggas tillbaka", failure->message(),
+                             "Inga data har ändrats.");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "backup/backup_messages.h"
 #include "common/look.h"
 #include "messages/message_windows.h"
+#include "platform/system/errors.h"
 #include "platform/forms/window_registry.h"
 #include "settings/settings_window.h"
 
@@ -58,20 +59,6 @@ std::string restoreQuestion(int folder)
     return "Existerande data ersätts nu med era Data i Backup " + std::to_string(folder) + ".";
 }
 
-// Runs one copy run with the hourglass shown; false when it failed.
-template <typename Run>
-bool copyRun(forms::Application& app, Run run)
-{
-    app.setMousePointer(forms::kPointerHourglass);
-    bool done = true;
-    try {
-        run();
-    } catch (const std::exception&) {
-        done = false;
-    }
-    app.setMousePointer(forms::kPointerDefault);
-    return done;
-}
 
 } // namespace
 
@@ -166,16 +153,19 @@ void Form53::Form_Unload() { app().unload<FormMsgF61>(); }
 
 void Form53::backUpClicked(int folder)
 {
-    const bool done = copyRun(app(), [folder] { backUp(folder); });
+    const auto failure = copyRun(app(), [folder] { backUp(folder); });
     const bool menuMode = isMenuMode();
-    if (done) {
+    if (!failure) {
         auto& message = app().show<FormMsgF57>();
         message.setCaption(folder == 1 ? "Backupen är färdig." : "Backupen är färdig");
         message.Label7.setCaption(menuMode ? "Backupen av era data är nu färdig."
                                            : "Backupen är färdig - programmet avslutas.");
-    } else {
+    } else if (failure->number() == err::PathNotFound) {
         messages::showMsgF55(app(), "Mapp för Backup saknas",
                              "Hittar inte mappen att ta backup till. Kontrollera att mappen inte är borttagen.");
+    } else {
+        messages::showMsgF54(app(), "Backupen kunde inte göras", failure->message(),
+                             "Den gamla Backup " + std::to_string(folder) + " finns kvar som den var.");
     }
     if (!menuMode)
         unload();

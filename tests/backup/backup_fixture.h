@@ -1,7 +1,8 @@
 // The delivered installation on a temporary drive C, made complete for the
 // backup tests: each of the seventeen main data files exists and carries a
-// mark of its own (the database header's user version), so that a copy can
-// be told from the file it came from without opening it.
+// mark of its own (the database header's application id, which nothing of
+// the program writes), so that a copy can be told from the file it came from
+// without opening it.
 #pragma once
 
 #include "backup/backup_files.h"
@@ -29,10 +30,10 @@ namespace zk::test {
 inline int markOf(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    unsigned char header[64] = {};
+    unsigned char header[72] = {};
     if (!in.read(reinterpret_cast<char*>(header), sizeof header))
         return -1;
-    return (header[60] << 24) | (header[61] << 16) | (header[62] << 8) | header[63];
+    return (header[68] << 24) | (header[69] << 16) | (header[70] << 8) | header[71];
 }
 
 // The seventeen files in the order of every copy run, spelled as they stand
@@ -90,7 +91,7 @@ protected:
     // Marks a database file through the program's own connection to it.
     static void mark(const std::filesystem::path& file, int value)
     {
-        data::open(file)->execute("PRAGMA user_version = " + std::to_string(value));
+        data::open(file)->execute("PRAGMA application_id = " + std::to_string(value));
     }
     // Every product file i gets base + i.
     void markProductFolder(int base)
@@ -98,12 +99,14 @@ protected:
         for (std::size_t i = 0; i < kFileCount; ++i)
             mark(product(i), base + static_cast<int>(i));
     }
-    // Fills a backup folder with its own databases, file i marked base + i.
+    // Fills a backup folder with copies of the product folder's files, file
+    // i marked base + i.
     void fillBackupFolder(int folder, int base)
     {
         for (std::size_t i = 0; i < kFileCount; ++i) {
-            if (!std::filesystem::exists(inFolder(folder, i)))
-                makeDatabase(inFolder(folder, i));
+            data::closeFile(inFolder(folder, i));
+            std::filesystem::copy_file(product(i), inFolder(folder, i),
+                                       std::filesystem::copy_options::overwrite_existing);
             mark(inFolder(folder, i), base + static_cast<int>(i));
             data::closeFile(inFolder(folder, i));
         }

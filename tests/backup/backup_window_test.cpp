@@ -102,40 +102,36 @@ TEST_F(BackupWindow, BackupIntoAMissingFolderCopiesNothingAndReportsTheFolder)
     EXPECT_FALSE(app.running()) << "in exit mode the program ends with the failure message";
 }
 
-TEST_F(BackupWindow, BackupStopsAtTheFirstMissingFileAndKeepsWhatItCopied)
-{
-    fillBackupFolder(2, 900);
-    std::filesystem::remove(product(7));   // Medlem.mdb
-    auto& w = openInMenuMode();
-    user.click(w.backupButton(2));
-
-    std::vector<int> expected = marksFrom(900);
-    for (std::size_t i = 0; i < 7; ++i)
-        expected[i] = 100 + static_cast<int>(i);
-    EXPECT_EQ(folderMarks(2), expected) << "files 1 to 7 copied, 8 to 17 as they were";
-    EXPECT_EQ(app.form<FormMsgF55>().caption(), kBackupMissingCaption);
-    EXPECT_TRUE(w.visible());
-}
-
-// The files are copied one by one in their order: a missing file ends the
-// run with every file before it copied and none after it.
+// The files are checked one by one in their order: of two missing files
+// the one that comes first is named, and a whole backup holds the seventeen
+// under their own spelling.
 TEST_F(BackupWindow, TheFilesAreCopiedInTheirOrder)
 {
     auto& w = openInMenuMode();
-    const auto aside = drive.root() / "aside.mdb";
-    for (std::size_t missing = 0; missing < kFileCount; ++missing) {
+    const auto aside = drive.root() / "aside";
+    std::filesystem::create_directory(aside);
+    for (std::size_t missing = 0; missing + 1 < kFileCount; ++missing) {
         SCOPED_TRACE(test::kSeventeenFiles[missing]);
-        fillBackupFolder(4, 900);
-        data::closeFile(product(missing));
-        std::filesystem::rename(product(missing), aside);
+        for (std::size_t i : {missing, kFileCount - 1}) {
+            data::closeFile(product(i));
+            std::filesystem::rename(product(i), aside / test::kSeventeenFiles[i]);
+        }
         user.click(w.backupButton(4));
-        std::vector<int> expected = marksFrom(900);
-        for (std::size_t i = 0; i < missing; ++i)
-            expected[i] = 100 + static_cast<int>(i);
-        EXPECT_EQ(folderMarks(4), expected);
-        std::filesystem::rename(aside, product(missing));
-        user.click(app.form<FormMsgF55>().Command2);
+        ASSERT_TRUE(shown("FormMsgF54"));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(),
+                  "Datafilen " + test::kSeventeenFiles[missing] + " saknas.");
+        for (std::size_t i : {missing, kFileCount - 1})
+            std::filesystem::rename(aside / test::kSeventeenFiles[i], product(i));
+        user.click(app.form<messages::FormMsgF54>().Command2);
     }
+    user.click(w.backupButton(4));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(drive.root() / "Tavrino_Backup" / "Backup4"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = test::kSeventeenFiles;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 // The installation delivers all seventeen files from the first start (the
@@ -215,20 +211,21 @@ TEST_F(BackupWindow, WindowsThatHoldTheFilesOpenReadTheRestoredFiles)
     fillBackupFolder(3, 300);
     auto invoices = data::openWindowsPath("c:\\Tavrino\\fakt.mdb");
     auto stock = data::openWindowsPath("c:\\ZK_Lager\\LAGER.MDB");
-    ASSERT_EQ(invoices->query("PRAGMA user_version")[0][0], data::Value(std::int64_t{100}));
+    ASSERT_EQ(invoices->query("PRAGMA application_id")[0][0], data::Value(std::int64_t{100}));
     auto& w = openInMenuMode();
     user.click(w.restoreButton(3));
     user.click(app.form<FormMsgF61>().Command2);
 
-    EXPECT_EQ(invoices->query("PRAGMA user_version")[0][0], data::Value(std::int64_t{300}));
-    EXPECT_EQ(stock->query("PRAGMA user_version")[0][0], data::Value(std::int64_t{316})) << "lager.mdb is file 17";
+    EXPECT_EQ(invoices->query("PRAGMA application_id")[0][0], data::Value(std::int64_t{300}));
+    EXPECT_EQ(stock->query("PRAGMA application_id")[0][0], data::Value(std::int64_t{316})) << "lager.mdb is file 17";
     for (std::size_t i = 0; i < kFileCount; ++i)
         EXPECT_EQ(data::open(product(i))->query("PRAGMA integrity_check")[0][0], data::Value(std::string("ok")))
             << test::kSeventeenFiles[i];
 }
 
-TEST_F(BackupWindow, RestoreFromAnEmptyFolderChangesNothingAndReportsTheFolder)
+TEST_F(BackupWindow, RestoreFromAMissingFolderChangesNothingAndReportsTheFolder)
 {
+    std::filesystem::remove_all(drive.root() / "Tavrino_Backup" / "Backup5");
     auto& w = openInMenuMode();
     user.click(w.restoreButton(5));
     user.click(app.form<FormMsgF61>().Command2);
@@ -241,6 +238,7 @@ TEST_F(BackupWindow, RestoreFromAnEmptyFolderChangesNothingAndReportsTheFolder)
               "Hittar inte mappen med backupen. Kontrollera att mappen inte är borttagen.");
     EXPECT_EQ(pointerLog.pointers.back(), forms::kPointerDefault);
     EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(std::filesystem::exists(drive.root() / "Tavrino_Backup" / "Backup5"));
 }
 
 TEST_F(BackupWindow, AvslutaClosesTheWindowAndTheSettingsWithoutACopy)

@@ -1,15 +1,26 @@
-// The online backup of SQLite, from a read-only connection on the source
-// into a new file beside the target, renamed over the target at the end.
+// Whole-file copies under a read lock of the source, and the check of a
+// database file over a read-only connection.
+//
+// Copy: a connection of the copy's own opens the source read-only and starts
+// a read transaction, which holds SQLite's shared lock: no other connection,
+// in this process or another, can commit into the file until it ends. The
+// file's bytes are then copied by the kernel (copy_file_range) into a new
+// file beside the target, flushed, and renamed over the target. A file in
+// write-ahead-log mode keeps committed pages outside its own file; it is
+// copied page by page through SQLite's online backup instead.
 #include "platform/data/backup_copy.h"
 
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,12 +29,30 @@ namespace zk::data {
 
 namespace {
 
-// A lock held by another program is waited for this many times, 100 ms each.
-constexpr int kBusyRetries = 50;
+// A lock held by another program is waited for this long.
+constexpr int kBusyMilliseconds = 5000;
+constexpr char kHeader[] = "SQLite format 3";   // and its terminating zero: 16 bytes
 
 [[noreturn]] void fail(int number, const std::string& what, const fs::path& p)
 {
     throw RuntimeError(number, what + ": " + p.string());
+}
+
+// The run-time error of a target that cannot be written, by the system's
+// reason.
+[[noreturn]] void failWrite(int errnoValue, const fs::path& p)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+        fail(err::DiskFull, "Disk full", p);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        fail(err::PermissionDenied, "Permission denied", p);
+    default:
+        fail(err::FileAccess, std::string("Path/File access error (") + std::strerror(errnoValue) + ")", p);
+    }
 }
 
 bool isFolder(const fs::path& p)
@@ -58,6 +87,81 @@ void checkTarget(const fs::path& to)
         fail(err::FileAccess, "Path/File access error", to);
 }
 
+// The first 100 bytes of a file (the database header); fewer when the file
+// is shorter.
+std::string headerOf(const fs::path& file)
+{
+    std::string header(100, '\0');
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::size_t got = 0;
+    while (got < header.size()) {
+        const ssize_t n = ::read(fd, header.data() + got, header.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    header.resize(got);
+    return header;
+}
+
+bool isDatabaseHeader(const std::string& header)
+{
+    return header.size() == 100 && std::memcmp(header.data(), kHeader, sizeof kHeader) == 0;
+}
+
+// Bytes 18 and 19 of the header are 2 in write-ahead-log mode.
+bool inWalMode(const std::string& header) { return header.size() > 19 && header[18] == 2; }
+
+// Writes all of [data, data + size) to fd; the errno of a failure, else 0.
+int writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Copies the whole of in into out; the errno of a failure, else 0.
+int copyBytes(int in, int out)
+{
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+        if (n == 0)
+            return 0;
+        if (n > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return errno;
+        break;   // no kernel copy between these files: copy through a buffer
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (const int e = writeAll(out, buffer, static_cast<std::size_t>(n)))
+            return e;
+    }
+}
+
 // Creates an empty file of a name no other file has, beside the target.
 fs::path createTemporary(const fs::path& to)
 {
@@ -70,77 +174,138 @@ fs::path createTemporary(const fs::path& to)
             return temp;
         }
         if (errno != EEXIST)
-            break;
+            failWrite(errno, to);
     }
     fail(err::FileAccess, "Path/File access error", to);
 }
 
-// The connections and the temporary file of one copy; whatever is left
-// open or unrenamed when the copy ends is closed and removed.
-class Copy {
+// The text comparison the program's files are indexed by: a check of an
+// index over text needs it.
+int swedish(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    return text::compareSwedish(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)),
+                                std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
+}
+
+// A read-only connection of its own, closed at the end of its scope.
+class Reader {
 public:
-    Copy(const fs::path& from, const fs::path& to) : from_(from), to_(to), temp_(createTemporary(to)) {}
-    ~Copy()
+    explicit Reader(const fs::path& file)
     {
-        sqlite3_close_v2(target_);
-        sqlite3_close_v2(source_);
-        if (!temp_.empty()) {
-            std::error_code ec;
-            fs::remove(temp_, ec);
-            fs::remove(fs::path(temp_.string() + "-journal"), ec);
+        rc_ = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        if (rc_ == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kBusyMilliseconds);
+            sqlite3_create_collation_v2(db_, "SWEDISH", SQLITE_UTF8, nullptr, swedish, nullptr);
         }
     }
-    Copy(const Copy&) = delete;
-    Copy& operator=(const Copy&) = delete;
+    ~Reader() { sqlite3_close_v2(db_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
-    void run()
+    int rc() const { return rc_; }
+    sqlite3* db() const { return db_; }
+    // Runs a statement to its end; each row's first column goes to rows.
+    int run(const char* sql, std::vector<std::string>* rows = nullptr)
     {
-        if (sqlite3_open_v2(from_.c_str(), &source_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            fail(err::DatabaseOpen, "Cannot open database", from_);
-        if (sqlite3_open_v2(temp_.c_str(), &target_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail(err::FileAccess, "Path/File access error", to_);
-        // The temporary file is a fresh copy: nothing to roll back into.
-        sqlite3_exec(target_, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
-
-        sqlite3_backup* backup = sqlite3_backup_init(target_, "main", source_, "main");
-        if (!backup)
-            fail(err::FileAccess, std::string("Cannot copy (") + sqlite3_errmsg(target_) + ")", to_);
-        // All pages in one step, so the copy is one moment of the source.
-        int rc = sqlite3_backup_step(backup, -1);
-        for (int retry = 0; (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && retry < kBusyRetries; ++retry) {
-            sqlite3_sleep(100);
-            rc = sqlite3_backup_step(backup, -1);
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (rows) {
+                auto text = sqlite3_column_text(st, 0);
+                rows->emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rc = SQLITE_OK;
         }
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) {
-            const std::string reason = sqlite3_errstr(rc);
-            if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-                fail(err::DatabaseOpen, "Cannot open database (" + reason + ")", from_);
-            fail(err::FileAccess, "Cannot copy (" + reason + ")", to_);
-        }
-
-        const int closed = sqlite3_close(target_);
-        target_ = nullptr;
-        if (closed != SQLITE_OK || !synced() || ::rename(temp_.c_str(), to_.c_str()) != 0)
-            fail(err::FileAccess, "Path/File access error", to_);
-        temp_.clear();
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
 private:
-    // The copy is on the disk before it takes the target's name.
-    bool synced() const
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+[[noreturn]] void failSource(int rc, const fs::path& from)
+{
+    const std::string reason = sqlite3_errstr(rc);
+    if ((rc & 0xff) == SQLITE_BUSY)
+        fail(err::FileAccess, "The file is locked (" + reason + ")", from);
+    fail(err::DatabaseOpen, "Cannot open database (" + reason + ")", from);
+}
+
+// Page by page through SQLite's online backup, for a file whose committed
+// pages may lie in its write-ahead log.
+void copyPages(Reader& source, const fs::path& from, const fs::path& temp, const fs::path& to)
+{
+    sqlite3* target = nullptr;
+    struct Close {
+        sqlite3*& db;
+        ~Close() { sqlite3_close_v2(db); }
+    } closeTarget{target};
+    if (sqlite3_open_v2(temp.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(err::FileAccess, "Path/File access error", to);
+    sqlite3_exec(target, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source.db(), "main");
+    if (!backup)
+        fail(err::FileAccess, std::string("Cannot copy (") + sqlite3_errmsg(target) + ")", to);
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            failSource(rc, from);
+        if (rc == SQLITE_FULL)
+            fail(err::DiskFull, "Disk full", to);
+        fail(err::FileAccess, std::string("Cannot copy (") + sqlite3_errstr(rc) + ")", to);
+    }
+}
+
+// The temporary file of one copy; removed unless it took the target's name.
+class Temporary {
+public:
+    explicit Temporary(const fs::path& to) : path_(createTemporary(to)) {}
+    ~Temporary()
     {
-        const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        const bool ok = ::fsync(fd) == 0;
-        return (::close(fd) == 0) && ok;
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove(path_, ec);
+            fs::remove(fs::path(path_.string() + "-journal"), ec);
+        }
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    const fs::path& path() const { return path_; }
+    void renameTo(const fs::path& to)
+    {
+        if (::rename(path_.c_str(), to.c_str()) != 0)
+            failWrite(errno, to);
+        path_.clear();
     }
 
-    fs::path from_, to_, temp_;
-    sqlite3* source_ = nullptr;
-    sqlite3* target_ = nullptr;
+private:
+    fs::path path_;
 };
+
+// Copies the bytes of from into temp and flushes them to the disk.
+void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fail(err::DatabaseOpen, std::string("Cannot read (") + std::strerror(errno) + ")", from);
+    const int out = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        failWrite(e, to);
+    }
+    int e = copyBytes(in, out);
+    if (e == 0 && ::fdatasync(out) != 0)
+        e = errno;
+    if (::close(out) != 0 && e == 0)
+        e = errno;
+    ::close(in);
+    if (e != 0)
+        failWrite(e, to);
+}
 
 } // namespace
 
@@ -148,8 +313,65 @@ void backupFile(const fs::path& from, const fs::path& to)
 {
     checkSource(from);
     checkTarget(to);
-    Copy copy(from, to);
-    copy.run();
+    const std::string header = headerOf(from);
+    if (!header.empty() && !isDatabaseHeader(header))
+        fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
+
+    Temporary temp(to);
+    Reader source(from);
+    if (source.rc() != SQLITE_OK)
+        failSource(source.rc(), from);
+    // The read transaction's shared lock keeps every writer from committing
+    // until the copy is whole.
+    if (const int rc = source.run("BEGIN"); rc != SQLITE_OK)
+        failSource(rc, from);
+    if (const int rc = source.run("SELECT count(*) FROM sqlite_master"); rc != SQLITE_OK)
+        failSource(rc, from);
+    if (inWalMode(header))
+        copyPages(source, from, temp.path(), to);
+    else
+        copyFile(from, temp.path(), to);
+    source.run("COMMIT");
+    temp.renameTo(to);
+}
+
+FileCheck checkDatabase(const fs::path& file)
+{
+    FileCheck check;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        check.fault = FileFault::Missing;
+        return check;
+    }
+    if (!isDatabaseHeader(headerOf(file))) {
+        check.fault = FileFault::NotADatabase;
+        return check;
+    }
+    Reader reader(file);
+    std::vector<std::string> result;
+    int rc = reader.rc();
+    if (rc == SQLITE_OK)
+        rc = reader.run("PRAGMA integrity_check", &result);
+    if (rc == SQLITE_OK)
+        rc = reader.run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                        "ESCAPE '\\' ORDER BY name",
+                        &check.tables);
+    if ((rc & 0xff) == SQLITE_NOTADB)
+        check.fault = FileFault::NotADatabase;
+    else if (rc != SQLITE_OK || result != std::vector<std::string>{"ok"})
+        check.fault = FileFault::Damaged;
+    if (!check.ok())
+        check.tables.clear();
+    return check;
+}
+
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace zk::data

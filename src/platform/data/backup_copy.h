@@ -1,23 +1,52 @@
-// A copy of a database file as it stood at one moment, taken while the
-// program may hold the file open. A plain file copy of a file that is being
-// written can catch half a write; this copy reads the source through
-// SQLite's online backup on a connection of its own, so it holds exactly
-// the committed content at the time of the copy (a change that is not yet
-// committed is not in it).
+// Copies and checks of whole database files, taken while the program may
+// hold them open.
 //
-// Errors: raises RuntimeError, as the file copy of the system layer does:
-// FileNotFound for a missing source, PathNotFound for a missing folder of
-// the source or the target, FileAccess for a source or target that is a
-// folder or a target that cannot be written, DatabaseOpen for a source that
-// is not a database or cannot be read. The target is written to a temporary
-// file beside it and renamed over it only when complete, so a failed copy
-// leaves an existing target as it was and no temporary file behind.
+// backupFile copies a database file as it stood at one moment. A plain file
+// copy of a file that is being written can catch half a write; this copy
+// holds a read lock on the source through a connection of its own while it
+// copies the file's bytes, so it holds exactly the committed content at the
+// time of the copy (a change that is not yet committed is not in it), at the
+// speed of a plain copy.
+//
+// checkDatabase tells a database file of this program from anything else
+// before it is copied over a live file or into a backup: it must be there,
+// be an SQLite database, and pass SQLite's integrity check.
+//
+// Errors of backupFile: RuntimeError, as the file copy of the system layer
+// raises: FileNotFound for a missing source, PathNotFound for a missing
+// folder of the source or the target, FileAccess for a source or target that
+// is a folder, DatabaseOpen for a source that is not a database or cannot be
+// read, DiskFull and PermissionDenied for a target that cannot be written.
+// The target is written to a temporary file beside it, flushed to the disk
+// and renamed over it only when complete, so a failed copy leaves an
+// existing target as it was and no temporary file behind.
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zk::data {
 
 void backupFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+enum class FileFault {
+    None,
+    Missing,        // no such file
+    NotADatabase,   // empty, or not an SQLite database
+    Damaged,        // an SQLite database that fails its integrity check or cannot be read
+};
+
+struct FileCheck {
+    FileFault fault = FileFault::None;
+    std::vector<std::string> tables;   // the file's tables, when it is sound
+    bool ok() const { return fault == FileFault::None; }
+};
+
+// Reads the file over a read-only connection of its own; never raises.
+FileCheck checkDatabase(const std::filesystem::path& file);
+
+// Flushes a folder's entries (names made, renamed or removed) to the disk.
+void syncFolder(const std::filesystem::path& folder);
 
 } // namespace zk::data

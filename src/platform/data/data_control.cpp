@@ -150,6 +150,25 @@ void DataControl::beforeFormUnload(bool byUser)
     }
 }
 
+void DataControl::reread()
+{
+    if (!rs_)
+        return;
+    dropChanges();
+    open();
+    recordChanged(*rs_);
+}
+
+void rereadAll(forms::Application& app)
+{
+    for (forms::Form* f : app.loadedForms()) {
+        for (forms::Control* c : f->controls()) {
+            if (c->kind() == forms::ControlKind::Data)
+                tryEach([c] { static_cast<DataControl*>(c)->reread(); });
+        }
+    }
+}
+
 // ------------------------------------------------------------ writing
 
 bool DataControl::boundChanged() const

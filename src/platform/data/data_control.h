@@ -44,6 +44,10 @@ public:
     // Refills the bound controls from the current record as stored, dropping
     // the edits not yet written (a new record stays new).
     void updateControls();
+    // For after the file was replaced under the control (a restore): drops
+    // the edits not yet written, reads the file again and stands on its
+    // first record. Does nothing for a control that never opened its file.
+    void reread();
 
     // Moves and finds of program code, the same as on the recordset: the
     // record left is written first, and a refused write raises here.
@@ -122,5 +126,9 @@ private:
     std::vector<forms::Control*> collected_;   // put into the record by updating()
     bool refilling_ = true;                    // recordChanged refills the bound controls
 };
+
+// Every data control of the loaded windows reads its file again (reread);
+// one that fails does not keep the others from it.
+void rereadAll(forms::Application& app);
 
 } // namespace zk::data

@@ -6,6 +6,7 @@
 #include "platform/data/backup_copy.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace zk::test {
@@ -103,6 +104,77 @@ TEST_F(BackupCopyTest, FailuresLeaveTheTargetAsItWas)
         EXPECT_EQ(entriesIn(backup1), 1) << "no temporary file is left";
     }
     EXPECT_FALSE(fs::exists(drive.root() / "Tavrino_Backup" / "Backup6"));
+}
+
+// A file kept in write-ahead-log mode holds committed pages outside its own
+// file until they are written back: the copy holds them all the same.
+TEST_F(BackupCopyTest, AFileInWriteAheadLogModeIsCopiedWithItsLog)
+{
+    db->execute("PRAGMA journal_mode = WAL");
+    db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("I loggen")});
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    data::backupFile(file, target);
+    EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara", "I loggen"}));
+    EXPECT_EQ(integrityOf(target), "ok");
+}
+
+// What a check tells apart before a file is copied over a live file or into
+// a backup.
+TEST_F(BackupCopyTest, ACheckTellsASoundDatabaseFromEverythingElse)
+{
+    const fs::path folder = drive.root() / "Tavrino";
+    const fs::path big = folder / "fakt.mdb";
+    data::createFromScript(big, "CREATE TABLE Rad (Text TEXT(200) NOT NULL DEFAULT '' COLLATE SWEDISH);"
+                                "CREATE INDEX RadText ON Rad (Text);");
+    {
+        auto rows = data::open(big);
+        rows->execute("BEGIN");
+        for (int i = 0; i < 2000; ++i)
+            rows->execute("INSERT INTO Rad (Text) VALUES (?)", {std::string(150, static_cast<char>('a' + i % 26))});
+        rows->execute("COMMIT");
+        data::closeFile(big);
+    }
+    const auto bytes = fs::file_size(big);
+    auto copyOf = [&](const std::string& name, const std::function<void(std::fstream&)>& change) {
+        fs::path p = folder / name;
+        fs::copy_file(big, p);
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        change(f);
+        return p;
+    };
+    const fs::path damagedPage = copyOf("sida.mdb", [&](std::fstream& f) {
+        f.seekp(static_cast<std::streamoff>(bytes / 2));
+        f << std::string(300, '\x7f');
+    });
+    const fs::path cut = folder / "kort.mdb";
+    fs::copy_file(big, cut);
+    fs::resize_file(cut, bytes / 3);
+    const fs::path empty = folder / "tom.mdb";
+    std::ofstream(empty).close();
+    const fs::path text = folder / "text.mdb";
+    std::ofstream(text) << std::string(5000, 'x');
+
+    struct Case {
+        fs::path file;
+        data::FileFault fault;
+        std::vector<std::string> tables;
+    };
+    const Case cases[] = {
+        {file, data::FileFault::None, {"Kunde"}},
+        {big, data::FileFault::None, {"Rad"}},
+        {folder / "Medlem.mdb", data::FileFault::Missing, {}},
+        {folder, data::FileFault::Missing, {}},
+        {empty, data::FileFault::NotADatabase, {}},
+        {text, data::FileFault::NotADatabase, {}},
+        {damagedPage, data::FileFault::Damaged, {}},
+        {cut, data::FileFault::Damaged, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        const data::FileCheck check = data::checkDatabase(c.file);
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.tables, c.tables);
+    }
 }
 
 } // namespace
