@@ -103,6 +103,7 @@ Form9::Form9(forms::Application& app) : Form(app, "Form9")
 
     Picture1.move(0, 0, 19000, 12000);
     Picture1.setBackColor(common::kLightBlue);
+    Picture1.setPicture(common::backgroundPicture());
     Picture1.setTabStop(false);
 
     Label18.move(45, 4680, 11610, 2700);

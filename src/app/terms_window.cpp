@@ -1,5 +1,6 @@
 #include "app/terms_window.h"
 
+#include "common/look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
@@ -13,6 +14,7 @@ sikkerhet_form::sikkerhet_form(forms::Application& app) : Form(app, "sikkerhet_f
 {
     setCaption("Välkommen till Tavrino");
     setClientSize(6855, 6300);
+    setPicture(common::backgroundPicture());
     borderStyle = 3;
     maxButton = false;
     minButton = false;

@@ -22,6 +22,7 @@ void lookAsBackupNotice(forms::Form& window, const std::string& caption, int cli
 {
     messages::lookAsNotice(window, caption, clientWidth, clientHeight);
     window.setFont(common::arial(9));
+    window.setPicture(common::backgroundPicture());
 }
 
 void place(forms::Label& label, int left, int top, int width, const std::string& text)

@@ -67,6 +67,7 @@ Form53::Form53(forms::Application& app) : Form(app, "Form53")
     setCaption("Backup");
     setClientSize(9945, 6675);
     setFont(common::arial(9));
+    setPicture(common::backgroundPicture());
     borderStyle = 3;
     minButton = false;
     maxButton = false;

@@ -4,6 +4,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/types.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zk::common {
@@ -23,6 +24,14 @@ inline forms::Font arial(double size = 8.25, bool bold = false)
     f.bold = bold;
     return f;
 }
+
+// The suite's common background picture, delivered with the program: the
+// windows that show it draw it from their top left corner at its own size,
+// behind their transparent labels. It is light everywhere, so every text
+// stays readable on it. An empty picture when the file cannot be read; the
+// windows then open on their back colour.
+const forms::Picture& backgroundPicture();
+std::filesystem::path backgroundPictureFile();
 
 // A button in the suite's usual look: light blue, Arial text.
 inline void placeButton(forms::CommandButton& b, const std::string& caption, int left, int top, int width,

@@ -41,6 +41,7 @@ void placeLines(forms::Form& window, int left, std::initializer_list<Line> lines
 FormMsgF52::FormMsgF52(forms::Application& app) : Form(app, "FormMsgF52")
 {
     lookAsNotice(*this, "En existerande faktura / order verkar vara blank", 9210, 1335);
+    setPicture(common::backgroundPicture());
     placeLabel(Label7, 240, 120, 8655, 735,
                "En existerande faktura / order verkar vara blank. Vänligen korrigera detta innan du "
                "skapar en ny faktura.");
@@ -92,6 +93,7 @@ void FormMsgF52::Command2_Click()
 FormMsgF54::FormMsgF54(forms::Application& app) : Form(app, "FormMsgF54")
 {
     lookAsNotice(*this, "Endast Faktura eller Order kan skrivas ut som Faktura", 8745, 2130);
+    setPicture(common::backgroundPicture());
     placeLabel(Label7, 240, 240, 8415, 375,
                "Spara och Skriv Ut Faktura kan endast göras från en faktura eller från en order. Dvs. "
                "status måste");
@@ -109,6 +111,7 @@ void FormMsgF54::Form_Load() { centre(kAboveMiddle); }
 FormMsgF55::FormMsgF55(forms::Application& app) : Form(app, "FormMsgF55")
 {
     lookAsNotice(*this, "En existerande faktura / order verkar vara blank", 6810, 1230);
+    setPicture(common::backgroundPicture());
     placeLabel(Label7, 240, 180, 6855, 375, "En existerande faktura / order verkar vara blank.");
     backButton(Command2, 2640, 600);
     Command2.Click.set([this] { unload(); });
@@ -121,6 +124,7 @@ void FormMsgF55::Form_Load() { centre(kAboveMiddle); }
 FormMsgF60::FormMsgF60(forms::Application& app) : Form(app, "FormMsgF60")
 {
     lookAsNotice(*this, "Hittar inte", 4395, 1350);
+    setPicture(common::backgroundPicture());
     placeLabel(Label7, 120, 240, 4215, 375, "Kan inte hitta något med detta postnummer.");
     backButton(Command2, 1400, 720);
     Command2.Click.set([this] { unload(); });
@@ -176,6 +180,7 @@ FormMsgF60& showMsgF60(forms::Application& app, const std::string& text)
 FormMsg2::FormMsg2(forms::Application& app) : Form(app, "FormMsg2")
 {
     lookAsNotice(*this, "Kan inte Spara", 8280, 4740);
+    setPicture(common::backgroundPicture());
     placeLines(*this, 360,
                {{&Label1, 200, "Ändringar kan inte sparas. Detta normlat pga. att för många tecken har använts."},
                 {&Label3, 700, "Fältet Namn kan ha upp till 50 tecken, Adress 30 tecken, Adress 2 30 tecken,"},
@@ -197,6 +202,7 @@ void FormMsg2::Form_Load() { centre(kAboveMiddle); }
 FormMsgF5::FormMsgF5(forms::Application& app) : Form(app, "FormMsgF5")
 {
     lookAsNotice(*this, "Ändringar kan inte sparas", 9345, 4470);
+    setPicture(common::backgroundPicture());
     placeLines(
         *this, 240,
         {{&Label1, 240, "Ändringar kan inte sparas. Detta normalt pga. att för många tecken har använts.", true},
@@ -220,6 +226,7 @@ void FormMsgF5::Form_Load() { centre(kAboveMiddle); }
 FormMsgF6::FormMsgF6(forms::Application& app) : Form(app, "FormMsgF6")
 {
     lookAsNotice(*this, "Ändringar kan inte sparas", 8475, 2370);
+    setPicture(common::backgroundPicture());
     placeLines(*this, 240,
                {{&Label1, 240, "Ändringar kan inte sparas. Detta normalt pga. att för många tecken har använts.",
                  true},
@@ -258,6 +265,7 @@ void FormMsgF8::Form_Load() { centre(kAboveMiddle); }
 FormMsgF108::FormMsgF108(forms::Application& app) : Form(app, "FormMsgF108")
 {
     lookAsNotice(*this, "Ändringar kan inte sparas", 8895, 3300);
+    setPicture(common::backgroundPicture());
     placeLines(
         *this, 240,
         {{&Label1, 240, "Ändringar kan inte sparas.  Detta normalt pga. att för många tecken har använts.", true},

@@ -66,6 +66,7 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     setCaption("Zazid Erudiziduze");
     setClientSize(9480, 6450);
     setFont(common::arial());
+    setPicture(common::backgroundPicture());
 
     messages::placeLabel(Label18, 30, 30, 615, 255, "Namn:");
     Text2.move(690, 0, 2985, 285);

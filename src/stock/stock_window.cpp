@@ -33,6 +33,7 @@ StockWindow::StockWindow(forms::Application& app, std::string name, const Texts&
     setFont(common::arial());
 
     Picture1.move(0, 0, 12135, 8325);
+    Picture1.setPicture(common::backgroundPicture());
     Picture1.setTabStop(false);
     Label1.setContainer(&Picture1);
     Label1.move(15, 45, 11670, 1230);

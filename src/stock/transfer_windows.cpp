@@ -1,5 +1,6 @@
 #include "stock/transfer_windows.h"
 
+#include "common/look.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -28,6 +29,7 @@ void hiddenField(forms::Label& label, data::DataControl& data, const char* field
 Form4042::Form4042(forms::Application& app) : Form(app, "Form4042")
 {
     messages::lookAsNotice(*this, "Överför", 4245, 1005);
+    setPicture(common::backgroundPicture());
     messages::placeLabel(Label1, 300, 60, 3855, 375, "Hämta in och uppdatera produkterna från:");
     placeButton(Command4, "Tavrino", 210, 450, 1185, 345);
     placeButton(Command2, "Kalkylering", 1530, 450, 1185, 345);
@@ -52,6 +54,7 @@ TransferWindow::TransferWindow(forms::Application& app, std::string name, int cl
     : Form(app, std::move(name))
 {
     messages::lookAsNotice(*this, "Överföring", clientWidth, clientHeight);
+    setPicture(common::backgroundPicture());
     placeButton(Add, "Hämta in nya varor", 5940, 240, 1755, 405);
     placeButton(Command5, "Uppdatera Priserna", 5940, 660, 1755, 405);
     placeButton(Command2, "Tillbaka", 5940, 1080, 1755, 405);

@@ -1,0 +1,23 @@
+#include "common/look.h"
+
+#include "platform/system/images.h"
+
+#include <exception>
+
+namespace zk::common {
+
+std::filesystem::path backgroundPictureFile() { return std::filesystem::path(ZK_PICTURE_DIR) / "bakgrund.jpg"; }
+
+const forms::Picture& backgroundPicture()
+{
+    static const forms::Picture picture = [] {
+        try {
+            return sys::loadPicture(backgroundPictureFile());
+        } catch (const std::exception&) {
+            return forms::Picture{};   // the windows open on their back colour
+        }
+    }();
+    return picture;
+}
+
+} // namespace zk::common
