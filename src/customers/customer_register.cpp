@@ -8,10 +8,12 @@
 #include "customers/post_code_book.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
+#include "platform/system/text.h"
 #include "settings/company_settings.h"
 
 #include <exception>
@@ -519,9 +521,36 @@ void Form8::Check1_Click()
     });
 }
 
-void Form8::a_DblClick(int)
+void Form8::a_DblClick(int index)
 {
-    // The document of the number is opened in the invoice editor here.
+    tryEach([&] {
+        const std::string text = a[index].caption();
+        if (!rt::isNumeric(text))
+            return;
+        const std::int32_t number = rt::clng(text);
+        // Only a document of this customer opens: the list mixes invoice and
+        // quote numbers, and a quote's number may belong to another
+        // customer's invoice.
+        if (!isDocumentOf(number, Text1.text())) {
+            messages::showMsgF55(app(), "Fakturanumret finns inte",
+                                 "Det finns ingen faktura eller order med nummer " + std::to_string(number) +
+                                     " för denna kund.");
+            return;
+        }
+        forms::Application& program = app();
+        auto& editor = program.show<invoicing::Form5>();
+        if (!editor.hentDokument(number))
+            return;
+        unload();
+        program.unloadByName("Form16");
+    });
+}
+
+bool isDocumentOf(std::int32_t number, const std::string& customer)
+{
+    auto rows = data::openWindowsPath("C:\\Tavrino\\fakt.mdb")
+                    ->query("SELECT Navn FROM fakt WHERE Fakturanr = ? ORDER BY rowid LIMIT 1", {std::int64_t{number}});
+    return !rows.empty() && text::compareSwedish(data::displayText(rows[0][0]), customer) == 0;
 }
 
 // ---------------------------------------------------------------- first free number

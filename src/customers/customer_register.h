@@ -35,6 +35,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zk::customers {
@@ -164,5 +165,9 @@ private:
 // has one (1 when none has), written into the shown customer's empty number
 // field. The walk writes the shown customer when it leaves it.
 void giveFirstFreeNumber(Form8& window);
+
+// Whether the document numbered `number` in fakt is the customer's (its name
+// is the customer's, letter case aside).
+bool isDocumentOf(std::int32_t number, const std::string& customer);
 
 } // namespace zk::customers
