@@ -6,6 +6,7 @@
 #include "common/look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
+#include "pricelist/stock_receipt.h"
 #include "settings/settings_window.h"
 #include "stock/stock_window.h"
 
@@ -269,8 +270,8 @@ void Form9::Form_Unload()
 void Form9::Command3_Click()
 {
     app().load<settings::Form6>();
-    // The stock receipt window Form11 is shown here, and when help texts are
-    // on its help box gets kStockReceiptHelp at 1800, 1910, 4000 x 1100.
+    auto& receipt = app().show<pricelist::Form11>();
+    receipt.help.show(pricelist::Form11::kHelpPlace, kStockReceiptHelp);
 }
 
 // "Mitt Företag": the settings window on the company it stands on, after

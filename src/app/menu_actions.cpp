@@ -8,6 +8,7 @@
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "pricelist/price_list.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
@@ -31,8 +32,7 @@ void fitGrid(forms::DataGrid& grid, int recordCount, std::span<const int> height
 void visPrislista(forms::Application& app)
 {
     app.load<settings::Form6>();
-    // The price list Form13 is shown here and its DBGrid1 fitted to the
-    // record count of its Data1 with kPriceListGridHeights.
+    app.show<pricelist::Form13>().tilpassGrid();
 }
 
 void visKundregister(forms::Application& app)

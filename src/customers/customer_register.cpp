@@ -1,6 +1,7 @@
 #include "customers/customer_register.h"
 
 #include "app/menu_actions.h"
+#include "common/browse_buttons.h"
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
@@ -414,25 +415,7 @@ void Form8::Command9_Click()
 void Form8::browse(data::DataControl::Arrow arrow)
 {
     try {
-        auto& rs = Data1.recordset();
-        switch (arrow) {
-        case data::DataControl::Arrow::First:
-            rs.moveFirst();
-            break;
-        case data::DataControl::Arrow::Previous:
-            rs.movePrevious();
-            if (rs.bof())
-                rs.moveFirst();
-            break;
-        case data::DataControl::Arrow::Next:
-            rs.moveNext();
-            if (rs.eof())
-                rs.moveLast();
-            break;
-        case data::DataControl::Arrow::Last:
-            rs.moveLast();
-            break;
-        }
+        common::moveByButton(Data1, arrow);
         editCurrent();
         Check1.setValue(0);
     } catch (const std::exception&) {

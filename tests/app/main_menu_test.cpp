@@ -9,6 +9,8 @@
 #include "backup/support_window.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "pricelist/price_list.h"
+#include "pricelist/stock_receipt.h"
 #include "stock/stock_window.h"
 
 #include <functional>
@@ -558,8 +560,7 @@ TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command2, &menu.Command3, &menu.Command7, &menu.Command9,
-                                    &menu.Command15, &menu.Command17}) {
+    for (forms::CommandButton* b : {&menu.Command7, &menu.Command9, &menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
@@ -593,6 +594,33 @@ TEST_F(MainMenu, KundregisterShowsTheRegisterOverTheMenuInEditing)
     EXPECT_EQ(customers.Data1.recordset().editMode(), data::EditMode::Edit);
     user.click(customers.Command1);
     EXPECT_TRUE(customers.Command6.visible()) << "a new customer can be started at once";
+}
+
+TEST_F(MainMenu, PrislistaAndLagerstyrningShowTheirWindowsOverTheMenu)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command2);
+    ASSERT_TRUE(app.isLoaded<pricelist::Form13>());
+    auto& list = app.form<pricelist::Form13>();
+    EXPECT_EQ(app.activeForm(), &list);
+    EXPECT_EQ(list.DBGrid1.height(), 1000) << "fitted to the four delivered products";
+    EXPECT_FALSE(app.form<settings::Form6>().visible());
+
+    // The delivered company has help texts on: the receipt opens with its help.
+    user.click(menu.Command3);
+    ASSERT_TRUE(app.isLoaded<pricelist::Form11>());
+    auto& receipt = app.form<pricelist::Form11>();
+    EXPECT_EQ(app.activeForm(), &receipt);
+    EXPECT_TRUE(receipt.Text41.visible());
+    EXPECT_EQ(receipt.Text41.top(), 1910);
+    EXPECT_EQ(receipt.Text41.left(), 1800);
+    EXPECT_EQ(receipt.Text41.width(), 4000);
+    EXPECT_EQ(receipt.Text41.height(), 1100);
+    EXPECT_EQ(receipt.Text41.text(), app::kStockReceiptHelp);
+    user.click(receipt.Command2);
+    app.form<settings::Form6>().Text34.setText("Nei");
+    user.click(menu.Command3);
+    EXPECT_FALSE(app.form<pricelist::Form11>().Text41.visible());
 }
 
 TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)
