@@ -78,6 +78,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::DiskFull:
     case err::PermissionDenied:
     case err::DeviceIO:
+    case err::Overflow:
         return errorText(errorNumber);
     default:
         return errorText(err::Database);

@@ -655,7 +655,19 @@ const Locale& locale() { return current(); }
 void setLocale(const Locale& l) { current() = l; }
 void resetLocale() { current() = Locale{}; }
 
-Currency Currency::fromDouble(double v) { return currencyOf(decimalOf(v)); }
+// A double cannot hold the type's own limits: the double nearest to each
+// (stored for it in a file) stands for it, and only what lies beyond
+// overflows.
+Currency Currency::fromDouble(double v)
+{
+    constexpr Currency most = fromRaw(std::numeric_limits<std::int64_t>::max());
+    constexpr Currency least = fromRaw(std::numeric_limits<std::int64_t>::min());
+    if (v == most.toDouble())
+        return most;
+    if (v == least.toDouble())
+        return least;
+    return currencyOf(decimalOf(v));
+}
 
 Currency Currency::fromInt(std::int64_t v) { return checked(static_cast<Wide>(v) * 10000); }
 
