@@ -4,6 +4,7 @@
 #include "gui/conversions.h"
 #include "gui/desktop_shell.h"
 #include "gui/front_end.h"
+#include "gui/program_style.h"
 #include "gui/qt_dialogs.h"
 #include "platform/data/install.h"
 #include "platform/forms/application.h"
@@ -127,7 +128,7 @@ QTranslator* installSwedishTranslations()
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("ZKLagerInventering"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     // Menus and the system dialogs in the system font the windows were
     // designed with; each control sets its own.
     QApplication::setFont(qfont({"Segoe UI", 9}));

@@ -21,10 +21,10 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -103,15 +103,20 @@ std::vector<Script> readScripts(const fs::path& scripts)
     for (const auto& entry : fs::recursive_directory_iterator(scripts)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".sql")
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        if (!in)
-            throw RuntimeError(err::FileNotFound, "Cannot read " + entry.path().string());
-        std::stringstream text;
-        text << in.rdbuf();
         Script s;
-        fs::path relative = fs::relative(entry.path(), scripts);
+        int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        bool read = fd >= 0 && ::fstat(fd, &st) == 0;
+        if (read) {
+            s.text.resize(static_cast<std::size_t>(st.st_size));
+            read = ::read(fd, s.text.data(), s.text.size()) == static_cast<ssize_t>(s.text.size());
+        }
+        if (fd >= 0)
+            ::close(fd);
+        if (!read)
+            throw RuntimeError(err::FileNotFound, "Cannot read " + entry.path().string());
+        fs::path relative = entry.path().lexically_relative(scripts);
         s.relative = relative.parent_path() / relative.stem();
-        s.text = text.str();
         s.stamp = fingerprint(s.text);
         s.dataDir = scripts.parent_path();
         found.push_back(std::move(s));
@@ -304,6 +309,7 @@ std::vector<std::pair<std::string, std::string>> columnDefinitions(const std::st
 struct Outcome {
     InstallReport report;
     std::set<fs::path> failedFolders;
+    std::set<fs::path> madeFolders;       // there, or made by this start
 
     void folderFailed(const fs::path& folder, const std::string& detail)
     {
@@ -316,14 +322,21 @@ struct Outcome {
 
 bool makeFolder(Outcome& out, const fs::path& folder)
 {
+    if (out.madeFolders.count(folder))
+        return true;
     if (out.failedFolders.count(folder))
         return false;
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder, ec)) {
-        out.folderFailed(folder, ec ? ec.message() : "not a folder");
-        return false;
+    struct stat st {};
+    bool there = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!there) {
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec)) {
+            out.folderFailed(folder, ec ? ec.message() : "not a folder");
+            return false;
+        }
     }
+    out.madeFolders.insert(folder);
     return true;
 }
 
@@ -423,16 +436,34 @@ bool folderWritable(const fs::path& folder)
     return ok;
 }
 
-// Whether the file carries the fingerprint of its script; false also when
-// it cannot be read (the update then says why).
-bool upToDate(const fs::path& file, int stamp)
+// What a database file's header says, read without opening the database
+// (a start reads only this when nothing changed): whether the file is
+// there, and the fingerprint it carries (SQLite's user_version, 4 bytes
+// big-endian at offset 60), or -1 when the header cannot be trusted to tell
+// it: not a database file at rest, or a journal beside it whose changes
+// SQLite applies first.
+struct Header {
+    bool missing = false;
+    int stamp = -1;
+};
+
+Header readHeader(const fs::path& file)
 {
-    try {
-        Connection c(file, SQLITE_OPEN_READONLY);
-        return c.userVersion() == stamp;
-    } catch (const std::exception&) {
-        return false;
-    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT, -1};
+    unsigned char h[100];
+    ssize_t n = ::pread(fd, h, sizeof h, 0);
+    ::close(fd);
+    static const char kMagic[] = "SQLite format 3";      // with its closing NUL: 16 bytes
+    if (n != static_cast<ssize_t>(sizeof h) || std::memcmp(h, kMagic, sizeof kMagic) != 0)
+        return {};
+    struct stat st {};
+    for (const char* beside : {"-journal", "-wal"})
+        if (::stat((file.string() + beside).c_str(), &st) == 0)
+            return {};
+    return {false, static_cast<int>((std::uint32_t{h[60]} << 24) | (std::uint32_t{h[61]} << 16) |
+                                    (std::uint32_t{h[62]} << 8) | std::uint32_t{h[63]})};
 }
 
 // Adds what the script has and the file lacks, in one transaction: missing
@@ -503,10 +534,10 @@ void bringUpToDate(Outcome& out, const fs::path& root, const Script& script)
     fs::path file = root / script.relative;
     if (!makeFolder(out, file.parent_path()))
         return;
-    std::error_code ec;
-    bool exists = fs::exists(file, ec) || fs::is_symlink(file, ec);
-    if (exists && upToDate(file, script.stamp))
+    Header header = readHeader(file);
+    if (header.stamp == script.stamp)
         return;
+    bool exists = !header.missing;
     try {
         if (!exists && createFile(file, script))
             return;
