@@ -214,6 +214,7 @@ void DataControl::writeBound(Recordset& rs)
     rs.update();
     for (forms::Control* c : written)
         c->binding()->dataChanged = false;
+    refreshGrids();
 }
 
 void DataControl::dropChanges()
@@ -279,12 +280,16 @@ forms::DataGrid* DataControl::grid() const
     return nullptr;
 }
 
-void DataControl::refreshGrids()
+void DataControl::refreshGrids(bool currentMoved)
 {
     for (forms::Control* c : form().controls()) {
         if (c->kind() == forms::ControlKind::DataGrid) {
             auto* g = static_cast<forms::DataGrid*>(c);
-            if (g->source() == static_cast<forms::GridSource*>(this))
+            if (g->source() != static_cast<forms::GridSource*>(this))
+                continue;
+            if (currentMoved)
+                g->refreshCurrent();
+            else
                 g->refreshView();
         }
     }
@@ -310,7 +315,12 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
 
 // ------------------------------------------------------------ observer
 
-void DataControl::leavingRecord(Recordset& rs, int action) { writePending(rs, action); }
+void DataControl::leavingRecord(Recordset& rs, int action)
+{
+    leaving_ = -1;
+    writePending(rs, action);
+    leaving_ = action;          // the move, find or requery follows
+}
 
 void DataControl::updating(Recordset& rs)
 {
@@ -336,6 +346,7 @@ void DataControl::updated(Recordset&)
         if (std::find(bound_.begin(), bound_.end(), c) != bound_.end())
             c->binding()->dataChanged = false;
     collected_.clear();
+    refreshGrids();     // the record written, or the new one added
 }
 
 void DataControl::deleting(Recordset& rs)
@@ -346,12 +357,24 @@ void DataControl::deleting(Recordset& rs)
         c->binding()->dataChanged = false;   // the changes go with the record
 }
 
-void DataControl::recordChanged(Recordset&)
+void DataControl::recordChanged(Recordset& rs)
 {
+    // A move or find changes only which row is current; a requery, a
+    // cancelled edit, or a file opened again since (perhaps replaced) may
+    // have changed every row.
+    int left = leaving_;
+    leaving_ = -1;
     if (!refilling_)
         return;
+    bool moved = (left >= action::MoveFirst && left <= action::AddNew) || left == action::Find ||
+                 left == action::Bookmark;
+    std::uint64_t generation = rs.database().generation();
+    if (generation != gridGeneration_) {
+        gridGeneration_ = generation;
+        moved = false;
+    }
     fillBound();
-    refreshGrids();
+    refreshGrids(moved);
     Reposition();
 }
 
@@ -431,17 +454,21 @@ std::vector<std::string> DataControl::gridFields() const
 
 int DataControl::gridRowCount() const { return rs_ ? rs_->recordCount() : 0; }
 
-std::string DataControl::gridCell(int row, int col) const
+std::vector<std::string> DataControl::gridRow(int row) const
 {
-    if (!rs_ || col < 0 || col >= static_cast<int>(rs_->fields().size()))
-        return {};
+    std::vector<std::string> cells;
+    if (!rs_)
+        return cells;
+    const auto& fields = rs_->fields();
+    cells.resize(fields.size());
     try {
         auto values = rs_->rowValues(row);
-        auto c = static_cast<std::size_t>(col);
-        return displayText(values.at(c), rs_->fields()[c]);
+        for (std::size_t c = 0; c < fields.size() && c < values.size(); ++c)
+            cells[c] = displayText(values[c], fields[c]);
     } catch (const RuntimeError&) {
-        return {};
+        // A row gone since the grid counted its rows shows empty.
     }
+    return cells;
 }
 
 int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
@@ -457,10 +484,10 @@ void DataControl::gridMoveTo(int row)
         grid());
 }
 
-void DataControl::gridSetCell(int row, int col, const std::string& value)
+bool DataControl::gridSetCell(int row, int col, const std::string& value)
 {
     forms::DataGrid* g = grid();
-    userAction(
+    bool written = userAction(
         [&] {
             Recordset& rs = recordset();
             if (row != rs.position())
@@ -484,9 +511,11 @@ void DataControl::gridSetCell(int row, int col, const std::string& value)
                 throw;
             }
             fillBound();
-            refreshGrids();
         },
         g);
+    // Written or refused, the row shows what is stored.
+    refreshGrids();
+    return written;
 }
 
 void DataControl::gridDeleteRow(int row)

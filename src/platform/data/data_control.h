@@ -80,10 +80,10 @@ public:
     // forms::GridSource
     std::vector<std::string> gridFields() const override;
     int gridRowCount() const override;
-    std::string gridCell(int row, int col) const override;
+    std::vector<std::string> gridRow(int row) const override;
     int gridCurrentRow() const override;
     void gridMoveTo(int row) override;
-    void gridSetCell(int row, int col, const std::string& value) override;
+    bool gridSetCell(int row, int col, const std::string& value) override;
     void gridDeleteRow(int row) override;
 
     void afterFormLoad() override;
@@ -108,7 +108,9 @@ private:
     void dropChanges();
     bool boundChanged() const;
     void fillBound();
-    void refreshGrids();
+    // Tells the grids on the control what changed: all rows, or only which
+    // record is current.
+    void refreshGrids(bool currentMoved = false);
     forms::DataGrid* grid() const;
     // Runs a user's action; a refusal raises the Error event of the grid
     // (when given) or of the control, then shows the message unless the
@@ -125,6 +127,8 @@ private:
     std::vector<forms::Control*> bound_;
     std::vector<forms::Control*> collected_;   // put into the record by updating()
     bool refilling_ = true;                    // recordChanged refills the bound controls
+    int leaving_ = -1;                         // the action of the record left, until recordChanged
+    std::uint64_t gridGeneration_ = 0;         // the file's opening the grids were last shown from
 };
 
 // Every data control of the loaded windows reads its file again (reread);

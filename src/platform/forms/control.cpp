@@ -449,9 +449,35 @@ Menu::Menu(Form& owner, std::string name, std::string caption, Menu* parent, int
     setTabStop(false);
 }
 
+std::string GridSource::gridCell(int row, int col) const
+{
+    std::vector<std::string> cells = gridRow(row);
+    return col >= 0 && col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)] : std::string();
+}
+
 DataGrid::DataGrid(Form& owner, std::string name, int index)
     : Control(owner, ControlKind::DataGrid, std::move(name), index)
 {
+}
+
+void DataGrid::setCol(int c)
+{
+    if (c == col_)
+        return;
+    col_ = c;
+    changed();
+}
+
+void DataGrid::refreshView()
+{
+    ++refreshes_;
+    changed();
+}
+
+void DataGrid::refreshCurrent()
+{
+    ++currentRefreshes_;
+    changed();
 }
 
 MonthView::MonthView(Form& owner, std::string name, int index)

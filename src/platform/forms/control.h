@@ -8,6 +8,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/types.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -428,16 +429,21 @@ private:
 };
 
 // What a grid needs of its data control: rows in the recordset's order,
-// the table's fields, and moving the current record.
+// the table's fields, and moving the current record. A grid reads only the
+// rows it shows, one row at a time.
 class GridSource {
 public:
     virtual ~GridSource() = default;
     virtual std::vector<std::string> gridFields() const = 0;
     virtual int gridRowCount() const = 0;
-    virtual std::string gridCell(int row, int col) const = 0;
+    // A row's cells as shown; empty cells for a row that is gone.
+    virtual std::vector<std::string> gridRow(int row) const = 0;
+    std::string gridCell(int row, int col) const;
     virtual int gridCurrentRow() const = 0;           // -1 when none
     virtual void gridMoveTo(int row) = 0;              // writes the record left
-    virtual void gridSetCell(int row, int col, const std::string& value) = 0;
+    // Writes one cell of the row; false when the value was refused (the
+    // grid's Error event was raised, the row keeps its stored values).
+    virtual bool gridSetCell(int row, int col, const std::string& value) = 0;
     virtual void gridDeleteRow(int row) = 0;
 };
 
@@ -446,15 +452,27 @@ public:
     DataGrid(Form& owner, std::string name, int index = -1);
     bool focusable() const override { return true; }
     GridSource* source() const { return source_; }
-    void setSource(GridSource* s) { source_ = s; changed(); }
+    void setSource(GridSource* s) { source_ = s; refreshView(); }
     bool allowUpdate = false, allowDelete = false, allowAddNew = false;
     bool columnHeaders = false;
     int rowHeight = 240;
     int defaultColumnWidth = 1460;
     int scrollBars() const { return scrollBars_; }
     void setScrollBars(int v) { scrollBars_ = v; changed(); }
-    // The recordset behind the grid changed: redraw.
-    void refreshView() { changed(); }
+    // The current column (Col), 0 for the first. The current row is the
+    // data control's current record.
+    int col() const { return col_; }
+    void setCol(int c);
+    // The recordset behind the grid changed. refreshView: rows may have
+    // been written, added, deleted or read again, and the rows shown are
+    // read again. refreshCurrent: only the current record moved, and the
+    // rows left and reached are read again (the current row shows the
+    // record's edits not yet written).
+    void refreshView();
+    void refreshCurrent();
+    // Count the calls of each, so that a view reads again only after one.
+    std::uint64_t refreshes() const { return refreshes_; }
+    std::uint64_t currentRefreshes() const { return currentRefreshes_; }
 
     Event<int /*dataError*/, int& /*response*/> Error;
     Event<> RowColChange;
@@ -462,6 +480,9 @@ public:
 private:
     GridSource* source_ = nullptr;
     int scrollBars_ = 0;
+    int col_ = 0;
+    std::uint64_t refreshes_ = 0;
+    std::uint64_t currentRefreshes_ = 0;
 };
 
 class MonthView : public Control {

@@ -346,15 +346,20 @@ void Driver::scroll(VScrollBar& s, int value)
     });
 }
 
-void Driver::selectGridRow(DataGrid& g, int row)
+void Driver::selectGridRow(DataGrid& g, int row) { selectGridCell(g, row, g.col()); }
+
+void Driver::selectGridCell(DataGrid& g, int row, int col)
 {
     focus(g);
     app_.dispatch([&] {
         if (!g.source())
             return;
-        g.source()->gridMoveTo(row);
+        if (row != g.source()->gridCurrentRow())
+            g.source()->gridMoveTo(row);
+        // A refused move leaves the cell where it was.
+        if (g.source()->gridCurrentRow() == row)
+            g.setCol(col);
         g.RowColChange();
-        g.refreshView();
     });
 }
 
@@ -364,14 +369,15 @@ void Driver::dblClickGridRow(DataGrid& g, int row)
     app_.dispatch([&] { g.DblClick(); });
 }
 
-void Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
+bool Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
 {
-    selectGridRow(g, row);
+    selectGridCell(g, row, col);
+    bool written = false;
     app_.dispatch([&] {
         if (g.source() && g.allowUpdate)
-            g.source()->gridSetCell(row, col, std::string(value));
-        g.refreshView();
+            written = g.source()->gridSetCell(row, col, std::string(value));
     });
+    return written;
 }
 
 void Driver::deleteGridRow(DataGrid& g, int row)
@@ -380,7 +386,6 @@ void Driver::deleteGridRow(DataGrid& g, int row)
     app_.dispatch([&] {
         if (g.source() && g.allowDelete)
             g.source()->gridDeleteRow(row);
-        g.refreshView();
     });
 }
 

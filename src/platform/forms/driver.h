@@ -43,9 +43,14 @@ public:
     void placeForm(Form& f, int left, int top, int width, int height);
     void chooseCombo(ComboBox& c, int index);
     void scroll(VScrollBar& s, int value);
+    // Grids: choosing a cell moves the data control to its row (writing
+    // the record left) and makes its column current, then RowColChange; a
+    // refused move keeps the cell. A cell edit chooses the cell and writes
+    // the value, false when it was refused.
     void selectGridRow(DataGrid& g, int row);
+    void selectGridCell(DataGrid& g, int row, int col);
     void dblClickGridRow(DataGrid& g, int row);
-    void editGridCell(DataGrid& g, int row, int col, std::string_view value);
+    bool editGridCell(DataGrid& g, int row, int col, std::string_view value);
     void deleteGridRow(DataGrid& g, int row);
     // A day of the calendar clicked: it becomes the Value, then DateClick.
     void clickDate(MonthView& m, double date);
