@@ -56,6 +56,9 @@ public:
     virtual bool takeText(const QString&) { return false; }
     // Whether keys sent to this widget are left to Qt (an open cell editor).
     virtual bool takesOwnKeys(const QWidget* /*receiver*/) const { return false; }
+    // Ends an edit under way in the view (a grid's open cell editor) and
+    // writes it, before the user acts elsewhere; false when it was refused.
+    virtual bool finishEdit() { return true; }
     // Labels, images, lines and shapes are drawn under the other controls.
     virtual bool isGraphical() const { return false; }
     // Where the controls contained in this one go (frames, picture boxes).

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -416,6 +417,22 @@ bool FormWindow::takesOwnKeys(const QWidget* receiver) const
     return v && v->takesOwnKeys(receiver);
 }
 
+bool FormWindow::finishEdits(const QWidget* receiver)
+{
+    ControlView* own = receiver ? viewAt(receiver) : nullptr;
+    // Writing runs the program's handlers, which may close the window.
+    std::vector<std::pair<ControlView*, QPointer<QWidget>>> views;
+    for (auto& [c, v] : views_)
+        views.emplace_back(v, v->widget());
+    bool written = true;
+    for (auto& [v, alive] : views) {
+        if (!form_ || !alive || (v == own && v->takesOwnKeys(receiver)))
+            continue;
+        written = v->finishEdit() && written;
+    }
+    return written;
+}
+
 void FormWindow::detach()
 {
     for (auto& [c, v] : views_)
@@ -433,6 +450,8 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The model decides: when it unloads the window, the widget goes.
     event->ignore();
+    if (!finishEdits(nullptr))
+        return;
     if (forms::Form* f = form_)
         input([f](forms::Driver& d) { d.closeByTitleBar(*f); });
 }

@@ -54,6 +54,10 @@ public:
     bool isInClientArea(const QWidget* w) const;
     // Whether keys sent to this widget are left to Qt (menu bar, cell editors).
     bool takesOwnKeys(const QWidget* receiver) const;
+    // Ends and writes the edits under way in the controls (an open cell
+    // editor) before the user acts on receiver, except in the editor that
+    // receiver belongs to; false when one was refused.
+    bool finishEdits(const QWidget* receiver);
 
     // The model unloaded the window: forget it and every control.
     void detach();

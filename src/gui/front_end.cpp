@@ -205,6 +205,19 @@ void FrontEnd::turnTo(FormWindow& window)
         input([f](forms::Driver& d) { d.activate(*f); });
 }
 
+bool FrontEnd::finishEdits(const QWidget* receiver)
+{
+    std::vector<QPointer<FormWindow>> windows;
+    for (auto& [f, w] : windows_)
+        windows.emplace_back(w);
+    bool written = true;
+    for (const QPointer<FormWindow>& w : windows) {
+        if (w && w->form())
+            written = w->finishEdits(receiver) && written;
+    }
+    return written;
+}
+
 // ------------------------------------------------------------- clipboard
 
 void FrontEnd::importClipboard()
@@ -289,6 +302,9 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // A refused cell edit keeps the user where it was.
+        if (!finishEdits(receiver))
+            return true;
         turnTo(*window);
         return false;
     default:
@@ -305,6 +321,10 @@ bool FrontEnd::keyPressed(FormWindow& window, QWidget* receiver, QEvent* event)
     if (in.kind == KeyInput::Kind::Modifier)
         return false;
     if (in.kind == KeyInput::Kind::None)
+        return true;
+    // A key outside an open cell editor writes it first; a refusal keeps
+    // the user there.
+    if (!finishEdits(receiver))
         return true;
     if (in.kind == KeyInput::Kind::Text)
         return textEntered(window, receiver, key->text());

@@ -67,6 +67,9 @@ private:
     bool textEntered(FormWindow& window, QWidget* receiver, const QString& text);
     void mouseMoved(FormWindow& window, QWidget* receiver, QEvent* event);
     void turnTo(FormWindow& window);
+    // Writes the edits under way in every window before a click elsewhere;
+    // false when one was refused.
+    bool finishEdits(const QWidget* receiver);
     void scheduleActivation();
     void showActiveWindow();
     void importClipboard();

@@ -9,8 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,5 +103,39 @@ inline void moveMouseOver(QWidget* w)
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
+
+// The open cell editor of a table, or null.
+inline QLineEdit* cellEditor(QTableView* table)
+{
+    for (auto* editor : table->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// Answers the program's real message boxes while it lives, as a user
+// would: each box's text is kept and its default button pressed. A program
+// that ended in an earlier test has told Qt to leave its event loops, which
+// makes a modal box return at once; running the loop once undoes that.
+class MessageBoxAnswers {
+public:
+    MessageBoxAnswers()
+    {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        timer_.start(5);
+    }
+    const QStringList& texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+};
 
 } // namespace zk::test

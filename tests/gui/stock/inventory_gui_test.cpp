@@ -1,5 +1,6 @@
 // The stock inventory in the real Qt front end, offscreen: from the terms to
-// a location's list, a search by the first letters, a new item and the sum.
+// a location's list, a search by the first letters, a new item and the sum;
+// the list's cells edited, refused and kept up to date.
 #include "gui/front_end.h"
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
@@ -109,4 +110,119 @@ TEST(InventoryOnScreen, HuvudMenynBringsBackAStockWindowClosedByItsTitleBar)
     // Its exit is then the end.
     click(stockWindow, "Avsluta");
     EXPECT_TRUE(program.frontEnd().ended());
+}
+
+namespace {
+
+// Location 1's list on screen, from a first start, with its five delivered
+// items.
+class InventoryList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.start());
+        click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
+        click(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), "Lager 1");
+        inventory = shownWindow(QStringLiteral("Zazid Erudiziduze"));
+        ASSERT_NE(inventory, nullptr);
+        list = inventory->findChild<QTableView*>();
+        ASSERT_NE(list, nullptr);
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    stock::Form4013& window() { return program.application().form<stock::Form4013>(); }
+    QString shown(int row, int col) { return list->model()->index(row, col).data().toString(); }
+    void clickCell(int row, int col)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(row, col)).center());
+        settle();
+    }
+    // Types on the current cell, which opens its editor, and ends with Enter.
+    void typeIntoCell(const QString& text)
+    {
+        QTest::keyClicks(list, text.left(1));
+        QLineEdit* editor = test::cellEditor(list);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    std::string stored(const char* item, const char* field)
+    {
+        auto rows = data::openWindowsPath(stock::kStockDatabase)
+                        ->query(std::string("SELECT ") + field + " FROM Lager1 WHERE Vare = ?", {std::string(item)});
+        return rows.empty() ? "(none)" : data::displayText(rows[0][0]);
+    }
+
+    QApplication& qt = test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program{drive.root()};
+    QWidget* inventory = nullptr;
+    QTableView* list = nullptr;
+};
+
+const QString kOnlyNumbers = QString::fromUtf8("Fältet kan bara innehålla tal.");
+
+} // namespace
+
+// Letters typed into a number cell are refused with one message, from the
+// real message box; the cell shows its stored value again and the list goes
+// on. A refusal when the user clicks another row keeps the user on the row.
+TEST_F(InventoryList, ARefusedCellEditIsReportedOnceAndTheListGoesOn)
+{
+    test::MessageBoxAnswers boxes;
+    clickCell(1, 2);                        // Spik 75 mm: Beholdning 8,5
+    typeIntoCell(QStringLiteral("xyz"));
+    EXPECT_EQ(boxes.texts(), QStringList{kOnlyNumbers});
+    EXPECT_EQ(shown(1, 2), QStringLiteral("8,5"));
+    EXPECT_EQ(shown(1, 0), QStringLiteral("Spik 75 mm"));
+    EXPECT_EQ(stored("Spik 75 mm", "Beholdning"), "8,5");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(window().Data1.gridCurrentRow(), 2);
+    typeIntoCell(QStringLiteral("41"));
+    EXPECT_EQ(shown(2, 2), QStringLiteral("41"));
+    EXPECT_EQ(stored("Vinkeljärn 90x90", "Beholdning"), "41");
+
+    QTest::keyClicks(list, QStringLiteral("a"));
+    ASSERT_NE(test::cellEditor(list), nullptr);
+    clickCell(0, 2);
+    EXPECT_EQ(boxes.texts(), (QStringList{kOnlyNumbers, kOnlyNumbers}));
+    EXPECT_EQ(window().Data1.gridCurrentRow(), 2);
+    EXPECT_EQ(shown(2, 2), QStringLiteral("41"));
+    EXPECT_EQ(stored("Vinkeljärn 90x90", "Beholdning"), "41");
+}
+
+// What the detail fields write with "Tillbaka", and an item begun with "Ny"
+// and saved with "Tillbaka" after "Avbryt" and "Visa detaljer", are in the
+// list at once.
+TEST_F(InventoryList, EditsThroughTheDetailFieldsShowInTheListAtOnce)
+{
+    clickCell(1, 0);
+    click(inventory, "Visa detaljer");
+    auto& w = window();
+    program.frontEnd().input([&](forms::Driver& d) {
+        d.focus(w.Text1);
+        d.select(w.Text1, 0, static_cast<int>(w.Text1.text().size()));
+        d.type(w.Text1, "Spik 100 mm");
+    });
+    click(inventory, "Tillbaka");
+    settle();
+    EXPECT_EQ(shown(1, 0), QStringLiteral("Spik 100 mm"));
+
+    click(inventory, "Ny");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hammare"));
+    click(inventory, "Avbryt");
+    click(inventory, "Visa detaljer");
+    click(inventory, "Tillbaka");
+    settle();
+    ASSERT_EQ(list->model()->rowCount(), 6);
+    EXPECT_EQ(shown(5, 0), QStringLiteral("Hammare"));
+    EXPECT_EQ(stored("Hammare", "Vare"), "Hammare");
 }
