@@ -1,0 +1,160 @@
+// One Down key in the inventory list on screen, against the same key in a
+// minimal QTableView over a QSqlQueryModel of the same file, in one run, at
+// several sizes of the stock location. Both lists start on the middle row
+// and are drawn after each key.
+#include "gui/front_end.h"
+#include "gui/program.h"
+#include "gui/qt_test_app.h"
+#include "platform/data/database.h"
+#include "support/temp_drive.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace zk;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void press(QWidget* window, const char* caption)
+{
+    if (QPushButton* b = window ? test::button(window, QString::fromUtf8(caption)) : nullptr)
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The delivered installation with location 1 holding n items.
+struct StockFile {
+    test::TempDrive drive;
+    std::unique_ptr<gui::Program> program;
+    std::filesystem::path file;
+
+    explicit StockFile(int n)
+    {
+        program = std::make_unique<gui::Program>(drive.root());
+        file = drive.root() / "ZK_Lager" / "LAGER.MDB";
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "BEGIN; DELETE FROM Lager1;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Lager1 (Vare, Info, Beholdning, Pris, Antall, Enhet) "
+                           "VALUES (?, 'Förzinkad', ?, ?, 1, 'st')",
+                           -1, &st, nullptr);
+        for (int i = 0; i < n; ++i) {
+            std::string name = "Vara " + std::to_string(100000 + i);
+            sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, i % 97);
+            sqlite3_bind_double(st, 3, 10.5 + i % 13);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ~StockFile()
+    {
+        program.reset();
+        settle();
+        data::closeAll();
+    }
+};
+
+void BM_InventoryListDownKey(benchmark::State& state)
+{
+    test::qtTestApp();
+    int n = static_cast<int>(state.range(0));
+    StockFile stock(n);
+    stock.program->start();
+    press(test::shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
+    press(test::shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), "Lager 1");
+    QWidget* inventory = test::shownWindow(QStringLiteral("Zazid Erudiziduze"));
+    auto* list = inventory ? inventory->findChild<QTableView*>() : nullptr;
+    if (!list) {
+        state.SkipWithError("no inventory list");
+        return;
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(0, 0)).center());
+    settle();
+    auto* grid = static_cast<forms::DataGrid*>(stock.program->application().findLoaded("Form4013")->control("DBGrid1"));
+    stock.program->frontEnd().input([&](forms::Driver& d) { d.selectGridRow(*grid, n / 2); });
+    settle();
+    int row = n / 2;
+    for (auto _ : state) {
+        if (row == n - 1) {
+            state.PauseTiming();
+            QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+            settle();
+            row = 0;
+            state.ResumeTiming();
+        }
+        QTest::keyClick(list, Qt::Key_Down);
+        settle();
+        ++row;
+    }
+    if (grid->source()->gridCurrentRow() != row || list->currentIndex().row() != row)
+        state.SkipWithError("the list did not follow the keys");
+}
+BENCHMARK(BM_InventoryListDownKey)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryListDownKeyBaselineQTableView(benchmark::State& state)
+{
+    test::qtTestApp();
+    int n = static_cast<int>(state.range(0));
+    StockFile stock(n);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
+        db.setDatabaseName(QString::fromStdString(stock.file.string()));
+        db.open();
+        QSqlQueryModel model;
+        model.setQuery(QStringLiteral("SELECT * FROM Lager1"), db);
+        while (model.canFetchMore())
+            model.fetchMore();
+        // The inventory list's size and row height on screen, so that both
+        // draw the same cells.
+        QTableView view;
+        view.setModel(&model);
+        view.verticalHeader()->setDefaultSectionSize(14);
+        view.resize(631, 240);
+        view.show();
+        view.setFocus();
+        view.setCurrentIndex(model.index(n / 2, 0));
+        settle();
+        int row = n / 2;
+        for (auto _ : state) {
+            if (row == n - 1) {
+                state.PauseTiming();
+                view.setCurrentIndex(model.index(0, 0));
+                settle();
+                row = 0;
+                state.ResumeTiming();
+            }
+            QTest::keyClick(&view, Qt::Key_Down);
+            settle();
+            ++row;
+        }
+        if (view.currentIndex().row() != row)
+            state.SkipWithError("the list did not follow the keys");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+}
+BENCHMARK(BM_InventoryListDownKeyBaselineQTableView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
