@@ -17,3 +17,30 @@ INSERT INTO Kostndb VALUES ('Plywood 12 mm', 'Byggvaruhuset', '385', '1', 'skiva
 INSERT INTO Kostndb VALUES ('Träskruv 4x40', 'Järnhandeln', '189', '200', 'st', '0', 1);
 INSERT INTO Kostndb VALUES ('Kartong 60x40', 'Förpackningar AB', '12.5', '1', 'st', '0', 2);
 INSERT INTO Kostndb VALUES ('Montering', '', '450', '1', 'tim', '0', 3);
+
+-- The product calculations: one record per calculation, found by its unique
+-- name. Every amount, quantity and percent is stored as a whole number, the
+-- value times 10000 (25 % is 250000), Db_prosent times 1000000000; the three
+-- print quantities and the comment are kept as typed. The price list's
+-- cost-calculation line reads Produkt, Antall, Prstk, Salgxmva and
+-- Moms_prosent.
+CREATE TABLE Produkt (
+    Produkt REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    Antall BIGINT,
+    Printer1 TEXT(20) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Printer2 TEXT(20) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Printer3 TEXT(20) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Prstk BIGINT,
+    Db_kr BIGINT,
+    Db_prosent BIGINT,
+    Salgxmva BIGINT,
+    salginkmva BIGINT,
+    Moms_prosent BIGINT,
+    Avslag_prosent BIGINT,
+    Komentar MEMO TEXT NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Svinn BIGINT
+);
+INSERT INTO Produkt VALUES ('Bokhylla ek', 10000, '0', '0', '0', 8500000, 6400000, 42953020134, 14900000, 18625000,
+                            250000, 0, '', 0);
+INSERT INTO Produkt VALUES ('Skåp vitt', 10000, '0', '0', '0', 12000000, 7500000, 38461538462, 19500000, 24375000,
+                            250000, 0, '', 0);

@@ -10,8 +10,11 @@
 #include "invoicing/editor/editor_commands.h"
 
 #include "common/help_box.h"
+#include "customers/customer_picker.h"
+#include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/editor/save_dialogs.h"
+#include "pricelist/product_picker.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
 
@@ -29,13 +32,19 @@ forms::Form* visKreditfakturameny(forms::Application&) { return nullptr; }
 
 forms::Form* visMedlemsfaktureringsdialog(forms::Application&) { return nullptr; }
 
-forms::Form* visKundvelger(forms::Application&) { return nullptr; }
+forms::Form* visKundvelger(forms::Application& app) { return &app.show<customers::Form7>(); }
 
-forms::Form* visProduktvelger(forms::Application&) { return nullptr; }
+forms::Form* visProduktvelger(forms::Application& app) { return &app.show<pricelist::Form10>(); }
 
-void visKundFraNavn(forms::Application&, const std::string&) {}
+void visKundFraNavn(forms::Application& app, const std::string& name)
+{
+    auto& customers = app.show<customers::Form8>();
+    customers.Data1.refresh();
+    customers.Data1.findFirst(data::Criteria("Navn", ">=", name));
+    customers.Data1.recordset().edit();
+}
 
-void visKundregisteret(forms::Application&) {}
+void visKundregisteret(forms::Application& app) { app.show<customers::Form8>(); }
 
 void Form5::kopier() {}
 

@@ -1,0 +1,55 @@
+#include "customers/document_target.h"
+
+#include "invoicing/editor/invoice_editor.h"
+
+namespace zk::customers {
+
+namespace {
+
+TargetFinder& quoteFinder()
+{
+    static TargetFinder finder;
+    return finder;
+}
+
+} // namespace
+
+std::optional<DocumentTarget> invoiceEditorTarget(forms::Application& app)
+{
+    if (!app.isLoaded<invoicing::Form5>())
+        return std::nullopt;
+    auto& e = app.form<invoicing::Form5>();
+    return DocumentTarget{&e.Text1, &e.Text2,  &e.Text3,  &e.Text4,  &e.Text11, &e.Text15,
+                          &e.Text19, &e.Text21, &e.Text18, &e.Text25, &e.Text16, &e.Text12,
+                          &e.g,      &e.d,      &e.c,      &e.a,      [&e] { e.regne(); }};
+}
+
+std::optional<DocumentTarget> quoteEditorTarget(forms::Application& app)
+{
+    if (!quoteFinder())
+        return std::nullopt;
+    return quoteFinder()(app);
+}
+
+void setQuoteEditorTarget(TargetFinder finder) { quoteFinder() = std::move(finder); }
+
+int writeLine(const DocumentTarget& target, const std::string& text, const std::string& quantity,
+              const std::string& price, const std::string* vat)
+{
+    int written = -1;
+    for (int row = 0; row < target.g->count(); ++row) {
+        if (!(*target.g)[row].text().empty())
+            continue;
+        (*target.g)[row].setText(text);
+        (*target.d)[row].setText(quantity);
+        (*target.c)[row].setText(price);
+        if (vat)
+            (*target.a)[row].setText(*vat);
+        written = row;
+        break;
+    }
+    target.recalculate();
+    return written;
+}
+
+} // namespace zk::customers

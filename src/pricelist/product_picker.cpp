@@ -1,0 +1,143 @@
+#include "pricelist/product_picker.h"
+
+#include "app/menu_actions.h"
+#include "common/browse_buttons.h"
+#include "common/look.h"
+#include "common/type_ahead.h"
+#include "customers/document_target.h"
+#include "messages/message_windows.h"
+#include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "platform/system/text.h"
+#include "pricelist/cost_calculation_line.h"
+#include "pricelist/price_list.h"
+
+#include <exception>
+
+namespace zk::pricelist {
+
+Form10::Form10(forms::Application& app) : Form(app, "Form10")
+{
+    setCaption("Lägg till Produkt / Tjänst");
+    setClientSize(5880, 5220);
+    setFont(common::arial());
+
+    struct Row {
+        forms::Label* label;
+        const char* caption;
+        forms::TextBox* box;
+        const char* field;
+        int width;
+    };
+    const Row rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 2775},
+                        {&Label1, "Produkt / Tjänst:", &Text1, "Produkt", 3615},
+                        {&Label2, "Inpris:", &Text2, "Innpris", 1335},
+                        {&Label3, "Pris:", &Text3, "Pris", 1335},
+                        {&Label4, "Antal:", &Text6, "Antall", 1335},
+                        {&Label6, "Information:", &Text7, "Informasjon", 3615}};
+    int top = 120;
+    for (const Row& r : rows) {
+        messages::placeLabel(*r.label, 120, top + 30, 1815, 255, r.caption);
+        r.label->setAlignment(1);
+        r.box->move(2040, top, r.width, 285);
+        if (r.field) {
+            r.box->bind(Data1, r.field);
+            r.box->setLocked(true);
+        }
+        top += r.box == &Text4 ? 420 : 330;
+    }
+
+    messages::placeLabel(Label10, 2040, 2370, 2655, 255, "Bläddra mellan produkter");
+    int left = 2040;
+    for (auto [button, caption] : {std::pair{&Command13, "<<-"}, std::pair{&Command14, "<-"},
+                                   std::pair{&Command15, "->"}, std::pair{&Command12, "->>"}}) {
+        common::placeButton(*button, caption, left, 2640, 555, 375);
+        left += 600;
+    }
+    common::placeButton(Command3, "Tillbaka", 2040, 3120, 1155, 375);
+    common::placeButton(Command1, "Lägg Till", 3240, 3120, 1155, 375);
+    Command1.setFontBold(true);
+    messages::placeLabel(Label7, 120, 3660, 1815, 255, "Välj antal att lägga till:");
+    Label7.setAlignment(1);
+    Text5.move(2040, 3630, 1335, 285);
+    Text5.setText("1");
+    common::placeButton(Command2, "Lägg till Tidlista", 2040, 4140, 2355, 375);
+    common::placeButton(Command6, "Lägg till Kalkyl", 2040, 4750, 2355, 375);
+    Label15.setVisible(false);
+
+    Data1.setDatabaseName(kProductsDatabase);
+    Data1.setRecordSource(kProductsTable);
+    Data1.setVisible(false);
+    Data1.Error.set([this](int, int&) {
+        messages::showMsgF55(this->app(), "Något gick fel - försök igen.", "Något gick fel - försök igen.");
+    });
+
+    common::searchField(Text4, Data1, "Produkt");
+    Text4.GotFocus.set([] { app::faa_fokus(); });
+    Text5.GotFocus.set([this] {
+        Text5.setSelStart(0);
+        Text5.setSelLength(text::length(Text5.text()));
+    });
+    Text5.LostFocus.set([this] {
+        if (Text5.text().empty())
+            Text5.setText("1");
+    });
+
+    Command1.Click.set([this] { Command1_Click(); });
+    Command3.Click.set([this] { unload(); });
+    Command13.Click.set([this] { browse(data::DataControl::Arrow::First); });
+    Command14.Click.set([this] { browse(data::DataControl::Arrow::Previous); });
+    Command15.Click.set([this] { browse(data::DataControl::Arrow::Next); });
+    Command12.Click.set([this] { browse(data::DataControl::Arrow::Last); });
+    Command2.Click.set([] {
+        // The time-list window Form210 is shown here, and the picker closed.
+    });
+    Command6.Click.set([this] { Command6_Click(); });
+
+    Command1.MouseMove.set([this](int, int, double, double) {
+        help.show(kHelpPlace, std::string("Klicka här (Lägg Till) för att Lägga till produkten / tjänsten i ") +
+                                  (quoteMode() ? "offerten." : "fakturan."));
+    });
+    for (forms::CommandButton* b : {&Command13, &Command14, &Command15, &Command12})
+        help.add(*b, kHelpPlace, "Klicka här för att bläddra mellan produkter / tjänster.");
+    help.add(Text4, kHelpPlace, "Skriv in de första bokstäverna i produkten / tjänsten för att söka fram den.");
+    help.hideOver(*this);
+}
+
+void Form10::Form_Load() { centre(250); }
+
+void Form10::browse(data::DataControl::Arrow arrow)
+{
+    tryEach([&] {
+        common::moveByButton(Data1, arrow);
+        Data1.recordset().edit();
+    });
+}
+
+void Form10::Command1_Click()
+{
+    const bool quote = quoteMode();
+    auto target = quote ? customers::quoteEditorTarget(app()) : customers::invoiceEditorTarget(app());
+    if (!target) {
+        // The editor was closed while the picker stayed open.
+        unload();
+        return;
+    }
+    tryEach([&] {
+        const std::string quantity = rt::isNumeric(Text5.text()) ? Text5.text() : "1";
+        customers::writeLine(*target, Text1.text(), quantity, Text3.text());
+    });
+}
+
+void Form10::Command6_Click()
+{
+    forms::Application& program = app();
+    program.show<Form25>();
+    unload();
+}
+
+ZK_WINDOW(Form10);
+
+} // namespace zk::pricelist
