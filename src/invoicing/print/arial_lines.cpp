@@ -1,0 +1,86 @@
+// The line table of the Arial page and the block that closes it: the
+// document rebate as a row of its own, the separator bar, and the VAT and
+// the two totals formatted into the work fields for the totals block.
+#include "invoicing/print/arial_blocks.h"
+#include "invoicing/print/page_blocks.h"
+
+namespace zk::invoicing::arial {
+
+namespace {
+
+using printing::Step;
+using printing::Tab;
+
+constexpr std::array<const char*, 6> kFeeTexts{"Påminnelseavgift", "Ränta",    "Minus delbetalat",
+                                               "Reminderfee",      "Interest", "Less paid"};
+
+const LineTableTexts kSwedishHeadings{"Produkt / Tjänst", "Antal",    "Enhetspris",        "Rabatt %",
+                                      "Påslag %",         "Totalt exkl. moms", "Totalt inkl. moms",
+                                      kFeeTexts};
+const LineTableTexts kEnglishHeadings{"Product / Service", "Quantity", "Unit price",    "Rebate %",
+                                      "Markup %",          "Total ex. VAT", "Total incl.VAT",
+                                      kFeeTexts};
+
+// The document rebate as a row under the table, its two amounts negated.
+void rebateRow(ArialPage& a)
+{
+    WorkFields& work = a.work;
+    work.Label38 = work.Label41 = "";
+    const rt::Currency exVat = requiredAmount(a.doc.rebateExVat, "Rabatt exkl. moms");
+    work.Label38 = rt::format(-exVat, "######.00");
+    const rt::Currency incVat = requiredAmount(a.doc.rebateIncVat, "Rabatt inkl. moms");
+    work.Label41 = rt::format(-incVat, "######.00");
+    const int exVatColumn = hoyreKolumn(rt::ccur(work.Label38), a.twin.rebateExVatEdge, true);
+    const int incVatColumn = hoyreKolumn(rt::ccur(work.Label41), a.twin.rebateIncVatEdge, true);
+    a.p.print(Tab(a.twin.rebateText), a.english ? "Rebate " : "Rabatt ", a.doc.rebate, " %",
+              Tab(a.twin.rebateLabel), a.english ? "Rebate" : "Rabatt kr", Tab(exVatColumn), work.Label38,
+              Tab(incVatColumn), work.Label41);
+}
+
+} // namespace
+
+void lineTable(ArialPage& a)
+{
+    LineTableColumns columns = a.twin.table;
+    columns.ruleLeft = a.barLeft();
+    columns.ruleWidth = a.barWidth();
+    printLineTable(a.page, columns, a.english ? kEnglishHeadings : kSwedishHeadings);
+}
+
+void rebateLine(ArialPage& a)
+{
+    printing::Printer& p = a.p;
+    WorkFields& work = a.work;
+    rt::Currency rebate;
+    if (a.kind == 7 || a.kind == 8) {
+        p.print();
+    } else if (readAmount(a.doc.rebate, rebate) && rebate > rt::Currency{}) {
+        rebateRow(a);
+        if (a.standard) {
+            spacer(p, 6);
+            p.setFontSize(9);
+        }
+    } else if (!a.standard) {
+        p.print();
+    }
+
+    const char* grouped = a.standard ? "##,###0.00" : "#####0.00";
+    work.Label38 = work.Label41 = work.Label42 = "";
+    work.Label38 = rt::format(requiredAmount(a.doc.vat, "Moms"), grouped);
+    work.Label41 = rt::format(requiredAmount(a.doc.totalExVat, "Summa exkl. moms"), grouped);
+    work.Label42 = rt::format(requiredAmount(a.doc.totalIncVat, "Summa inkl. moms"), grouped);
+
+    p.setFontBold(false);
+    p.setForeColor(a.page.colour(10));
+    p.setDrawWidth(1);
+    p.box(Step(a.barLeft(), 15), Step(a.barWidth(), 15));
+    spacer(p, 1);
+    p.setFontSize(9);
+    p.setForeColor(forms::kBlack);
+    if (a.standard) {
+        spacer(p, 5);
+        p.setFontSize(9);
+    }
+}
+
+} // namespace zk::invoicing::arial

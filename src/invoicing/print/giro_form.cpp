@@ -1,0 +1,67 @@
+#include "invoicing/print/giro_form.h"
+
+namespace zk::invoicing {
+
+namespace {
+
+using printing::Tab;
+
+constexpr int kPayerTab = 15;
+constexpr int kPayeeTab = 68;
+
+// Payer and payee side by side. When neither has a second address line the
+// form keeps its height with an empty line after the post codes.
+void printParties(printing::Printer& p, const GiroParty& payer, const GiroParty& payee)
+{
+    auto row = [&p](const std::string& left, const std::string& right) {
+        p.print(Tab(kPayerTab), left, Tab(kPayeeTab), right);
+    };
+    const bool line2 = !isBlank(payer.address2) || !isBlank(payee.address2);
+    row(payer.name, payee.name);
+    row(payer.address1, payee.address1);
+    if (line2)
+        row(payer.address2, payee.address2);
+    p.print(Tab(kPayerTab), payer.postCode, " ", payer.town, Tab(kPayeeTab), payee.postCode, " ", payee.town);
+    if (!line2)
+        p.print();
+}
+
+} // namespace
+
+void printGiroForm(printing::Printer& p, const GiroForm& form)
+{
+    spacer(p, 11, 7);
+    p.print(Tab(kPayerTab), form.numberLabel, form.number);
+    // The customer number's row stays open: the due date comes two lines
+    // below the number either way.
+    if (form.customerNumberShown)
+        p.printStay(Tab(kPayerTab), form.customerNumberLabel, form.customerNumber);
+    else
+        p.print("   ");
+    p.setForeColor(form.dueDateColour);
+    p.print(Tab(kPayerTab), form.dueDateLabel, form.dueDate);
+    p.setForeColor(forms::kBlack);
+    p.print();
+    spacer(p, 4);
+    p.setFontSize(11);
+
+    if (form.captioned) {
+        p.print(Tab(kPayerTab), form.payerCaption, Tab(kPayeeTab), form.payeeCaption);
+        spacer(p, 4);
+        p.setFontSize(11);
+        printParties(p, form.payer, form.payee);
+        p.print();
+        p.setForeColor(forms::qbColor(4));
+        p.printRow(form.amountRow);
+        p.setForeColor(forms::kBlack);
+    } else {
+        p.print();
+        p.print();
+        printParties(p, form.payer, form.payee);
+        p.print();
+        p.print();
+        p.printRow(form.amountRow);
+    }
+}
+
+} // namespace zk::invoicing

@@ -1,0 +1,48 @@
+// The giro payment form at the foot of an invoice page: the document
+// number, the customer number, the due date, the payer and the payee side
+// by side, and the amount with the account it goes to, placed so that they
+// land on a pre-printed form.
+//
+//   Faktura nr. 10001                 (11 pt, after seven empty lines)
+//   Kund nr.   l  4711                (only when customer numbers are used)
+//   Förfallodag 2026-01-31            (in the due-date colour)
+//
+//   Betalare:        Mottagare:       (captioned variant only)
+//   payer lines      payee lines      (Tab 15 and Tab 68)
+//
+//   the amount row                    (red in the captioned variant)
+//
+// The captioned variant names payer and payee and prints its amount row in
+// red; the fill-in variant prints values only, into the boxes of the form.
+// The form ends at 11 pt, black.
+#pragma once
+
+#include "invoicing/print/page_blocks.h"
+#include "platform/forms/types.h"
+
+#include <string>
+
+namespace zk::invoicing {
+
+struct GiroParty {
+    std::string name, address1, address2, postCode, town;
+};
+
+struct GiroForm {
+    std::string numberLabel;             // "Faktura nr. "
+    std::string number;
+    bool customerNumberShown = false;
+    std::string customerNumberLabel;     // "Kund nr.   l  "
+    std::string customerNumber;
+    std::string dueDateLabel;            // "Förfallodag "
+    std::string dueDate;
+    forms::Color dueDateColour = forms::kBlack;
+    GiroParty payer, payee;
+    bool captioned = false;
+    std::string payerCaption, payeeCaption;   // "Betalare:", "Mottagare:"
+    Row amountRow;                       // amount and account, with their Tabs
+};
+
+void printGiroForm(printing::Printer& p, const GiroForm& form);
+
+} // namespace zk::invoicing

@@ -1,0 +1,104 @@
+#include "invoicing/print/page_blocks.h"
+
+#include "platform/forms/application.h"
+#include "platform/system/errors.h"
+#include "settings/logo_window.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace zk::invoicing {
+
+void spacer(printing::Printer& p, double points, int count)
+{
+    p.setFontSize(points);
+    for (int i = 0; i < count; ++i)
+        p.print();
+}
+
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string postAndTown(const std::string& postCode, const std::string& town)
+{
+    return postCode + " " + town;
+}
+
+void AddressRows::addColumn(int tab, int firstRow, const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Row& row = rows_.at(static_cast<std::size_t>(firstRow) + i);
+        row.emplace_back(printing::Tab(tab));
+        row.emplace_back(lines[i]);
+    }
+}
+
+void AddressRows::print(printing::Printer& p) const
+{
+    for (const Row& row : rows_)
+        p.printRow(row);
+}
+
+int hoyreKolumn(rt::Currency value, int rightEdge, bool decimals)
+{
+    std::int64_t whole = std::llabs(value.raw()) / 10000;
+    int digits = 1;
+    for (std::int64_t limit = 10; digits < 7 && whole >= limit; limit *= 10)
+        ++digits;
+    return rightEdge - (digits - 1) - (value.raw() < 0 ? 1 : 0) - (decimals ? 3 : 0);
+}
+
+int percentColumn(rt::Currency value, int rightEdge, int longColumn, bool decimals)
+{
+    if (std::llabs(value.raw()) >= 100 * 10000)
+        return longColumn;
+    return hoyreKolumn(value, rightEdge, decimals);
+}
+
+bool isWhole(rt::Currency value)
+{
+    return value.raw() % 10000 == 0;
+}
+
+std::string quantityCell(rt::Currency value)
+{
+    return rt::format(value, isWhole(value) ? "#####0" : "#####0.00");
+}
+
+std::string percentCell(rt::Currency value)
+{
+    return rt::format(value, isWhole(value) ? "######" : "#####0.00");
+}
+
+std::string amountCell(rt::Currency value)
+{
+    return rt::format(value, "#####0.00");
+}
+
+rt::Currency requiredAmount(std::string_view text, std::string_view what)
+{
+    rt::Currency value;
+    if (!readAmount(text, value))
+        throw RuntimeError(err::TypeMismatch,
+                           std::string(what) + " är inget belopp: \"" + std::string(text) + "\".");
+    return value;
+}
+
+bool readAmount(std::string_view text, rt::Currency& value)
+{
+    if (!rt::isNumeric(text))
+        return false;
+    value = rt::ccur(text);
+    return true;
+}
+
+void printLogo(forms::Application& app, printing::Printer& p, double x)
+{
+    app.unload<settings::Form61>();
+    const forms::Image& logo = app.form<settings::Form61>().Image1;
+    p.paintPicture(logo.picture(), x, 0, logo.width(), logo.height());
+}
+
+} // namespace zk::invoicing

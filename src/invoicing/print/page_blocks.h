@@ -1,0 +1,89 @@
+// Building blocks the page layouts share: spacer lines, address columns, the
+// column rule of right-aligned numbers and the cell formats, amounts read
+// from the document, and the company logo.
+//
+// Layouts place everything through rows of Tab items and empty lines (the
+// printer's conventions, printer.h); these blocks do the same and leave the
+// printer's settings as they say.
+#pragma once
+
+#include "platform/printing/printer.h"
+#include "platform/system/runtime.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk::forms { class Application; }
+
+namespace zk::invoicing {
+
+class PrintPage;
+
+using Row = std::vector<printing::Item>;
+
+// Sets the font size and prints count empty lines at it; the size stays.
+void spacer(printing::Printer& p, double points, int count = 1);
+
+// A text of no characters, or of blanks only, prints nothing: such a field
+// counts as empty wherever a layout asks whether it is there.
+bool isBlank(std::string_view text);
+
+// Post code and town as one item: "12345 Ort".
+std::string postAndTown(const std::string& postCode, const std::string& town);
+
+// Address rows: columns of lines side by side. A column puts its lines on
+// consecutive rows from firstRow on, each behind Tab tab; a row prints its
+// items in the order the columns were added.
+class AddressRows {
+public:
+    explicit AddressRows(int rows) : rows_(static_cast<std::size_t>(rows)) {}
+    void addColumn(int tab, int firstRow, const std::vector<std::string>& lines);
+    // One more item on a row, after what it holds.
+    void append(int row, printing::Item item) { rows_.at(static_cast<std::size_t>(row)).push_back(std::move(item)); }
+    // Prints every row; a row without items is an empty line.
+    void print(printing::Printer& p) const;
+    const std::vector<Row>& rows() const { return rows_; }
+
+private:
+    std::vector<Row> rows_;
+};
+
+// The column rule for right-aligned numbers: the Tab column at which a cell
+// starts so that it ends at column rightEdge, counting one column for each
+// character, without measuring any text. For a value with n whole digits
+// (1 below 10, up to 7 for a million and more):
+//     rightEdge - (n - 1) - (1 when negative) - (3 with two decimals)
+// Values of eight digits and more reach past the edge.
+int hoyreKolumn(rt::Currency value, int rightEdge, bool decimals);
+
+// The column of a percent cell: the rule above for one or two whole digits,
+// longColumn for three and more.
+int percentColumn(rt::Currency value, int rightEdge, int longColumn, bool decimals);
+
+bool isWhole(rt::Currency value);
+
+// Cell texts of the line tables, without grouping, with the regional
+// decimal sign. Quantities and prices: "#####0" when whole, otherwise
+// "#####0.00"; percents: "######" when whole (a zero percent is an empty
+// cell), otherwise "#####0.00"; amounts: "#####0.00".
+std::string quantityCell(rt::Currency value);
+std::string percentCell(rt::Currency value);
+std::string amountCell(rt::Currency value);
+
+// The currency value of an amount of the document that the page cannot do
+// without (a total, the amount to pay). A text that is no amount stops the
+// page: the error names what was read ("Summa exkl. moms") and the text.
+rt::Currency requiredAmount(std::string_view text, std::string_view what);
+// An amount that may be left out: its currency value, or nothing when the
+// text is no amount. Empty texts read as no amount too.
+bool readAmount(std::string_view text, rt::Currency& value);
+
+// Draws the current logo of the company at left x, top 0, at its print
+// size, without moving the print position. The logo window is loaded anew
+// first, so the newest stored logo is drawn; with no logo stored nothing is
+// drawn.
+void printLogo(forms::Application& app, printing::Printer& p, double x);
+
+} // namespace zk::invoicing

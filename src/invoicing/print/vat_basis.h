@@ -1,0 +1,35 @@
+// The VAT basis of a document: the line sums excluding VAT added up by VAT
+// rate into four bases, the company's standard rate, 0 %, 12 % and 6 %, and
+// reduced by the document rebate as the totals are, so that the bases add up
+// to the total excluding VAT that the page prints.
+#pragma once
+
+#include "invoicing/print/document_texts.h"
+#include "platform/system/runtime.h"
+
+#include <string>
+#include <vector>
+
+namespace zk::invoicing {
+
+struct VatBases {
+    rt::Currency standard, zero, twelve, six;
+    // Lines (0-based) that have text, quantity, price and VAT but whose VAT
+    // or line sum is no number: they are in no basis.
+    std::vector<int> unreadable;
+};
+
+// The standard rate of the settings' default VAT (mva): 25 when it is
+// exactly "12", "0" or "6" (those are the reduced rates), otherwise its
+// numeric value.
+double standardVatRate(const std::string& defaultVat);
+
+// A line counts when its text, quantity, price and VAT are all filled; its
+// sum excluding VAT goes to the first basis whose rate equals its VAT, in
+// the order standard, 0, 12, 6. A line at any other rate is in no basis.
+// The document rebate (as typed, ignored when it is no number) reduces each
+// basis as the recalculation reduces the totals: basis × (100 − rebate) /
+// 100, to four decimals.
+VatBases vatBasesOf(const DocumentTexts& document, double standardRate);
+
+} // namespace zk::invoicing

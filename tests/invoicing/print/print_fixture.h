@@ -1,0 +1,151 @@
+// Printing a document made up in the test on the real settings window of a
+// delivered installation, into a recording printer, and reading the page
+// back as rows of "column:text" items.
+//
+// A row is one line of the page, its items in drawing order: "3:Rabatt " is
+// a text that starts at Tab column 3, "+10" a text that follows the one
+// before it directly. So the row printed by
+//     Tab(3) "Rabatt " "10" " %" Tab(75) "Rabatt kr"
+// reads "3:Rabatt |+10|+ %|75:Rabatt kr".
+#pragma once
+
+#include "invoicing/print/document_texts.h"
+#include "invoicing/print/print_page.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/printing/font_metrics.h"
+#include "platform/printing/printer.h"
+#include "settings/settings_window.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+// A recalculated invoice of three lines to a customer without a second
+// address line: the totals are those the editor writes for these lines
+// (prices excluding VAT, rebate mode, öre rounding on).
+inline invoicing::DocumentTexts sampleInvoice()
+{
+    invoicing::DocumentTexts d;
+    d.kind = "1";
+    d.percentMode = "0";
+    d.number = "10001";
+    d.customerName = "Kund AB";
+    d.address1 = "Kundvägen 1";
+    d.postCode = "123 45";
+    d.town = "Kundby";
+    d.customerNumber = "4711";
+    d.contact = "Karl Kund";
+    d.ourReference = "Anna Berg";
+    d.date = "2026-01-15";
+    d.dueDate = "2026-02-14";
+    d.lines[0] = {"Konsulttimmar", "10", "850", "0", "25", "8500,00", "10625,00"};
+    d.lines[1] = {"Kabel 5 m", "2,5", "149,50", "10", "25", "336,38", "420,47"};
+    d.lines[2] = {"Frakt", "1", "95", "0", "25", "95,00", "118,75"};
+    d.vat = "2232,84";
+    d.totalExVat = "8931,38";
+    d.totalIncVat = "11164,22";
+    d.toPayKronor = "11164";
+    d.roundingWhenOn = "-0,22";
+    d.rounding = "-0,22";
+    return d;
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    PrintTest()
+    {
+        data::installIfMissing(drive.root());
+        app.setDialogs(dialogs);
+        printing::resetPrinter(sink);
+    }
+    ~PrintTest() override { data::closeAll(); }
+
+    settings::Form6& company() { return app.form<settings::Form6>(); }
+
+    // Prints one copy of doc with the layout; the copy must print.
+    const printing::Page& print(const invoicing::PageLayout& layout)
+    {
+        result = invoicing::printCopy(app, doc, work, layout);
+        EXPECT_EQ(result.outcome, invoicing::PrintOutcome::Printed) << result.failure;
+        if (sink->documents.empty())
+            throw std::runtime_error("nothing printed: " + result.failure);
+        return sink->documents.back().pages.at(0);
+    }
+
+    // The rows of a page, top down.
+    static std::vector<std::string> rows(const printing::Page& page)
+    {
+        std::map<double, std::string> byY;
+        for (const printing::TextRun* run : page.texts()) {
+            std::string& row = byY[run->y];
+            double column = printing::columnOf(*run);
+            std::string item = std::abs(column - std::round(column)) < 1e-6
+                                   ? std::to_string(static_cast<int>(std::lround(column))) + ":" + run->text
+                                   : "+" + run->text;
+            row += (row.empty() ? "" : "|") + item;
+        }
+        std::vector<std::string> out;
+        for (auto& [y, row] : byY)
+            out.push_back(row);
+        return out;
+    }
+    // The row holding a run whose text is exactly text; "" when none.
+    static std::string rowWith(const printing::Page& page, const std::string& text)
+    {
+        const printing::TextRun* run = page.findText(text);
+        if (!run)
+            return "";
+        return rowAt(page, run->y);
+    }
+    static std::string rowAt(const printing::Page& page, double y)
+    {
+        printing::Page one;
+        for (const printing::TextRun* run : page.texts())
+            if (run->y == y)
+                one.drawings.push_back(*run);
+        auto r = rows(one);
+        return r.empty() ? "" : r.front();
+    }
+    static const printing::TextRun& run(const printing::Page& page, const std::string& text)
+    {
+        const printing::TextRun* r = page.findText(text);
+        if (!r)
+            throw std::runtime_error("not printed: " + text);
+        return *r;
+    }
+    // The last run whose text is exactly text.
+    static const printing::TextRun& lastRun(const printing::Page& page, const std::string& text)
+    {
+        const printing::TextRun* found = nullptr;
+        for (const printing::TextRun* r : page.texts())
+            if (r->text == text)
+                found = r;
+        if (!found)
+            throw std::runtime_error("not printed: " + text);
+        return *found;
+    }
+    static double lineHeight(double points)
+    {
+        return printing::FontMetrics(forms::Font{"Arial", points, false, false, false}).lineHeight();
+    }
+
+    TempDrive drive;
+    forms::Application app;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
+    invoicing::DocumentTexts doc = sampleInvoice();
+    invoicing::WorkFields work;
+    invoicing::CopyResult result;
+};
+
+} // namespace zk::test
