@@ -2,6 +2,9 @@
 // both languages and colours, and the logo.
 #include "invoicing/print/arial_page.h"
 #include "print_fixture.h"
+#include "settings/logo_store.h"
+#include "settings/logo_window.h"
+#include "support/pictures.h"
 
 namespace zk::test {
 namespace {
@@ -92,6 +95,41 @@ TEST_F(ArialFrameTest, KindsOutsideTheTenPrintNoTitleButTheRestOfThePage)
         EXPECT_EQ(page.findText("FAKTURA"), nullptr);
         EXPECT_EQ(rowWith(page, "Kund AB"), "8:Storgatan 12|70:Kund AB");
     }
+}
+
+TEST_F(ArialFrameTest, TheStoredLogoIsDrawnAtItsSizeWithoutMovingTheText)
+{
+    const auto file = drive.root() / "firma.jpg";
+    writePicture(file, PictureKind::Jpeg, 300, 60, 96);
+    settings::LogoStore::open().add(fileBytes(file), "firma.jpg", "1");
+    struct Case { const char* res10; const char* hadr2; bool drawn; double left; };
+    const Case cases[] = {{"Ja", "Nei", true, 708.75}, {"", "JA", true, 708.75}, {"nei", "Ja", true, 56.7},
+                          {"Nei", "Ja", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.res10) + "/" + c.hadr2);
+        company().Text49.setText(c.res10);
+        company().Text50.setText(c.hadr2);
+        const auto& page = print(FaktArialSEm);
+        const auto pictures = page.pictures();
+        ASSERT_EQ(pictures.size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(page.texts().front()->y, 6 * lineHeight(12));
+        if (!c.drawn)
+            continue;
+        const auto& logo = app.form<settings::Form61>().Image1;
+        EXPECT_DOUBLE_EQ(pictures[0]->x, c.left);
+        EXPECT_DOUBLE_EQ(pictures[0]->y, 0);
+        EXPECT_DOUBLE_EQ(pictures[0]->width, logo.width());
+        EXPECT_DOUBLE_EQ(pictures[0]->height, logo.height());
+        EXPECT_GT(logo.width(), 0);
+    }
+}
+
+TEST_F(ArialFrameTest, WithoutAStoredLogoThePagePrintsAsItIs)
+{
+    company().Text49.setText("Ja");
+    const auto& page = print(FaktArialSEo);
+    EXPECT_TRUE(page.pictures().empty());
+    EXPECT_TRUE(result.skipped.empty());
 }
 
 } // namespace
