@@ -80,9 +80,10 @@ std::string amountCell(rt::Currency value)
 rt::Currency requiredAmount(std::string_view text, std::string_view what)
 {
     rt::Currency value;
-    if (!readAmount(text, value))
-        throw RuntimeError(err::TypeMismatch,
-                           std::string(what) + " är inget belopp: \"" + std::string(text) + "\".");
+    if (!readAmount(text, value)) {
+        const std::string message = std::string(what) + " är inget belopp: \"" + std::string(text) + "\".";
+        throw RuntimeError(err::TypeMismatch, message, message);
+    }
     return value;
 }
 

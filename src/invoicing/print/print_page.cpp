@@ -1,5 +1,6 @@
 #include "invoicing/print/print_page.h"
 
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 
@@ -57,7 +58,7 @@ CopyResult printCopy(forms::Application& app, const DocumentTexts& document, Wor
     } catch (const std::exception& e) {
         // The guard has discarded whatever the layout had drawn.
         result.outcome = PrintOutcome::Failed;
-        result.failure = e.what();
+        result.failure = userMessage(e);
     }
     return result;
 }

@@ -14,7 +14,7 @@ class RefusingSink : public printing::PrintSink {
 public:
     void deliver(printing::Document) override
     {
-        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: x.pdf");
+        throw RuntimeError(err::FileAccess, "Filen kan inte skrivas: x.pdf", "Filen x.pdf kan inte skrivas.");
     }
 };
 
@@ -23,11 +23,11 @@ TEST_F(PrintPageTest, ACopyThatFailsIsDiscardedAndTheNextCopyStartsAfresh)
     auto failing = [](invoicing::PrintPage& page) {
         page.printer().print(printing::Tab(5), "halv sida");
         page.work().Label43 = "kvar";
-        throw RuntimeError(err::TypeMismatch, "Summa inkl. moms är inget belopp: \"x\".");
+        throw RuntimeError(err::TypeMismatch, "Type mismatch");
     };
     auto r = invoicing::printCopy(app, doc, work, failing);
     EXPECT_EQ(r.outcome, invoicing::PrintOutcome::Failed);
-    EXPECT_EQ(r.failure, "Summa inkl. moms är inget belopp: \"x\".");
+    EXPECT_EQ(r.failure, "Fältet kan bara innehålla tal.");
     EXPECT_TRUE(sink->documents.empty());
     EXPECT_FALSE(printing::printer().hasOpenDocument());
     EXPECT_EQ(work.Label43, "kvar");
@@ -45,7 +45,7 @@ TEST_F(PrintPageTest, ADocumentThePrinterCannotTakeIsAFailure)
     printing::resetPrinter(std::make_shared<RefusingSink>());
     auto r = invoicing::printCopy(app, doc, work, [](invoicing::PrintPage& page) { page.printer().print("sida"); });
     EXPECT_EQ(r.outcome, invoicing::PrintOutcome::Failed);
-    EXPECT_EQ(r.failure, "Filen kan inte skrivas: x.pdf");
+    EXPECT_EQ(r.failure, "Filen x.pdf kan inte skrivas.");
 }
 
 TEST_F(PrintPageTest, WhatALayoutLeftOutIsReportedWithAPrintedCopy)
