@@ -1,0 +1,32 @@
+#include "invoicing/print/layout_choice.h"
+
+#include "invoicing/print/arial_page.h"
+#include "platform/system/runtime.h"
+#include "settings/company_settings.h"
+#include "settings/settings_window.h"
+
+namespace zk::invoicing {
+
+const char* const kNoLayoutMessage =
+    "Dokumentet skrevs inte ut, eftersom ingen fakturalayout är vald. Välj Faktura layout i Mitt Företag.";
+
+std::optional<PageLayout> perDocumentLayout(double)
+{
+    // The per-document layouts are not built yet; until they are, skriver 4
+    // prints the live Arial page.
+    return std::nullopt;
+}
+
+std::optional<PageLayout> chooseLayout(forms::Application& app, const std::string& kind)
+{
+    const double layout = rt::val(app.form<settings::Form6>().Text18.text());
+    if (layout == 4) {
+        if (auto own = perDocumentLayout(rt::val(kind)))
+            return own;
+    } else if (layout != 1 && layout != 2 && layout != 3) {
+        return std::nullopt;
+    }
+    return settings::holePunchLayout(app) ? PageLayout(FaktArialSEm) : PageLayout(FaktArialSEo);
+}
+
+} // namespace zk::invoicing
