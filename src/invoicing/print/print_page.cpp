@@ -4,6 +4,7 @@
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace zk::invoicing {
@@ -42,6 +43,12 @@ bool PrintPage::colourPrinting() const
 forms::Color PrintPage::colour(int paletteEntry) const
 {
     return forms::qbColor(colourPrinting() ? paletteEntry : 0);
+}
+
+void PrintPage::skip(std::string what)
+{
+    if (std::find(skipped_.begin(), skipped_.end(), what) == skipped_.end())
+        skipped_.push_back(std::move(what));
 }
 
 CopyResult printCopy(forms::Application& app, const DocumentTexts& document, WorkFields& work,

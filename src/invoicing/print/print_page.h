@@ -66,8 +66,8 @@ public:
     forms::Color colour(int paletteEntry) const;
 
     // Something of the document that could not be read and was left out;
-    // the user is told after the print.
-    void skip(std::string what) { skipped_.push_back(std::move(what)); }
+    // the user is told after the print. Each thing is noted once.
+    void skip(std::string what);
     const std::vector<std::string>& skipped() const { return skipped_; }
 
 private:

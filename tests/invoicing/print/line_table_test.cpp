@@ -190,6 +190,7 @@ TEST_F(LineTableTest, AnInvoiceCopyOfAReminderLeavesOutTheFeeLines)
 TEST_F(LineTableTest, ALineThatCannotBeReadIsLeftOutAndNamedTheRestPrints)
 {
     doc.lines[1].quantity = "två";
+    doc.lines[1].vat = "x";
     doc.lines[2].percent = "x";
     company().Text18.setText("2");
     const auto& page = print(FaktArialSEo);
