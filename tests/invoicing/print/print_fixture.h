@@ -60,6 +60,64 @@ inline invoicing::DocumentTexts sampleInvoice()
     return d;
 }
 
+// The rows of a page, top down.
+inline std::vector<std::string> rows(const printing::Page& page)
+{
+    std::map<double, std::string> byY;
+    for (const printing::TextRun* run : page.texts()) {
+        std::string& row = byY[run->y];
+        double column = printing::columnOf(*run);
+        std::string item = std::abs(column - std::round(column)) < 1e-6
+                               ? std::to_string(static_cast<int>(std::lround(column))) + ":" + run->text
+                               : "+" + run->text;
+        row += (row.empty() ? "" : "|") + item;
+    }
+    std::vector<std::string> out;
+    for (auto& [y, row] : byY)
+        out.push_back(row);
+    return out;
+}
+// The row at height y.
+inline std::string rowAt(const printing::Page& page, double y)
+{
+    printing::Page one;
+    for (const printing::TextRun* run : page.texts())
+        if (run->y == y)
+            one.drawings.push_back(*run);
+    auto r = rows(one);
+    return r.empty() ? "" : r.front();
+}
+// The row holding a run whose text is exactly text; "" when none.
+inline std::string rowWith(const printing::Page& page, const std::string& text)
+{
+    const printing::TextRun* run = page.findText(text);
+    if (!run)
+        return "";
+    return rowAt(page, run->y);
+}
+inline const printing::TextRun& run(const printing::Page& page, const std::string& text)
+{
+    const printing::TextRun* r = page.findText(text);
+    if (!r)
+        throw std::runtime_error("not printed: " + text);
+    return *r;
+}
+// The last run whose text is exactly text.
+inline const printing::TextRun& lastRun(const printing::Page& page, const std::string& text)
+{
+    const printing::TextRun* found = nullptr;
+    for (const printing::TextRun* r : page.texts())
+        if (r->text == text)
+            found = r;
+    if (!found)
+        throw std::runtime_error("not printed: " + text);
+    return *found;
+}
+inline double lineHeight(double points)
+{
+    return printing::FontMetrics(forms::Font{"Arial", points, false, false, false}).lineHeight();
+}
+
 class PrintTest : public ::testing::Test {
 protected:
     PrintTest()
@@ -80,63 +138,6 @@ protected:
         if (sink->documents.empty())
             throw std::runtime_error("nothing printed: " + result.failure);
         return sink->documents.back().pages.at(0);
-    }
-
-    // The rows of a page, top down.
-    static std::vector<std::string> rows(const printing::Page& page)
-    {
-        std::map<double, std::string> byY;
-        for (const printing::TextRun* run : page.texts()) {
-            std::string& row = byY[run->y];
-            double column = printing::columnOf(*run);
-            std::string item = std::abs(column - std::round(column)) < 1e-6
-                                   ? std::to_string(static_cast<int>(std::lround(column))) + ":" + run->text
-                                   : "+" + run->text;
-            row += (row.empty() ? "" : "|") + item;
-        }
-        std::vector<std::string> out;
-        for (auto& [y, row] : byY)
-            out.push_back(row);
-        return out;
-    }
-    // The row holding a run whose text is exactly text; "" when none.
-    static std::string rowWith(const printing::Page& page, const std::string& text)
-    {
-        const printing::TextRun* run = page.findText(text);
-        if (!run)
-            return "";
-        return rowAt(page, run->y);
-    }
-    static std::string rowAt(const printing::Page& page, double y)
-    {
-        printing::Page one;
-        for (const printing::TextRun* run : page.texts())
-            if (run->y == y)
-                one.drawings.push_back(*run);
-        auto r = rows(one);
-        return r.empty() ? "" : r.front();
-    }
-    static const printing::TextRun& run(const printing::Page& page, const std::string& text)
-    {
-        const printing::TextRun* r = page.findText(text);
-        if (!r)
-            throw std::runtime_error("not printed: " + text);
-        return *r;
-    }
-    // The last run whose text is exactly text.
-    static const printing::TextRun& lastRun(const printing::Page& page, const std::string& text)
-    {
-        const printing::TextRun* found = nullptr;
-        for (const printing::TextRun* r : page.texts())
-            if (r->text == text)
-                found = r;
-        if (!found)
-            throw std::runtime_error("not printed: " + text);
-        return *found;
-    }
-    static double lineHeight(double points)
-    {
-        return printing::FontMetrics(forms::Font{"Arial", points, false, false, false}).lineHeight();
     }
 
     TempDrive drive;

@@ -1,0 +1,177 @@
+// The print dispatcher of the editor, Form5::Fakt and Form5::faktdeskjet,
+// on the real editor: the printer dialog, one page per copy, the status
+// step, and how a print that did not complete leaves the document.
+#include "invoicing/editor/editor_fixture.h"
+#include "invoicing/print/layout_choice.h"
+#include "platform/printing/printer.h"
+#include "print_fixture.h"
+
+namespace zk::test {
+namespace {
+
+using invoicing::PrintOutcome;
+
+class DispatcherTest : public EditorTest {
+protected:
+    DispatcherTest()
+    {
+        printing::resetPrinter(sink);
+        invoicing::Form5& e = openEditor();
+        e.Text1.setText("Kund AB");
+        e.Text2.setText("Kundvägen 1");
+        e.Text4.setText("123 45");
+        e.Text11.setText("Kundby");
+        e.Text17.setText("O");
+        e.Text5.setText("");
+        fillLines({{"Konsulttimmar", "10", "850", "", "25"}, {"Kabel 5 m", "2,5", "149,50", "10", "25"}});
+        e.regne();
+        e.Label30.setCaption("1");
+    }
+    void answerPrinter(int copies, bool cancel = false)
+    {
+        forms::PrinterChoice choice;
+        choice.printer = "PDF";
+        choice.copies = copies;
+        choice.cancelled = cancel;
+        dialogs->printerAnswers.push_back(choice);
+    }
+    std::vector<std::string> messages()
+    {
+        std::vector<std::string> out;
+        for (const auto& m : dialogs->messages)
+            out.push_back(m.prompt);
+        return out;
+    }
+    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
+};
+
+TEST_F(DispatcherTest, EachCopyIsADocumentOfItsOwnAndTheStatusMovesOnce)
+{
+    answerPrinter(3);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Printed);
+    ASSERT_EQ(sink->documents.size(), 3u);
+    for (const auto& document : sink->documents) {
+        ASSERT_EQ(document.pages.size(), 1u);
+        EXPECT_NE(document.pages[0].findText("FAKTURA"), nullptr);
+        EXPECT_NE(document.pages[0].findText("Konsulttimmar"), nullptr);
+    }
+    EXPECT_EQ(editor().Text17.text(), "F");
+    EXPECT_EQ(dialogs->printerDialogs, 1);
+    EXPECT_TRUE(messages().empty());
+    // The page's work fields stay in the editor's labels.
+    EXPECT_EQ(editor().Label43.caption(), rt::format(rt::ccur(editor().Label31.caption()), "##,###0.00"));
+}
+
+TEST_F(DispatcherTest, CancelPrintsNothingAndLeavesTheDocumentAsItWas)
+{
+    editor().Label63.setCaption("P");
+    answerPrinter(1, true);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Cancelled);
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_EQ(editor().Text17.text(), "O");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(editor().Label63.caption(), "");
+
+    answerPrinter(0);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Cancelled);
+    EXPECT_EQ(editor().Text17.text(), "O");
+}
+
+TEST_F(DispatcherTest, TheStatusStepByKind)
+{
+    struct Case { const char* kind; const char* status; const char* copy; const char* after; const char* paid; };
+    const Case cases[] = {
+        {"1", "O", "", "F", "Nej"},    {"1", "P", "P", "P", "Nej"},  {"1", "I", "I", "I", "Nej"},
+        {"2", "F", "", "P", "Nej"},    {"3", "P", "", "I", "Nej"},   {"4", "O", "", "F", "Ja"},
+        {"5", "O", "", "O", "Nej"},    {"6", "O", "", "OB", "Nej"},  {"6", "F", "", "F", "Nej"},
+        {"6", "AO", "", "OB", "Nej"},  {"7", "PS", "", "AO", "Nej"}, {"8", "OB", "", "FS", "Nej"},
+        {"8", "KO", "", "KO", "Nej"},  {"9", "KO", "", "KF", "Nej"}, {"10", "O", "", "O", "Nej"},
+        {" 1", "O", "", "O", "Nej"},   {"01", "O", "", "O", "Nej"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.kind + "' " + c.status + " " + c.copy);
+        editor().Label30.setCaption(c.kind);
+        editor().Text17.setText(c.status);
+        editor().Text9.setText("Nej");
+        editor().Label63.setCaption(c.copy);
+        answerPrinter(1);
+        EXPECT_EQ(editor().Fakt(), PrintOutcome::Printed);
+        EXPECT_EQ(editor().Text17.text(), c.after);
+        EXPECT_EQ(editor().Text9.text(), c.paid);
+        EXPECT_EQ(editor().Label63.caption(), "");
+    }
+}
+
+TEST_F(DispatcherTest, HadrThreeExactlyNeiPrintsTheFullWidthTwin)
+{
+    struct Case { const char* hadr3; int tableColumn; };
+    const Case cases[] = {{"Nei", 3}, {"nei", 10}, {"Ja", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hadr3);
+        settings().Text33.setText(c.hadr3);
+        answerPrinter(1);
+        editor().Fakt();
+        const std::string row = rowWith(sink->documents.back().pages[0], "Konsulttimmar");
+        EXPECT_EQ(row.substr(0, row.find(':')), std::to_string(c.tableColumn));
+    }
+}
+
+// Nothing is printed for a layout setting that names no layout; the user is
+// told, and the document does not become an invoice.
+TEST_F(DispatcherTest, ASettingThatNamesNoLayoutIsReportedAndPrintsNothing)
+{
+    for (const char* skriver : {"0", "", "5", "abc"}) {
+        SCOPED_TRACE(skriver);
+        dialogs->messages.clear();
+        settings().Text18.setText(skriver);
+        EXPECT_EQ(editor().Fakt(), PrintOutcome::Failed);
+        EXPECT_EQ(messages(), std::vector<std::string>{invoicing::kNoLayoutMessage});
+        EXPECT_EQ(dialogs->printerDialogs, 0);
+        EXPECT_TRUE(sink->documents.empty());
+        EXPECT_EQ(editor().Text17.text(), "O");
+    }
+    settings().Text18.setText("4");
+    answerPrinter(1);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Printed);
+    EXPECT_EQ(editor().Text17.text(), "F");
+}
+
+TEST_F(DispatcherTest, ACopyThatFailsIsDiscardedReportedAndStopsThePrint)
+{
+    editor().Label26.setCaption("ej belopp");
+    answerPrinter(2);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Failed);
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_FALSE(printing::printer().hasOpenDocument());
+    EXPECT_EQ(editor().Text17.text(), "O");
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Kopia 1 av 2 skrevs inte ut.\n\nSumma inkl. moms är inget belopp: \"ej belopp\"."});
+}
+
+TEST_F(DispatcherTest, APrintThatLeftLinesOutSaysWhichAfterThePrint)
+{
+    editor().e[1].setCaption("?");
+    answerPrinter(2);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Printed);
+    EXPECT_EQ(sink->documents.size(), 2u);
+    EXPECT_EQ(editor().Text17.text(), "F");
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: rad 2 (Kabel 5 m)."});
+}
+
+TEST_F(DispatcherTest, BatchPrintIsOneCopyWithoutDialogOrStatus)
+{
+    settings().Text18.setText("3");
+    EXPECT_EQ(editor().faktdeskjet(), PrintOutcome::Printed);
+    EXPECT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(dialogs->printerDialogs, 0);
+    EXPECT_EQ(editor().Text17.text(), "O");
+
+    settings().Text18.setText("0");
+    EXPECT_EQ(editor().faktdeskjet(), PrintOutcome::Failed);
+    EXPECT_EQ(sink->documents.size(), 1u);
+    EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
+} // namespace zk::test
