@@ -2,6 +2,7 @@
 // frame at its top (logo, first empty lines, title of the kind).
 #include "invoicing/print/arial_blocks.h"
 #include "invoicing/print/arial_page.h"
+#include "invoicing/print/invoice_copy.h"
 #include "invoicing/print/page_blocks.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
@@ -13,6 +14,9 @@ namespace zk::invoicing {
 namespace arial {
 
 namespace {
+
+// The texts of the fees and interest a reminder adds to the lines.
+constexpr FeeTexts kFeeTexts{"Påminnelseavgift", "Ränta", "Minus delbetalat", "Reminderfee", "Interest", "Less paid"};
 
 // The logo's left edge: far left, or clear of the punched holes.
 constexpr double kLogoFarLeft = 56.7;
@@ -117,7 +121,7 @@ void frameStart(ArialPage& a)
 
 namespace {
 
-void printArialPage(PrintPage& page, const Twin& twin)
+void printBlocks(PrintPage& page, const Twin& twin)
 {
     ArialPage a(page, twin);
     frameStart(a);
@@ -136,6 +140,19 @@ void printArialPage(PrintPage& page, const Twin& twin)
     }
     documentText(a);
     footerOrGiroForm(a);
+}
+
+void printArialPage(PrintPage& page, const Twin& twin)
+{
+    if (!isReminderCopy(page.document())) {
+        printBlocks(page, twin);
+        return;
+    }
+    const DocumentTexts copy = reminderCopyOf(page.document(), kFeeTexts, settings::oreRounding(page.app()));
+    PrintPage copyPage(page.app(), page.printer(), copy, page.work());
+    printBlocks(copyPage, twin);
+    for (const std::string& left : copyPage.skipped())
+        page.skip(left);
 }
 
 } // namespace

@@ -11,15 +11,10 @@ namespace {
 using printing::Step;
 using printing::Tab;
 
-constexpr std::array<const char*, 6> kFeeTexts{"Påminnelseavgift", "Ränta",    "Minus delbetalat",
-                                               "Reminderfee",      "Interest", "Less paid"};
-
 const LineTableTexts kSwedishHeadings{"Produkt / Tjänst", "Antal",    "Enhetspris",        "Rabatt %",
-                                      "Påslag %",         "Totalt exkl. moms", "Totalt inkl. moms",
-                                      kFeeTexts};
+                                      "Påslag %",         "Totalt exkl. moms", "Totalt inkl. moms"};
 const LineTableTexts kEnglishHeadings{"Product / Service", "Quantity", "Unit price",    "Rebate %",
-                                      "Markup %",          "Total ex. VAT", "Total incl.VAT",
-                                      kFeeTexts};
+                                      "Markup %",          "Total ex. VAT", "Total incl.VAT"};
 
 // The document rebate as a row under the table, its two amounts negated.
 void rebateRow(ArialPage& a)

@@ -12,6 +12,7 @@ DocumentTexts readOpenDocument(Form5& e)
     d.giroVariant = e.Label59.caption();
     d.copyStatus = e.Label63.caption();
     d.percentMode = e.Label67.caption();
+    d.priceBasis = e.Label64.caption();
     d.number = e.Text8.text();
     d.customerName = e.Text1.text();
     d.address1 = e.Text2.text();

@@ -38,6 +38,7 @@ struct DocumentTexts {
     std::string giroVariant;       // Label59  utenGiro
     std::string copyStatus;        // Label63  kopiStatus, "I" or "P" on an invoice copy
     std::string percentMode;       // Label67  Rabatt eks, "1" = mark-ups
+    std::string priceBasis;        // Label64  Rabatt inkl, "1" = prices include VAT
 
     std::string number;            // Text8    Fakturanr
     std::string customerName;      // Text1    Navn

@@ -3,8 +3,6 @@
 #include "invoicing/print/page_blocks.h"
 #include "invoicing/print/print_page.h"
 
-#include <algorithm>
-
 namespace zk::invoicing {
 
 namespace {
@@ -23,11 +21,6 @@ bool readCells(const DocumentLine& line, CellValues& cells)
     return readAmount(line.quantity, cells.quantity) && readAmount(line.price, cells.price) &&
            readAmount(line.percent, cells.percent) && readAmount(line.net, cells.net) &&
            readAmount(line.gross, cells.gross);
-}
-
-bool isFeeLine(const std::string& text, const LineTableTexts& texts)
-{
-    return std::find(texts.fees.begin(), texts.fees.end(), text) != texts.fees.end();
 }
 
 } // namespace
@@ -67,7 +60,6 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
     p.setFontSize(9);
     p.setForeColor(forms::kBlack);
 
-    const bool invoiceCopy = doc.kind == "1" && (doc.copyStatus == "I" || doc.copyStatus == "P");
     const bool textAndQuantityOnly = doc.kind != "1" && (page.kind() == 7 || page.kind() == 8);
     CellValues kept;
     for (int slot = 0; slot < kDocumentLines; ++slot) {
@@ -95,7 +87,7 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
         const int netColumn = hoyreKolumn(kept.net, col.totalExVatEdge, true);
         const int grossColumn = hoyreKolumn(kept.gross, col.totalIncVatEdge, true);
 
-        if (unreadable || (invoiceCopy && isFeeLine(line.text, texts)))
+        if (unreadable)
             p.print();
         else if (textAndQuantityOnly)
             p.print(Tab(col.text), line.text, Tab(quantityColumn), work.Label38);

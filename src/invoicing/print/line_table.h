@@ -9,8 +9,7 @@
 // holds them (quantities, prices and percents as typed, the line sums as the
 // recalculation wrote them) in the cell formats of page_blocks.h, each at
 // the column the column rule gives. Work orders and delivery notes print the
-// text and the quantity only. An invoice printed as a copy of a reminder or
-// a collection notice leaves out the fee lines the reminder added.
+// text and the quantity only.
 //
 // A line whose cells are no numbers is left out (an empty row in its place)
 // and noted on the page; the rest of the table prints.
@@ -20,8 +19,6 @@
 // row. The work fields Label38 to Label42 hold the cells of the last line
 // (empty when it has none).
 #pragma once
-
-#include <array>
 
 namespace zk::invoicing {
 
@@ -45,8 +42,6 @@ struct LineTableTexts {
     const char* markup;        // the percent title in mark-up mode
     const char* totalExVat;
     const char* totalIncVat;
-    // The line texts of the fees a reminder adds, exactly as written.
-    std::array<const char*, 6> fees;
 };
 
 void printLineTable(PrintPage& page, const LineTableColumns& columns, const LineTableTexts& texts);

@@ -1,5 +1,6 @@
 #include "invoicing/print/vat_basis.h"
 
+#include "invoicing/editor/document_amounts.h"
 #include "invoicing/print/page_blocks.h"
 
 namespace zk::invoicing {
@@ -10,15 +11,6 @@ double standardVatRate(const std::string& defaultVat)
         return 25;
     return rt::val(defaultVat);
 }
-
-namespace {
-
-rt::Currency afterRebate(rt::Currency basis, double rebate)
-{
-    return rt::Currency::fromDouble(basis.toDouble() * (100 - rebate) / 100);
-}
-
-} // namespace
 
 VatBases vatBasesOf(const DocumentTexts& document, double standardRate)
 {
@@ -45,7 +37,7 @@ VatBases vatBasesOf(const DocumentTexts& document, double standardRate)
     rt::Currency rebate;
     if (readAmount(document.rebate, rebate))
         for (rt::Currency* sum : sums)
-            *sum = afterRebate(*sum, rebate.toDouble());
+            *sum = rebatedTotals(*sum, *sum, rebate).excl;
     return bases;
 }
 

@@ -28,8 +28,7 @@ double standardVatRate(const std::string& defaultVat);
 // sum excluding VAT goes to the first basis whose rate equals its VAT, in
 // the order standard, 0, 12, 6. A line at any other rate is in no basis.
 // The document rebate (as typed, ignored when it is no number) reduces each
-// basis as the recalculation reduces the totals: basis × (100 − rebate) /
-// 100, to four decimals.
+// basis as the recalculation reduces the totals (rebatedTotals).
 VatBases vatBasesOf(const DocumentTexts& document, double standardRate);
 
 } // namespace zk::invoicing

@@ -159,6 +159,40 @@ TEST_F(DispatcherTest, APrintThatLeftLinesOutSaysWhichAfterThePrint)
                               "Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: rad 2 (Kabel 5 m)."});
 }
 
+// An invoice copy of a reminder shows the invoice: the reminder's fee and
+// interest lines are left out, and so are their amounts from the totals.
+TEST_F(DispatcherTest, AnInvoiceCopyOfAReminderPrintsTheTotalsOfItsOwnLines)
+{
+    settings().Text18.setText("1");
+    invoicing::Form5& e = editor();
+    const std::string exVat = e.Label17.caption(), incVat = e.Label26.caption(), kronor = e.Label31.caption();
+    fillLines({{"Konsulttimmar", "10", "850", "", "25"}, {"Kabel 5 m", "2,5", "149,50", "10", "25"},
+               {"Påminnelseavgift", "1", "60", "", "0"}, {"Ränta", "1", "12,35", "", "0"}});
+    e.regne();
+    ASSERT_NE(e.Label26.caption(), incVat);
+    const auto grouped = [](const std::string& amount) { return rt::format(rt::ccur(amount), "##,###0.00"); };
+
+    e.Label63.setCaption("P");
+    answerPrinter(1);
+    ASSERT_EQ(e.Fakt(), PrintOutcome::Printed);
+    const auto& copy = sink->documents.back().pages.at(0);
+    EXPECT_EQ(copy.findText("Påminnelseavgift"), nullptr);
+    EXPECT_EQ(copy.findText("Ränta"), nullptr);
+    EXPECT_EQ(rowWith(copy, "Totalt exkl. moms kr "), "81:Totalt exkl. moms kr |102:" + grouped(exVat));
+    EXPECT_EQ(rowWith(copy, "Totalt inkl. moms kr "), "81:Totalt inkl. moms kr |102:" + grouped(kronor));
+    EXPECT_EQ(rowWith(copy, "Beskattningsunderlag moms:"),
+              "10:Beskattningsunderlag moms:|40:25%: kr |+" + rt::format(rt::ccur(exVat), "#####0.00"));
+    EXPECT_EQ(e.Text17.text(), "O");
+
+    e.Label30.setCaption("2");
+    answerPrinter(1);
+    ASSERT_EQ(e.Fakt(), PrintOutcome::Printed);
+    const auto& reminder = sink->documents.back().pages.at(0);
+    EXPECT_NE(reminder.findText("Ränta"), nullptr);
+    EXPECT_EQ(rowWith(reminder, "Totalt inkl. moms kr "),
+              "81:Totalt inkl. moms kr |102:" + grouped(e.Label31.caption()));
+}
+
 TEST_F(DispatcherTest, BatchPrintIsOneCopyWithoutDialogOrStatus)
 {
     settings().Text18.setText("3");

@@ -38,6 +38,7 @@ inline invoicing::DocumentTexts sampleInvoice()
     invoicing::DocumentTexts d;
     d.kind = "1";
     d.percentMode = "0";
+    d.priceBasis = "0";
     d.number = "10001";
     d.customerName = "Kund AB";
     d.address1 = "Kundvägen 1";

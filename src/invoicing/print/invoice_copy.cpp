@@ -1,0 +1,72 @@
+#include "invoicing/print/invoice_copy.h"
+
+#include "invoicing/editor/document_amounts.h"
+#include "invoicing/print/page_blocks.h"
+
+#include <algorithm>
+
+namespace zk::invoicing {
+
+namespace {
+
+std::string amountText(rt::Currency v) { return rt::format(v, "######.00"); }
+
+// A cell the recalculation reads as 0 when it is empty.
+bool readCell(const std::string& text, rt::Currency& value)
+{
+    value = {};
+    return text.empty() || readAmount(text, value);
+}
+
+} // namespace
+
+bool isReminderCopy(const DocumentTexts& document)
+{
+    return document.kind == "1" && (document.copyStatus == "I" || document.copyStatus == "P");
+}
+
+DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees, bool oreRounding)
+{
+    DocumentTexts copy = document;
+    const PriceBasis basis = document.priceBasis == "1" ? PriceBasis::IncludingVat : PriceBasis::ExcludingVat;
+    const PercentMode mode = document.percentMode == "1" ? PercentMode::Markup : PercentMode::Rebate;
+    const bool summed = document.priceBasis == "0" || document.priceBasis == "1";
+    rt::Currency sumExcl, sumIncl;
+    for (DocumentLine& line : copy.lines) {
+        if (std::find(fees.begin(), fees.end(), line.text) != fees.end()) {
+            line = {};
+            continue;
+        }
+        if (!summed || line.text.empty() || line.quantity.empty() || line.price.empty())
+            continue;
+        rt::Currency quantity, price, percent, vat;
+        if (!readAmount(line.quantity, quantity) || !readAmount(line.price, price) || !readCell(line.percent, percent) ||
+            !readCell(line.vat, vat))
+            continue;
+        const LineSums sums = lineSums(quantity, price, percent, vat, basis, mode);
+        sumExcl += sums.net;
+        sumIncl += sums.gross;
+    }
+
+    rt::Currency total = sumIncl, rebate;
+    if (readAmount(document.rebate, rebate)) {
+        const RebatedTotals t = rebatedTotals(sumExcl, sumIncl, rebate);
+        copy.rebateExVat = amountText(t.rebateExcl);
+        copy.rebateIncVat = amountText(t.rebateIncl);
+        copy.totalExVat = amountText(t.excl);
+        copy.totalIncVat = amountText(t.incl);
+        copy.vat = amountText(t.incl - t.excl);
+        total = t.incl;
+    } else {
+        copy.totalExVat = amountText(sumExcl);
+        copy.totalIncVat = amountText(sumIncl);
+        copy.vat = amountText(sumIncl - sumExcl);
+    }
+    const AmountToPay pay = amountToPay(roundedToOre(total), oreRounding);
+    copy.rounding = rt::format(pay.difference, "#####0.00");
+    copy.roundingWhenOn = oreRounding ? copy.rounding : "";
+    copy.toPayKronor = rt::format(static_cast<double>(pay.kronor), "#####0");
+    return copy;
+}
+
+} // namespace zk::invoicing
