@@ -13,6 +13,7 @@
 // placed), so the ratio is the cost of the engine: reading the document and
 // the settings, the Tab and line rules, the display list and its renderer.
 #include "invoicing/print/arial_page.h"
+#include "invoicing/print/sample_documents.h"
 #include "invoicing/print/print_page.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
@@ -36,26 +37,16 @@ namespace {
 
 using namespace zk;
 
+// The sample invoice with a delivery address, a document rebate and twelve
+// lines, so that every block of the page prints.
 invoicing::DocumentTexts benchInvoice()
 {
-    invoicing::DocumentTexts d;
-    d.kind = "1";
-    d.percentMode = "0";
-    d.number = "10001";
-    d.customerName = "Kund AB";
-    d.address1 = "Kundvägen 1";
-    d.postCode = "123 45";
-    d.town = "Kundby";
+    invoicing::DocumentTexts d = test::sampleInvoice();
     d.deliveryAddress = "Lagervägen 3";
     d.deliveryPostCode = "333 33";
     d.deliveryTown = "Lagerby";
-    d.contact = "Karl Kund";
-    d.ourReference = "Anna Berg";
-    d.date = "2026-01-15";
-    d.dueDate = "2026-02-14";
-    for (int j = 0; j < 12; ++j)
-        d.lines[static_cast<std::size_t>(j)] = {"Artikel " + std::to_string(j + 1), "3", "149,50", "10", "25",
-                                                "403,65", "504,56"};
+    for (std::size_t j = 0; j < 12; ++j)
+        d.lines[j] = {"Artikel " + std::to_string(j + 1), "3", "149,50", "10", "25", "403,65", "504,56"};
     d.rebate = "5";
     d.rebateExVat = "242,19";
     d.rebateIncVat = "302,74";

@@ -1,49 +1,16 @@
 // The print dispatcher of the editor, Form5::Fakt and Form5::faktdeskjet,
 // on the real editor: the printer dialog, one page per copy, the status
 // step, and how a print that did not complete leaves the document.
-#include "invoicing/editor/editor_fixture.h"
+#include "editor_print_fixture.h"
 #include "invoicing/print/layout_choice.h"
 #include "platform/printing/printer.h"
-#include "print_fixture.h"
 
 namespace zk::test {
 namespace {
 
 using invoicing::PrintOutcome;
 
-class DispatcherTest : public EditorTest {
-protected:
-    DispatcherTest()
-    {
-        printing::resetPrinter(sink);
-        invoicing::Form5& e = openEditor();
-        e.Text1.setText("Kund AB");
-        e.Text2.setText("Kundvägen 1");
-        e.Text4.setText("123 45");
-        e.Text11.setText("Kundby");
-        e.Text17.setText("O");
-        e.Text5.setText("");
-        fillLines({{"Konsulttimmar", "10", "850", "", "25"}, {"Kabel 5 m", "2,5", "149,50", "10", "25"}});
-        e.regne();
-        e.Label30.setCaption("1");
-    }
-    void answerPrinter(int copies, bool cancel = false)
-    {
-        forms::PrinterChoice choice;
-        choice.printer = "PDF";
-        choice.copies = copies;
-        choice.cancelled = cancel;
-        dialogs->printerAnswers.push_back(choice);
-    }
-    std::vector<std::string> messages()
-    {
-        std::vector<std::string> out;
-        for (const auto& m : dialogs->messages)
-            out.push_back(m.prompt);
-        return out;
-    }
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
-};
+using DispatcherTest = EditorPrintTest;
 
 TEST_F(DispatcherTest, EachCopyIsADocumentOfItsOwnAndTheStatusMovesOnce)
 {

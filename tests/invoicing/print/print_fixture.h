@@ -18,6 +18,7 @@
 #include "platform/printing/font_metrics.h"
 #include "platform/printing/printer.h"
 #include "settings/settings_window.h"
+#include "sample_documents.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -29,37 +30,6 @@
 #include <vector>
 
 namespace zk::test {
-
-// A recalculated invoice of three lines to a customer without a second
-// address line: the totals are those the editor writes for these lines
-// (prices excluding VAT, rebate mode, öre rounding on).
-inline invoicing::DocumentTexts sampleInvoice()
-{
-    invoicing::DocumentTexts d;
-    d.kind = "1";
-    d.percentMode = "0";
-    d.priceBasis = "0";
-    d.number = "10001";
-    d.customerName = "Kund AB";
-    d.address1 = "Kundvägen 1";
-    d.postCode = "123 45";
-    d.town = "Kundby";
-    d.customerNumber = "4711";
-    d.contact = "Karl Kund";
-    d.ourReference = "Anna Berg";
-    d.date = "2026-01-15";
-    d.dueDate = "2026-02-14";
-    d.lines[0] = {"Konsulttimmar", "10", "850", "0", "25", "8500,00", "10625,00"};
-    d.lines[1] = {"Kabel 5 m", "2,5", "149,50", "10", "25", "336,38", "420,47"};
-    d.lines[2] = {"Frakt", "1", "95", "0", "25", "95,00", "118,75"};
-    d.vat = "2232,84";
-    d.totalExVat = "8931,38";
-    d.totalIncVat = "11164,22";
-    d.toPayKronor = "11164";
-    d.roundingWhenOn = "-0,22";
-    d.rounding = "-0,22";
-    return d;
-}
 
 // The rows of a page, top down.
 inline std::vector<std::string> rows(const printing::Page& page)
@@ -113,6 +83,27 @@ inline const printing::TextRun& lastRun(const printing::Page& page, const std::s
     if (!found)
         throw std::runtime_error("not printed: " + text);
     return *found;
+}
+// Runs that cover one another on a row, or reach outside the printable
+// area, as "text/text" and "text": what a reader would see as overlapping
+// or cut.
+inline std::vector<std::string> clashes(const printing::Page& page)
+{
+    std::vector<std::string> out;
+    const auto texts = page.texts();
+    const double width = printing::page_geometry::printableWidth(page.orientation);
+    const double height = printing::page_geometry::printableHeight(page.orientation);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const printing::TextRun& a = *texts[i];
+        if (a.x < 0 || a.x + a.width > width || a.y + printing::FontMetrics(a.font).lineHeight() > height)
+            out.push_back(a.text);
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const printing::TextRun& b = *texts[j];
+            if (a.y == b.y && a.x < b.x + b.width && b.x < a.x + a.width)
+                out.push_back(a.text + "/" + b.text);
+        }
+    }
+    return out;
 }
 inline double lineHeight(double points)
 {

@@ -1,0 +1,40 @@
+// Documents made up for printing tests and benchmarks, as the editor holds
+// them after a recalculation.
+#pragma once
+
+#include "invoicing/print/document_texts.h"
+
+namespace zk::test {
+
+// A recalculated invoice of three lines to a customer without a second
+// address line: the totals are those the editor writes for these lines
+// (prices excluding VAT, rebate mode, öre rounding on).
+inline invoicing::DocumentTexts sampleInvoice()
+{
+    invoicing::DocumentTexts d;
+    d.kind = "1";
+    d.percentMode = "0";
+    d.priceBasis = "0";
+    d.number = "10001";
+    d.customerName = "Kund AB";
+    d.address1 = "Kundvägen 1";
+    d.postCode = "123 45";
+    d.town = "Kundby";
+    d.customerNumber = "4711";
+    d.contact = "Karl Kund";
+    d.ourReference = "Anna Berg";
+    d.date = "2026-01-15";
+    d.dueDate = "2026-02-14";
+    d.lines[0] = {"Konsulttimmar", "10", "850", "0", "25", "8500,00", "10625,00"};
+    d.lines[1] = {"Kabel 5 m", "2,5", "149,50", "10", "25", "336,38", "420,47"};
+    d.lines[2] = {"Frakt", "1", "95", "0", "25", "95,00", "118,75"};
+    d.vat = "2232,84";
+    d.totalExVat = "8931,38";
+    d.totalIncVat = "11164,22";
+    d.toPayKronor = "11164";
+    d.roundingWhenOn = "-0,22";
+    d.rounding = "-0,22";
+    return d;
+}
+
+} // namespace zk::test
