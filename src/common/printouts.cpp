@@ -15,12 +15,16 @@ void printCopies(forms::Application& app, const std::function<void(printing::Pri
 
 void rule(printing::Printer& p, double length) { p.line(printing::Step(0, 15), printing::Step(length, 0)); }
 
-void ruleBox(printing::Printer& p, double length) { p.box(printing::Step(0, 15), printing::Step(length, 15)); }
+void ruleBox(printing::Printer& p, double length, double left)
+{
+    p.box(printing::Step(left, 15), printing::Step(length, 15));
+}
 
-void emptyLine(printing::Printer& p, double size)
+void emptyLine(printing::Printer& p, double size, int count)
 {
     p.setFontSize(size);
-    p.print();
+    for (int i = 0; i < count; ++i)
+        p.print();
 }
 
 } // namespace zk::common

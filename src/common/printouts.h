@@ -28,9 +28,11 @@ void printCopies(forms::Application& app, const std::function<void(printing::Pri
 // A rule `length` twips long from the left edge, 15 twips below the print
 // position, in the pen width and colour in force; printing goes on below it.
 void rule(printing::Printer& p, double length);
-// The same as an outline box 15 twips high.
-void ruleBox(printing::Printer& p, double length);
-// An empty line at `size` points: the printouts' vertical spacer.
-void emptyLine(printing::Printer& p, double size);
+// The same as an outline box 15 twips high, starting `left` twips right of
+// the print position.
+void ruleBox(printing::Printer& p, double length, double left = 0);
+// `count` empty lines at `size` points: the printouts' vertical spacer. The
+// size stays in force.
+void emptyLine(printing::Printer& p, double size, int count = 1);
 
 } // namespace zk::common

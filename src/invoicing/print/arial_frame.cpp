@@ -103,7 +103,7 @@ void frameStart(ArialPage& a)
             a.page.skip("loggan");
         }
     }
-    spacer(p, 12, 5);
+    emptyLine(p, 12, 5);
     const double layout = a.page.layoutNumber();
     if (layout == 1 || layout == 2)
         p.print();

@@ -8,7 +8,6 @@ namespace zk::invoicing::arial {
 
 namespace {
 
-using printing::Step;
 using printing::Tab;
 
 const LineTableTexts kSwedishHeadings{"Produkt / Tjänst", "Antal",    "Enhetspris",        "Rabatt %",
@@ -52,7 +51,7 @@ void rebateLine(ArialPage& a)
     } else if (readAmount(a.doc.rebate, rebate) && rebate > rt::Currency{}) {
         rebateRow(a);
         if (a.standard) {
-            spacer(p, 6);
+            emptyLine(p, 6);
             p.setFontSize(9);
         }
     } else if (!a.standard) {
@@ -68,12 +67,12 @@ void rebateLine(ArialPage& a)
     p.setFontBold(false);
     p.setForeColor(a.page.colour(10));
     p.setDrawWidth(1);
-    p.box(Step(a.barLeft(), 15), Step(a.barWidth(), 15));
-    spacer(p, 1);
+    ruleBox(p, a.barWidth(), a.barLeft());
+    emptyLine(p, 1);
     p.setFontSize(9);
     p.setForeColor(forms::kBlack);
     if (a.standard) {
-        spacer(p, 5);
+        emptyLine(p, 5);
         p.setFontSize(9);
     }
 }

@@ -76,11 +76,11 @@ void paymentInformation(ArialPage& a)
 {
     printing::Printer& p = a.p;
     if (!a.standard) {
-        spacer(p, 7);
+        emptyLine(p, 7);
         p.setFontSize(9);
         return;
     }
-    spacer(p, 10, 2);
+    emptyLine(p, 10, 2);
     p.setForeColor(forms::qbColor(1));
     p.setFontBold(true);
     if (isKind(a.kind, 1, 3)) {
@@ -151,13 +151,13 @@ void footerLine(ArialPage& a)
     const settings::Form6& company = a.company;
     if (company.Text18.text() != "1")
         return;
-    spacer(p, 6);
+    emptyLine(p, 6);
     p.setForeColor(a.page.colour(8));
     p.setFontSize(10);
     p.setFontBold(false);
     p.setDrawWidth(1);
     p.box(printing::Step(720, 6), printing::Step(10450, 6));
-    spacer(p, 1);
+    emptyLine(p, 1);
     p.setFontSize(8);
     p.setForeColor(forms::qbColor(1));
     p.setFontBold(true);

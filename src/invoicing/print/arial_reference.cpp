@@ -121,7 +121,7 @@ void tableSpacing(ArialPage& a)
     p.print();
     const double n = rt::val(a.company.Text30.text());
     if (n >= -11 && n <= 11 && n == std::floor(n)) {
-        spacer(p, 12 + n);
+        emptyLine(p, 12 + n);
         p.setFontSize(12);
     }
 }

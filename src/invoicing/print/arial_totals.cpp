@@ -85,7 +85,7 @@ void totals(ArialPage& a)
     const bool rounding = settings::oreRounding(a.page.app());
     const bool en = a.english;
     if (a.standard) {
-        spacer(p, 6);
+        emptyLine(p, 6);
         p.setFontSize(10);
         p.setFontBold(true);
         const rt::Currency toPay = rounding ? requiredAmount(a.doc.toPayKronor, "Att betala")
@@ -106,7 +106,7 @@ void totals(ArialPage& a)
         return;
     }
 
-    spacer(p, 5);
+    emptyLine(p, 5);
     p.setFontSize(9);
     if (!rounding) {
         p.print(Tab(3), en ? "VAT: " : "Moms kr: ", work.Label38, Tab(60), en ? "Total ex. VAT: " : "Totalt exkl. moms kr ",

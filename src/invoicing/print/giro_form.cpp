@@ -30,7 +30,7 @@ void printParties(printing::Printer& p, const GiroParty& payer, const GiroParty&
 
 void printGiroForm(printing::Printer& p, const GiroForm& form)
 {
-    spacer(p, 11, 7);
+    emptyLine(p, 11, 7);
     p.print(Tab(kPayerTab), form.numberLabel, form.number);
     // The customer number's row stays open: the due date comes two lines
     // below the number either way.
@@ -42,12 +42,12 @@ void printGiroForm(printing::Printer& p, const GiroForm& form)
     p.print(Tab(kPayerTab), form.dueDateLabel, form.dueDate);
     p.setForeColor(forms::kBlack);
     p.print();
-    spacer(p, 4);
+    emptyLine(p, 4);
     p.setFontSize(11);
 
     if (form.captioned) {
         p.print(Tab(kPayerTab), form.payerCaption, Tab(kPayeeTab), form.payeeCaption);
-        spacer(p, 4);
+        emptyLine(p, 4);
         p.setFontSize(11);
         printParties(p, form.payer, form.payee);
         p.print();

@@ -7,7 +7,6 @@ namespace zk::invoicing {
 
 namespace {
 
-using printing::Step;
 using printing::Tab;
 
 // The five cell values of the last line that had cells; every line's
@@ -53,10 +52,10 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
     p.setForeColor(page.colour(10));
     p.setFontBold(false);
     p.setDrawWidth(1);
-    p.box(Step(col.ruleLeft, 15), Step(col.ruleWidth, 15));
-    spacer(p, 1);
+    ruleBox(p, col.ruleWidth, col.ruleLeft);
+    emptyLine(p, 1);
     if (standard)
-        spacer(p, 3);
+        emptyLine(p, 3);
     p.setFontSize(9);
     p.setForeColor(forms::kBlack);
 
@@ -96,7 +95,7 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
                     Tab(rateColumn), work.Label40, Tab(netColumn), work.Label41, Tab(grossColumn),
                     work.Label42);
         if (standard) {
-            spacer(p, 6);
+            emptyLine(p, 6);
             p.setFontSize(9);
         }
     }

@@ -9,13 +9,6 @@
 
 namespace zk::invoicing {
 
-void spacer(printing::Printer& p, double points, int count)
-{
-    p.setFontSize(points);
-    for (int i = 0; i < count; ++i)
-        p.print();
-}
-
 bool isBlank(std::string_view text)
 {
     return text.find_first_not_of(' ') == std::string_view::npos;

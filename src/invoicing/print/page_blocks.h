@@ -1,4 +1,4 @@
-// Building blocks the page layouts share: spacer lines, address columns, the
+// Building blocks the page layouts share: address columns, the
 // column rule of right-aligned numbers and the cell formats, amounts read
 // from the document, and the company logo.
 //
@@ -7,6 +7,7 @@
 // printer's settings as they say.
 #pragma once
 
+#include "common/printouts.h"
 #include "platform/printing/printer.h"
 #include "platform/system/runtime.h"
 
@@ -23,8 +24,9 @@ class PrintPage;
 
 using Row = std::vector<printing::Item>;
 
-// Sets the font size and prints count empty lines at it; the size stays.
-void spacer(printing::Printer& p, double points, int count = 1);
+// Empty lines at a size and the rules under a heading: the printouts' own.
+using common::emptyLine;
+using common::ruleBox;
 
 // A text of no characters, or of blanks only, prints nothing: such a field
 // counts as empty wherever a layout asks whether it is there.
