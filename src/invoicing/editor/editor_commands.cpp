@@ -24,7 +24,28 @@ namespace zk::invoicing {
 
 // ------------------------------------------------------------ other modules' windows
 
-forms::Form* visUtskriftsval(forms::Application&) { return nullptr; }
+// Until the output choice Form3 is built, the invoice prints at once: saved
+// first as every save site saves it, printed through the print dispatcher
+// with the giro payment form the settings choose, and saved again with the
+// status the print gave it.
+forms::Form* visUtskriftsval(forms::Application& app)
+{
+    Form5& editor = app.form<Form5>();
+    if (!editor.harNavn()) {
+        editor.visBlanktNavn(NameCaption::WithFullStop);
+        return nullptr;
+    }
+    try {
+        editor.lagreFaktura();
+        editor.Label30.setCaption("1");
+        editor.Label59.setCaption(settings::bankgiroLayout(app) ? "" : "Nei");
+        if (editor.Fakt() == PrintOutcome::Printed)
+            editor.lagreFaktura();
+    } catch (const std::exception&) {
+        editor.lagringFeilet();
+    }
+    return nullptr;
+}
 
 forms::Form* visSkrivUtMer(forms::Application&) { return nullptr; }
 

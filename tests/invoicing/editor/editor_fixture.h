@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
+#include "platform/printing/printer.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 #include "support/temp_drive.h"
@@ -38,6 +39,7 @@ protected:
     {
         data::installIfMissing(drive.root());
         app.setDialogs(dialogs);
+        printing::resetPrinter(printed);
         rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
     }
     ~EditorTest() override
@@ -94,6 +96,7 @@ protected:
     forms::Application app;
     std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::Driver user{app};
+    std::shared_ptr<printing::RecordingSink> printed = std::make_shared<printing::RecordingSink>();
 };
 
 } // namespace zk::test

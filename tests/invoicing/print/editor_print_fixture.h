@@ -17,7 +17,6 @@ class EditorPrintTest : public EditorTest {
 protected:
     EditorPrintTest()
     {
-        printing::resetPrinter(sink);
         invoicing::Form5& e = openEditor();
         e.Text1.setText("Kund AB");
         e.Text2.setText("Kundvägen 1");
@@ -44,7 +43,7 @@ protected:
             out.push_back(m.prompt);
         return out;
     }
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
+    std::shared_ptr<printing::RecordingSink>& sink = printed;
 };
 
 } // namespace zk::test

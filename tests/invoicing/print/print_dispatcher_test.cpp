@@ -174,5 +174,35 @@ TEST_F(DispatcherTest, BatchPrintIsOneCopyWithoutDialogOrStatus)
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(DispatcherTest, ThePrintButtonSavesPrintsAndStoresTheNewStatus)
+{
+    invoicing::Form5& e = editor();
+    answerPrinter(1);
+    user.click(e.Command7);
+    ASSERT_EQ(sink->documents.size(), 1u);
+    EXPECT_NE(sink->documents[0].pages.at(0).findText("FAKTURA"), nullptr);
+    const int number = std::stoi(e.Text8.text());
+    EXPECT_EQ(stored(number, "Status"), "F");
+    EXPECT_EQ(stored(number, "Navn"), "Kund AB");
+
+    // A cancelled print keeps the status; the document was saved first.
+    e.Text17.setText("O");
+    e.Text2.setText("Nya vägen 2");
+    answerPrinter(1, true);
+    user.click(e.Command7);
+    EXPECT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(stored(number, "Status"), "O");
+    EXPECT_EQ(stored(number, "Adresse"), "Nya vägen 2");
+}
+
+TEST_F(DispatcherTest, ThePrintButtonPrintsNothingForABlankCustomerName)
+{
+    editor().Text1.setText("");
+    user.click(editor().Command7);
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_EQ(dialogs->printerDialogs, 0);
+    EXPECT_TRUE(app.findLoaded("FormMsgF52") != nullptr);
+}
+
 } // namespace
 } // namespace zk::test
