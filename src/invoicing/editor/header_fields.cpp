@@ -16,6 +16,7 @@
 
 #include "common/key_filters.h"
 #include "common/length_check.h"
+#include "customers/post_code_book.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/number_only_notices.h"
@@ -65,13 +66,6 @@ void reportDateFormat(forms::Application& app)
 {
     messages::showMsgF52(app, "Fel datum format har använts",
                          "Tänk på att använda samma datumformat som på PCen. Normalt YYYY-MM-DD (t.ex. 2030-10-10).");
-}
-
-// A post code or town as a criterion of the book: the typed text compared as
-// a text, whatever it holds.
-data::Criteria equalTo(const char* field, const std::string& text)
-{
-    return data::Criteria(field, "=", data::Value(text));
 }
 
 } // namespace
@@ -283,32 +277,14 @@ void Form5::openPostCodeBook()
 
 void Form5::postCodeLookup()
 {
-    try {
-        if (Text4.text().empty() || !Text11.text().empty())
-            return;
-        openPostCodeBook();
-        Data6.findFirst(equalTo("Postnr", Text4.text()));
-        if (Data6.recordset().noMatch())
-            messages::showMsgF60(app(), messages::FormMsgF60::kNoPostCode);
-        else
-            Text11.setText(Label57.caption());
-    } catch (const std::exception&) {
-    }
+    openPostCodeBook();
+    customers::completeTown(app(), Data6, Text4, Text11);
 }
 
 void Form5::townLookup()
 {
-    try {
-        if (Text11.text().empty() || !Text4.text().empty())
-            return;
-        openPostCodeBook();
-        Data6.findFirst(equalTo("Sted", Text11.text()));
-        if (Data6.recordset().noMatch())
-            messages::showMsgF60(app(), messages::FormMsgF60::kNoTown);
-        else
-            Text4.setText(Label54.caption());
-    } catch (const std::exception&) {
-    }
+    openPostCodeBook();
+    customers::completePostCode(app(), Data6, Text4, Text11);
 }
 
 } // namespace zk::invoicing
