@@ -4,6 +4,7 @@
 #include "customers/customers_fixture.h"
 
 #include "customers/customer_deletion.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/forms/types.h"
@@ -523,4 +524,39 @@ TEST_F(Register, AWriteRefusedAtTheCloseBoxShowsTheRegistersMessage)
               0u);
     EXPECT_NE(dialogs->messages[0].prompt.find("Postnr  10 tecken, Ort  30 tecken"), std::string::npos);
     EXPECT_EQ(stored("Navn"), (std::vector<std::string>{"Cedergren", "Andersson", "Berg", "Dahl"}));
+}
+
+// The invoice editor completes its address from its own copy of the book.
+TEST_F(Register, TheInvoiceEditorCompletesTheTownFromItsCopyOfTheBook)
+{
+    app.dispatch([&] { app::visFakturor(app); });
+    auto& editor = app.form<invoicing::Form5>();
+    app.dispatch([&] {
+        editor.Text4.setText("0010");
+        editor.Text11.setText("");
+    });
+    user.focus(editor.Text4);
+    user.focus(editor.Text15);
+    EXPECT_EQ(editor.Text11.text(), "OSLO");
+}
+
+// What the user typed is kept by the close box and found after a restart.
+TEST_F(Register, ATypedChangeSurvivesTheCloseBoxAndARestart)
+{
+    auto& w = openRegister();
+    user.click(w.Command15);
+    user.type(w.Text6, "0498-123");
+    user.closeByTitleBar(w);
+    EXPECT_TRUE(dialogs->messages.empty());
+    data::closeAll();
+
+    forms::Application restarted;
+    restarted.setDialogs(dialogs);
+    restarted.dispatch([&] { app::visKundregister(restarted); });
+    auto& again = restarted.form<Form8>();
+    forms::Driver user2{restarted};
+    user2.click(again.Command15);
+    EXPECT_EQ(again.Text1.text(), "Berg");
+    EXPECT_EQ(again.Text6.text(), "0498-123");
+    restarted.dispatch([&] { again.unload(); });
 }

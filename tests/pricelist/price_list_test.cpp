@@ -322,3 +322,23 @@ TEST_F(PriceList, ARowThatCannotBeWrittenShowsTheProductNotice)
     EXPECT_EQ(dialogs->messages.size(), 1u) << "the data control's own message follows";
     EXPECT_EQ(storedProducts()[0].pris, "20");
 }
+
+// A changed product is kept by the close box and found after a restart.
+TEST_F(PriceList, AChangeSurvivesTheCloseBoxAndARestart)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    auto& w = openPriceList();
+    user.dblClickGridRow(w.DBGrid1, 2);
+    app.dispatch([&] { w.Text4.setText("42"); });
+    user.closeByTitleBar(w);
+    data::closeAll();
+
+    forms::Application restarted;
+    restarted.setDialogs(dialogs);
+    forms::Driver user2{restarted};
+    restarted.dispatch([&] { app::visPrislista(restarted); });
+    auto& again = restarted.form<Form13>();
+    user2.selectGridRow(again.DBGrid1, 2);
+    EXPECT_EQ(again.Text4.text(), "42");
+    restarted.dispatch([&] { again.unload(); });
+}

@@ -152,3 +152,22 @@ TEST_F(StockReceipt, AWriteRefusedAtTheCloseBoxShowsTheWindowsMessage)
     EXPECT_EQ(dialogs->messages[0].title, "ZKLagerInventering");
     EXPECT_EQ(storedProducts()[0].pris, "20");
 }
+
+// A corrected product and a receipt are kept by the close box and found
+// after a restart.
+TEST_F(StockReceipt, CorrectionsSurviveTheCloseBoxAndARestart)
+{
+    auto& w = openStockReceipt();
+    user.type(w.Text4, "b");
+    app.dispatch([&] { w.Text7.setText("Ny information"); });
+    user.closeByTitleBar(w);
+    data::closeAll();
+
+    forms::Application restarted;
+    restarted.setDialogs(dialogs);
+    forms::Driver user2{restarted};
+    auto& again = restarted.show<Form11>();
+    user2.type(again.Text4, "b");
+    EXPECT_EQ(again.Text7.text(), "Ny information");
+    restarted.dispatch([&] { again.unload(); });
+}
