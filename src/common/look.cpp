@@ -12,7 +12,7 @@ const forms::Picture& backgroundPicture()
 {
     static const forms::Picture picture = [] {
         try {
-            return sys::loadPicture(backgroundPictureFile());
+            return sys::loadDeliveredPicture(backgroundPictureFile());
         } catch (const std::exception&) {
             return forms::Picture{};   // the windows open on their back colour
         }

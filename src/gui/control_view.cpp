@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <future>
+#include <map>
+#include <mutex>
+
 namespace zk::gui {
 
 ControlView::ControlView(FormWindow& window, forms::Control& control) : control_(&control), window_(window) {}
@@ -88,6 +92,36 @@ ControlView* createView(FormWindow& window, forms::Control& c, QWidget* parent)
 
 // ------------------------------------------------------------- pictures
 
+namespace {
+
+// Pictures decoded ahead, by file. The program's own pictures never change
+// while it runs, so one decoding serves every window.
+std::mutex preloadedMutex;
+std::map<std::string, std::shared_future<QImage>> preloaded;
+
+std::shared_future<QImage> preloadedImage(const std::string& path)
+{
+    std::lock_guard lock(preloadedMutex);
+    auto it = preloaded.find(path);
+    return it == preloaded.end() ? std::shared_future<QImage>{} : it->second;
+}
+
+} // namespace
+
+void preloadPicture(const std::string& path)
+{
+    std::lock_guard lock(preloadedMutex);
+    if (!preloaded.contains(path))
+        preloaded.emplace(path, std::async(std::launch::async, [path] { return QImage(qs(path)); }).share());
+}
+
+void finishPreloads()
+{
+    std::lock_guard lock(preloadedMutex);
+    for (auto& [path, image] : preloaded)
+        image.wait();
+}
+
 const QPixmap& PictureCache::pixmap(const forms::Picture& picture)
 {
     if (loaded_ && picture.path == path_ && picture.bytes == bytes_)
@@ -96,7 +130,9 @@ const QPixmap& PictureCache::pixmap(const forms::Picture& picture)
     bytes_ = picture.bytes;
     loaded_ = true;
     QImage image;
-    if (!bytes_.empty())
+    if (std::shared_future<QImage> ahead = preloadedImage(path_); ahead.valid() && !ahead.get().isNull())
+        image = ahead.get();
+    else if (!bytes_.empty())
         image.loadFromData(bytes_.data(), static_cast<int>(bytes_.size()));
     else if (!path_.empty())
         image.load(qs(path_));

@@ -86,6 +86,14 @@ ControlView* createView(FormWindow& window, forms::Control& control, QWidget* pa
 
 // Pixmaps of the model's pictures, loaded once and again when the picture
 // changes.
+// Starts decoding a picture file on a worker thread, so that the windows
+// showing it (the common background) find it decoded at their first paint
+// instead of decoding it each on their own; the program calls it at start.
+void preloadPicture(const std::string& path);
+// Waits for the decodings started ahead; the program calls it before Qt's
+// application object, which the decoders use, goes.
+void finishPreloads();
+
 class PictureCache {
 public:
     const QPixmap& pixmap(const forms::Picture& picture);

@@ -1,6 +1,8 @@
 #include "gui/program.h"
 
 #include "app/terms_window.h"
+#include "common/look.h"
+#include "gui/control_view.h"
 #include "gui/conversions.h"
 #include "gui/desktop_shell.h"
 #include "gui/front_end.h"
@@ -77,6 +79,9 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
 
 Program::Program(const std::filesystem::path& driveC)
 {
+    // The common background is decoded while the drive is checked and the
+    // first window is built.
+    preloadPicture(common::backgroundPictureFile().string());
     sys::DriveC::setRoot(driveC);
     install_ = data::install(driveC);
 
@@ -93,6 +98,7 @@ Program::~Program()
     frontEnd_.reset();
     app_.reset();
     sys::setShell(nullptr);
+    finishPreloads();
 }
 
 bool Program::start()

@@ -210,6 +210,12 @@ QImage onWhite(const QImage& image)
     return flat;
 }
 
+// The kinds the picture loader takes; PNG is not among them.
+bool loaderTakes(const QByteArray& format)
+{
+    return format == "bmp" || format == "jpeg" || format == "jpg" || format == "gif" || format == "ico";
+}
+
 } // namespace
 
 ImageInfo readImageInfo(const std::filesystem::path& file)
@@ -235,13 +241,32 @@ void convertImage(const std::filesystem::path& from, const std::filesystem::path
 forms::Picture loadPicture(const std::filesystem::path& file)
 {
     Decoded d = decode(file);
-    if (d.format != "bmp" && d.format != "jpeg" && d.format != "jpg" && d.format != "gif" && d.format != "ico")
+    if (!loaderTakes(d.format))
         throw RuntimeError(err::InvalidPicture, "Invalid picture: " + file.string());
     forms::Picture p;
     p.path = file.string();
     p.bytes = std::move(d.bytes);
     p.pixelWidth = d.image.width();
     p.pixelHeight = d.image.height();
+    return p;
+}
+
+forms::Picture loadDeliveredPicture(const std::filesystem::path& file)
+{
+    forms::Picture p;
+    p.bytes = readBytes(file);
+    QByteArray data(reinterpret_cast<const char*>(p.bytes.data()), static_cast<qsizetype>(p.bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    const QSize size = reader.size();
+    if (!size.isValid() || !loaderTakes(format))
+        throw RuntimeError(err::InvalidPicture, "Invalid picture: " + file.string());
+    p.path = file.string();
+    p.pixelWidth = size.width();
+    p.pixelHeight = size.height();
     return p;
 }
 

@@ -49,6 +49,11 @@ void convertImage(const std::filesystem::path& from, const std::filesystem::path
 // or picture box. Takes BMP, JPEG, GIF and ICO; PNG and undecodable files
 // raise InvalidPicture.
 forms::Picture loadPicture(const std::filesystem::path& file);
+// For the pictures the program delivers with itself: the same result as
+// loadPicture, but the pixel size comes from the file's header and the
+// pixels are left to be decoded when the picture is drawn. It refuses what
+// loadPicture refuses by kind; a damaged body is only found when drawn.
+forms::Picture loadDeliveredPicture(const std::filesystem::path& file);
 
 } // namespace sys
 } // namespace zk
