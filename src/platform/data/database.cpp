@@ -12,8 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -290,6 +293,26 @@ struct StatementUse {
 
 } // namespace
 
+namespace {
+
+// How often changeCount looks for other connections' writes: asking the
+// file takes its lock, which costs as much as reading a record.
+constexpr std::int64_t kLookInterval = std::chrono::nanoseconds(std::chrono::milliseconds(1)).count();
+
+// Nanoseconds on a monotonic clock; a coarse one (a few milliseconds'
+// steps) where the system has it, as it is read on every move.
+std::int64_t monotonicNow()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec t{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+#endif
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+} // namespace
+
 Database::Database(fs::path path) : path_(std::move(path)), cache_(std::make_unique<Cache>()) {}
 
 Database::~Database() { close(); }
@@ -302,7 +325,9 @@ void Database::ensureOpen()
     if (!fs::is_regular_file(path_, ec))
         throw RuntimeError(err::DatabaseOpen, "Could not find file '" + path_.string() + "'");
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The program uses each connection from one thread only, so SQLite need
+    // not lock the connection around every call.
+    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
     if (rc == SQLITE_OK) {
@@ -317,6 +342,10 @@ void Database::ensureOpen()
     }
     db_ = db;
     ++generation_;
+    ++changeCount_;
+    ownChanges_ = sqlite3_total_changes64(db_);
+    othersVersion_ = othersVersionNow();
+    lastLook_ = monotonicNow();
 }
 
 sqlite3* Database::handle()
@@ -325,10 +354,33 @@ sqlite3* Database::handle()
     return db_;
 }
 
-std::uint64_t Database::generation()
+
+std::int64_t Database::othersVersionNow()
+{
+    auto rows = query("PRAGMA data_version");
+    return rows.empty() ? 0 : std::get<std::int64_t>(rows.front().front());
+}
+
+std::uint64_t Database::changeCount(bool lookOutside)
 {
     ensureOpen();
-    return generation_;
+    std::int64_t own = sqlite3_total_changes64(db_);
+    if (own != ownChanges_) {
+        ownChanges_ = own;
+        ++changeCount_;
+    }
+    if (lookOutside) {
+        std::int64_t now = monotonicNow();
+        if (now - lastLook_ >= kLookInterval) {
+            lastLook_ = now;
+            std::int64_t others = othersVersionNow();
+            if (others != othersVersion_) {
+                othersVersion_ = others;
+                ++changeCount_;
+            }
+        }
+    }
+    return changeCount_;
 }
 
 void Database::close()
@@ -413,6 +465,139 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");
     return rows;
+}
+
+Rows Database::queryRows(const std::string& sql, const std::vector<Value>& params, std::size_t expectedRows)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    StatementUse use{st};
+    bindAll(db, st, params);
+    int columns = sqlite3_column_count(st);
+    Rows rows;
+    rows.width_ = static_cast<std::size_t>(columns);
+    rows.cells_.reserve(expectedRows * rows.width_);
+    rows.buffer_.reserve(expectedRows * rows.width_ * 8);
+    // Each column is read through its value object, one call less per
+    // field: safe, as a connection is used from one thread only.
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value* v = sqlite3_column_value(st, c);
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER: {
+                Rows::Cell& cell = rows.cells_.emplace_back();
+                cell.kind = Rows::Cell::Whole;
+                cell.whole = sqlite3_value_int64(v);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                Rows::Cell& cell = rows.cells_.emplace_back();
+                cell.kind = Rows::Cell::Real;
+                cell.real = sqlite3_value_double(v);
+                break;
+            }
+            case SQLITE_TEXT: {
+                const unsigned char* p = sqlite3_value_text(v);
+                rows.appendText(Rows::Cell::Text, p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const void* p = sqlite3_value_blob(v);
+                rows.appendText(Rows::Cell::Bytes, p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+                break;
+            }
+            default:
+                rows.cells_.emplace_back();
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_DONE)
+        raiseFrom(db, rc, "");
+    return rows;
+}
+
+void Rows::appendText(Cell::Kind kind, const void* data, std::size_t size)
+{
+    Cell& cell = cells_.emplace_back();
+    cell.kind = kind;
+    cell.size = static_cast<std::uint32_t>(size);
+    cell.at = buffer_.size();
+    if (size)
+        buffer_.append(static_cast<const char*>(data), size);
+}
+
+Value Rows::value(std::size_t row, std::size_t column) const
+{
+    const Cell& cell = cells_[row * width_ + column];
+    switch (cell.kind) {
+    case Cell::Whole:
+        return cell.whole;
+    case Cell::Real:
+        return cell.real;
+    case Cell::Text:
+        return std::string(buffer_, cell.at, cell.size);
+    case Cell::Bytes: {
+        auto p = reinterpret_cast<const unsigned char*>(buffer_.data()) + cell.at;
+        return Blob(p, p + cell.size);
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+std::int64_t Rows::wholeNumber(std::size_t row, std::size_t column) const
+{
+    const Cell& cell = cells_[row * width_ + column];
+    return cell.kind == Cell::Whole ? cell.whole : 0;
+}
+
+void Rows::append(const std::vector<Value>& row)
+{
+    if (cells_.empty())
+        width_ = row.size();
+    for (const Value& v : row) {
+        if (auto n = std::get_if<std::int64_t>(&v)) {
+            Cell& cell = cells_.emplace_back();
+            cell.kind = Cell::Whole;
+            cell.whole = *n;
+        } else if (auto d = std::get_if<double>(&v)) {
+            Cell& cell = cells_.emplace_back();
+            cell.kind = Cell::Real;
+            cell.real = *d;
+        } else if (auto t = std::get_if<std::string>(&v)) {
+            appendText(Cell::Text, t->data(), t->size());
+        } else if (auto b = std::get_if<Blob>(&v)) {
+            appendText(Cell::Bytes, b->data(), b->size());
+        } else {
+            cells_.emplace_back();
+        }
+    }
+}
+
+void Rows::reverse()
+{
+    std::size_t n = size();
+    for (std::size_t i = 0, j = n; i + 1 < j; ++i, --j)
+        std::swap_ranges(cells_.begin() + static_cast<std::ptrdiff_t>(i * width_),
+                         cells_.begin() + static_cast<std::ptrdiff_t>((i + 1) * width_),
+                         cells_.begin() + static_cast<std::ptrdiff_t>((j - 1) * width_));
+}
+
+std::vector<std::int64_t> Database::wholeNumbers(const std::string& sql, const std::vector<Value>& params)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    StatementUse use{st};
+    bindAll(db, st, params);
+    std::vector<std::int64_t> out;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        out.push_back(sqlite3_column_int64(st, 0));
+    if (rc != SQLITE_DONE)
+        raiseFrom(db, rc, "");
+    return out;
 }
 
 std::int64_t Database::lastInsertRowid() { return sqlite3_last_insert_rowid(handle()); }

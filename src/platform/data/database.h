@@ -46,6 +46,38 @@ struct FieldInfo {
 // currency field in its exact four-decimal form.
 std::string displayText(const Value& v, const FieldInfo& field);
 
+// Rows read by one statement, held compactly: numbers as they are, texts
+// and bytes in one buffer; a Value is made only when one is asked for.
+class Rows {
+public:
+    std::size_t width() const { return width_; }
+    std::size_t size() const { return width_ ? cells_.size() / width_ : 0; }
+    Value value(std::size_t row, std::size_t column) const;
+    // A whole-number column (a row id); 0 for anything else.
+    std::int64_t wholeNumber(std::size_t row, std::size_t column) const;
+    void append(const std::vector<Value>& row);
+    // The rows in the opposite order.
+    void reverse();
+
+private:
+    friend class Database;
+    struct Cell {
+        enum Kind : std::uint8_t { Null, Whole, Real, Text, Bytes };
+        Kind kind = Null;
+        std::uint32_t size = 0;                 // of a text or bytes
+        union {
+            std::int64_t whole;
+            double real;
+            std::size_t at;                     // where a text or bytes start in buffer_
+        };
+        Cell() : whole(0) {}
+    };
+    void appendText(Cell::Kind kind, const void* data, std::size_t size);
+    std::size_t width_ = 0;
+    std::vector<Cell> cells_;
+    std::string buffer_;
+};
+
 class Database {
 public:
     ~Database();
@@ -56,6 +88,10 @@ public:
     void execute(const std::string& sql, const std::vector<Value>& params = {});
     std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {},
                                           std::vector<std::string>* columnNames = nullptr);
+    // The same, held compactly. expectedRows only reserves room.
+    Rows queryRows(const std::string& sql, const std::vector<Value>& params, std::size_t expectedRows = 0);
+    // The first column of every row, read as whole numbers (row ids).
+    std::vector<std::int64_t> wholeNumbers(const std::string& sql, const std::vector<Value>& params = {});
     std::int64_t lastInsertRowid();
     int changes();               // rows changed by the last statement
 
@@ -72,7 +108,18 @@ public:
     // Counts the openings of the file (opening it if closed). A recordset
     // that sees it change knows the file may have been replaced and reads
     // its rows again.
-    std::uint64_t generation();
+    std::uint64_t generation()
+    {
+        if (!db_)
+            ensureOpen();
+        return generation_;
+    }
+    // A number that grows whenever what the file holds may have changed: a
+    // write through this connection, a write by another connection (looked
+    // for at most once a millisecond, unless lookOutside is false), the file
+    // reopened. Cheap enough to ask on every move: recordsets keep the rows
+    // they read for as long as it stays the same.
+    std::uint64_t changeCount(bool lookOutside = true);
 
 private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
@@ -81,6 +128,11 @@ private:
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     std::uint64_t generation_ = 0;
+    std::uint64_t changeCount_ = 0;
+    std::int64_t ownChanges_ = 0;            // of this connection, as last seen
+    std::int64_t othersVersion_ = 0;         // what other connections wrote, as last seen
+    std::int64_t lastLook_ = 0;              // when others' writes were looked for (steady clock, ns)
+    std::int64_t othersVersionNow();
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };

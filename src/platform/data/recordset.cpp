@@ -1,8 +1,12 @@
 // Recordsets: a list of row ids fixed when the recordset opens or requeries,
-// walked in that order, with the current row's fields read from the file
-// when they are first asked for after a move. Edits collect in a pending
-// buffer and are checked against the schema, as the Jet engine checked
-// them, when Update writes them.
+// walked in that order. Rows are read from the file a block at a time (more
+// at once while moves go on in one direction) and kept for as long as the
+// file's change count says nothing changed it; the current row's fields are
+// taken when first asked for after a move. Finds ask SQLite for the next
+// matches from the current row on and remember them while finds go on with
+// the same criterion. Edits collect in a pending buffer and are checked
+// against the schema, as the Jet engine checked them, when Update writes
+// them.
 #include "platform/data/recordset.h"
 
 #include "platform/system/errors.h"
@@ -13,6 +17,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zk::data {
@@ -27,7 +34,17 @@ std::string upperAscii(std::string_view s)
     return out;
 }
 
-bool sameName(std::string_view a, std::string_view b) { return a.size() == b.size() && upperAscii(a) == upperAscii(b); }
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 std::string sqlName(const std::string& identifier)
 {
@@ -294,34 +311,138 @@ Criteria Criteria::parse(const std::string& text)
 
 // ------------------------------------------------------------------ Impl
 
+namespace {
+
+// Rows read in one statement, by rising row id, with their ids; a row's
+// fields start at column first (after the row id the statement read).
+struct Block {
+    Rows data;
+    std::size_t first = 1;
+    std::vector<std::int64_t> ids;
+    std::uint64_t epoch = 0;        // of the recordset's kept rows it belongs to
+    std::uint64_t serial = 0;       // counts the blocks read
+    // The row of an id, or -1.
+    std::ptrdiff_t find(std::int64_t id) const
+    {
+        if (ids.empty() || id < ids.front() || id > ids.back())
+            return -1;
+        auto it = std::lower_bound(ids.begin(), ids.end(), id);
+        return it != ids.end() && *it == id ? it - ids.begin() : -1;
+    }
+};
+using BlockPtr = std::shared_ptr<const Block>;
+
+// A row read, by its block, which lives as long as someone holds the row.
+struct RowRef {
+    BlockPtr block;
+    std::size_t index = 0;
+    explicit operator bool() const { return static_cast<bool>(block); }
+    std::size_t fieldCount() const { return block->data.width() - block->first; }
+    Value field(std::size_t i) const { return block->data.value(index, block->first + i); }
+    std::vector<Value> fields() const
+    {
+        std::vector<Value> out;
+        out.reserve(fieldCount());
+        for (std::size_t i = 0; i < fieldCount(); ++i)
+            out.push_back(field(i));
+        return out;
+    }
+};
+
+// A block of what a statement read, its row ids in its first column, in
+// rising or (descending) falling order.
+std::shared_ptr<Block> makeBlock(Rows&& data, bool descending)
+{
+    auto b = std::make_shared<Block>();
+    b->data = std::move(data);
+    if (descending)
+        b->data.reverse();
+    b->ids.reserve(b->data.size());
+    for (std::size_t i = 0; i < b->data.size(); ++i)
+        b->ids.push_back(b->data.wholeNumber(i, 0));
+    return b;
+}
+
+// Moves that go on in one direction, row by row or a few rows at a time as
+// finds go, read the rows ahead: the first read after a jump takes one row,
+// each further read twice as many, up to this.
+constexpr int kMaxReadAhead = 256;
+// The rows read around a row a grid asks for.
+constexpr int kGridBlock = 64;
+// Rows and blocks kept at most; beyond this the oldest are dropped and read
+// again as needed.
+constexpr std::size_t kMaxKeptRows = 4096;
+constexpr std::size_t kMaxKeptBlocks = 64;
+// A find asks for its first match alone; when finds go on the same way, for
+// this many, then eight times as many each time, up to the last.
+constexpr int kFirstFindAhead = 64;
+constexpr int kMaxFindAhead = 2048;
+
+} // namespace
+
 struct Recordset::Impl {
     Recordset* self = nullptr;
     std::shared_ptr<Database> db;
     std::string table;              // the table written to; "" when read-only
-    std::string orderBy;
     std::string rowsSql;            // the row ids, in the recordset's order
-    std::string readSql;            // one row's fields by row id
+    std::string selectHead;         // "SELECT rowid, <fields> FROM <table> "
     std::vector<Value> params;
     bool snapshot = false;          // a read-only query: rows kept whole
-    std::vector<std::vector<Value>> snapRows;
+    BlockPtr snapRows;              // its rows, each led by its index
     std::vector<std::string> snapNames;
     bool allFields = true;          // fields are the table's (not a query's list)
     std::vector<FieldInfo> fields;
 
     std::vector<std::int64_t> rows;
+    bool ascending = true;          // row ids rising: table order, found by halving
+    std::unordered_map<std::int64_t, int> positions;   // other orders: built when needed
+    bool positionsBuilt = false;
     int pos = -1;                   // -1 BOF, rows.size() EOF
     bool deleted = false;           // the current record was deleted
     int posBeforeAdd = -1;
     bool deletedBeforeAdd = false;
     std::map<std::size_t, Value> pending;
 
-    // The current row's fields, read once after each move.
+    // The current row's fields, taken once after each move.
     bool loaded = false;
-    std::vector<Value> values;
-    // One further row, for grids that read a row field by field.
-    std::int64_t otherRow = 0;
-    bool otherLoaded = false;
-    std::vector<Value> otherValues;
+    RowRef currentRow;
+
+    // Rows read, kept for as long as the file's change count stays the one
+    // they were read at (version). The recordset's own writes keep them,
+    // apart from the rows written: a row written is taken only from blocks
+    // read after the write (staleBefore: the first block serial to trust).
+    std::uint64_t version = 0;
+    std::vector<BlockPtr> kept;                   // the newest last
+    std::size_t keptRows = 0;
+    std::uint64_t epoch = 0;                      // counts the times all were dropped
+    std::uint64_t nextSerial = 0;
+    std::unordered_map<std::int64_t, std::uint64_t> staleBefore;
+    int aheadNext = -1;             // a read here goes on forward
+    int aheadPrevious = -1;         // a read here goes on backward
+    int aheadCount = 0;
+    std::int64_t rewritten = -1;    // a row just written, read again alone
+
+    // What the finds with one criterion learnt: among the positions lo..hi,
+    // the rows that meet it. Rows this recordset wrote since are asked
+    // about again when a find reaches them.
+    struct Hits {
+        bool valid = false;
+        std::uint64_t search = 0;                  // the search they answer
+        int lo = 0, hi = -1;
+        std::vector<std::int64_t> ids;              // rising
+        std::unordered_set<std::int64_t> unknown;
+        int limit = 0;
+        bool has(std::int64_t id) const { return std::binary_search(ids.begin(), ids.end(), id); }
+        void set(std::int64_t id, bool hit)
+        {
+            auto it = std::lower_bound(ids.begin(), ids.end(), id);
+            bool there = it != ids.end() && *it == id;
+            if (hit && !there)
+                ids.insert(it, id);
+            else if (!hit && there)
+                ids.erase(it);
+        }
+    } hits;
 
     std::uint64_t generation = 0;
     RecordsetObserver* observer = nullptr;
@@ -339,6 +460,11 @@ struct Recordset::Impl {
 
     std::size_t fieldIndex(const std::string& name) const
     {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string& f = fields[i].name;
+            if (f.size() == name.size() && !f.empty() && f[0] == name[0] && f == name)
+                return i;
+        }
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (sameName(fields[i].name, name))
                 return i;
@@ -347,21 +473,62 @@ struct Recordset::Impl {
 
     void loadRows()
     {
+        rows.clear();
         if (snapshot) {
-            snapRows = db->query(rowsSql, params, &snapNames);
-            rows.clear();
-            for (std::size_t i = 0; i < snapRows.size(); ++i)
+            auto result = db->query(rowsSql, params, &snapNames);
+            auto b = std::make_shared<Block>();
+            b->first = 0;
+            for (std::size_t i = 0; i < result.size(); ++i) {
+                b->data.append(result[i]);
+                b->ids.push_back(static_cast<std::int64_t>(i));
                 rows.push_back(static_cast<std::int64_t>(i));
+            }
+            snapRows = std::move(b);
         } else {
             if (allFields)
                 fields = db->fields(table);
-            rows.clear();
-            for (const auto& r : db->query(rowsSql, params))
-                rows.push_back(std::get<std::int64_t>(r.front()));
+            rows = db->wholeNumbers(rowsSql, params);
         }
+        ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
+        lastSearch.reset();
+        positions.clear();
+        positionsBuilt = false;
         generation = db->generation();
+        forget();
+    }
+
+    // Drops every row read and what the finds learnt.
+    void forget()
+    {
+        dropKept();
+        hits.valid = false;
         loaded = false;
-        otherLoaded = false;
+        currentRow = {};
+        aheadNext = aheadPrevious = -1;
+        aheadCount = 0;
+        rewritten = -1;
+        version = snapshot ? 0 : db->changeCount();
+    }
+
+    // What was read stays only while nothing changed the file.
+    void freshen()
+    {
+        if (snapshot)
+            return;
+        std::uint64_t now = db->changeCount();
+        if (now != version) {
+            dropKept();
+            hits.valid = false;
+            version = now;
+        }
+    }
+
+    // After a write of this recordset: what was read before it stays, when
+    // nothing else changed the file in between.
+    void adoptOwnWrite(bool fresh)
+    {
+        if (fresh)
+            version = db->changeCount(false);
     }
 
     // The file was closed (and perhaps replaced) since the rows were read:
@@ -373,30 +540,194 @@ struct Recordset::Impl {
         bool had = onRow();
         std::int64_t current = had ? rows[static_cast<std::size_t>(pos)] : 0;
         loadRows();
-        auto it = had ? std::find(rows.begin(), rows.end(), current) : rows.end();
-        pos = it != rows.end() ? static_cast<int>(it - rows.begin()) : (rows.empty() ? -1 : 0);
+        int at = had ? positionOf(current) : -1;
+        pos = at >= 0 ? at : (rows.empty() ? -1 : 0);
         deleted = false;
     }
 
-    std::vector<Value> readRow(std::int64_t rowid)
+    // The first position of a row id, or -1. In table order the search
+    // starts at from and widens from there, as finds look near it.
+    int positionOf(std::int64_t rowid, int from = 0)
     {
-        if (snapshot)
-            return snapRows.at(static_cast<std::size_t>(rowid));
-        auto r = db->query(readSql, {rowid});
-        if (r.empty())
-            throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
-        return std::move(r.front());
+        if (ascending) {
+            auto begin = rows.begin(), end = rows.end();
+            if (from > 0 && from < size() && rows[static_cast<std::size_t>(from)] <= rowid) {
+                std::size_t lo = static_cast<std::size_t>(from), step = 1;
+                while (lo + step < rows.size() && rows[lo + step] <= rowid) {
+                    lo += step;
+                    step *= 2;
+                }
+                begin = rows.begin() + static_cast<std::ptrdiff_t>(lo);
+                end = rows.begin() + static_cast<std::ptrdiff_t>(std::min(lo + step + 1, rows.size()));
+            }
+            auto it = std::lower_bound(begin, end, rowid);
+            return it != end && *it == rowid ? static_cast<int>(it - rows.begin()) : -1;
+        }
+        if (!positionsBuilt) {
+            positions.clear();
+            for (int i = size() - 1; i >= 0; --i)
+                positions[rows[static_cast<std::size_t>(i)]] = i;
+            positionsBuilt = true;
+        }
+        auto it = positions.find(rowid);
+        return it == positions.end() ? -1 : it->second;
     }
 
-    const std::vector<Value>& current()
+    void append(std::int64_t rowid)
+    {
+        if (!rows.empty() && rowid <= rows.back())
+            ascending = false;
+        rows.push_back(rowid);
+        if (positionsBuilt)
+            positions.emplace(rowid, size() - 1);
+    }
+
+    void dropKept()
+    {
+        ++epoch;
+        kept.clear();
+        keptRows = 0;
+        staleBefore.clear();
+    }
+
+    // Keeps what one statement read; the oldest blocks make room.
+    void keep(Rows&& data, bool descending = false)
+    {
+        auto b = makeBlock(std::move(data), descending);
+        b->epoch = epoch;
+        b->serial = nextSerial++;
+        std::size_t drop = 0;
+        while (drop < kept.size() &&
+               (keptRows + b->ids.size() > kMaxKeptRows || kept.size() - drop >= kMaxKeptBlocks))
+            keptRows -= kept[drop++]->ids.size();
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(drop));
+        keptRows += b->ids.size();
+        kept.push_back(std::move(b));
+    }
+
+    // Whether a block's copy of a row is still the row.
+    bool current(const Block& b, std::int64_t id) const
+    {
+        if (b.epoch != epoch)
+            return false;
+        if (staleBefore.empty())
+            return true;
+        auto it = staleBefore.find(id);
+        return it == staleBefore.end() || b.serial >= it->second;
+    }
+
+    // A row this recordset wrote: copies read before are no longer the row.
+    void written(std::int64_t id) { staleBefore[id] = nextSerial; }
+
+    // Points r at the kept row of an id; false when it is not kept.
+    bool findKept(std::int64_t id, RowRef& r) const
+    {
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+            std::ptrdiff_t at = (*it)->find(id);
+            if (at >= 0) {
+                if (!current(**it, id))
+                    return false;
+                if (r.block != *it)
+                    r.block = *it;
+                r.index = static_cast<std::size_t>(at);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Reads the rows at positions from .. from + count - 1, in one statement.
+    void read(int from, int count)
+    {
+        from = std::max(from, 0);
+        int to = std::min(from + count, size());
+        if (from >= to)
+            return;
+        auto first = static_cast<std::size_t>(from), last = static_cast<std::size_t>(to - 1);
+        if (ascending) {
+            keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {rows[first], rows[last]},
+                               last - first + 1));
+            return;
+        }
+        // Padded to a power of two, so that few statements are prepared.
+        std::size_t n = 1;
+        while (n < last - first + 1)
+            n *= 2;
+        std::string sql = selectHead + "WHERE rowid IN (?";
+        std::vector<Value> args{rows[first]};
+        for (std::size_t i = 1; i < n; ++i) {
+            sql += ", ?";
+            args.emplace_back(rows[std::min(first + i, last)]);
+        }
+        keep(db->queryRows(sql + ") ORDER BY rowid", args, last - first + 1));
+    }
+
+    // Points r at the row at position p, reading it when it is not kept; a
+    // grid's row is read with its neighbours. A row deleted elsewhere raises
+    // NoCurrentRecord.
+    void place(RowRef& r, int p, bool grid)
+    {
+        if (snapshot) {
+            if (r.block != snapRows)
+                r.block = snapRows;
+            r.index = static_cast<std::size_t>(p);
+            return;
+        }
+        freshen();
+        std::int64_t id = rows[static_cast<std::size_t>(p)];
+        // The same row again, or a move to the next or previous row of the
+        // same block.
+        if (r.block && current(*r.block, id)) {
+            const auto& ids = r.block->ids;
+            if (r.index < ids.size() && ids[r.index] == id)
+                return;
+            if (r.index + 1 < ids.size() && ids[r.index + 1] == id) {
+                ++r.index;
+                return;
+            }
+            if (r.index > 0 && r.index - 1 < ids.size() && ids[r.index - 1] == id) {
+                --r.index;
+                return;
+            }
+        }
+        if (findKept(id, r))
+            return;
+        if (grid) {
+            read(p - p % kGridBlock, kGridBlock);
+        } else if (id == rewritten) {
+            read(p, 1);
+        } else if (aheadNext >= 0 && p >= aheadNext && p < aheadNext + kGridBlock) {
+            aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
+            read(p, aheadCount);
+            aheadNext = p + aheadCount;
+            aheadPrevious = -1;
+        } else if (aheadPrevious >= 0 && p <= aheadPrevious && p > aheadPrevious - kGridBlock) {
+            aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
+            read(p - aheadCount + 1, aheadCount);
+            aheadPrevious = p - aheadCount;
+            aheadNext = -1;
+        } else {
+            read(p, 1);
+            aheadNext = p + 1;
+            aheadPrevious = p - 1;
+            aheadCount = 1;
+        }
+        rewritten = -1;
+        if (!findKept(id, r)) {
+            r = {};
+            throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
+        }
+    }
+
+    const RowRef& current()
     {
         if (!onRow())
             noCurrentRecord();
         if (!loaded) {
-            values = readRow(rows[static_cast<std::size_t>(pos)]);
+            place(currentRow, pos, false);
             loaded = true;
         }
-        return values;
+        return currentRow;
     }
 
     void requireUpdatable() const
@@ -433,64 +764,231 @@ struct Recordset::Impl {
             observer->recordChanged(*self);
     }
 
-    // The row ids that meet the criteria (or, for a kept query, the rows).
-    std::unordered_set<std::int64_t> matching(const Criteria& c)
-    {
-        std::unordered_set<std::int64_t> hits;
+    // ---------------------------------------------------------------- finds
+
+    // A criterion as SQL terms over the table (or, for a kept query, the
+    // fields it names).
+    struct Search {
+        std::uint64_t serial = 0;   // tells searches apart
+        Criteria criteria;
         std::vector<std::size_t> indexes;
+        std::string where;
+        std::vector<Value> args;
+    };
+    // The last criterion's search: finds that go on with one criterion build
+    // it once.
+    std::optional<Search> lastSearch;
+    std::uint64_t searches = 0;
+
+    static bool sameCriteria(const Criteria& a, const Criteria& b)
+    {
+        if (a.anyOf != b.anyOf || a.conditions.size() != b.conditions.size())
+            return false;
+        for (std::size_t i = 0; i < a.conditions.size(); ++i) {
+            const Condition &x = a.conditions[i], &y = b.conditions[i];
+            if (x.field != y.field || x.op != y.op || x.value != y.value)
+                return false;
+        }
+        return true;
+    }
+
+    const Search& searchFor(const Criteria& c)
+    {
+        if (!lastSearch || !sameCriteria(lastSearch->criteria, c)) {
+            lastSearch.reset();
+            lastSearch = buildSearch(c);
+            lastSearch->serial = ++searches;
+        }
+        return *lastSearch;
+    }
+
+    Search buildSearch(const Criteria& c) const
+    {
+        Search s;
+        s.criteria = c;
         for (const auto& cond : c.conditions) {
             if (!isComparison(cond.op))
                 throw RuntimeError(err::Database, "Unknown comparison '" + cond.op + "'");
-            indexes.push_back(fieldIndex(cond.field));
+            s.indexes.push_back(fieldIndex(cond.field));
         }
-        if (snapshot) {
-            for (std::size_t r = 0; r < snapRows.size(); ++r) {
-                bool all = true, any = false;
-                for (std::size_t k = 0; k < indexes.size(); ++k) {
-                    bool holds = conditionHolds(snapRows[r][indexes[k]], c.conditions[k]);
-                    all = all && holds;
-                    any = any || holds;
-                }
-                if (c.anyOf ? any : all)
-                    hits.insert(static_cast<std::int64_t>(r));
-            }
-            return hits;
-        }
-        std::string where;
-        std::vector<Value> args;
-        for (std::size_t k = 0; k < indexes.size(); ++k) {
-            const FieldInfo& f = fields[indexes[k]];
+        if (snapshot)
+            return s;
+        for (std::size_t k = 0; k < s.indexes.size(); ++k) {
+            const FieldInfo& f = fields[s.indexes[k]];
             const Condition& cond = c.conditions[k];
             std::string term;
             if (f.isText()) {
                 // Never-written fields read as empty, so '' finds them too.
                 term = "COALESCE(" + sqlName(f.name) + ", '') " + cond.op + " ? COLLATE SWEDISH";
-                args.push_back(displayText(cond.value));
+                s.args.push_back(displayText(cond.value));
             } else if (f.isNumeric()) {
                 if (isNull(cond.value)) {
                     term = cond.op == "=" ? sqlName(f.name) + " IS NULL"
                                           : (cond.op == "<>" ? sqlName(f.name) + " IS NOT NULL" : "0");
                 } else {
                     Value v = cond.value;
-                    if (auto s = std::get_if<std::string>(&v))
-                        v = numberFromText(*s, f.name, FieldType::Double);
+                    if (auto text = std::get_if<std::string>(&v))
+                        v = numberFromText(*text, f.name, FieldType::Double);
                     else if (std::holds_alternative<Blob>(v))
                         throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
                     term = sqlName(f.name) + " " + cond.op + " ?";
-                    args.push_back(v);
+                    s.args.push_back(v);
                 }
             } else {
                 throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
             }
-            if (!where.empty())
-                where += c.anyOf ? " OR " : " AND ";
-            where += "(" + term + ")";
+            if (!s.where.empty())
+                s.where += c.anyOf ? " OR " : " AND ";
+            s.where += "(" + term + ")";
         }
-        if (where.empty())
-            where = "1";
-        for (const auto& r : db->query("SELECT rowid FROM " + sqlName(table) + " WHERE " + where, args))
-            hits.insert(std::get<std::int64_t>(r.front()));
-        return hits;
+        if (s.where.empty())
+            s.where = "1";
+        return s;
+    }
+
+    bool sameSearch(const Search& s) const { return hits.valid && hits.search == s.serial; }
+
+    bool meets(const RowRef& r, const Search& s) const
+    {
+        bool all = true, any = false;
+        for (std::size_t k = 0; k < s.indexes.size(); ++k) {
+            bool holds = conditionHolds(r.field(s.indexes[k]), s.criteria.conditions[k]);
+            all = all && holds;
+            any = any || holds;
+        }
+        return s.criteria.anyOf ? any : all;
+    }
+
+    // Asks again about the rows written since the matches were learnt.
+    void recheck(const Search& s)
+    {
+        for (std::int64_t id : hits.unknown) {
+            std::vector<Value> args{id};
+            args.insert(args.end(), s.args.begin(), s.args.end());
+            hits.set(id, !db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE rowid = ? AND (" +
+                                               s.where + ")",
+                                           args)
+                               .empty());
+        }
+        hits.unknown.clear();
+    }
+
+    // The first position from p on in the direction of step, among the
+    // learnt positions, whose row meets the criterion; -1 when none does.
+    int learntHit(int p, int step)
+    {
+        if (ascending) {
+            // The matches by row id, which rises with the position.
+            if (step > 0) {
+                for (auto it = std::lower_bound(hits.ids.begin(), hits.ids.end(), rows[static_cast<std::size_t>(p)]);
+                     it != hits.ids.end(); ++it) {
+                    int q = positionOf(*it, p);
+                    if (q > hits.hi)
+                        break;
+                    if (q >= 0)
+                        return q;
+                }
+            } else {
+                for (auto it = std::upper_bound(hits.ids.begin(), hits.ids.end(), rows[static_cast<std::size_t>(p)]);
+                     it != hits.ids.begin();) {
+                    int q = positionOf(*--it);
+                    if (q >= 0 && q < hits.lo)
+                        break;
+                    if (q >= 0)
+                        return q;
+                }
+            }
+            return -1;
+        }
+        for (int end = step > 0 ? hits.hi + 1 : hits.lo - 1; p != end; p += step)
+            if (hits.has(rows[static_cast<std::size_t>(p)]))
+                return p;
+        return -1;
+    }
+
+    // Asks the file for the matches from position p on in the direction of
+    // step, so that the learnt positions take in p. In table order the
+    // statement stops at the first match, and asks for more each time finds
+    // go on the same way; in other orders it takes every match.
+    void learn(const Search& s, int p, int step)
+    {
+        bool goesOn = sameSearch(s) && (step > 0 ? p == hits.hi + 1 : p == hits.lo - 1);
+        if (!goesOn) {
+            hits.valid = true;
+            hits.search = s.serial;
+            hits.ids.clear();
+            hits.unknown.clear();
+            hits.lo = step > 0 ? p : p + 1;
+            hits.hi = hits.lo - 1;
+            hits.limit = 0;
+        }
+        if (!ascending) {
+            hits.ids = db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE " + s.where, s.args);
+            std::sort(hits.ids.begin(), hits.ids.end());
+            hits.unknown.clear();
+            hits.lo = 0;
+            hits.hi = size() - 1;
+            return;
+        }
+        int limit = goesOn ? std::min(std::max(hits.limit * 8, kFirstFindAhead), kMaxFindAhead) : 1;
+        std::vector<Value> args;
+        std::string sql;
+        if (step > 0) {
+            args = {rows[static_cast<std::size_t>(p)], rows.back()};
+            sql = selectHead + "WHERE rowid >= ? AND rowid <= ? AND (" + s.where + ") ORDER BY rowid LIMIT ?";
+        } else {
+            args = {rows[static_cast<std::size_t>(p)], rows.front()};
+            sql = selectHead + "WHERE rowid <= ? AND rowid >= ? AND (" + s.where + ") ORDER BY rowid DESC LIMIT ?";
+        }
+        args.insert(args.end(), s.args.begin(), s.args.end());
+        args.emplace_back(std::int64_t{limit});
+        Rows result = db->queryRows(sql, args, static_cast<std::size_t>(limit));
+        int found = static_cast<int>(result.size());
+        std::int64_t last = found ? result.wholeNumber(result.size() - 1, 0) : 0;
+        std::vector<std::int64_t> more;
+        more.reserve(result.size());
+        for (std::size_t i = 0; i < result.size(); ++i)
+            more.push_back(result.wholeNumber(i, 0));
+        if (step > 0) {
+            hits.ids.insert(hits.ids.end(), more.begin(), more.end());
+        } else {
+            std::reverse(more.begin(), more.end());
+            hits.ids.insert(hits.ids.begin(), more.begin(), more.end());
+        }
+        keep(std::move(result), step < 0);
+        bool toTheEnd = found < limit;
+        if (step > 0)
+            hits.hi = toTheEnd ? size() - 1
+                               : static_cast<int>(std::upper_bound(rows.begin(), rows.end(), last) - rows.begin()) - 1;
+        else
+            hits.lo = toTheEnd ? 0 : static_cast<int>(std::lower_bound(rows.begin(), rows.end(), last) - rows.begin());
+        hits.limit = limit;
+    }
+
+    // The first position from p on, in the direction of step, whose row
+    // meets the criterion; -1 when none does.
+    int search(const Search& s, int p, int step)
+    {
+        if (snapshot) {
+            for (; p >= 0 && p < size(); p += step)
+                if (meets(RowRef{snapRows, static_cast<std::size_t>(p)}, s))
+                    return p;
+            return -1;
+        }
+        freshen();
+        while (p >= 0 && p < size()) {
+            if (sameSearch(s) && p >= hits.lo && p <= hits.hi) {
+                if (!hits.unknown.empty())
+                    recheck(s);
+                int q = learntHit(p, step);
+                if (q >= 0)
+                    return q;
+                p = step > 0 ? hits.hi + 1 : hits.lo - 1;
+                continue;
+            }
+            learn(s, p, step);
+        }
+        return -1;
     }
 
     enum class Direction { First, Next, Last, Previous };
@@ -499,7 +997,7 @@ struct Recordset::Impl {
     {
         sync();
         leave(action::Find);
-        auto hits = matching(c);
+        const Search& s = searchFor(c);
         int from, step;
         switch (dir) {
         case Direction::First: from = 0; step = 1; break;
@@ -512,16 +1010,16 @@ struct Recordset::Impl {
         if (dir == Direction::Previous && from >= size())
             from = size() - 1;
         self->noMatch_ = true;
-        for (int i = from; i >= 0 && i < size(); i += step) {
-            if (hits.count(rows[static_cast<std::size_t>(i)])) {
-                pos = i;
-                deleted = false;
-                self->noMatch_ = false;
-                break;
-            }
+        int found = search(s, from, step);
+        if (found >= 0) {
+            pos = found;
+            deleted = false;
+            self->noMatch_ = false;
         }
         moved();
     }
+
+    // ---------------------------------------------------------------- writes
 
     // Checks the pending values against the schema and writes them.
     void write()
@@ -548,25 +1046,66 @@ struct Recordset::Impl {
                 }
                 sql = "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + marks + ")";
             }
+            bool fresh = db->changeCount() == version;
             db->execute(sql, args);
-            rows.push_back(db->lastInsertRowid());
+            std::int64_t id = db->lastInsertRowid();
+            int before = size();
+            written(id);
+            append(id);
             pos = size() - 1;
             deleted = false;
+            adoptOwnWrite(fresh);
+            if (fresh && hits.valid && hits.hi == before - 1) {
+                hits.hi = before;
+                hits.unknown.insert(id);
+            }
         } else if (!out.empty()) {
             std::string sets;
             for (auto& [index, v] : out) {
                 sets += (sets.empty() ? "" : ", ") + sqlName(fields[index].name) + " = ?";
                 args.push_back(std::move(v));
             }
-            args.push_back(rows[static_cast<std::size_t>(pos)]);
+            std::int64_t id = rows[static_cast<std::size_t>(pos)];
+            args.emplace_back(id);
+            bool fresh = db->changeCount() == version;
             db->execute("UPDATE " + sqlName(table) + " SET " + sets + " WHERE rowid = ?", args);
             if (db->changes() == 0)
                 throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
+            adoptOwnWrite(fresh);
+            written(id);
+            rewritten = id;
+            if (hits.valid)
+                hits.unknown.insert(id);
         }
         self->mode_ = EditMode::None;
         pending.clear();
         loaded = false;
-        otherLoaded = false;
+    }
+
+    // Deletes the current row.
+    void removeCurrent()
+    {
+        std::size_t at = static_cast<std::size_t>(pos);
+        std::int64_t id = rows[at];
+        bool fresh = db->changeCount() == version;
+        db->execute("DELETE FROM " + sqlName(table) + " WHERE rowid = ?", {id});
+        adoptOwnWrite(fresh);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+        positionsBuilt = false;
+        written(id);
+        if (hits.valid) {
+            hits.set(id, false);
+            hits.unknown.erase(id);
+            if (pos < hits.lo) {
+                --hits.lo;
+                --hits.hi;
+            } else if (pos <= hits.hi) {
+                --hits.hi;
+            }
+        }
+        aheadNext = aheadPrevious = -1;
+        deleted = true;
+        loaded = false;
     }
 };
 
@@ -588,7 +1127,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const std::string& table, con
         order = " ORDER BY " + sqlName(field) + " COLLATE SWEDISH, rowid";
     }
     d->rowsSql = "SELECT rowid FROM " + sqlName(table_) + order;
-    d->readSql = "SELECT * FROM " + sqlName(table_) + " WHERE rowid = ?";
+    d->selectHead = "SELECT rowid, * FROM " + sqlName(table_) + " ";
     d->loadRows();
     d->pos = d->rows.empty() ? -1 : 0;
 }
@@ -626,6 +1165,67 @@ std::size_t findKeyword(const std::string& upper, const std::string& keyword, st
     return std::string::npos;
 }
 
+// Where a keyword stands outside quotes, brackets and parentheses, or npos.
+std::size_t findTopLevel(const std::string& upper, const std::string& keyword)
+{
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        char c = upper[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '[')
+            quote = ']';
+        else if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        else if (depth == 0 && upper.compare(i, keyword.size(), keyword) == 0) {
+            std::size_t end = i + keyword.size();
+            bool startOk = i == 0 || !std::isalnum(static_cast<unsigned char>(upper[i - 1]));
+            bool endOk = end >= upper.size() || !std::isalnum(static_cast<unsigned char>(upper[end]));
+            if (startOk && endOk)
+                return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// A query without an order of its own gives its rows in the table's stored
+// order, whatever index SQLite would otherwise walk.
+std::string inStoredOrder(const std::string& sql)
+{
+    std::string upper = upperAscii(sql);
+    if (findTopLevel(upper, "ORDER") != std::string::npos)
+        return sql;
+    std::size_t limit = findTopLevel(upper, "LIMIT");
+    if (limit == std::string::npos)
+        return sql + " ORDER BY rowid";
+    return sql.substr(0, limit) + "ORDER BY rowid " + sql.substr(limit);
+}
+
+// Whether a select list sums up rows (count, sum, ...), so that its one row
+// has no place in the table.
+bool summarises(const std::string& upperList)
+{
+    for (const char* name : {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT"}) {
+        for (std::size_t at = findKeyword(upperList, name); at != std::string::npos;
+             at = findKeyword(upperList, name, at + 1)) {
+            std::size_t i = at + std::string(name).size();
+            while (i < upperList.size() && upperList[i] == ' ')
+                ++i;
+            if (i < upperList.size() && upperList[i] == '(')
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, const std::string& sql,
@@ -644,6 +1244,7 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
     std::string list, fromClause;
     std::string table;
     bool single = false;
+    bool rowsOfOneTable = false;    // each row of the result is one row of the table
     std::size_t from = findKeyword(upper, "FROM");
     if (upper.rfind("SELECT", 0) == 0 && from != std::string::npos) {
         list = trimmed(text.substr(6, from - 6));
@@ -687,21 +1288,24 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
                         findKeyword(after, "JOIN") == std::string::npos &&
                         findKeyword(after, "GROUP") == std::string::npos &&
                         findKeyword(after, "UNION") == std::string::npos;
-        single = !table.empty() && plainList && oneTable && db->hasTable(table);
+        rowsOfOneTable = !table.empty() && oneTable && findKeyword(lu, "DISTINCT") == std::string::npos &&
+                         !summarises(lu) && db->hasTable(table);
+        single = rowsOfOneTable && plainList;
     }
 
     if (single) {
         rs->table_ = db->tableName(table);
         d.table = rs->table_;
-        d.rowsSql = "SELECT rowid FROM" + fromClause;
+        d.rowsSql = inStoredOrder("SELECT rowid FROM" + fromClause);
         d.allFields = trimmed(list) == "*";
-        d.readSql = "SELECT " + list + " FROM " + sqlName(rs->table_) + " WHERE rowid = ?";
+        d.selectHead = "SELECT rowid, " + list + " FROM " + sqlName(rs->table_) + " ";
         const auto& tableFields = db->fields(rs->table_);
         if (d.allFields) {
             d.fields = tableFields;
         } else {
             std::vector<std::string> names;
-            db->query(d.readSql, {std::int64_t{0}}, &names);
+            db->query(d.selectHead + "WHERE rowid = ?", {std::int64_t{0}}, &names);
+            names.erase(names.begin());
             for (const auto& name : names) {
                 FieldInfo f;
                 f.name = name;
@@ -713,7 +1317,7 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
         }
     } else {
         d.snapshot = true;
-        d.rowsSql = text;
+        d.rowsSql = rowsOfOneTable ? inStoredOrder(text) : text;
     }
     d.loadRows();
     for (const auto& name : d.snapNames) {
@@ -891,12 +1495,7 @@ void Recordset::remove()
     }
     mode_ = EditMode::None;
     d->pending.clear();
-    std::size_t at = static_cast<std::size_t>(d->pos);
-    d->db->execute("DELETE FROM " + sqlName(table_) + " WHERE rowid = ?", {d->rows[at]});
-    d->rows.erase(d->rows.begin() + static_cast<std::ptrdiff_t>(at));
-    d->deleted = true;
-    d->loaded = false;
-    d->otherLoaded = false;
+    d->removeCurrent();
 }
 
 Value Recordset::value(const std::string& field) const
@@ -913,7 +1512,7 @@ Value Recordset::value(const std::string& field) const
     }
     if (mode_ == EditMode::AddNew)
         return std::monostate{};
-    return d->current()[i];
+    return d->current().field(i);
 }
 
 std::string Recordset::text(const std::string& field) const
@@ -959,10 +1558,10 @@ void Recordset::setBookmark(Bookmark b)
 {
     d->sync();
     d->leave(action::Bookmark);
-    auto it = std::find(d->rows.begin(), d->rows.end(), b);
-    if (it == d->rows.end())
+    int at = d->positionOf(b);
+    if (at < 0)
         throw RuntimeError(err::Database, "Not a valid bookmark.");
-    d->pos = static_cast<int>(it - d->rows.begin());
+    d->pos = at;
     d->deleted = false;
     d->moved();
 }
@@ -982,21 +1581,16 @@ std::vector<Value> Recordset::rowValues(int row) const
     d->sync();
     if (row < 0 || row >= d->size())
         noCurrentRecord();
-    std::vector<Value> out;
     if (row == d->pos && d->onRow()) {
-        out = d->current();
+        std::vector<Value> out = d->current().fields();
         if (mode_ == EditMode::Edit)
             for (const auto& [i, raw] : d->pending)
                 out[i] = value(d->fields[i].name);
         return out;
     }
-    std::int64_t rowid = d->rows[static_cast<std::size_t>(row)];
-    if (!d->otherLoaded || d->otherRow != rowid) {
-        d->otherValues = d->readRow(rowid);
-        d->otherRow = rowid;
-        d->otherLoaded = true;
-    }
-    return d->otherValues;
+    RowRef r;
+    d->place(r, row, true);
+    return r.fields();
 }
 
 } // namespace zk::data

@@ -1,7 +1,8 @@
 // A recordset over one table (or a query), in the table's stored order
-// (insertion order), never sorted by key unless an order is declared.
-// The rows it holds are fixed when it opens or requeries; a row's fields are
-// read when it becomes current.
+// (insertion order), never sorted by key unless an order is declared; a
+// query without ORDER BY keeps the stored order too. The rows it holds are
+// fixed when it opens or requeries; a row's fields are the ones stored when
+// it becomes current, whoever wrote them.
 #pragma once
 
 #include "platform/data/database.h"

@@ -1,0 +1,106 @@
+// A drive C with the delivered installation and many items in stock
+// location 1, built once per size and kept for the whole run, and a plain
+// SQLite connection to the same file for the baselines.
+#pragma once
+
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/system/paths.h"
+#include "platform/system/text.h"
+#include "support/temp_drive.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace zk::bench {
+
+// Item i of n: its name, so that the stored order is not the name order.
+inline std::string itemName(int i, int n)
+{
+    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % n;
+    char text[32];
+    std::snprintf(text, sizeof text, "Vara %06lld", scrambled);
+    return text;
+}
+
+class StockItems {
+public:
+    explicit StockItems(int n) : count_(n)
+    {
+        data::installIfMissing(drive_.root());
+        sqlite3* db = openPlain();
+        sqlite3_exec(db, "BEGIN; DELETE FROM Lager1;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Lager1 (Vare, Info, Beholdning, Pris, Antall, Enhet) "
+                           "VALUES (?, 'Förzinkad, 200 st/förp', ?, 89.5, ?, 'förp')",
+                           -1, &st, nullptr);
+        for (int i = 0; i < n; ++i) {
+            std::string name = itemName(i, n);
+            sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(st, 2, i % 40 + 1);
+            sqlite3_bind_double(st, 3, i % 4 + 1);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_close(db);
+    }
+
+    // The items of n, built on first use; drive C points at their drive.
+    static StockItems& use(int n)
+    {
+        static std::map<int, std::unique_ptr<StockItems>> made;
+        auto& slot = made[n];
+        if (!slot)
+            slot = std::make_unique<StockItems>(n);
+        sys::DriveC::setRoot(slot->drive_.root());
+        return *slot;
+    }
+
+    int count() const { return count_; }
+    std::filesystem::path file() const { return drive_.root() / "ZK_Lager" / "LAGER.MDB"; }
+
+    // A connection of its own, with the collation the columns declare.
+    sqlite3* openPlain() const
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file().string());
+        sqlite3_create_collation_v2(
+            db, "SWEDISH", SQLITE_UTF8, nullptr,
+            [](void*, int n1, const void* p1, int n2, const void* p2) {
+                return text::compareSwedish(
+                    std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)),
+                    std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
+            },
+            nullptr);
+        return db;
+    }
+
+private:
+    test::TempDrive drive_;
+    int count_;
+};
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    ~Statement() { sqlite3_finalize(st_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    operator sqlite3_stmt*() const { return st_; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+} // namespace zk::bench

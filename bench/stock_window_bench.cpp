@@ -1,0 +1,115 @@
+// The inventory window over a stock location of many items: the search by
+// the first letters of an item's name and the location's total on the
+// screen, each against the query that answers it on SQLite directly.
+#include "common/type_ahead.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "stock/inventory_window.h"
+#include "stock/stock_window.h"
+#include "stock_items.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using zk::bench::Statement;
+using zk::bench::StockItems;
+namespace data = zk::data;
+namespace forms = zk::forms;
+
+constexpr int kItems = 100000;
+
+// What the user types, key by key. Near: the first item not less than the
+// text is among the first few; far: hundreds or thousands of items on, or
+// none at all.
+std::vector<std::string> typed(bool far)
+{
+    if (far)
+        return {"Vara 099", "Vara 0999", "Vara 09999", "Vara 1"};
+    return {"V", "Va", "Var", "Vara", "Vara ", "Vara 0", "Vara 05", "Vara 050"};
+}
+
+// The inventory window of location 1, opened as the user opens it.
+struct InventoryWindow {
+    forms::Application app;
+    forms::Driver user{app};
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    zk::stock::Form4013* window = nullptr;
+    InventoryWindow()
+    {
+        app.setDialogs(dialogs);
+        app.dispatch([&] { app.show<zk::stock::Form4009>(); });
+        user.click(app.form<zk::stock::Form4009>().locationButton(1));
+        window = &app.form<zk::stock::Form4013>();
+    }
+    ~InventoryWindow()
+    {
+        app.dispatch([&] { app.unloadByName("Form4013"); });
+        data::closeAll();
+    }
+};
+
+void BM_TypeAhead(benchmark::State& state)
+{
+    StockItems::use(kItems);
+    InventoryWindow w;
+    auto texts = typed(state.range(0) != 0);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = texts[i++ % texts.size()];
+        w.app.dispatch([&] { benchmark::DoNotOptimize(zk::common::findFrom(w.window->Data1, "Vare", text)); });
+    }
+}
+BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_TypeAhead_Baseline(benchmark::State& state)
+{
+    StockItems& items = StockItems::use(kItems);
+    sqlite3* db = items.openPlain();
+    auto texts = typed(state.range(0) != 0);
+    std::size_t i = 0;
+    Statement st(db, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
+    for (auto _ : state) {
+        const std::string& text = texts[i++ % texts.size()];
+        sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < 7; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        sqlite3_reset(st);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_TypeAhead_Baseline)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// "Summera på skärm": the window walks the location item by item (at most
+// 30,002 of them, as the walk is bounded) through its bound fields. The
+// baseline reads the same items' three numbers in one SELECT and sums them.
+void BM_InventoryTotal(benchmark::State& state)
+{
+    StockItems::use(kItems);
+    InventoryWindow w;
+    for (auto _ : state) {
+        w.user.click(w.window->Command11);
+        benchmark::DoNotOptimize(w.window->Text11.text());
+    }
+}
+BENCHMARK(BM_InventoryTotal)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryTotal_Baseline(benchmark::State& state)
+{
+    StockItems& items = StockItems::use(kItems);
+    sqlite3* db = items.openPlain();
+    for (auto _ : state) {
+        Statement st(db, "SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002");
+        double total = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            total += sqlite3_column_double(st, 0) * sqlite3_column_double(st, 1) / sqlite3_column_double(st, 2);
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_InventoryTotal_Baseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
