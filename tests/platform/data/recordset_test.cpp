@@ -1,6 +1,13 @@
 #include "data_fixture.h"
 
+#include "platform/system/text.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace zk::test {
 namespace {
@@ -439,6 +446,278 @@ TEST_F(DataTest, LargeTablesStayQuick)
     EXPECT_EQ(rs.recordCount(), 4004);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(ms.count(), 3000);
+}
+
+// ---------------------------------------------------------------- many rows
+
+// Six hundred more customers after the four, so that reads and finds go over
+// many blocks: "Kund 000" ... "Kund 599", Antall i % 5, Tlf "1" for every
+// third.
+class ManyRows : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        db->execute("BEGIN");
+        for (int i = 0; i < kMore; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Kund %03d", i);
+            db->execute("INSERT INTO Kunde (Navn, Tlf, Antall) VALUES (?, ?, ?)",
+                        {std::string(name), std::string(i % 3 ? "" : "1"), std::int64_t{i % 5}});
+        }
+        db->execute("COMMIT");
+    }
+
+    // The names as stored, read from the file: "WHERE ... ORDER BY ...".
+    Names storedNames(const std::string& rest, const std::vector<Value>& params = {})
+    {
+        Names out;
+        for (const auto& row : db->query("SELECT Navn FROM Kunde " + rest, params))
+            out.push_back(data::displayText(row[0]));
+        return out;
+    }
+
+    static Names walkForward(Recordset& rs)
+    {
+        Names out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out.push_back(rs.text("Navn"));
+        return out;
+    }
+    static Names walkBackward(Recordset& rs)
+    {
+        Names out;
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious())
+            out.push_back(rs.text("Navn"));
+        return out;
+    }
+    static Names reversed(Names n)
+    {
+        std::reverse(n.begin(), n.end());
+        return n;
+    }
+
+    static constexpr int kMore = 600;
+};
+
+TEST_F(ManyRows, MovesJumpsAndGridReadsGiveTheStoredRows)
+{
+    Recordset rs(db, "Kunde");
+    Names stored = storedNames("ORDER BY rowid");
+    ASSERT_EQ(stored.size(), 604u);
+    EXPECT_EQ(walkForward(rs), stored);
+    EXPECT_EQ(walkBackward(rs), reversed(stored));
+    for (int row : {603, 0, 300, 301, 299, 64, 63, 128, 5}) {
+        SCOPED_TRACE(row);
+        rs.moveTo(row);
+        EXPECT_EQ(rs.text("Navn"), stored[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(data::displayText(rs.rowValues(603 - row)[0]), stored[static_cast<std::size_t>(603 - row)]);
+    }
+
+    Recordset byName(db, "Kunde", "Navn");
+    Names sorted = storedNames("ORDER BY Navn, rowid");
+    EXPECT_EQ(walkForward(byName), sorted);
+    EXPECT_EQ(walkBackward(byName), reversed(sorted));
+    EXPECT_EQ(names(byName), sorted);
+}
+
+TEST_F(ManyRows, WritesElsewhereAreSeenWhenTheRowBecomesCurrent)
+{
+    Recordset mine(db, "Kunde");
+    walkForward(mine);                    // every row read once
+    mine.moveTo(20);
+    EXPECT_EQ(mine.text("Tlf"), "");
+
+    Recordset other(db, "Kunde");
+    other.moveTo(20);
+    other.edit();
+    other.setText("Tlf", "20");
+    other.update();
+    db->execute("UPDATE Kunde SET Tlf = '21' WHERE Navn = 'Kund 017'");
+    other.moveTo(22);
+    other.remove();
+
+    EXPECT_EQ(mine.text("Tlf"), "") << "the current row stays as it was taken";
+    EXPECT_EQ(data::displayText(mine.rowValues(21)[1]), "21");
+    mine.moveNext();
+    EXPECT_EQ(mine.text("Tlf"), "21");
+    mine.movePrevious();
+    EXPECT_EQ(mine.text("Tlf"), "20");
+    mine.moveTo(22);
+    EXPECT_EQ(errorOf([&] { mine.text("Navn"); }), err::NoCurrentRecord) << "deleted by the other recordset";
+    mine.moveNext();
+    EXPECT_EQ(mine.text("Navn"), "Kund 019");
+    EXPECT_EQ(mine.recordCount(), 604) << "the rows stay fixed until a requery";
+}
+
+TEST_F(ManyRows, WritesOfAnotherConnectionAreSeen)
+{
+    Recordset mine(db, "Kunde");
+    walkForward(mine);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_create_collation_v2(
+        other, "SWEDISH", SQLITE_UTF8, nullptr,
+        [](void*, int n1, const void* p1, int n2, const void* p2) {
+            return text::compareSwedish(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)),
+                                        std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
+        },
+        nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE Kunde SET Tlf = '9' WHERE Navn = 'Kund 100'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    // Other connections' writes are looked for at most once a millisecond.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    mine.findFirst(Criteria("Tlf", "=", std::string("9")));
+    EXPECT_EQ(mine.text("Navn"), "Kund 100");
+    mine.moveNext();
+    mine.movePrevious();
+    EXPECT_EQ(mine.text("Tlf"), "9");
+}
+
+TEST_F(ManyRows, OwnEditsAddsAndDeletesKeepTheOtherRowsRead)
+{
+    Recordset rs(db, "Kunde");
+    walkForward(rs);
+    rs.moveTo(100);
+    rs.edit();
+    rs.setText("Tlf", "100");
+    rs.update();
+    rs.moveNext();
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Tlf"), "100") << "the row as written, not as first read";
+    rs.moveTo(99);
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Tlf"), "100");
+
+    rs.moveTo(101);
+    rs.remove();
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), "Kund 098");
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Navn"), "Kund 096");
+
+    rs.addNew();
+    rs.setText("Navn", "Ny kund");
+    rs.setText("Antall", "7");
+    rs.update();
+    rs.moveFirst();
+    Names stored = storedNames("ORDER BY rowid");
+    EXPECT_EQ(walkForward(rs), stored);
+    EXPECT_EQ(stored.back(), "Ny kund");
+    rs.moveLast();
+    EXPECT_EQ(rs.text("Antall"), "7");
+    EXPECT_EQ(walkBackward(rs), reversed(stored));
+}
+
+// Every walk with FindFirst/FindNext and FindLast/FindPrevious meets the
+// rows that meet the criterion, in the recordset's order, in table order
+// and in name order.
+TEST_F(ManyRows, FindWalksMeetEveryMatchInOrder)
+{
+    struct Case {
+        const char* what;
+        Criteria criteria;
+        std::string where;
+        std::vector<Value> params;
+    };
+    const Case cases[] = {
+        {"every fifth", Criteria("Antall", "=", std::int64_t{2}), "WHERE Antall = 2", {}},
+        {"all but one", Criteria("Navn", ">=", std::string("A")), "WHERE Navn >= 'A'", {}},
+        {"text, empty", Criteria("Tlf", "=", std::string()), "WHERE Tlf = ''", {}},
+        {"the last few", Criteria("Navn", ">", std::string("Kund 590")), "WHERE Navn > 'Kund 590'", {}},
+        {"none", Criteria("Antall", "=", std::int64_t{99}), "WHERE Antall = 99", {}},
+    };
+    for (const char* order : {"", "Navn"}) {
+        Recordset rs(db, "Kunde", order);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (*order ? " by name" : ""));
+            Names expected = storedNames(c.where + (*order ? " ORDER BY Navn, rowid" : " ORDER BY rowid"));
+            Names forward, backward;
+            for (rs.findFirst(c.criteria); !rs.noMatch(); rs.findNext(c.criteria))
+                forward.push_back(rs.text("Navn"));
+            for (rs.findLast(c.criteria); !rs.noMatch(); rs.findPrevious(c.criteria))
+                backward.push_back(rs.text("Navn"));
+            EXPECT_EQ(forward, expected);
+            EXPECT_EQ(backward, reversed(expected));
+        }
+    }
+}
+
+// Finds after writes of the recordset itself and of another one, in table
+// order and in name order (where Kund 004 and Kund 009 come first too).
+void findsSeeRecordsAsTheyWereWritten(std::shared_ptr<data::Database> db, const std::string& order)
+{
+    Recordset rs(db, "Kunde", order);
+    Criteria four("Antall", "=", std::int64_t{4});
+    rs.findFirst(four);
+    EXPECT_EQ(rs.text("Navn"), "Kund 004");
+
+    // The found record no longer matches, another one now does.
+    rs.edit();
+    rs.setText("Antall", "0");
+    rs.update();
+    rs.findNext(four);
+    EXPECT_EQ(rs.text("Navn"), "Kund 009");
+    rs.findFirst(four);
+    EXPECT_EQ(rs.text("Navn"), "Kund 009");
+    rs.findFirst(Criteria("Navn", "=", std::string("Apple")));
+    rs.edit();
+    rs.setText("Antall", "4");
+    rs.update();
+    rs.findFirst(four);
+    EXPECT_EQ(rs.text("Navn"), "Apple");
+    rs.findNext(four);
+    EXPECT_EQ(rs.text("Navn"), "Kund 009");
+
+    // Written by another recordset.
+    Recordset other(db, "Kunde");
+    other.findFirst(Criteria("Navn", "=", std::string("Kund 004")));
+    other.edit();
+    other.setText("Antall", "4");
+    other.update();
+    rs.findLast(four);
+    rs.findFirst(four);
+    rs.findNext(four);
+    EXPECT_EQ(rs.text("Navn"), "Kund 004");
+
+    // Deleting every match as the walk goes.
+    Criteria last("Navn", ">", std::string("Kund 590"));
+    for (rs.findFirst(last); !rs.noMatch(); rs.findNext(last))
+        rs.remove();
+    EXPECT_EQ(rs.recordCount(), 604 - 11);
+    EXPECT_TRUE(db->query("SELECT Navn FROM Kunde WHERE Navn > 'Kund 590'").empty());
+    EXPECT_EQ(db->query("SELECT Navn FROM Kunde").size(), 604u - 11);
+}
+
+TEST_F(ManyRows, FindsInTableOrderSeeRecordsAsTheyWereWritten) { findsSeeRecordsAsTheyWereWritten(db, ""); }
+
+TEST_F(ManyRows, FindsInNameOrderSeeRecordsAsTheyWereWritten) { findsSeeRecordsAsTheyWereWritten(db, "Navn"); }
+
+TEST_F(DataTest, QueriesWithoutAnOrderKeepTheStoredOrder)
+{
+    // Navn is a unique key: SQLite would rather walk its index.
+    struct Case {
+        const char* sql;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM Kunde", {"Zebra", "Apple", "Banan", "O'Hara"}},
+        {"SELECT Navn FROM Kunde", {"Zebra", "Apple", "Banan", "O'Hara"}},
+        {"SELECT Navn FROM Kunde WHERE Navn >= 'B'", {"Zebra", "Banan", "O'Hara"}},
+        {"SELECT TOP 2 Navn FROM Kunde", {"Zebra", "Apple"}},
+        {"SELECT Navn FROM Kunde LIMIT 2", {"Zebra", "Apple"}},
+        {"SELECT upper(Navn) AS n FROM Kunde", {"ZEBRA", "APPLE", "BANAN", "O'HARA"}},
+        {"SELECT Navn FROM Kunde WHERE Navn IN (SELECT Navn FROM Kunde ORDER BY Navn LIMIT 3)",
+         {"Apple", "Banan", "O'Hara"}},
+        {"SELECT Navn FROM Kunde ORDER BY Navn", {"Apple", "Banan", "O'Hara", "Zebra"}},
+        {"SELECT Navn FROM Kunde ORDER BY Navn DESC LIMIT 2", {"Zebra", "O'Hara"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = Recordset::fromQuery(db, c.sql);
+        EXPECT_EQ(names(*rs), c.expected);
+    }
 }
 
 } // namespace
