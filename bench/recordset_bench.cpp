@@ -35,7 +35,7 @@ BENCHMARK(BM_MoveThroughAllRecords)->Unit(benchmark::kMillisecond);
 void BM_MoveThroughAllRecords_Baseline(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
-    sqlite3* db = items.openPlain();
+    StockItems::Plain db(items.file());
     for (auto _ : state) {
         Statement st(db, "SELECT * FROM Lager1");
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -46,7 +46,6 @@ void BM_MoveThroughAllRecords_Baseline(benchmark::State& state)
                     benchmark::DoNotOptimize(sqlite3_column_double(st, c));
             }
     }
-    sqlite3_close(db);
 }
 BENCHMARK(BM_MoveThroughAllRecords_Baseline)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +76,7 @@ BENCHMARK(BM_FindNextWalk)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(kItems)->Unit(
 void BM_FindNextWalk_Baseline(benchmark::State& state)
 {
     StockItems& items = StockItems::use(static_cast<int>(state.range(0)));
-    sqlite3* db = items.openPlain();
+    StockItems::Plain db(items.file());
     int walk = 0;
     for (auto _ : state) {
         Statement st(db, walk++ % 2 ? "SELECT rowid, * FROM Lager1 WHERE Antall = 3 ORDER BY rowid"
@@ -85,7 +84,6 @@ void BM_FindNextWalk_Baseline(benchmark::State& state)
         while (sqlite3_step(st) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
     }
-    sqlite3_close(db);
 }
 BENCHMARK(BM_FindNextWalk_Baseline)->Arg(2000)->Arg(5000)->Arg(10000)->Arg(kItems)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/system/paths.h"
-#include "platform/system/text.h"
 #include "support/temp_drive.h"
 
 #include <sqlite3.h>
@@ -33,7 +32,7 @@ public:
     explicit StockItems(int n) : count_(n)
     {
         data::installIfMissing(drive_.root());
-        sqlite3* db = openPlain();
+        Plain db(file());
         sqlite3_exec(db, "BEGIN; DELETE FROM Lager1;", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db,
@@ -51,7 +50,6 @@ public:
         sqlite3_finalize(st);
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
-        sqlite3_close(db);
     }
 
     // The items of n, built on first use; drive C points at their drive.
@@ -69,21 +67,23 @@ public:
     std::filesystem::path file() const { return drive_.root() / "ZK_Lager" / "LAGER.MDB"; }
 
     // A connection of its own, with the collation the columns declare.
-    sqlite3* openPlain() const
-    {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file().string());
-        sqlite3_create_collation_v2(
-            db, "SWEDISH", SQLITE_UTF8, nullptr,
-            [](void*, int n1, const void* p1, int n2, const void* p2) {
-                return text::compareSwedish(
-                    std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)),
-                    std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
-            },
-            nullptr);
-        return db;
-    }
+    class Plain {
+    public:
+        explicit Plain(const std::filesystem::path& file)
+        {
+            if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                throw std::runtime_error("cannot open " + file.string());
+            data::addSwedishCollation(db_);
+        }
+        ~Plain() { sqlite3_close(db_); }
+        Plain(const Plain&) = delete;
+        Plain& operator=(const Plain&) = delete;
+        operator sqlite3*() const { return db_; }
+
+    private:
+        sqlite3* db_ = nullptr;
+    };
+    Plain openPlain() const { return Plain(file()); }
 
 private:
     test::TempDrive drive_;

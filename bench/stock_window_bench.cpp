@@ -67,7 +67,7 @@ BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 void BM_TypeAhead_Baseline(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
-    sqlite3* db = items.openPlain();
+    StockItems::Plain db(items.file());
     auto texts = typed(state.range(0) != 0);
     std::size_t i = 0;
     Statement st(db, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
@@ -79,7 +79,6 @@ void BM_TypeAhead_Baseline(benchmark::State& state)
                 benchmark::DoNotOptimize(sqlite3_column_text(st, c));
         sqlite3_reset(st);
     }
-    sqlite3_close(db);
 }
 BENCHMARK(BM_TypeAhead_Baseline)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -100,7 +99,7 @@ BENCHMARK(BM_InventoryTotal)->Unit(benchmark::kMillisecond);
 void BM_InventoryTotal_Baseline(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
-    sqlite3* db = items.openPlain();
+    StockItems::Plain db(items.file());
     for (auto _ : state) {
         Statement st(db, "SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002");
         double total = 0;
@@ -108,7 +107,6 @@ void BM_InventoryTotal_Baseline(benchmark::State& state)
             total += sqlite3_column_double(st, 0) * sqlite3_column_double(st, 1) / sqlite3_column_double(st, 2);
         benchmark::DoNotOptimize(total);
     }
-    sqlite3_close(db);
 }
 BENCHMARK(BM_InventoryTotal_Baseline)->Unit(benchmark::kMillisecond);
 

@@ -450,6 +450,14 @@ TEST_F(DataTest, LargeTablesStayQuick)
 
 // ---------------------------------------------------------------- many rows
 
+// Edit, one field, Update.
+void writeField(Recordset& rs, const std::string& field, const std::string& text)
+{
+    rs.edit();
+    rs.setText(field, text);
+    rs.update();
+}
+
 // Six hundred more customers after the four, so that reads and finds go over
 // many blocks: "Kund 000" ... "Kund 599", Antall i % 5, Tlf "1" for every
 // third.
@@ -530,9 +538,7 @@ TEST_F(ManyRows, WritesElsewhereAreSeenWhenTheRowBecomesCurrent)
 
     Recordset other(db, "Kunde");
     other.moveTo(20);
-    other.edit();
-    other.setText("Tlf", "20");
-    other.update();
+    writeField(other, "Tlf", "20");
     db->execute("UPDATE Kunde SET Tlf = '21' WHERE Navn = 'Kund 017'");
     other.moveTo(22);
     other.remove();
@@ -580,9 +586,7 @@ TEST_F(ManyRows, OwnEditsAddsAndDeletesKeepTheOtherRowsRead)
     Recordset rs(db, "Kunde");
     walkForward(rs);
     rs.moveTo(100);
-    rs.edit();
-    rs.setText("Tlf", "100");
-    rs.update();
+    writeField(rs, "Tlf", "100");
     rs.moveNext();
     rs.movePrevious();
     EXPECT_EQ(rs.text("Tlf"), "100") << "the row as written, not as first read";
@@ -654,17 +658,13 @@ void findsSeeRecordsAsTheyWereWritten(std::shared_ptr<data::Database> db, const 
     EXPECT_EQ(rs.text("Navn"), "Kund 004");
 
     // The found record no longer matches, another one now does.
-    rs.edit();
-    rs.setText("Antall", "0");
-    rs.update();
+    writeField(rs, "Antall", "0");
     rs.findNext(four);
     EXPECT_EQ(rs.text("Navn"), "Kund 009");
     rs.findFirst(four);
     EXPECT_EQ(rs.text("Navn"), "Kund 009");
     rs.findFirst(Criteria("Navn", "=", std::string("Apple")));
-    rs.edit();
-    rs.setText("Antall", "4");
-    rs.update();
+    writeField(rs, "Antall", "4");
     rs.findFirst(four);
     EXPECT_EQ(rs.text("Navn"), "Apple");
     rs.findNext(four);
@@ -673,9 +673,7 @@ void findsSeeRecordsAsTheyWereWritten(std::shared_ptr<data::Database> db, const 
     // Written by another recordset.
     Recordset other(db, "Kunde");
     other.findFirst(Criteria("Navn", "=", std::string("Kund 004")));
-    other.edit();
-    other.setText("Antall", "4");
-    other.update();
+    writeField(other, "Antall", "4");
     rs.findLast(four);
     rs.findFirst(four);
     rs.findNext(four);
