@@ -1,0 +1,341 @@
+// The customer register, the pickers and the post-code book at 100,000
+// customers and 100,000 products: the name searches as the user types, the
+// first free customer number and the post-code lookup, each against the
+// query that answers it on SQLite directly, over the same files.
+#include "customers/customer_picker.h"
+#include "customers/customer_register.h"
+#include "customers/post_code_book.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/system/paths.h"
+#include "pricelist/product_picker.h"
+#include "settings/settings_window.h"
+#include "support/temp_drive.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace data = zk::data;
+namespace forms = zk::forms;
+
+constexpr int kCustomers = 100000;
+constexpr int kProducts = 100000;
+// The first customer in name order has this number, and every number above
+// it is taken up to kCustomers: the first free number is found after
+// kTakenAbove lookups.
+constexpr int kTakenAbove = 1000;
+
+std::string scrambledName(const char* prefix, int i, int n)
+{
+    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % n;
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %06lld", prefix, scrambled);
+    return text;
+}
+
+// A plain connection with the collation the columns declare.
+class Plain {
+public:
+    explicit Plain(const std::filesystem::path& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+        data::addSwedishCollation(db_);
+    }
+    ~Plain() { sqlite3_close(db_); }
+    Plain(const Plain&) = delete;
+    Plain& operator=(const Plain&) = delete;
+    operator sqlite3*() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    ~Statement() { sqlite3_finalize(st_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    operator sqlite3_stmt*() const { return st_; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// A drive with 100,000 customers and 100,000 products, built once.
+class BigRegisters {
+public:
+    BigRegisters()
+    {
+        data::installIfMissing(drive_.root());
+        {
+            Plain db(customers());
+            sqlite3_exec(db, "BEGIN; DELETE FROM Kunde;", nullptr, nullptr, nullptr);
+            Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, Felt1, Betbet) "
+                             "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', '08-123 45 67', ?, 30)");
+            for (int i = 0; i < kCustomers; ++i) {
+                std::string name = scrambledName("Kund", i, kCustomers);
+                // Customer "Kund 000000", first in name order, has no number;
+                // "Kund 000001" has the start of the run of taken numbers.
+                long long order = (static_cast<long long>(i) * 7919 + 13) % kCustomers;
+                std::string number;
+                if (order >= 1 && order <= kTakenAbove + 1)
+                    number = std::to_string(kCustomers - kTakenAbove - 1 + order);
+                else if (order > kTakenAbove + 1)
+                    number = std::to_string(order - kTakenAbove - 1);
+                sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        {
+            Plain db(products());
+            sqlite3_exec(db, "BEGIN; DELETE FROM Produkter;", nullptr, nullptr, nullptr);
+            Statement st(db, "INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) "
+                             "VALUES (?, '100', '149,50', '12', 'Förpackning om 10 st')");
+            for (int i = 0; i < kProducts; ++i) {
+                std::string name = scrambledName("Produkt", i, kProducts);
+                sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+
+    static BigRegisters& use()
+    {
+        static BigRegisters made;
+        zk::sys::DriveC::setRoot(made.drive_.root());
+        return made;
+    }
+
+    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunder.mdb"; }
+    std::filesystem::path products() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
+    std::filesystem::path postCodes() const { return drive_.root() / "Tavrino" / "POSTNR2.MDB"; }
+
+private:
+    zk::test::TempDrive drive_;
+};
+
+// What the user types, key by key, into a name search.
+const std::vector<std::string>& typedCustomers()
+{
+    static const std::vector<std::string> texts = {"K", "Ku", "Kun", "Kund", "Kund ", "Kund 0", "Kund 05",
+                                                   "Kund 050", "Kund 0500", "Kund 05000", "Kund 099999", "Kx"};
+    return texts;
+}
+const std::vector<std::string>& typedProducts()
+{
+    static const std::vector<std::string> texts = {"P",         "Pr",        "Pro",        "Prod",
+                                                   "Produkt 0", "Produkt 05", "Produkt 050", "Produkt 0500"};
+    return texts;
+}
+
+// A program with the main menu's settings loaded, for the windows.
+struct Program {
+    forms::Application app;
+    forms::Driver user{app};
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    Program()
+    {
+        app.setDialogs(dialogs);
+        app.dispatch([&] { app.load<zk::settings::Form6>(); });
+    }
+    ~Program()
+    {
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        data::closeAll();
+    }
+};
+
+// The first row in `order` whose `field` is not less than the text, read
+// whole, as the window then shows it.
+void baselineSearch(benchmark::State& state, const std::filesystem::path& file, const char* sql,
+                    const std::vector<std::string>& texts)
+{
+    Plain db(file);
+    Statement st(db, sql);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = texts[i++ % texts.size()];
+        sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        sqlite3_reset(st);
+    }
+}
+
+constexpr const char* kCustomerSearch =
+    "SELECT * FROM Kunde WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH, rowid LIMIT 1";
+constexpr const char* kProductSearch = "SELECT * FROM Produkter WHERE Produkt >= ? ORDER BY rowid LIMIT 1";
+
+// ---------------------------------------------------------------- name searches
+
+void BM_RegisterNameSearch(benchmark::State& state)
+{
+    BigRegisters::use();
+    Program p;
+    auto& w = p.app.show<zk::customers::Form8>();
+    p.user.click(w.Command4);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = typedCustomers()[i++ % typedCustomers().size()];
+        p.app.dispatch([&] { w.Text16.setText(text); });
+        benchmark::DoNotOptimize(w.Text1.text());
+    }
+}
+BENCHMARK(BM_RegisterNameSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_RegisterNameSearch_Baseline(benchmark::State& state)
+{
+    baselineSearch(state, BigRegisters::use().customers(), kCustomerSearch, typedCustomers());
+}
+BENCHMARK(BM_RegisterNameSearch_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_CustomerPickerNameSearch(benchmark::State& state)
+{
+    BigRegisters::use();
+    Program p;
+    auto& w = p.app.show<zk::customers::Form7>();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = typedCustomers()[i++ % typedCustomers().size()];
+        p.app.dispatch([&] { w.Text4.setText(text); });
+        benchmark::DoNotOptimize(w.Text1.text());
+    }
+}
+BENCHMARK(BM_CustomerPickerNameSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_ProductPickerNameSearch(benchmark::State& state)
+{
+    BigRegisters::use();
+    Program p;
+    auto& w = p.app.show<zk::pricelist::Form10>();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = typedProducts()[i++ % typedProducts().size()];
+        p.app.dispatch([&] { w.Text4.setText(text); });
+        benchmark::DoNotOptimize(w.Text1.text());
+    }
+}
+BENCHMARK(BM_ProductPickerNameSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_ProductPickerNameSearch_Baseline(benchmark::State& state)
+{
+    baselineSearch(state, BigRegisters::use().products(), kProductSearch, typedProducts());
+}
+BENCHMARK(BM_ProductPickerNameSearch_Baseline)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- first free number
+
+void BM_FirstFreeCustomerNumber(benchmark::State& state)
+{
+    BigRegisters::use();
+    Program p;
+    p.app.form<zk::settings::Form6>().Text5.setText("Ja");
+    auto& w = p.app.show<zk::customers::Form8>();
+    p.app.dispatch([&] { w.Data1.recordset().edit(); });
+    for (auto _ : state) {
+        p.user.click(w.Command10);
+        if (w.Text11.text() != std::to_string(kCustomers + 1))
+            state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
+        state.PauseTiming();
+        p.app.dispatch([&] { w.Text11.setText(""); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFreeCustomerNumber)->Unit(benchmark::kMillisecond);
+
+// The same steps in SQL: the first customer in name order that has a
+// number, then one lookup per taken number.
+void BM_FirstFreeCustomerNumber_Baseline(benchmark::State& state)
+{
+    Plain db(BigRegisters::use().customers());
+    Statement walk(db, "SELECT Felt1 FROM Kunde ORDER BY Navn COLLATE SWEDISH, rowid");
+    Statement lookup(db, "SELECT rowid, Felt1 FROM Kunde WHERE Felt1 = ? ORDER BY rowid LIMIT 1");
+    for (auto _ : state) {
+        long long start = 0;
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(walk, 0));
+            if (text && *text) {
+                start = std::atoll(text);
+                break;
+            }
+        }
+        sqlite3_reset(walk);
+        long long candidate = start + 1;
+        for (;;) {
+            std::string text = std::to_string(candidate);
+            sqlite3_bind_text(lookup, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+            bool taken = sqlite3_step(lookup) == SQLITE_ROW;
+            sqlite3_reset(lookup);
+            if (!taken)
+                break;
+            ++candidate;
+        }
+        if (candidate != kCustomers + 1)
+            state.SkipWithError("wrong number");
+    }
+}
+BENCHMARK(BM_FirstFreeCustomerNumber_Baseline)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- post codes
+
+const std::vector<std::string>& postCodes()
+{
+    static const std::vector<std::string> codes = {"111 22", "753 20", "411 05", "0010", "981 99", "5003", "211 19"};
+    return codes;
+}
+
+void BM_PostCodeLookup(benchmark::State& state)
+{
+    BigRegisters::use();
+    Program p;
+    auto& w = p.app.show<zk::customers::Form8>();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& code = postCodes()[i++ % postCodes().size()];
+        p.app.dispatch([&] {
+            w.Text4.setText(code);
+            w.Text5.setText("");
+            zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
+        });
+        benchmark::DoNotOptimize(w.Text5.text());
+    }
+}
+BENCHMARK(BM_PostCodeLookup)->Unit(benchmark::kMicrosecond);
+
+void BM_PostCodeLookup_Baseline(benchmark::State& state)
+{
+    Plain db(BigRegisters::use().postCodes());
+    Statement st(db, "SELECT Sted FROM Postnrba WHERE Postnr = ? ORDER BY rowid LIMIT 1");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& code = postCodes()[i++ % postCodes().size()];
+        sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+        sqlite3_reset(st);
+    }
+}
+BENCHMARK(BM_PostCodeLookup_Baseline)->Unit(benchmark::kMicrosecond);
+
+} // namespace
