@@ -53,9 +53,9 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
             Label12.setFontBold(true);
             top += 300;
         }
-        messages::placeLabel(*r.label, 120, top + 30, 1335, 255, r.caption);
+        messages::placeLabel(*r.label, 60, top + 30, 1500, 255, r.caption);
         r.label->setAlignment(1);
-        r.box->move(1560, top, r.width, 285);
+        r.box->move(1620, top, r.width, 285);
         if (r.field) {
             r.box->bind(Data1, r.field);
             r.box->setLocked(true);
