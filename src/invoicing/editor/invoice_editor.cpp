@@ -215,9 +215,12 @@ void Form5::layOut()
     placeLabel(Label29, 5400, kTotalsTop + kRow + 30, 2000, 255, "Summa exkl.:");
     Label29.setAlignment(1);
     amount(Label17, kSumExcl, kTotalsTop + kRow);
-    placeLabel(Label32, kVat.left - 200, kTotalsTop + kRow + 30, kVat.width + 180, 255, "inkl. moms:");
-    Label32.setAlignment(1);
+    // The total including VAT keeps to the right of its column, so that its
+    // caption has room beside it.
+    placeLabel(Label32, kVat.left, kTotalsTop + kRow + 30, 1100, 255, "inkl. moms:");
     amount(Label26, kSumIncl, kTotalsTop + kRow);
+    Label26.setLeft(kVat.left + 1100);
+    Label26.setWidth(kSumIncl.left + kSumIncl.width - Label26.left());
     placeLabel(Label34, 5400, kTotalsTop + 2 * kRow + 30, 2000, 255, "Moms:");
     Label34.setAlignment(1);
     amount(Label11, kSumExcl, kTotalsTop + 2 * kRow);
