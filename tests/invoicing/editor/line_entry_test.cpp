@@ -1,0 +1,247 @@
+// Entry in the document lines: the number cells' key notice and leave
+// notice, the clipboard flags, the Enter chain, the length of a line text,
+// and the deletion of a line.
+#include "editor_fixture.h"
+
+#include "invoicing/editor/line_deletion.h"
+#include "messages/field_too_long_notice.h"
+#include "messages/number_only_notices.h"
+
+namespace zk::test {
+namespace {
+
+using invoicing::Form5;
+
+class LineEntryTest : public EditorTest {
+protected:
+    // A new order, so that the lines start empty.
+    Form5& newOrder()
+    {
+        Form5& e = openEditor();
+        user.click(e.Command1);
+        return e;
+    }
+};
+
+TEST_F(LineEntryTest, ADecimalCommaPriceIsTakenAndLeavingRecalculates)
+{
+    Form5& e = newOrder();
+    user.type(e.g[0], "Vara\r");
+    user.type(e.d[0], "2\r");
+    user.type(e.c[0], "12,50\r");
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53a>());
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53b>());
+    EXPECT_EQ(e.e[0].caption(), "25,00");
+    EXPECT_EQ(e.f[0].caption(), "31,25");
+}
+
+TEST_F(LineEntryTest, AWrongKeyInANumberCellIsReportedAndStaysInTheCell)
+{
+    struct Case {
+        forms::ControlArray<forms::TextBox> Form5::*cells;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&Form5::d, "5-d", "Fältet Antal kan endast innehålla tal, minus och decimal tecken."},
+        {&Form5::c, "5-c", "Fältet Pris kan endast innehålla tal, minus och decimal tecken."},
+        {&Form5::b, "5-b", "Fältet Rabatt kan endast innehålla tal, minus og decimal tecken."},
+        {&Form5::a, "5-a", "Fältet Moms kan endast innehålla tal, minus och decimal tecken."},
+    };
+    Form5& e = newOrder();
+    // A line with a text: a line without one loses its price and VAT on
+    // every recalculation.
+    app.dispatch([&] { e.g[3].setText("Vara"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        forms::TextBox& cell = (e.*c.cells)[3];
+        user.type(cell, "1x");
+        auto& notice = app.form<messages::FormMsgF53a>();
+        EXPECT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), "Här kan endast tal användas");
+        EXPECT_EQ(notice.Label7.caption(), c.message);
+        EXPECT_EQ(notice.Label3.caption(), c.code);
+        EXPECT_EQ(notice.Label4.caption(), "3");
+        EXPECT_EQ(cell.text(), "1x");
+
+        // "|" and "'" are reported too, but never go in.
+        user.type(cell, "'|");
+        EXPECT_EQ(cell.text(), "1x");
+
+        // Leaving while the key notice is open gives no second notice.
+        user.focus(e.g[0]);
+        EXPECT_FALSE(app.isLoaded<messages::FormMsgF53b>());
+        app.dispatch([&] {
+            app.unload<messages::FormMsgF53a>();
+            cell.setText("");
+        });
+    }
+}
+
+TEST_F(LineEntryTest, PastedLettersAreReportedOnLeavingAndNothingIsRecalculated)
+{
+    Form5& e = newOrder();
+    user.type(e.g[0], "Vara\r");
+    user.type(e.d[0], "2\r");
+    user.type(e.c[0], "10\r");
+    ASSERT_EQ(e.e[0].caption(), "20,00");
+
+    user.focus(e.d[0]);
+    user.press('V', forms::key::CtrlMask);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53a>());
+    user.paste(e.d[0], "tre");
+    user.focus(e.g[1]);
+    auto& notice = app.form<messages::FormMsgF53b>();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_EQ(notice.caption(), "Endast tal kan användas här");
+    EXPECT_EQ(notice.Label3.caption(), "5-d");
+    EXPECT_EQ(notice.Label4.caption(), "0");
+    EXPECT_EQ(e.e[0].caption(), "20,00");
+
+    // Its "Tillbaka" selects the cell for typing over.
+    user.click(notice.Command2);
+    EXPECT_EQ(app.focused(), &e.d[0]);
+    EXPECT_EQ(e.d[0].selLength(), static_cast<int>(e.d[0].text().size()));
+}
+
+TEST_F(LineEntryTest, CtrlWithShiftSetsNoFlagAndItsCharacterIsTested)
+{
+    Form5& e = newOrder();
+    user.focus(e.d[0]);
+    user.press('V', forms::key::CtrlMask | forms::key::ShiftMask);
+    EXPECT_TRUE(app.isLoaded<messages::FormMsgF53a>());
+}
+
+TEST_F(LineEntryTest, LeavingAnEmptyNumberCellRecalculatesWithoutANotice)
+{
+    Form5& e = newOrder();
+    app.dispatch([&] { fillLines({{"Vara", "1", "40", "", "25"}}); });
+    user.focus(e.b[0]);
+    user.focus(e.a[0]);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53b>());
+    EXPECT_EQ(e.f[0].caption(), "50,00");
+}
+
+TEST_F(LineEntryTest, EnterWalksTheLineAndTheVatColumn)
+{
+    struct Case {
+        forms::ControlArray<forms::TextBox> Form5::*from;
+        int row;
+        forms::ControlArray<forms::TextBox> Form5::*to;
+        int toRow;
+    };
+    const Case cases[] = {
+        {&Form5::g, 5, &Form5::d, 5}, {&Form5::d, 5, &Form5::c, 5},  {&Form5::c, 5, &Form5::b, 5},
+        {&Form5::b, 5, &Form5::g, 6}, {&Form5::a, 5, &Form5::a, 6},  {&Form5::a, 17, &Form5::a, 17},
+        {&Form5::b, 17, &Form5::b, 17},
+    };
+    Form5& e = newOrder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        forms::TextBox& from = (e.*c.from)[c.row];
+        user.type(from, "\r");
+        EXPECT_EQ(app.focused(), &(e.*c.to)[c.toRow]);
+        EXPECT_EQ(from.text(), "");
+    }
+}
+
+TEST_F(LineEntryTest, ALineTextOverFiftyCharactersIsRecalculatedThenReported)
+{
+    Form5& e = newOrder();
+    app.dispatch([&] { fillLines({{"", "1", "10", "", "0"}}); });
+    user.type(e.g[0], std::string(50, 'a'));
+    user.focus(e.d[0]);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53>());
+
+    user.type(e.g[0], "b|'");
+    user.focus(e.d[0]);
+    EXPECT_EQ(e.g[0].text(), std::string(50, 'a') + "b");
+    EXPECT_EQ(e.e[0].caption(), "10,00");
+    auto& notice = app.form<messages::FormMsgF53>();
+    EXPECT_EQ(notice.Label7.caption(), "Fältet Produkt / Tjänst kan ha 50 tecken inkl. mellanslag.");
+    EXPECT_EQ(notice.Label1.caption(), "Du har nu använt: 51 tecken.");
+    EXPECT_EQ(notice.Label3.caption(), "G");
+    user.click(notice.Command2);
+    EXPECT_EQ(app.focused(), &e.g[0]);
+    EXPECT_EQ(e.g[0].selStart(), 50);
+}
+
+TEST_F(LineEntryTest, ADoubleClickOnALineTextAsksToDeleteThatLine)
+{
+    Form5& e = newOrder();
+    user.dblClick(e.g[7]);
+    auto& question = app.form<invoicing::FormMsgF56>();
+    EXPECT_TRUE(question.visible());
+    EXPECT_EQ(question.caption(), "Vill du Ta Bort ?");
+    EXPECT_EQ(question.Label7.caption(), "Vill du ta bort Produkten / Tjänsten ?");
+    EXPECT_EQ(question.Label2.caption(), "7");
+    user.dblClick(e.g[2]);
+    EXPECT_EQ(question.Label2.caption(), "2");
+    user.click(question.Command1);
+    EXPECT_FALSE(app.isLoaded<invoicing::FormMsgF56>());
+}
+
+// Lines as "text:quantity", "" for an empty line.
+std::vector<std::string> linesOf(Form5& e, int count)
+{
+    std::vector<std::string> out;
+    for (int row = 0; row < count; ++row)
+        out.push_back(e.g[row].text().empty() && e.d[row].text().empty() ? ""
+                                                                         : e.g[row].text() + ":" + e.d[row].text());
+    return out;
+}
+
+TEST_F(LineEntryTest, YesDeletesTheLineAndMovesEachBlockBelowAGapUpOnePlace)
+{
+    struct Case {
+        const char* why;
+        std::vector<Line> lines;
+        int deleted;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"five lines, the second deleted",
+         {{"A", "1", "1"}, {"B", "2", "1"}, {"C", "3", "1"}, {"D", "4", "1"}, {"E", "5", "1"}}, 1,
+         {"A:1", "C:3", "D:4", "E:5", "", ""}},
+        {"the last filled line: nothing moves",
+         {{"A", "1", "1"}, {"B", "2", "1"}}, 1, {"A:1", "", "", "", "", ""}},
+        {"one pass moves a block one place only",
+         {{"A", "1", "1"}, {}, {}, {"D", "4", "1"}}, 1, {"A:1", "", "D:4", "", "", ""}},
+        {"the gap between two blocks stays",
+         {{"A", "1", "1"}, {"B", "2", "1"}, {}, {"D", "4", "1"}, {"E", "5", "1"}}, 0,
+         {"B:2", "", "D:4", "E:5", "", ""}},
+        {"an empty text with numbers is overwritten by the line below",
+         {{"A", "1", "1"}, {"", "9", "9"}, {"C", "3", "1"}}, 0, {"", "C:3", "", "", "", ""}},
+        {"an empty line deleted loses its numbers",
+         {{"", "9", "9"}, {"B", "2", "1"}}, 0, {"B:2", "", "", "", "", ""}},
+    };
+    Form5& e = newOrder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        app.dispatch([&] {
+            for (int row = 0; row < invoicing::kLines; ++row)
+                for (forms::TextBox* cell : {&e.g[row], &e.d[row], &e.c[row], &e.b[row], &e.a[row]})
+                    cell->setText("");
+            fillLines(c.lines);
+            e.regne();
+        });
+        user.dblClick(e.g[c.deleted]);
+        user.click(app.form<invoicing::FormMsgF56>().Command2);
+        EXPECT_EQ(linesOf(e, 6), c.after);
+        EXPECT_FALSE(app.isLoaded<invoicing::FormMsgF56>());
+    }
+    // The totals follow the lines left.
+    EXPECT_EQ(e.Label17.caption(), "2,00");
+}
+
+TEST_F(LineEntryTest, NoLeavesTheDocumentAsItWas)
+{
+    Form5& e = newOrder();
+    app.dispatch([&] { fillLines({{"A", "1", "1"}, {"B", "2", "1"}}); });
+    user.dblClick(e.g[0]);
+    user.click(app.form<invoicing::FormMsgF56>().Command1);
+    EXPECT_EQ(linesOf(e, 2), (std::vector<std::string>{"A:1", "B:2"}));
+}
+
+} // namespace
+} // namespace zk::test
