@@ -121,6 +121,24 @@ TEST_F(Notices, FocusCodeGivesTheInvoiceSearchTheFocusAgain)
     EXPECT_EQ(app.focused(), &editor.Text10);
 }
 
+TEST_F(Notices, QuantityCodeSelectsTheQuantityOfTheLineInLabel2)
+{
+    auto& editor = app.show<test::InvoiceEditor>();
+    editor.d[4].setText("12x");
+    user.focus(editor.Text1);
+    EXPECT_EQ(app.form<FormMsgF52>().Label2.caption(), "1");
+    app.dispatch([&] {
+        auto& n = showMsgF52(app, "Fel antal", "Antalet kan inte användas.");
+        n.Label1.setCaption(FormMsgF52::kFocusQuantity);
+        n.Label2.setCaption("4");
+    });
+    user.click(app.form<FormMsgF52>().Command2);
+    EXPECT_FALSE(app.isLoaded<FormMsgF52>());
+    EXPECT_EQ(app.focused(), &editor.d[4]);
+    EXPECT_EQ(editor.d[4].selStart(), 0);
+    EXPECT_EQ(editor.d[4].selLength(), 3);
+}
+
 TEST_F(Notices, FocusCodeWithoutAShownEditorOnlyCloses)
 {
     struct Case {
@@ -132,6 +150,7 @@ TEST_F(Notices, FocusCodeWithoutAShownEditorOnlyCloses)
         {"Text10", false, false, "the editor is not loaded and is not loaded by the notice"},
         {"Text10", true, false, "the editor is hidden"},
         {"Text1", true, true, "another code"},
+        {"5-d", false, false, "a quantity code without the editor"},
         {"", true, true, "no code"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,60 @@
+// The editor's commands that act whatever the status, and those that act at
+// once on a printed document.
+#include "editor_fixture.h"
+
+#include "invoicing/editor/save_dialogs.h"
+
+namespace zk::test {
+namespace {
+
+using invoicing::Form5;
+
+TEST_F(EditorTest, SkrivUtMerPrintsWithTheGiroFormOnlyForBankgiro)
+{
+    Form5& e = openEditor();
+    struct Case { const char* giro; const char* utenGiro; };
+    for (const Case& c : {Case{"Ja", ""}, Case{"Nei", "Nei"}, Case{"ja", "Nei"}, Case{"", "Nei"}}) {
+        SCOPED_TRACE(c.giro);
+        app.dispatch([&] {
+            settings().Text19.setText(c.giro);
+            e.Label59.setCaption("x");
+        });
+        user.click(e.Command2);
+        EXPECT_EQ(e.Label59.caption(), c.utenGiro);
+    }
+}
+
+TEST_F(EditorTest, TillbakaOnAPrintedDocumentClosesTheEditorAndTheSettingsAndKeepsWhatWasTyped)
+{
+    Form5& e = openEditor();   // a reminder: printed
+    app.dispatch([&] {
+        e.Text13.setText("Eva");
+        e.g[0].setText("");    // a line emptied: its cells are stored as "0"
+        e.d[0].setText("");
+        e.c[0].setText("");
+    });
+    user.click(e.Command9);
+    EXPECT_FALSE(app.isLoaded<Form5>());
+    EXPECT_FALSE(app.isLoaded<settings::Form6>());
+    EXPECT_FALSE(app.isLoaded<invoicing::Form75>());
+    EXPECT_EQ(stored(4, "vref"), "Eva");
+    EXPECT_EQ(stored(4, "c0"), "0");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(EditorTest, CommandsThatNeverAskActAtOnceOnADocumentNotYetPrinted)
+{
+    Form5& e = openEditor();
+    user.click(e.Command11);   // the order
+    ASSERT_EQ(e.Text17.text(), "O");
+    for (forms::CommandButton* b : {&e.Command15, &e.Command2, &e.Command7, &e.Command4, &e.Command5}) {
+        SCOPED_TRACE(b->caption());
+        user.click(*b);
+        for (const char* dialog : {"Form75", "Form76", "Form77", "Form78", "Form79"})
+            EXPECT_EQ(app.findLoaded(dialog), nullptr) << dialog;
+        EXPECT_TRUE(e.visible());
+    }
+}
+
+} // namespace
+} // namespace zk::test
