@@ -2,7 +2,10 @@
 
 #include "common/look.h"
 #include "common/work_tables.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "messages/message_windows.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/runtime.h"
 
 #include <exception>
 
@@ -70,17 +73,37 @@ Form41::Form41(forms::Application& app) : Form(app, "Form41")
     Command4.setTabIndex(1);
     Command4.Click.set([this] { unload(); });
 
-    // Going to a document opens it in the invoice editor, and the printout
-    // goes with the journal's printouts; both arrive with those modules.
+    Label3.bind(Data1, "Fakturanr");
+    Label3.setVisible(false);
     Command3.move(6210, 5880, 1500, 420);
     Command3.setCaption("Gå till Faktura");
     Command3.setTabIndex(2);
+    Command3.Click.set([this] { goToDocument(); });
+    DBGrid1.DblClick.set([this] { goToDocument(); });
+    // The printout goes with the journal's printouts and arrives with them.
     Command2.move(7710, 5880, 1500, 420);
     Command2.setCaption("Skriv Ut");
     Command2.setTabIndex(3);
 }
 
 void Form41::Form_Load() { centre(0); }
+
+void Form41::goToDocument()
+{
+    try {
+        const std::int32_t number = rt::clng(Label3.caption());
+        auto& editor = app().show<invoicing::Form5>();
+        if (!editor.hentDokument(number)) {
+            // The document went after the list was made: the editor stays
+            // where it was, and the list stays for another row.
+            messages::showMsgF52(app(), "Fakturanumret finns inte", "Fakturanumret finns inte.");
+            return;
+        }
+        unload();
+    } catch (const std::exception&) {
+        // A row without a number, or a failure on the way: what was done stays.
+    }
+}
 
 // Every way of closing the list (its "Tillbaka", the title bar, or another
 // window unloading it) ends here: the list disappears first, then the work

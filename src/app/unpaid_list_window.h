@@ -26,6 +26,7 @@ public:
     forms::Label Label6{*this, "Label6"};
     forms::Label Label1{*this, "Label1"};     // "Totalt Utestående:"
     forms::Label Label4{*this, "Label4"};     // the total, written by the opener
+    forms::Label Label3{*this, "Label3"};     // hidden: Fakturanr of the current row
     forms::CommandButton Command4{*this, "Command4"};   // "Tillbaka"
     forms::CommandButton Command3{*this, "Command3"};   // "Gå till Faktura"
     forms::CommandButton Command2{*this, "Command2"};   // "Skriv Ut"
@@ -35,6 +36,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+
+private:
+    // "Gå till Faktura" and a double click on a row: the row's document in
+    // the invoice editor, and the list closes.
+    void goToDocument();
 };
 
 } // namespace zk::app

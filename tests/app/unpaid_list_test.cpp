@@ -5,6 +5,7 @@
 
 #include "app/menu_actions.h"
 #include "app/unpaid_list_window.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 
 using namespace zk;
@@ -226,3 +227,39 @@ TEST_F(UnpaidList, AnUnreadableAmountEndsTheFillWithoutAMessage)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Label4.caption(), "100,00");
 }
+
+namespace {
+
+TEST_F(UnpaidList, GoingToAnInvoiceOpensItInTheEditorAndClosesTheList)
+{
+    for (const char* how : {"Gå till Faktura", "double click"}) {
+        SCOPED_TRACE(how);
+        Form41* list = fill();
+        ASSERT_NE(list, nullptr);
+        user.selectGridRow(list->DBGrid1, 1);   // document 3, the order
+        if (std::string(how) == "double click")
+            user.dblClickGridRow(list->DBGrid1, 1);
+        else
+            user.click(list->Command3);
+        EXPECT_FALSE(app.isLoaded<Form41>());
+        auto& editor = app.form<invoicing::Form5>();
+        EXPECT_EQ(app.activeForm(), &editor);
+        EXPECT_EQ(editor.Text8.text(), "3");
+        EXPECT_EQ(editor.f[1].caption(), "437,50");
+        EXPECT_EQ(workTable().size(), 1u);
+    }
+}
+
+TEST_F(UnpaidList, AnInvoiceGoneSinceTheListWasMadeIsReportedAndTheEditorStays)
+{
+    Form41* list = fill();
+    ASSERT_NE(list, nullptr);
+    invoices()->execute("DELETE FROM fakt WHERE Fakturanr = 4");
+    user.selectGridRow(list->DBGrid1, 2);
+    user.click(list->Command3);
+    EXPECT_TRUE(app.isLoaded<Form41>());
+    EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Fakturanumret finns inte");
+    EXPECT_EQ(app.form<invoicing::Form5>().Text8.text(), "1");
+}
+
+} // namespace

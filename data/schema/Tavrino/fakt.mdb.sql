@@ -128,6 +128,10 @@ CREATE TABLE fakt (
     d37 DOUBLE
 );
 
+-- Documents are found by their number: when a document is saved, searched
+-- or opened from a list, and when a new one is numbered.
+CREATE INDEX fakt_Fakturanr ON fakt (Fakturanr);
+
 -- Four demonstration documents, numbered 1 to 4; the values stand in the
 -- order of the fields: the first seven, the other header fields, then the
 -- lines' texts, quantities, unit prices, percents and VAT percents.
