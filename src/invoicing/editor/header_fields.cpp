@@ -20,7 +20,6 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/number_only_notices.h"
-#include "platform/data/recordset.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
@@ -88,11 +87,11 @@ void Form5::wireFields()
     });
     Text4.LostFocus.set([this] {
         lengthChecked(*this, Text4);
-        postCodeLookup();
+        customers::completeTown(app(), Data6, Text4, Text11);
     });
     Text11.LostFocus.set([this] {
         lengthChecked(*this, Text11);
-        townLookup();
+        customers::completePostCode(app(), Data6, Text4, Text11);
     });
 
     // The document rebate.
@@ -261,30 +260,6 @@ void Form5::Text7_LostFocus()
     } catch (const std::exception&) {
         // An invoice date that is empty or no date leaves the payment days.
     }
-}
-
-// ------------------------------------------------------------ the post-code book
-
-// The editor's own copy of the book, opened by its first lookup: a book
-// that cannot be read fails that lookup silently.
-void Form5::openPostCodeBook()
-{
-    if (!Data6.databaseName().empty())
-        return;
-    Data6.setDatabaseName("C:\\Tavrino\\POSTNR1.MDB");
-    Data6.setRecordSource("Postnrba");
-}
-
-void Form5::postCodeLookup()
-{
-    openPostCodeBook();
-    customers::completeTown(app(), Data6, Text4, Text11);
-}
-
-void Form5::townLookup()
-{
-    openPostCodeBook();
-    customers::completePostCode(app(), Data6, Text4, Text11);
 }
 
 } // namespace zk::invoicing

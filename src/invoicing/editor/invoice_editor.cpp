@@ -5,6 +5,7 @@
 #include "invoicing/editor/invoice_editor.h"
 
 #include "common/look.h"
+#include "customers/post_code_book.h"
 #include "messages/notice_look.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/types.h"
@@ -299,7 +300,7 @@ void Form5::bindFields()
 {
     Data1.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
     Data1.setRecordSource("fakt");
-    // The post-code book opens with its first lookup (header_fields.cpp).
+    customers::openPostCodeBook(Data6, customers::PostCodeBook::InvoiceEditor);
 
     struct Bound {
         forms::Control* control;

@@ -65,7 +65,7 @@ public:
 
     // ---------------------------------------------------------------- data
     data::DataControl Data1{*this, "Data1"};   // fakt of c:\Tavrino\FAKT.MDB: the open document
-    data::DataControl Data6{*this, "Data6"};   // Postnrba of c:\Tavrino\POSTNR1.MDB, read only
+    data::DataControl Data6{*this, "Data6"};   // the post-code book POSTNR1.MDB, read only
 
     // ------------------------------------------------------ header (bound)
     forms::TextBox Text8{*this, "Text8"};     // Fakturanr, the document number ("#####")
@@ -343,9 +343,6 @@ private:
     void Text6_LostFocus();
     void Text7_LostFocus();
     void Text22_LostFocus();
-    void openPostCodeBook();
-    void postCodeLookup();
-    void townLookup();
 
     common::CtrlShortcuts ctrlKeys_;
 };

@@ -104,7 +104,8 @@ TEST_F(HeaderTest, EnterWalksTheHeaderAndTheNameSkipsAHiddenCustomerNumber)
 TEST_F(HeaderTest, BarAndApostropheNeverGoIntoATextAndAreReportedOnlyWhereAFilterAsksForThem)
 {
     Form5& e = newOrder();
-    for (forms::TextBox* plain : {&e.Text1, &e.Text2, &e.Text4, &e.Text11, &e.Text13, &e.Text25}) {
+    app.dispatch([&] { e.Text11.setText("Ort"); });   // no post-code lookup
+    for (forms::TextBox* plain : {&e.Text1, &e.Text2, &e.Text4, &e.Text15, &e.Text13, &e.Text25}) {
         SCOPED_TRACE(plain->name());
         app.dispatch([&] { plain->setText(""); });
         user.type(*plain, "O'|k");
