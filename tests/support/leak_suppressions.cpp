@@ -10,3 +10,11 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
            "leak:libglib\n"
            "leak:libdbus\n";
 }
+
+// The leak checker's walk over the dynamic thread-local storage of libraries
+// that were loaded and unloaded again (Qt's image plugins) can read a stale
+// range and crash the test program after every test passed, depending on
+// how the program happens to be laid out in memory. Not following
+// __tls_get_addr avoids that walk; the threads' stacks, registers and static
+// thread-local storage are still searched for pointers.
+extern "C" __attribute__((used)) const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
