@@ -644,14 +644,17 @@ struct Recordset::Impl {
         if (from >= to)
             return;
         auto first = static_cast<std::size_t>(from), last = static_cast<std::size_t>(to - 1);
-        if (ascending) {
+        // Table order: the rows between the first and the last, unless the
+        // recordset holds few of those (a query that picks its rows).
+        std::size_t wanted = last - first + 1;
+        if (ascending && static_cast<std::uint64_t>(rows[last] - rows[first]) < 4 * wanted) {
             keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {rows[first], rows[last]},
-                               last - first + 1));
+                               wanted));
             return;
         }
         // Padded to a power of two, so that few statements are prepared.
         std::size_t n = 1;
-        while (n < last - first + 1)
+        while (n < wanted)
             n *= 2;
         std::string sql = selectHead + "WHERE rowid IN (?";
         std::vector<Value> args{rows[first]};
@@ -659,7 +662,7 @@ struct Recordset::Impl {
             sql += ", ?";
             args.emplace_back(rows[std::min(first + i, last)]);
         }
-        keep(db->queryRows(sql + ") ORDER BY rowid", args, last - first + 1));
+        keep(db->queryRows(sql + ") ORDER BY rowid", args, wanted));
     }
 
     // Points r at the row at position p, reading it when it is not kept; a

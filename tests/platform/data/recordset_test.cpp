@@ -527,6 +527,17 @@ TEST_F(ManyRows, MovesJumpsAndGridReadsGiveTheStoredRows)
     EXPECT_EQ(walkForward(byName), sorted);
     EXPECT_EQ(walkBackward(byName), reversed(sorted));
     EXPECT_EQ(names(byName), sorted);
+
+    // A query that picks every fifth row, and finds among its rows only.
+    auto picked = Recordset::fromQuery(db, "SELECT * FROM Kunde WHERE Antall = ?", {std::int64_t{3}});
+    Names threes = storedNames("WHERE Antall = 3 ORDER BY rowid");
+    EXPECT_EQ(walkForward(*picked), threes);
+    EXPECT_EQ(walkBackward(*picked), reversed(threes));
+    Criteria late("Navn", ">=", std::string("Kund 5"));
+    Names found;
+    for (picked->findFirst(late); !picked->noMatch(); picked->findNext(late))
+        found.push_back(picked->text("Navn"));
+    EXPECT_EQ(found, storedNames("WHERE Antall = 3 AND Navn >= 'Kund 5' ORDER BY rowid"));
 }
 
 TEST_F(ManyRows, WritesElsewhereAreSeenWhenTheRowBecomesCurrent)
