@@ -1,6 +1,7 @@
 // A drive C with the delivered installation and many items in stock
-// location 1, built once per size and kept for the whole run, and a plain
-// SQLite connection to the same file for the baselines.
+// location 1, built once per size and kept for the whole run; a plain
+// SQLite connection to the same file for the baselines; and the measuring
+// of a figure of ours against its baseline in turn.
 #pragma once
 
 #include "platform/data/database.h"
@@ -8,8 +9,10 @@
 #include "platform/system/paths.h"
 #include "support/temp_drive.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -102,5 +105,30 @@ public:
 private:
     sqlite3_stmt* st_ = nullptr;
 };
+
+// Runs ours and then the baseline on each iteration, so that both meet the
+// same load of the machine. The benchmark's time is ours; the counters give
+// the baseline's mean time in microseconds and the ratio of the two.
+// Register with UseManualTime().
+template <typename Ours, typename Baseline>
+void versus(benchmark::State& state, Ours&& ours, Baseline&& baseline)
+{
+    using Clock = std::chrono::steady_clock;
+    double mine = 0, theirs = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        ours();
+        auto middle = Clock::now();
+        baseline();
+        auto end = Clock::now();
+        double once = std::chrono::duration<double>(middle - start).count();
+        mine += once;
+        theirs += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(once);
+    }
+    auto n = static_cast<double>(state.iterations());
+    state.counters["baseline_us"] = benchmark::Counter(n > 0 ? theirs * 1e6 / n : 0);
+    state.counters["ratio"] = benchmark::Counter(theirs > 0 ? mine / theirs : 0);
+}
 
 } // namespace zk::bench

@@ -1,6 +1,7 @@
 // The inventory window over a stock location of many items: the search by
 // the first letters of an item's name and the location's total on the
-// screen, each against the query that answers it on SQLite directly.
+// screen, each against the query that answers it on SQLite directly. The
+// figures are the "ratio" counters.
 #include "common/type_ahead.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
@@ -16,6 +17,7 @@ namespace {
 
 using zk::bench::Statement;
 using zk::bench::StockItems;
+using zk::bench::versus;
 namespace data = zk::data;
 namespace forms = zk::forms;
 
@@ -51,63 +53,55 @@ struct InventoryWindow {
     }
 };
 
+// One key: the window finds the first item not less than the text and
+// shows it. The baseline is the one LIMIT 1 query that finds that item.
 void BM_TypeAhead(benchmark::State& state)
 {
-    StockItems::use(kItems);
-    InventoryWindow w;
-    auto texts = typed(state.range(0) != 0);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& text = texts[i++ % texts.size()];
-        w.app.dispatch([&] { benchmark::DoNotOptimize(zk::common::findFrom(w.window->Data1, "Vare", text)); });
-    }
-}
-BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void BM_TypeAhead_Baseline(benchmark::State& state)
-{
     StockItems& items = StockItems::use(kItems);
-    StockItems::Plain db(items.file());
+    InventoryWindow w;
+    StockItems::Plain plain(items.file());
+    Statement st(plain, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
     auto texts = typed(state.range(0) != 0);
     std::size_t i = 0;
-    Statement st(db, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
-    for (auto _ : state) {
-        const std::string& text = texts[i++ % texts.size()];
-        sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < 7; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_reset(st);
-    }
+    versus(
+        state,
+        [&] {
+            const std::string& text = texts[i % texts.size()];
+            w.app.dispatch([&] { benchmark::DoNotOptimize(zk::common::findFrom(w.window->Data1, "Vare", text)); });
+        },
+        [&] {
+            const std::string& text = texts[i++ % texts.size()];
+            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < 7; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sqlite3_reset(st);
+        });
 }
-BENCHMARK(BM_TypeAhead_Baseline)->ArgName("far")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Summera på skärm": the window walks the location item by item (at most
 // 30,002 of them, as the walk is bounded) through its bound fields. The
 // baseline reads the same items' three numbers in one SELECT and sums them.
 void BM_InventoryTotal(benchmark::State& state)
 {
-    StockItems::use(kItems);
-    InventoryWindow w;
-    for (auto _ : state) {
-        w.user.click(w.window->Command11);
-        benchmark::DoNotOptimize(w.window->Text11.text());
-    }
-}
-BENCHMARK(BM_InventoryTotal)->Unit(benchmark::kMillisecond);
-
-void BM_InventoryTotal_Baseline(benchmark::State& state)
-{
     StockItems& items = StockItems::use(kItems);
-    StockItems::Plain db(items.file());
-    for (auto _ : state) {
-        Statement st(db, "SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002");
-        double total = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            total += sqlite3_column_double(st, 0) * sqlite3_column_double(st, 1) / sqlite3_column_double(st, 2);
-        benchmark::DoNotOptimize(total);
-    }
+    InventoryWindow w;
+    StockItems::Plain plain(items.file());
+    versus(
+        state,
+        [&] {
+            w.user.click(w.window->Command11);
+            benchmark::DoNotOptimize(w.window->Text11.text());
+        },
+        [&] {
+            Statement st(plain, "SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002");
+            double total = 0;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                total += sqlite3_column_double(st, 0) * sqlite3_column_double(st, 1) / sqlite3_column_double(st, 2);
+            benchmark::DoNotOptimize(total);
+        });
 }
-BENCHMARK(BM_InventoryTotal_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryTotal)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
