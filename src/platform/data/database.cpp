@@ -629,9 +629,10 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
     std::string name = tableName(table);
     std::vector<FieldInfo> fields;
     // cid, name, type, notnull, dflt_value, pk
-    for (const auto& row : query("SELECT name, type, pk FROM pragma_table_info(?)", {name})) {
+    for (const auto& row : query("SELECT name, type, pk, \"notnull\" FROM pragma_table_info(?)", {name})) {
         fields.push_back(fieldFromDeclaration(std::get<std::string>(row[0]), displayText(row[1]),
                                               std::get<std::int64_t>(row[2]) != 0));
+        fields.back().notNull = std::get<std::int64_t>(row[3]) != 0;
     }
     // Single-column unique indexes (UNIQUE constraints and unique keys).
     for (const auto& index : query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {name})) {

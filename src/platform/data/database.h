@@ -38,6 +38,7 @@ struct FieldInfo {
     int size = 255;              // characters, for text
     bool required = false;
     bool unique = false;
+    bool notNull = false;        // declared NOT NULL: never Null, so '' is stored empty
     bool isNumeric() const;
     bool isText() const;         // text, memo or date: kept as text
 };

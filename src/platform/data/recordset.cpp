@@ -34,6 +34,31 @@ std::string upperAscii(std::string_view s)
     return out;
 }
 
+// Field names compare and hash without regard to ASCII letter case.
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+struct FieldNameHash {
+    std::size_t operator()(const std::string& s) const
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(asciiUpper(c))) * 1099511628211ull;
+        return h;
+    }
+};
+
+struct FieldNameEqual {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (asciiUpper(a[i]) != asciiUpper(b[i]))
+                return false;
+        return true;
+    }
+};
+
 bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -385,6 +410,8 @@ struct Recordset::Impl {
     std::shared_ptr<Database> db;
     std::string table;              // the table written to; "" when read-only
     std::string rowsSql;            // the row ids, in the recordset's order
+    std::string declaredOrder;      // " ORDER BY <field> COLLATE SWEDISH, rowid", or "" for table order
+    std::uint64_t orderRead = 0;    // the file's change count when the rows were read in that order
     std::string selectHead;         // "SELECT rowid, <fields> FROM <table> "
     std::vector<Value> params;
     bool snapshot = false;          // a read-only query: rows kept whole
@@ -392,6 +419,7 @@ struct Recordset::Impl {
     std::vector<std::string> snapNames;
     bool allFields = true;          // fields are the table's (not a query's list)
     std::vector<FieldInfo> fields;
+    mutable std::unordered_map<std::string, std::size_t, FieldNameHash, FieldNameEqual> fieldPositions;
 
     std::vector<std::int64_t> rows;
     bool ascending = true;          // row ids rising: table order, found by halving
@@ -460,15 +488,32 @@ struct Recordset::Impl {
 
     std::size_t fieldIndex(const std::string& name) const
     {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const std::string& f = fields[i].name;
-            if (f.size() == name.size() && !f.empty() && f[0] == name[0] && f == name)
-                return i;
-        }
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (sameName(fields[i].name, name))
-                return i;
-        throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: " + name);
+        int i = findField(name);
+        if (i < 0)
+            throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: " + name);
+        return static_cast<std::size_t>(i);
+    }
+
+    // The index of a field by its name, letter case aside, or -1. Bound
+    // controls ask for their field on every move (a window may bind a
+    // hundred), so the names are kept in a map; an entry is checked against
+    // the field list on each use and the map built again when the list
+    // changed.
+    int findField(const std::string& name) const
+    {
+        auto lookUp = [&]() -> int {
+            auto it = fieldPositions.find(name);
+            if (it == fieldPositions.end() || it->second >= fields.size() || fields[it->second].name != it->first)
+                return -1;
+            return static_cast<int>(it->second);
+        };
+        int i = lookUp();
+        if (i >= 0)
+            return i;
+        fieldPositions.clear();
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            fieldPositions.emplace(fields[k].name, k);
+        return lookUp();
     }
 
     void loadRows()
@@ -488,6 +533,7 @@ struct Recordset::Impl {
             if (allFields)
                 fields = db->fields(table);
             rows = db->wholeNumbers(rowsSql, params);
+            orderRead = db->changeCount();
         }
         ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
         lastSearch.reset();
@@ -821,8 +867,11 @@ struct Recordset::Impl {
             const Condition& cond = c.conditions[k];
             std::string term;
             if (f.isText()) {
-                // Never-written fields read as empty, so '' finds them too.
-                term = "COALESCE(" + sqlName(f.name) + ", '') " + cond.op + " ? COLLATE SWEDISH";
+                // Never-written fields read as empty, so '' finds them too. A
+                // field declared NOT NULL is never Null: compared as it
+                // stands, its index can answer.
+                term = (f.notNull ? sqlName(f.name) : "COALESCE(" + sqlName(f.name) + ", '')") + " " + cond.op +
+                       " ? COLLATE SWEDISH";
                 s.args.push_back(displayText(cond.value));
             } else if (f.isNumeric()) {
                 if (isNull(cond.value)) {
@@ -968,6 +1017,27 @@ struct Recordset::Impl {
         hits.limit = limit;
     }
 
+    static constexpr int kUnknown = -2;
+
+    // In a declared order the first match is one statement away: the first
+    // row in that order that meets the criterion is the first position that
+    // does, as long as nothing was written since the rows were read in that
+    // order (a write may have moved a row's value away from its place, or
+    // added a row at the end). Returns its position, -1 when no row meets
+    // the criterion, kUnknown when the statement cannot tell.
+    int firstInDeclaredOrder(const Search& s)
+    {
+        if (ascending || declaredOrder.empty() || db->changeCount() != orderRead)
+            return kUnknown;
+        auto ids = db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE " + s.where + declaredOrder +
+                                        " LIMIT 1",
+                                    s.args);
+        if (ids.empty())
+            return -1;
+        int q = positionOf(ids.front());
+        return q >= 0 ? q : kUnknown;
+    }
+
     // The first position from p on, in the direction of step, whose row
     // meets the criterion; -1 when none does.
     int search(const Search& s, int p, int step)
@@ -979,6 +1049,11 @@ struct Recordset::Impl {
             return -1;
         }
         freshen();
+        if (p == 0 && step > 0) {
+            int q = firstInDeclaredOrder(s);
+            if (q != kUnknown)
+                return q;
+        }
         while (p >= 0 && p < size()) {
             if (sameSearch(s) && p >= hits.lo && p <= hits.hi) {
                 if (!hits.unknown.empty())
@@ -1128,6 +1203,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const std::string& table, con
     if (!orderBy.empty()) {
         std::string field = d->fields[d->fieldIndex(orderBy)].name;
         order = " ORDER BY " + sqlName(field) + " COLLATE SWEDISH, rowid";
+        d->declaredOrder = order;
     }
     d->rowsSql = "SELECT rowid FROM " + sqlName(table_) + order;
     d->selectHead = "SELECT rowid, * FROM " + sqlName(table_) + " ";
@@ -1338,7 +1414,7 @@ const std::vector<FieldInfo>& Recordset::fields() const { return d->fields; }
 
 bool Recordset::hasField(const std::string& name) const
 {
-    return std::any_of(d->fields.begin(), d->fields.end(), [&](const FieldInfo& f) { return sameName(f.name, name); });
+    return d->findField(name) >= 0;
 }
 
 bool Recordset::bof() const { return d->rows.empty() || (!d->deleted && d->pos < 0); }
