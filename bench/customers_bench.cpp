@@ -258,7 +258,7 @@ void BM_FirstFreeCustomerNumber(benchmark::State& state)
         if (w.Text11.text() != std::to_string(kCustomers + 1))
             state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
         state.PauseTiming();
-        p.app.dispatch([&] { w.Text11.setText(""); });
+        p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
         state.ResumeTiming();
     }
 }

@@ -564,9 +564,13 @@ void giveFirstFreeNumber(Form8& w)
     const std::string remembered = w.Text1.text();
     auto& rs = w.Data1.recordset();
 
-    // The first customer in the register's order that has a number.
+    // The first customer in the register's order that has a number. A new
+    // customer is written by reading the table afresh, so that it takes its
+    // place in the order and the finds below answer from that order at once.
     long long number = 1;
     bool walkedOff = false;
+    if (rs.editMode() == data::EditMode::AddNew)
+        w.Data1.refresh();
     rs.moveFirst();
     for (int step = 0; w.Text11.text().empty(); ++step) {
         if (step > kWalkSteps)
@@ -580,14 +584,14 @@ void giveFirstFreeNumber(Form8& w)
         }
     }
     if (!walkedOff) {
-        // Counting up from it, the first number no customer holds.
+        // Counting up from it, the first number no customer holds. Which
+        // customer holds a number matters not, only whether one does: the
+        // register's own record stays where the walk left it, and each
+        // number is one look into the number's index.
+        auto customers = data::openWindowsPath(w.Data1.databaseName());
         long long candidate = leadingNumber(w.Text11.text()) + 1;
-        for (;;) {
-            w.Data1.findFirst(data::Criteria("Felt1", "=", std::to_string(candidate)));
-            if (rs.noMatch())
-                break;
-            candidate = leadingNumber(w.Text11.text()) + 1;
-        }
+        while (!customers->query("SELECT 1 FROM Kunde WHERE Felt1 = ? LIMIT 1", {std::to_string(candidate)}).empty())
+            ++candidate;
         number = candidate;
     }
 
