@@ -1,7 +1,8 @@
 // The customer register, the pickers and the post-code book at 100,000
 // customers and 100,000 products: the name searches as the user types, the
 // first free customer number and the post-code lookup, each against the
-// query that answers it on SQLite directly, over the same files.
+// query that answers it on SQLite directly, over the same files. The
+// figures are the "ratio" counters.
 #include "customers/customer_picker.h"
 #include "customers/customer_register.h"
 #include "customers/post_code_book.h"
@@ -12,6 +13,7 @@
 #include "platform/system/paths.h"
 #include "pricelist/product_picker.h"
 #include "settings/settings_window.h"
+#include "stock_items.h"
 #include "support/temp_drive.h"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +29,9 @@ namespace {
 
 namespace data = zk::data;
 namespace forms = zk::forms;
+using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Statement;
+using zk::bench::versus;
 
 constexpr int kCustomers = 100000;
 constexpr int kProducts = 100000;
@@ -42,36 +47,6 @@ std::string scrambledName(const char* prefix, int i, int n)
     std::snprintf(text, sizeof text, "%s %06lld", prefix, scrambled);
     return text;
 }
-
-// A plain connection with the collation the columns declare.
-class Plain {
-public:
-    explicit Plain(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-        data::addSwedishCollation(db_);
-    }
-    ~Plain() { sqlite3_close(db_); }
-    Plain(const Plain&) = delete;
-    Plain& operator=(const Plain&) = delete;
-    operator sqlite3*() const { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    operator sqlite3_stmt*() const { return st_; }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
 
 // A drive with 100,000 customers and 100,000 products, built once.
 class BigRegisters {
@@ -165,22 +140,31 @@ struct Program {
     }
 };
 
-// The first row in `order` whose `field` is not less than the text, read
-// whole, as the window then shows it.
-void baselineSearch(benchmark::State& state, const std::filesystem::path& file, const char* sql,
-                    const std::vector<std::string>& texts)
+// One key typed into a name search: the window finds the first record
+// not less than the text and shows it. The baseline is the LIMIT 1 query
+// that finds that record, read whole.
+template <typename Window>
+void nameSearch(benchmark::State& state, const std::filesystem::path& file, const char* sql,
+                const std::vector<std::string>& texts, Window& window, forms::TextBox& box, Program& p)
 {
-    Plain db(file);
-    Statement st(db, sql);
+    Plain plain(file);
+    Statement st(plain, sql);
     std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& text = texts[i++ % texts.size()];
-        sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_reset(st);
-    }
+    versus(
+        state,
+        [&] {
+            const std::string& text = texts[i % texts.size()];
+            p.app.dispatch([&] { box.setText(text); });
+            benchmark::DoNotOptimize(window.Text1.text());
+        },
+        [&] {
+            const std::string& text = texts[i++ % texts.size()];
+            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            sqlite3_reset(st);
+        });
 }
 
 constexpr const char* kCustomerSearch =
@@ -191,111 +175,80 @@ constexpr const char* kProductSearch = "SELECT * FROM Produkter WHERE Produkt >=
 
 void BM_RegisterNameSearch(benchmark::State& state)
 {
-    BigRegisters::use();
+    BigRegisters& big = BigRegisters::use();
     Program p;
     auto& w = p.app.show<zk::customers::Form8>();
     p.user.click(w.Command4);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& text = typedCustomers()[i++ % typedCustomers().size()];
-        p.app.dispatch([&] { w.Text16.setText(text); });
-        benchmark::DoNotOptimize(w.Text1.text());
-    }
+    nameSearch(state, big.customers(), kCustomerSearch, typedCustomers(), w, w.Text16, p);
 }
-BENCHMARK(BM_RegisterNameSearch)->Unit(benchmark::kMicrosecond);
-
-void BM_RegisterNameSearch_Baseline(benchmark::State& state)
-{
-    baselineSearch(state, BigRegisters::use().customers(), kCustomerSearch, typedCustomers());
-}
-BENCHMARK(BM_RegisterNameSearch_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegisterNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_CustomerPickerNameSearch(benchmark::State& state)
 {
-    BigRegisters::use();
+    BigRegisters& big = BigRegisters::use();
     Program p;
     auto& w = p.app.show<zk::customers::Form7>();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& text = typedCustomers()[i++ % typedCustomers().size()];
-        p.app.dispatch([&] { w.Text4.setText(text); });
-        benchmark::DoNotOptimize(w.Text1.text());
-    }
+    nameSearch(state, big.customers(), kCustomerSearch, typedCustomers(), w, w.Text4, p);
 }
-BENCHMARK(BM_CustomerPickerNameSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CustomerPickerNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ProductPickerNameSearch(benchmark::State& state)
 {
-    BigRegisters::use();
+    BigRegisters& big = BigRegisters::use();
     Program p;
     auto& w = p.app.show<zk::pricelist::Form10>();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& text = typedProducts()[i++ % typedProducts().size()];
-        p.app.dispatch([&] { w.Text4.setText(text); });
-        benchmark::DoNotOptimize(w.Text1.text());
-    }
+    nameSearch(state, big.products(), kProductSearch, typedProducts(), w, w.Text4, p);
 }
-BENCHMARK(BM_ProductPickerNameSearch)->Unit(benchmark::kMicrosecond);
-
-void BM_ProductPickerNameSearch_Baseline(benchmark::State& state)
-{
-    baselineSearch(state, BigRegisters::use().products(), kProductSearch, typedProducts());
-}
-BENCHMARK(BM_ProductPickerNameSearch_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProductPickerNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- first free number
 
+// "Finn 1:a lediga nr" on the first customer in name order, which has no
+// number. The baseline takes the same steps in SQL: the first customer in
+// name order that has a number, then one lookup per number tried.
 void BM_FirstFreeCustomerNumber(benchmark::State& state)
 {
-    BigRegisters::use();
+    BigRegisters& big = BigRegisters::use();
     Program p;
     p.app.form<zk::settings::Form6>().Text5.setText("Ja");
     auto& w = p.app.show<zk::customers::Form8>();
     p.app.dispatch([&] { w.Data1.recordset().edit(); });
-    for (auto _ : state) {
-        p.user.click(w.Command10);
-        if (w.Text11.text() != std::to_string(kCustomers + 1))
-            state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
-        state.PauseTiming();
-        p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_FirstFreeCustomerNumber)->Unit(benchmark::kMillisecond);
-
-// The same steps in SQL: the first customer in name order that has a
-// number, then one lookup per taken number.
-void BM_FirstFreeCustomerNumber_Baseline(benchmark::State& state)
-{
-    Plain db(BigRegisters::use().customers());
-    Statement walk(db, "SELECT Felt1 FROM Kunde ORDER BY Navn COLLATE SWEDISH, rowid");
-    Statement lookup(db, "SELECT rowid, Felt1 FROM Kunde WHERE Felt1 = ? ORDER BY rowid LIMIT 1");
-    for (auto _ : state) {
-        long long start = 0;
-        while (sqlite3_step(walk) == SQLITE_ROW) {
-            auto text = reinterpret_cast<const char*>(sqlite3_column_text(walk, 0));
-            if (text && *text) {
-                start = std::atoll(text);
-                break;
+    Plain plain(big.customers());
+    Statement walk(plain, "SELECT Felt1 FROM Kunde ORDER BY Navn COLLATE SWEDISH, rowid");
+    Statement lookup(plain, "SELECT rowid, Felt1 FROM Kunde WHERE Felt1 = ? ORDER BY rowid LIMIT 1");
+    versus(
+        state,
+        [&] {
+            p.user.click(w.Command10);
+            if (w.Text11.text() != std::to_string(kCustomers + 1))
+                state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
+            p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
+        },
+        [&] {
+            long long start = 0;
+            while (sqlite3_step(walk) == SQLITE_ROW) {
+                auto text = reinterpret_cast<const char*>(sqlite3_column_text(walk, 0));
+                if (text && *text) {
+                    start = std::atoll(text);
+                    break;
+                }
             }
-        }
-        sqlite3_reset(walk);
-        long long candidate = start + 1;
-        for (;;) {
-            std::string text = std::to_string(candidate);
-            sqlite3_bind_text(lookup, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            bool taken = sqlite3_step(lookup) == SQLITE_ROW;
-            sqlite3_reset(lookup);
-            if (!taken)
-                break;
-            ++candidate;
-        }
-        if (candidate != kCustomers + 1)
-            state.SkipWithError("wrong number");
-    }
+            sqlite3_reset(walk);
+            long long candidate = start + 1;
+            for (;;) {
+                std::string text = std::to_string(candidate);
+                sqlite3_bind_text(lookup, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+                bool taken = sqlite3_step(lookup) == SQLITE_ROW;
+                sqlite3_reset(lookup);
+                if (!taken)
+                    break;
+                ++candidate;
+            }
+            if (candidate != kCustomers + 1)
+                state.SkipWithError("wrong number");
+        });
 }
-BENCHMARK(BM_FirstFreeCustomerNumber_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFreeCustomerNumber)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- post codes
 
@@ -305,37 +258,35 @@ const std::vector<std::string>& postCodes()
     return codes;
 }
 
+// A post code left with an empty town: the town of the first entry with
+// that code, through the register's copy of the book.
 void BM_PostCodeLookup(benchmark::State& state)
 {
-    BigRegisters::use();
+    BigRegisters& big = BigRegisters::use();
     Program p;
     auto& w = p.app.show<zk::customers::Form8>();
+    Plain plain(big.postCodes());
+    Statement st(plain, "SELECT Sted FROM Postnrba WHERE Postnr = ? ORDER BY rowid LIMIT 1");
     std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& code = postCodes()[i++ % postCodes().size()];
-        p.app.dispatch([&] {
-            w.Text4.setText(code);
-            w.Text5.setText("");
-            zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
+    versus(
+        state,
+        [&] {
+            const std::string& code = postCodes()[i % postCodes().size()];
+            p.app.dispatch([&] {
+                w.Text4.setText(code);
+                w.Text5.setText("");
+                zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
+            });
+            benchmark::DoNotOptimize(w.Text5.text());
+        },
+        [&] {
+            const std::string& code = postCodes()[i++ % postCodes().size()];
+            sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+            sqlite3_reset(st);
         });
-        benchmark::DoNotOptimize(w.Text5.text());
-    }
 }
-BENCHMARK(BM_PostCodeLookup)->Unit(benchmark::kMicrosecond);
-
-void BM_PostCodeLookup_Baseline(benchmark::State& state)
-{
-    Plain db(BigRegisters::use().postCodes());
-    Statement st(db, "SELECT Sted FROM Postnrba WHERE Postnr = ? ORDER BY rowid LIMIT 1");
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const std::string& code = postCodes()[i++ % postCodes().size()];
-        sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
-        sqlite3_reset(st);
-    }
-}
-BENCHMARK(BM_PostCodeLookup_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostCodeLookup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
