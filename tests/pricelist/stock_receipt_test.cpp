@@ -171,3 +171,31 @@ TEST_F(StockReceipt, CorrectionsSurviveTheCloseBoxAndARestart)
     EXPECT_EQ(again.Text7.text(), "Ny information");
     restarted.dispatch([&] { again.unload(); });
 }
+
+TEST_F(StockReceipt, NameAndInformationReportTheirLimitAndTheNoticeSelectsTheExcess)
+{
+    auto& w = openStockReceipt();
+    struct Case {
+        forms::TextBox Form11::*box;
+        const char* label7;
+        const char* code;
+    };
+    const Case cases[] = {{&Form11::Text1, "Fältet Produkt kan ha 50 tecken inkl. mellanslag.", "11-1"},
+                          {&Form11::Text7, "Fältet Information kan ha 50 tecken inkl. mellanslag.", "11-7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        forms::TextBox& box = w.*c.box;
+        app.dispatch([&] { box.setText(std::string(52, 'z')); });
+        user.focus(box);
+        user.focus(w.Text2);
+        ASSERT_TRUE(shown<messages::FormMsgF53>());
+        auto& notice = app.form<messages::FormMsgF53>();
+        EXPECT_EQ(notice.Label7.caption(), c.label7);
+        EXPECT_EQ(notice.Label1.caption(), "Du har nu använt: 52 tecken.");
+        EXPECT_EQ(notice.Label3.caption(), c.code);
+        user.click(notice.Command2);
+        EXPECT_EQ(app.focused(), &box);
+        EXPECT_EQ(box.selStart(), 50);
+        EXPECT_EQ(box.selLength(), 2);
+    }
+}
