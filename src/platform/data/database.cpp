@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -226,8 +227,13 @@ std::string displayText(const Value& v)
 {
     if (auto n = std::get_if<std::int64_t>(&v))
         return std::to_string(*n);
-    if (auto d = std::get_if<double>(&v))
+    if (auto d = std::get_if<double>(&v)) {
+        // A whole number below the runtime's fifteen digits shows its digits
+        // (the quick way, as every row of a list or walk shows its numbers).
+        if (*d == std::trunc(*d) && std::fabs(*d) < 1e15)
+            return std::to_string(static_cast<std::int64_t>(*d));
         return rt::cstr(*d);
+    }
     if (auto s = std::get_if<std::string>(&v))
         return *s;
     return {};
@@ -236,8 +242,15 @@ std::string displayText(const Value& v)
 std::string displayText(const Value& v, const FieldInfo& field)
 {
     if (field.type == FieldType::Currency) {
-        if (auto d = std::get_if<double>(&v))
+        if (auto d = std::get_if<double>(&v)) {
+            // An amount that is a whole number of ten-thousandths (below
+            // 2^52 of them, where the product is exact to half a unit) is
+            // that many: the quick way to the same money value.
+            double units = *d * 10000;
+            if (units == std::trunc(units) && std::fabs(units) < 4503599627370496.0)
+                return rt::cstr(rt::Currency::fromRaw(static_cast<std::int64_t>(units)));
             return rt::cstr(rt::Currency::fromDouble(*d));
+        }
     }
     return displayText(v);
 }

@@ -1,6 +1,7 @@
 #include "data_fixture.h"
 
 #include "platform/system/paths.h"
+#include "platform/system/runtime.h"
 
 #include <fstream>
 
@@ -160,6 +161,37 @@ TEST(DisplayText, ShowsValuesAsBoundFieldsShowThem)
         EXPECT_EQ(data::displayText(c.value), c.text);
     EXPECT_EQ(data::displayText(1234.5678, currency), "1234,5678");
     EXPECT_EQ(data::displayText(2.0, currency), "2");
+}
+
+// Numbers and amounts show what the runtime's conversions show, whole or
+// not, at every size and at the edges of exactness.
+TEST(DisplayText, NumbersAndAmountsShowAsTheRuntimeShowsThem)
+{
+    data::FieldInfo currency;
+    currency.type = FieldType::Currency;
+    std::vector<double> values = {0.0,       -0.0,     1.0,       -1.0,      2.5,          0.1 + 0.2,
+                                  0.00005,   1.00005,  -1.00015,  0.30000000000000004,  89.5,
+                                  1e14,      999999999999999.0,   1e15,      -1e15,        123456789012.3456,
+                                  450359962737.0495,   450359962737.0496,    922337203685477.0, 1e-5,
+                                  -0.00004,  7.12345,  1e300,     -2.0000000000000004};
+    for (int k = -20000; k <= 20000; k += 7)
+        values.push_back(k / 10000.0);
+    for (int k = 1; k <= 2000; ++k)
+        values.push_back(k * 0.01 + k * 0.001);
+    // The text, or the error raised instead.
+    auto shown = [](const std::function<std::string()>& fn) {
+        try {
+            return fn();
+        } catch (const RuntimeError& e) {
+            return "error " + std::to_string(e.number());
+        }
+    };
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(data::displayText(v), rt::cstr(v));
+        EXPECT_EQ(shown([&] { return data::displayText(v, currency); }),
+                  shown([&] { return rt::cstr(rt::Currency::fromDouble(v)); }));
+    }
 }
 
 } // namespace
