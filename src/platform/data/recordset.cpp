@@ -768,6 +768,22 @@ struct Recordset::Impl {
         }
     }
 
+    // The current record's field, pending edits included.
+    Value valueAt(std::size_t i)
+    {
+        auto p = pending.find(i);
+        if (p != pending.end()) {
+            try {
+                return storedValue(fields[i], p->second);
+            } catch (const RuntimeError&) {
+                return p->second;   // shown as typed until Update refuses it
+            }
+        }
+        if (self->mode_ == EditMode::AddNew)
+            return std::monostate{};
+        return current().field(i);
+    }
+
     const RowRef& current()
     {
         if (!onRow())
@@ -1580,23 +1596,14 @@ void Recordset::remove()
 Value Recordset::value(const std::string& field) const
 {
     d->sync();
-    std::size_t i = d->fieldIndex(field);
-    auto p = d->pending.find(i);
-    if (p != d->pending.end()) {
-        try {
-            return storedValue(d->fields[i], p->second);
-        } catch (const RuntimeError&) {
-            return p->second;   // shown as typed until Update refuses it
-        }
-    }
-    if (mode_ == EditMode::AddNew)
-        return std::monostate{};
-    return d->current().field(i);
+    return d->valueAt(d->fieldIndex(field));
 }
 
 std::string Recordset::text(const std::string& field) const
 {
-    return displayText(value(field), d->fields[d->fieldIndex(field)]);
+    d->sync();
+    std::size_t i = d->fieldIndex(field);
+    return displayText(d->valueAt(i), d->fields[i]);
 }
 
 double Recordset::number(const std::string& field) const
@@ -1664,7 +1671,7 @@ std::vector<Value> Recordset::rowValues(int row) const
         std::vector<Value> out = d->current().fields();
         if (mode_ == EditMode::Edit)
             for (const auto& [i, raw] : d->pending)
-                out[i] = value(d->fields[i].name);
+                out[i] = d->valueAt(i);
         return out;
     }
     RowRef r;
