@@ -329,11 +329,7 @@ void Form9::Command12_Click()
 // "Offert": the quote editor on its last quote, recalculated.
 void Form9::Command14_Click()
 {
-    app().load<settings::Form6>();
-    for (const char* name : {"Form5", "Form8", "Form2005", "Form1001"})
-        app().unloadByName(name);
-    // The quote editor Form3005 is shown here, moved to its last quote in
-    // edit mode, its e and f labels emptied and regne2 called.
+    visOffert(app());
 }
 
 // "Tids Registrering": the time registration's main window Form109.

@@ -12,6 +12,7 @@
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
+#include "quotes/quote_editor.h"
 #include "settings/settings_window.h"
 
 #include <exception>
@@ -62,6 +63,14 @@ void visFakturor(forms::Application& app)
 {
     app.load<settings::Form6>();
     app.form<invoicing::Form5>().visSisteDokument();
+}
+
+void visOffert(forms::Application& app)
+{
+    app.load<settings::Form6>();
+    for (const char* name : {"Form5", "Form8", "Form2005", "Form1001"})
+        app.unloadByName(name);
+    app.form<quotes::Form3005>().visSisteTilbud();
 }
 
 void visMangdFakturering(forms::Application& app)

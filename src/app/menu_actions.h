@@ -27,6 +27,10 @@ void visFakturajournal(forms::Application& app);
 void visMedlemsFakturering(forms::Application& app);
 // "Fakturor": the order and invoice editor Form5 on the last document.
 void visFakturor(forms::Application& app);
+// "Offert": the quote editor Form3005 on its last quote, recalculated, after
+// the invoice editor, the customer register, the member module and the
+// follow-up card are closed.
+void visOffert(forms::Application& app);
 // "Mängd Fakturering": the batch printing window Form40 over the hidden
 // editor.
 void visMangdFakturering(forms::Application& app);

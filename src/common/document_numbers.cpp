@@ -1,5 +1,8 @@
 #include "common/document_numbers.h"
 
+#include "platform/data/recordset.h"
+#include "platform/system/errors.h"
+
 namespace zk::common {
 
 namespace {
@@ -21,6 +24,34 @@ std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, co
     if (auto real = std::get_if<double>(&top))
         return static_cast<std::int64_t>(*real) + 1;
     return candidate;
+}
+
+bool writeOpenDocument(data::DataControl& data)
+{
+    data::Recordset& rs = data.recordset();
+    if (rs.editMode() == data::EditMode::None) {
+        if (!rs.hasCurrent())
+            return false;
+        rs.edit();
+    }
+    rs.update();
+    return true;
+}
+
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, std::int64_t number)
+{
+    if (!writeOpenDocument(data))
+        throw RuntimeError(err::NoCurrentRecord, "There is no document to save.");
+    data::Recordset& rs = data.recordset();
+    const data::Recordset::Bookmark written = rs.bookmark();
+    data.refresh();
+    const data::Criteria criteria(numberField, "=", data::Value(number));
+    rs.findFirst(criteria);
+    while (!rs.noMatch() && rs.bookmark() != written)
+        rs.findNext(criteria);
+    if (rs.noMatch())
+        throw RuntimeError(err::NoCurrentRecord, "The saved document was not found again by its number.");
+    rs.edit();
 }
 
 } // namespace zk::common

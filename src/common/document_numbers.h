@@ -7,8 +7,15 @@
 // document is always found again by its number.
 //
 //     std::int64_t number = common::freeDocumentNumber(db, "fakt", "Fakturanr", candidate);
+//
+// Every save of a document writes it and finds it again by its number, and
+// checks that the record found is the one written, before anything else of
+// the save runs on it:
+//
+//     common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
 #pragma once
 
+#include "platform/data/data_control.h"
 #include "platform/data/database.h"
 
 #include <cstdint>
@@ -21,5 +28,17 @@ namespace zk::common {
 // the table cannot be read.
 std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, const std::string& field,
                                 std::int64_t candidate);
+
+// Writes the open document of the data control: the record in editing, the
+// new one, or the current record as it stands. False, and nothing written,
+// when there is no current record. Raises RuntimeError when the write fails.
+bool writeOpenDocument(data::DataControl& data);
+
+// Writes the open document of the data control (writeOpenDocument), re-reads the table
+// and makes the written record current again by its number, in editing.
+// Another record with the same number is passed over. Raises RuntimeError
+// when there is no document, the write fails, or the written record does
+// not carry the number.
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, std::int64_t number);
 
 } // namespace zk::common

@@ -8,7 +8,7 @@
 // opens no window, shows nothing, and stops at its first failure keeping
 // what it wrote (a summed cell that is no number leaves the totals as they
 // were).
-#include "invoicing/editor/document_amounts.h"
+#include "common/document_amounts.h"
 #include "invoicing/editor/invoice_editor.h"
 
 #include "messages/field_too_long_notice.h"
@@ -97,9 +97,9 @@ void Form5::regne()
             const std::string& basis = Label64.caption();
             if (basis != "0" && basis != "1")
                 continue;
-            const LineSums sums =
-                lineSums(q, p, r, v, basis == "1" ? PriceBasis::IncludingVat : PriceBasis::ExcludingVat,
-                         Label67.caption() == "1" ? PercentMode::Markup : PercentMode::Rebate);
+            const common::LineSums sums = common::lineSums(
+                q, p, r, v, basis == "1" ? common::PriceBasis::IncludingVat : common::PriceBasis::ExcludingVat,
+                Label67.caption() == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate);
             e[j].setCaption(amountText(sums.net));
             f[j].setCaption(amountText(sums.gross));
             sumExcl += sums.net;
@@ -109,7 +109,7 @@ void Form5::regne()
         // 6. Totals, with the document rebate.
         rt::Currency total;
         if (!Text5.text().empty()) {
-            const RebatedTotals t = rebatedTotals(sumExcl, sumIncl, rt::ccur(Text5.text()));
+            const common::RebatedTotals t = common::rebatedTotals(sumExcl, sumIncl, rt::ccur(Text5.text()));
             Label19.setCaption(amountText(t.rebateExcl));
             Label22.setCaption(amountText(t.rebateIncl));
             Label17.setCaption(amountText(t.excl));
@@ -163,7 +163,7 @@ void Form5::regne()
 
         // 10. The amount to pay, in kronor and öre, from the total as shown.
         const bool rounding = settings::oreRounding(app());
-        const AmountToPay pay = amountToPay(total, rounding);
+        const common::AmountToPay pay = common::amountToPay(total, rounding);
         Label66.setCaption(rt::format(pay.difference, "#####0.00"));
         Label44.setCaption(rounding ? rt::format(pay.difference, "#####0.00") : "");
         Label31.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));

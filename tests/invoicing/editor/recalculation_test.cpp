@@ -1,7 +1,7 @@
 // The recalculation of a document: a table of documents with their sums,
 // totals and amount to pay worked out by hand, then the rules around them
 // (zero cells, default VAT, the per-document flags, dates, paid flag).
-#include "invoicing/editor/document_amounts.h"
+#include "common/document_amounts.h"
 #include "editor_fixture.h"
 #include "platform/system/errors.h"
 
@@ -131,7 +131,7 @@ TEST_F(EditorTest, DocumentsAreRecalculatedToTheOre)
 
 TEST(DocumentAmounts, ProductsAndQuotientsRoundOnceToFourDecimalsTiesToEven)
 {
-    using invoicing::mulDiv;
+    using common::mulDiv;
     const auto cur = [](double v) { return rt::Currency::fromDouble(v); };
     struct Case { double a, b, divisor, expected; const char* why; };
     const Case cases[] = {

@@ -1,10 +1,10 @@
-#include "invoicing/editor/document_amounts.h"
+#include "common/document_amounts.h"
 
 #include "platform/system/errors.h"
 
 #include <limits>
 
-namespace zk::invoicing {
+namespace zk::common {
 
 namespace {
 
@@ -94,4 +94,4 @@ AmountToPay amountToPay(rt::Currency total, bool oreRounding)
     return pay;
 }
 
-} // namespace zk::invoicing
+} // namespace zk::common

@@ -1,8 +1,8 @@
 // The arithmetic of a document's recalculation, apart from the window: the
 // net unit price after a line's rebate or mark-up, the line sums excluding
 // and including VAT, the document rebate, and the amount to pay with its
-// öre rounding. Form5::regne reads the cells, calls these and writes the
-// results; the quote editor's recalculation follows the same rules.
+// öre rounding. The recalculations of the invoice editor (regne) and of the
+// quote editor (regne2) read the cells, call these and write the results.
 //
 // Amounts are rt::Currency (four decimals). Every product or quotient that
 // the rules name (the net unit price, a line's net and gross, the rebated
@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-namespace zk::invoicing {
+namespace zk::common {
 
 // (a × b) / divisor, exact, rounded once to four decimals (ties to even).
 rt::Currency mulDiv(rt::Currency a, rt::Currency b, rt::Currency divisor);
@@ -65,4 +65,4 @@ struct AmountToPay {
 };
 AmountToPay amountToPay(rt::Currency total, bool oreRounding);
 
-} // namespace zk::invoicing
+} // namespace zk::common

@@ -1,0 +1,197 @@
+#include "common/document_lines.h"
+
+#include "common/length_check.h"
+#include "messages/number_only_notices.h"
+#include "platform/system/runtime.h"
+
+#include <exception>
+
+namespace zk::common {
+
+namespace {
+
+constexpr int kLineTextLimit = 50;
+
+void forEachNumberCell(const DocumentLines& lines, int row, const std::function<void(forms::TextBox&)>& fn)
+{
+    fn(lines.d[row]);
+    fn(lines.c[row]);
+    fn(lines.b[row]);
+    fn(lines.a[row]);
+}
+
+rt::Currency cellNumber(const forms::TextBox& cell)
+{
+    return cell.text().empty() ? rt::Currency() : rt::ccur(cell.text());
+}
+
+void emptyLine(const DocumentLines& lines, int row)
+{
+    lines.g[row].setText("");
+    lines.d[row].setText("");
+    lines.c[row].setText("");
+    lines.b[row].setText("");
+    lines.e[row].setCaption("");
+    lines.a[row].setText("");
+    lines.f[row].setCaption("");
+}
+
+// Line `to` takes the cells of line `from`, which is emptied cell by cell.
+void moveUp(const DocumentLines& lines, int to, int from)
+{
+    auto box = [](forms::TextBox& target, forms::TextBox& source) {
+        target.setText(source.text());
+        source.setText("");
+    };
+    auto label = [](forms::Label& target, forms::Label& source) {
+        target.setCaption(source.caption());
+        source.setCaption("");
+    };
+    box(lines.g[to], lines.g[from]);
+    box(lines.d[to], lines.d[from]);
+    box(lines.c[to], lines.c[from]);
+    box(lines.b[to], lines.b[from]);
+    label(lines.e[to], lines.e[from]);
+    box(lines.a[to], lines.a[from]);
+    label(lines.f[to], lines.f[from]);
+}
+
+} // namespace
+
+void zeroEmptyCells(const DocumentLines& lines)
+{
+    for (int row = 0; row < kDocumentLines; ++row)
+        forEachNumberCell(lines, row, [](forms::TextBox& cell) {
+            if (cell.text().empty())
+                cell.setText("0");
+        });
+}
+
+void removeSavedZeros(const DocumentLines& lines)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        if (lines.g[row].text().empty()) {
+            forEachNumberCell(lines, row, [](forms::TextBox& cell) {
+                if (cell.text() == "0")
+                    cell.setText("");
+            });
+        } else if (lines.d[row].text() == "0" && lines.c[row].text() == "0") {
+            forEachNumberCell(lines, row, [](forms::TextBox& cell) { cell.setText(""); });
+            lines.e[row].setCaption("");
+            lines.f[row].setCaption("");
+        }
+    }
+}
+
+void fillDefaultVat(const DocumentLines& lines, const std::string& defaultVat)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        if (lines.g[row].text().empty() || lines.d[row].text().empty() || lines.c[row].text().empty() ||
+            !lines.a[row].text().empty())
+            continue;
+        const std::string vat = rt::format(rt::val(defaultVat), "####");
+        lines.a[row].setText(vat.empty() ? "0" : vat);
+    }
+}
+
+void clearIdleLines(const DocumentLines& lines)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        if (!lines.g[row].text().empty() || !lines.d[row].text().empty())
+            continue;
+        lines.c[row].setText("");
+        lines.a[row].setText("");
+        lines.e[row].setCaption("");
+        lines.f[row].setCaption("");
+    }
+}
+
+void clearLineSums(const DocumentLines& lines)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        lines.e[row].setCaption("");
+        lines.f[row].setCaption("");
+    }
+}
+
+std::string amountText(rt::Currency amount) { return rt::format(amount, "######.00"); }
+
+LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode)
+{
+    LineTotals totals;
+    for (int row = 0; row < kDocumentLines; ++row) {
+        if (lines.g[row].text().empty() || lines.d[row].text().empty() || lines.c[row].text().empty())
+            continue;
+        const rt::Currency quantity = rt::ccur(lines.d[row].text());
+        const rt::Currency price = rt::ccur(lines.c[row].text());
+        const rt::Currency percent = cellNumber(lines.b[row]);
+        const bool whole = percent.raw() % 10000 == 0;
+        const std::string percentText = rt::format(percent, whole ? "######" : "######.00");
+        lines.b[row].setText(percentText.empty() ? "0" : percentText);
+        const rt::Currency vat = cellNumber(lines.a[row]);
+        if (!basis)
+            continue;
+        const LineSums sums = lineSums(quantity, price, percent, vat, *basis, mode);
+        lines.e[row].setCaption(amountText(sums.net));
+        lines.f[row].setCaption(amountText(sums.gross));
+        totals.excl += sums.net;
+        totals.incl += sums.gross;
+    }
+    return totals;
+}
+
+void deleteLine(const DocumentLines& lines, int row)
+{
+    emptyLine(lines, row);
+    for (int i = 0; i + 1 < kDocumentLines; ++i) {
+        if (lines.g[i].text().empty() && !lines.g[i + 1].text().empty())
+            moveUp(lines, i, i + 1);
+    }
+}
+
+void wireLineEntry(const DocumentLines& lines, const LineEntry& entry)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        const bool lastRow = row == kDocumentLines - 1;
+        struct NumberCell {
+            forms::TextBox& cell;
+            std::string code;
+            forms::Control* next;
+        };
+        const NumberCell cells[] = {
+            {lines.d[row], entry.codePrefix + "d", &lines.c[row]},
+            {lines.c[row], entry.codePrefix + "c", &lines.b[row]},
+            {lines.b[row], entry.codePrefix + "b", lastRow ? nullptr : &lines.g[row + 1]},
+            {lines.a[row], entry.codePrefix + "a", lastRow ? nullptr : &lines.a[row + 1]},
+        };
+        for (const NumberCell& n : cells) {
+            forms::TextBox& cell = n.cell;
+            const std::string code = n.code;
+            applyKeys(cell, {.accepts = Accepts::Number,
+                             .shortcuts = entry.shortcuts,
+                             .next = n.next,
+                             .refused = [&cell, code, row] {
+                                 messages::reportNumberCell<messages::FormMsgF53a>(cell.app(), code, row);
+                             }});
+            cell.LostFocus.set([&cell, code, row, recalculate = entry.recalculate] {
+                if (!messages::reportIfNotNumber(cell.app(), cell, code, row))
+                    recalculate();
+            });
+        }
+
+        forms::TextBox& text = lines.g[row];
+        applyKeys(text, {.next = &lines.d[row]});
+        text.LostFocus.set([&text, textCode = entry.textCode, recalculate = entry.recalculate] {
+            recalculate();
+            checkLength(text, {kLineTextLimit, "Fältet Produkt / Tjänst kan ha 50 tecken inkl. mellanslag.", textCode});
+        });
+        text.DblClick.set([row, askDelete = entry.askDelete] {
+            try {
+                askDelete(row);
+            } catch (const std::exception&) {
+            }
+        });
+    }
+}
+
+} // namespace zk::common

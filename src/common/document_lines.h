@@ -1,0 +1,106 @@
+// The 18 lines of a document as the two document editors hold them, the
+// invoice editor Form5 and the quote editor Form3005: five arrays of cells
+// (text g, quantity d, unit price c, percent b, VAT percent a) and two of
+// line-sum labels (e excluding VAT, f including VAT). Both editors tidy,
+// save, repair, sum and delete their lines by the same rules, and wire the
+// same keys to them; those rules live here once.
+//
+// The number cells are stored as numbers, which take no empty text: before
+// a write every empty cell becomes "0" (zeroEmptyCells), and the next
+// recalculation, or the repair after a failed write, takes those zeros back
+// (removeSavedZeros), so the user sees the cells as typed.
+//
+//     common::DocumentLines lines{g, d, c, b, a, e, f};
+//     common::zeroEmptyCells(lines);
+#pragma once
+
+#include "common/document_amounts.h"
+#include "common/key_filters.h"
+#include "platform/forms/control.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zk::common {
+
+// The number of document lines.
+inline constexpr int kDocumentLines = 18;
+
+struct DocumentLines {
+    forms::ControlArray<forms::TextBox>& g;   // text
+    forms::ControlArray<forms::TextBox>& d;   // quantity
+    forms::ControlArray<forms::TextBox>& c;   // unit price
+    forms::ControlArray<forms::TextBox>& b;   // rebate or mark-up percent
+    forms::ControlArray<forms::TextBox>& a;   // VAT percent
+    forms::ControlArray<forms::Label>& e;     // line sum excluding VAT
+    forms::ControlArray<forms::Label>& f;     // line sum including VAT
+};
+
+// Every empty quantity, price, percent and VAT cell becomes "0"; a cell of
+// blanks keeps them. The texts are not touched.
+void zeroEmptyCells(const DocumentLines& lines);
+
+// The zeros a write left go again. A line without text loses each of its
+// quantity, price, percent and VAT cells that reads exactly "0"; a line with
+// text whose quantity and price both read "0" is a text line and loses all
+// four numbers and both sums.
+void removeSavedZeros(const DocumentLines& lines);
+
+// A line with text, quantity and price but no VAT takes the default VAT:
+// the leading number of `defaultVat` as a whole number, or "0" when that is
+// empty (zero or no number).
+void fillDefaultVat(const DocumentLines& lines, const std::string& defaultVat);
+
+// A line without text and without quantity loses its price, VAT and sums;
+// its percent stays.
+void clearIdleLines(const DocumentLines& lines);
+
+// The 36 line-sum labels emptied.
+void clearLineSums(const DocumentLines& lines);
+
+// The sums of the lines with text, quantity and price, in order. Each such
+// line has its percent cell rewritten (a whole percent as "######", "0" when
+// that is empty, any other as "######.00"); then, with a price basis, its
+// sums are computed and shown ("######.00") and added to the totals. Without
+// a price basis (a setting in neither list) the lines get no sums and the
+// labels keep what they showed. A cell that is no number raises after the
+// lines before it were done; the totals are then the caller's to leave.
+struct LineTotals {
+    rt::Currency excl;
+    rt::Currency incl;
+};
+LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode);
+
+// An amount as the editors show it: "######.00" (",50" below one krona).
+std::string amountText(rt::Currency amount);
+
+// Deletes line `row`: its cells and sums are emptied, then one pass from
+// the top moves every line with text that stands directly below a line
+// without text up by one place (a line is empty when its text is), so the
+// lines below the first gap close up by one and no line moves twice.
+void deleteLine(const DocumentLines& lines, int row);
+
+// The key and focus rules of the line cells. Enter walks a line as text,
+// quantity, price and percent, then on to the next line's text; the VAT
+// cells form a chain of their own down their column; after the last line
+// Enter stays. Number cells take digits, backspace, Enter, "," "-" "."; any
+// other key opens the key notice FormMsgF53a with the cell's code and still
+// goes in ("|" and "'" never do), and the key after Ctrl+A, C, V, X, Y or Z
+// passes. Leaving a number cell with a text that is no number opens
+// FormMsgF53b (unless the key notice shows) and skips the recalculation;
+// otherwise leaving recalculates. Leaving a text recalculates and then
+// reports a text over 50 characters. A double click on a text runs
+// askDelete with its row.
+struct LineEntry {
+    // The cells' codes are prefix + "d", "c", "b", "a" ("5-d", "3005-d").
+    std::string codePrefix;
+    // The field code of the texts ("G", "3005-G").
+    std::string textCode;
+    CtrlShortcuts* shortcuts = nullptr;
+    std::function<void()> recalculate;
+    std::function<void(int row)> askDelete;
+};
+void wireLineEntry(const DocumentLines& lines, const LineEntry& entry);
+
+} // namespace zk::common

@@ -1,0 +1,56 @@
+// A document's customer registered in the customer register: every saved
+// invoice, order or quote puts its customer into Kunde and its number into
+// the customer's list of documents (a0 ... a99), through the register window
+// Form8, which is loaded hidden when it is not open.
+//
+// The customer is found by the exact name (as a bound value, so no name can
+// change the find). A customer not found is added with the document's name,
+// addresses, contact, customer number, delivery address and, where the
+// document gives them, e-mail and payment days; its telephone becomes one
+// blank, and the number goes into a0. A customer found keeps every field;
+// the number goes into the first empty place of its list, unless the list
+// holds it already (then nothing is written). A list of 100 other numbers
+// takes no more: the customer is written without it, and the caller tells
+// the user. The register is left in editing on the customer.
+//
+//     customers::RegisteredCustomer customer{.name = Text1.text(), ...};
+//     if (customers::registerDocument(app, customer, Text8.text()) == customers::Registration::ListFull)
+//         ... tell the user ...
+//
+// Errors: a failed find or write raises RuntimeError; what was written
+// before stays.
+#pragma once
+
+#include "platform/forms/application.h"
+
+#include <optional>
+#include <string>
+
+namespace zk::customers {
+
+struct RegisteredCustomer {
+    std::string name;                          // Navn
+    std::string address1;                      // Adr1
+    std::string address2;                      // Adr2
+    std::string postCode;                      // Postnr
+    std::string town;                          // Sted
+    std::string contact;                       // Kontakt
+    std::string customerNumber;                // Felt1
+    std::string deliveryAddress;               // Ladr
+    std::string deliveryPostCode;              // Lpostnr
+    std::string deliveryTown;                  // Lsted
+    std::optional<std::string> email;          // Email, when the document gives it
+    std::optional<std::string> paymentDays;    // Betbet, when the document gives it
+};
+
+enum class Registration {
+    Added,          // a new customer, the number in a0
+    NumberAdded,    // a known customer, the number in the first empty place
+    AlreadyListed,  // a known customer whose list holds the number: nothing written
+    ListFull,       // a known customer with 100 other numbers: written without it
+};
+
+Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
+                              const std::string& number);
+
+} // namespace zk::customers

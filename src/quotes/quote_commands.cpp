@@ -1,0 +1,351 @@
+// The quote editor's commands: "Ny Offert", the four browse buttons, "Sök"
+// and the number search, "Gå till Kund" and "Tillbaka" with the save of the
+// open quote and the registration of its customer, the two pickers, "Skriv
+// Ut", "Skapa Faktura" and "Kopiera".
+//
+// The editor has no save button. A quote is written by "Ny Offert" and
+// "Kopiera" (the quote that was open), by a browse or a search (the data
+// control writes what changed as it leaves the quote), by "Gå till Kund" and
+// "Tillbaka" (saved, found again, its customer registered) and by the
+// window's close. "Skriv Ut", "Skapa Faktura", the pickers and the search
+// field itself write nothing.
+#include "quotes/quote_editor.h"
+
+#include "common/browse_buttons.h"
+#include "common/document_numbers.h"
+#include "customers/customer_register.h"
+#include "invoicing/editor/editor_commands.h"
+#include "messages/message_windows.h"
+#include "platform/data/recordset.h"
+#include "platform/system/runtime.h"
+#include "quotes/quote_to_invoice.h"
+#include "settings/settings_window.h"
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace zk::quotes {
+
+namespace {
+
+// The number of the first quote of an empty table.
+constexpr std::int64_t kFirstQuoteNumber = 10001;
+
+// A whole number as the number field shows it ("#####").
+std::string numberText(std::int64_t number) { return rt::format(static_cast<double>(number), "#####"); }
+
+data::Criteria numberIs(std::int64_t number) { return data::Criteria("Fakturanr", "=", data::Value(number)); }
+
+void setControl(forms::Form& window, const char* name, const std::function<void(forms::Control&)>& change)
+{
+    if (forms::Control* control = window.control(name))
+        change(*control);
+}
+
+} // namespace
+
+void Form3005::wireCommands()
+{
+    Command1.Click.set([this] { Command1_Click(); });
+    Command13.Click.set([this] { bla(data::DataControl::Arrow::First); });
+    Command11.Click.set([this] { bla(data::DataControl::Arrow::Previous); });
+    Command10.Click.set([this] { bla(data::DataControl::Arrow::Next); });
+    Command12.Click.set([this] { bla(data::DataControl::Arrow::Last); });
+    Command8.Click.set([this] { Command8_Click(); });
+    Command6.Click.set([this] { Command6_Click(); });
+    Command9.Click.set([this] { Command9_Click(); });
+    Command4.Click.set([this] { Command4_Click(); });
+    Command5.Click.set([this] { Command5_Click(); });
+    Command7.Click.set([this] { Command7_Click(); });
+    Command2.Click.set([this] { Command2_Click(); });
+    Command14.Click.set([this] { Command14_Click(); });
+}
+
+// ------------------------------------------------------------ the name test
+
+bool Form3005::harNavn(BlankName message)
+{
+    if (!Text1.text().empty())
+        return true;
+    auto& notice = app().form<messages::FormMsgF52>();
+    notice.Label7.setCaption(message == BlankName::Plain
+                                 ? "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta."
+                                 : "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta innan du sparar.");
+    notice.setCaption("Namnet på kunden verkar vara blankt");
+    notice.makeNarrow();
+    app().showForm(notice);
+    return false;
+}
+
+// ------------------------------------------------------------ saving
+
+void Form3005::lagreTilbud()
+{
+    Label24.setCaption(Text8.text());
+    NollAut2();
+    common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
+    regne2();
+}
+
+void Form3005::registrerKunde()
+{
+    const customers::RegisteredCustomer customer{
+        .name = Text1.text(),
+        .address1 = Text2.text(),
+        .address2 = Text3.text(),
+        .postCode = Text4.text(),
+        .town = Text11.text(),
+        .contact = Text15.text(),
+        .customerNumber = Text16.text(),
+        .deliveryAddress = Text19.text(),
+        .deliveryPostCode = Text21.text(),
+        .deliveryTown = Text18.text(),
+        .email = Text25.text(),
+    };
+    if (customers::registerDocument(app(), customer, Text8.text()) == customers::Registration::ListFull)
+        messages::showMsgF55(app(), "Kundens lista över nummer är full",
+                             "Kunden har redan 100 nummer. Offerten är sparad, men numret läggs inte till i kundens "
+                             "lista.");
+}
+
+void Form3005::lagringFeilet()
+{
+    common::removeSavedZeros(lines());
+    app().show<messages::FormMsgF5>();
+}
+
+// ------------------------------------------------------------ a new quote
+
+// The open quote written, then a new quote added after the last one and
+// numbered from it: the last quote's number + 1, or the next number above
+// the highest when that one is taken; 10001 in an empty table.
+void Form3005::nyttTilbud()
+{
+    NollAut2();
+    common::writeOpenDocument(Data1);
+    Data1.refresh();
+    data::Recordset& rs = Data1.recordset();
+    std::int64_t last = kFirstQuoteNumber - 1;
+    if (rs.recordCount() > 0) {
+        rs.moveLast();
+        last = rt::clng(Text8.text());
+    }
+    rs.addNew();
+    Text8.setText(numberText(common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", last + 1)));
+}
+
+// "Ny Offert".
+void Form3005::Command1_Click()
+{
+    if (!harNavn(BlankName::Plain))
+        return;
+    try {
+        nyttTilbud();
+        Text13.setText(app().form<settings::Form6>().Text7.text());
+        tomLinjesummer();
+        Text9.setText("Nej");
+        Check1.setValue(0);
+        Text6.setText(rt::shortDate(rt::today()));
+    } catch (const std::exception&) {
+        app().show<messages::FormMsgF5>();
+    }
+}
+
+// ------------------------------------------------------------ browsing
+
+void Form3005::bla(data::DataControl::Arrow arrow)
+{
+    if (!harNavn(BlankName::BeforeSaving))
+        return;
+    try {
+        NollAut2();
+        common::moveByButton(Data1, arrow);
+        Data1.recordset().edit();
+        tomLinjesummer();
+        regne2();
+    } catch (const std::exception&) {
+        app().show<messages::FormMsgF5>();
+    }
+}
+
+// ------------------------------------------------------------ searching
+
+void Form3005::visSok(bool show)
+{
+    Text10.setVisible(show);
+    Label13.setVisible(show);
+    Label35.setVisible(show);
+}
+
+// "Sök": the search field, with the focus.
+void Form3005::Command8_Click()
+{
+    try {
+        visSok(true);
+        Text10.setFocus();
+    } catch (const std::exception&) {
+    }
+}
+
+// Enter in the search field: the quote with exactly that number. A number
+// that no quote carries is reported, and the editor stays on the quote it
+// showed with the search field open for another number.
+void Form3005::sok()
+{
+    try {
+        const std::int32_t number = rt::clng(Text10.text());
+        data::Recordset& rs = Data1.recordset();
+        const bool wasNew = rs.editMode() == data::EditMode::AddNew;
+        const data::Recordset::Bookmark shown = !wasNew && rs.hasCurrent() ? rs.bookmark() : 0;
+        Data1.refresh();
+        rs.findFirst(numberIs(number));
+        const bool found = !rs.noMatch();
+        if (!found) {
+            if (shown != 0)
+                rs.setBookmark(shown);
+            else if (rs.recordCount() > 0)
+                rs.moveLast();
+        }
+        if (rs.hasCurrent())
+            rs.edit();
+        if (found)
+            visSok(false);
+        tomLinjesummer();
+        regne2();
+        if (!found)
+            messages::showMsgF52(app(), "Offertnumret finns inte",
+                                 "Offertnumret finns inte. Vänligen prova på nytt genom att skriva in ett annat "
+                                 "nummer och tryck Enter.");
+    } catch (const std::exception&) {
+        // No number, or a failure on the way: nothing more happens.
+    }
+}
+
+// ------------------------------------------------------------ leaving
+
+// "Gå till Kund": saved, the customer registered, the register shown on
+// the customer, the editor closed.
+void Form3005::Command6_Click()
+{
+    if (!harNavn(BlankName::Plain))
+        return;
+    try {
+        lagreTilbud();
+        registrerKunde();
+        NollAut2();
+        auto& customers = app().form<customers::Form8>();
+        customers.Data1.findFirst(data::Criteria("Navn", "=", Text1.text()));
+        customers.Data1.recordset().edit();
+        app().showForm(customers);
+        unload();
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+// "Tillbaka": saved, the customer registered, the settings, the register
+// and the editor closed; the main menu beneath is what remains.
+void Form3005::Command9_Click()
+{
+    if (!harNavn(BlankName::Plain))
+        return;
+    try {
+        lagreTilbud();
+        registrerKunde();
+        app().unloadByName("Form6");
+        app().unloadByName("Form8");
+        unload();
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+// ------------------------------------------------------------ other windows
+
+// "Hämta in Kund": the customer picker, in quote mode.
+void Form3005::Command4_Click()
+{
+    try {
+        if (forms::Form* picker = invoicing::visKundvelger(app()))
+            setControl(*picker, "Label15", [](forms::Control& c) { static_cast<forms::Label&>(c).setCaption("Tilbud"); });
+    } catch (const std::exception&) {
+    }
+}
+
+// "Lägg till Produkt": the product picker, in quote mode, without its time
+// list button.
+void Form3005::Command5_Click()
+{
+    try {
+        if (forms::Form* picker = invoicing::visProduktvelger(app())) {
+            setControl(*picker, "Label15", [](forms::Control& c) { static_cast<forms::Label&>(c).setCaption("Tilbud"); });
+            setControl(*picker, "Command2", [](forms::Control& c) { c.setVisible(false); });
+            picker->setHeight(4740);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// "Skriv Ut": the print choice, printing the quote as the editor shows it.
+void Form3005::Command7_Click()
+{
+    if (!harNavn(BlankName::Plain))
+        return;
+    // The print choice Form3000 is opened here.
+}
+
+// "Skapa Faktura": the dialog that turns the quote into an invoice.
+void Form3005::Command2_Click() { app().show<Form3002>(); }
+
+// "Kopiera".
+void Form3005::Command14_Click()
+{
+    if (!harNavn(BlankName::Plain))
+        return;
+    kopierT();
+}
+
+// ------------------------------------------------------------ copying
+
+void Form3005::kopierT()
+{
+    // The texts as they stand when the copy starts, before anything is written.
+    struct Kept {
+        forms::TextBox Form3005::*field;
+        std::string text;
+    };
+    std::vector<Kept> header;
+    for (forms::TextBox Form3005::*field :
+         {&Form3005::Text1, &Form3005::Text2, &Form3005::Text3, &Form3005::Text4, &Form3005::Text11, &Form3005::Text15,
+          &Form3005::Text16, &Form3005::Text13, &Form3005::Text5, &Form3005::Text19, &Form3005::Text21,
+          &Form3005::Text18, &Form3005::Text22, &Form3005::Text25})
+        header.push_back({field, (this->*field).text()});
+    std::vector<std::array<std::string, 5>> cells;
+    for (int row = 0; row < kLines; ++row)
+        cells.push_back({g[row].text(), d[row].text(), c[row].text(), b[row].text(), a[row].text()});
+
+    try {
+        nyttTilbud();
+        tomLinjesummer();
+        for (const Kept& kept : header)
+            (this->*kept.field).setText(kept.text);
+        for (int row = 0; row < kLines; ++row) {
+            g[row].setText(cells[row][0]);
+            d[row].setText(cells[row][1]);
+            c[row].setText(cells[row][2]);
+            b[row].setText(cells[row][3]);
+            a[row].setText(cells[row][4]);
+        }
+        Text6.setText("");
+        Text7.setText("");
+        Text9.setText("Nej");
+        Check1.setValue(0);
+        regne2();
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+} // namespace zk::quotes

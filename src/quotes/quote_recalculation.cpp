@@ -1,0 +1,116 @@
+// The recalculation of the open quote (regne2) and the zeros written before
+// a save (NollAut2).
+//
+// regne2 works on the controls only: it reads the cells, the rebate, the
+// quote date and the accepted flag, and three settings of the current
+// company at every run (default VAT, prices including VAT, öre rounding);
+// it writes the tidied cells, the line sums, the totals, the quote date,
+// the accepted box and the total to pay. It opens no window, shows nothing,
+// and stops at its first failure keeping what it wrote: a cell that is no
+// number leaves the lines after it and the totals as they were.
+#include "quotes/quote_editor.h"
+
+#include "common/document_amounts.h"
+#include "platform/system/runtime.h"
+#include "settings/company_settings.h"
+#include "settings/settings_window.h"
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace zk::quotes {
+
+namespace {
+
+bool isOneOf(const std::string& value, std::initializer_list<std::string_view> spellings)
+{
+    return std::find(spellings.begin(), spellings.end(), value) != spellings.end();
+}
+
+// Öre rounding of a quote's total to pay, as the quote reads the setting.
+bool oreRounding(forms::Application& app)
+{
+    return isOneOf(app.form<settings::Form6>().Text27.text(), {"Ja", "JA", "ja", "Y", "y", "j", "J"});
+}
+
+std::optional<common::PriceBasis> priceBasis(forms::Application& app)
+{
+    if (settings::pricesExcludeVat(app))
+        return common::PriceBasis::ExcludingVat;
+    if (settings::pricesIncludeVat(app))
+        return common::PriceBasis::IncludingVat;
+    return std::nullopt;
+}
+
+bool isAccepted(const std::string& flag) { return isOneOf(flag, {"Ja", "JA", "ja", "j", "J"}); }
+
+} // namespace
+
+void Form3005::regne2()
+{
+    try {
+        settings::Form6& settings = app().form<settings::Form6>();
+        const common::DocumentLines quoteLines = lines();
+
+        common::removeSavedZeros(quoteLines);
+        common::fillDefaultVat(quoteLines, settings.Text4.text());
+
+        // Whether prices include VAT is read afresh; a setting in neither
+        // list computes no line.
+        const common::LineTotals sums = common::sumLines(quoteLines, priceBasis(app()), common::PercentMode::Rebate);
+
+        // Totals, with the rebate on the whole quote.
+        rt::Currency total;
+        if (Text5.text().empty()) {
+            Label19.setCaption("");
+            Label22.setCaption("");
+            Label17.setCaption(common::amountText(sums.excl));
+            Label26.setCaption(common::amountText(sums.incl));
+            Label11.setCaption(common::amountText(sums.incl - sums.excl));
+            total = sums.incl;
+        } else {
+            const common::RebatedTotals t = common::rebatedTotals(sums.excl, sums.incl, rt::ccur(Text5.text()));
+            Label19.setCaption(common::amountText(t.rebateExcl));
+            Label22.setCaption(common::amountText(t.rebateIncl));
+            Label17.setCaption(common::amountText(t.excl));
+            Label26.setCaption(common::amountText(t.incl));
+            Label11.setCaption(common::amountText(t.incl - t.excl));
+            total = t.incl;
+        }
+
+        if (Text6.text().empty())
+            Text6.setText(rt::shortDate(rt::today()));
+
+        common::clearIdleLines(quoteLines);
+
+        // The accepted box follows the flag (its click handling runs).
+        if (isAccepted(Text9.text())) {
+            Check1.setValue(1);
+            Text9.setText("Ja");
+        } else {
+            Check1.setValue(0);
+            Text9.setText("Nej");
+        }
+
+        // The total to pay in kronor and öre, from the total as shown.
+        const bool rounding = oreRounding(app());
+        const common::AmountToPay pay = common::amountToPay(total, rounding);
+        Label44.setCaption(rounding ? rt::format(pay.difference, "#####0.00") : "");
+        Label31.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));
+        if (rounding)
+            Label33.setCaption("00");
+        else if (pay.ore >= 0 && pay.ore <= 9)
+            Label33.setCaption("0" + std::to_string(pay.ore));
+        else
+            Label33.setCaption(rt::format(static_cast<double>(pay.ore), "######"));
+    } catch (const std::exception&) {
+        // Stops where it failed; what was written stays.
+    }
+}
+
+void Form3005::NollAut2() { common::zeroEmptyCells(lines()); }
+
+} // namespace zk::quotes
