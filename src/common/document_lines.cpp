@@ -2,6 +2,7 @@
 
 #include "common/length_check.h"
 #include "messages/number_only_notices.h"
+#include "platform/forms/types.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
@@ -57,6 +58,53 @@ void moveUp(const DocumentLines& lines, int to, int from)
 }
 
 } // namespace
+
+void layOutLines(const DocumentLines& lines, const LineTable& table)
+{
+    auto place = [&table](forms::Control& cell, const LineColumn& column, int row) {
+        cell.move(column.left, table.firstTop + row * table.step, column.width, table.height);
+    };
+    for (int row = 0; row < kDocumentLines; ++row) {
+        place(lines.g[row], table.text, row);
+        place(lines.d[row], table.quantity, row);
+        place(lines.c[row], table.price, row);
+        place(lines.b[row], table.percent, row);
+        place(lines.e[row], table.sumExcl, row);
+        place(lines.a[row], table.vat, row);
+        place(lines.f[row], table.sumIncl, row);
+        forEachNumberCell(lines, row, [](forms::TextBox& cell) { cell.setAlignment(1); });
+        for (forms::Label* sum : {&lines.e[row], &lines.f[row]}) {
+            sum->setAlignment(1);
+            sum->setBorderStyle(1);
+            sum->setTransparent(false);
+            sum->setBackColor(forms::kWhite);
+            sum->setCaption("");
+        }
+    }
+}
+
+void bindLines(const DocumentLines& lines, forms::DataSource& record)
+{
+    for (int row = 0; row < kDocumentLines; ++row) {
+        const std::string j = std::to_string(row);
+        lines.g[row].bind(record, "i" + j);
+        lines.d[row].bind(record, "d" + j);
+        lines.c[row].bind(record, "c" + j);
+        lines.b[row].bind(record, "b" + j);
+        lines.a[row].bind(record, "d" + std::to_string(20 + row));
+    }
+}
+
+int setLinesTabOrder(const DocumentLines& lines, int first)
+{
+    int index = first;
+    for (int row = 0; row < kDocumentLines; ++row)
+        for (forms::Control* cell : {static_cast<forms::Control*>(&lines.g[row]), static_cast<forms::Control*>(&lines.d[row]),
+                                     static_cast<forms::Control*>(&lines.c[row]), static_cast<forms::Control*>(&lines.b[row]),
+                                     static_cast<forms::Control*>(&lines.a[row])})
+            cell->setTabIndex(index++);
+    return index;
+}
 
 void zeroEmptyCells(const DocumentLines& lines)
 {
@@ -115,6 +163,39 @@ void clearLineSums(const DocumentLines& lines)
 }
 
 std::string amountText(rt::Currency amount) { return rt::format(amount, "######.00"); }
+
+rt::Currency showTotals(const TotalLabels& labels, const LineTotals& sums, const std::string& rebate)
+{
+    if (rebate.empty()) {
+        labels.rebateExcl.setCaption("");
+        labels.rebateIncl.setCaption("");
+        labels.totalExcl.setCaption(amountText(sums.excl));
+        labels.totalIncl.setCaption(amountText(sums.incl));
+        labels.vat.setCaption(amountText(sums.incl - sums.excl));
+        return sums.incl;
+    }
+    const RebatedTotals t = rebatedTotals(sums.excl, sums.incl, rt::ccur(rebate));
+    labels.rebateExcl.setCaption(amountText(t.rebateExcl));
+    labels.rebateIncl.setCaption(amountText(t.rebateIncl));
+    labels.totalExcl.setCaption(amountText(t.excl));
+    labels.totalIncl.setCaption(amountText(t.incl));
+    labels.vat.setCaption(amountText(t.incl - t.excl));
+    return t.incl;
+}
+
+AmountToPay showAmountToPay(const AmountLabels& labels, rt::Currency total, bool oreRounding)
+{
+    const AmountToPay pay = amountToPay(total, oreRounding);
+    labels.rounding.setCaption(oreRounding ? rt::format(pay.difference, "#####0.00") : "");
+    labels.kronor.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));
+    if (oreRounding)
+        labels.ore.setCaption("00");
+    else if (pay.ore >= 0 && pay.ore <= 9)
+        labels.ore.setCaption("0" + std::to_string(pay.ore));
+    else
+        labels.ore.setCaption(rt::format(static_cast<double>(pay.ore), "######"));
+    return pay;
+}
 
 LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode)
 {

@@ -37,6 +37,29 @@ struct DocumentLines {
     forms::ControlArray<forms::Label>& f;     // line sum including VAT
 };
 
+// Where the line table stands in a window, in twips: a left edge and width
+// for each column, the top of the first row, the step from row to row and
+// the height of a row.
+struct LineColumn {
+    int left;
+    int width;
+};
+struct LineTable {
+    LineColumn text, quantity, price, percent, sumExcl, vat, sumIncl;
+    int firstTop;
+    int step;
+    int height;
+};
+// Places the 18 rows; the number cells and sums are right-aligned, the sums
+// white boxes with a border, empty.
+void layOutLines(const DocumentLines& lines, const LineTable& table);
+// Binds the cells to a document record: text i0..i17, quantity d0..d17,
+// price c0..c17, percent b0..b17 and VAT d20..d37.
+void bindLines(const DocumentLines& lines, forms::DataSource& record);
+// Gives the cells tab indexes row by row (text, quantity, price, percent,
+// VAT) from `first` on; returns the next free index.
+int setLinesTabOrder(const DocumentLines& lines, int first);
+
 // Every empty quantity, price, percent and VAT cell becomes "0"; a cell of
 // blanks keeps them. The texts are not touched.
 void zeroEmptyCells(const DocumentLines& lines);
@@ -74,6 +97,31 @@ LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis,
 
 // An amount as the editors show it: "######.00" (",50" below one krona).
 std::string amountText(rt::Currency amount);
+
+// The totals of a document under its lines. Without a document rebate (an
+// empty rebate text) the rebate amounts are empty and the totals are the
+// sums of the lines; with one, the totals after it and the amounts it takes
+// off (common::rebatedTotals). The VAT is the total including VAT less the
+// total excluding it. Returns the total including VAT. A rebate text that
+// is no number raises before anything is written.
+struct TotalLabels {
+    forms::Label& rebateExcl;
+    forms::Label& rebateIncl;
+    forms::Label& totalExcl;
+    forms::Label& totalIncl;
+    forms::Label& vat;
+};
+rt::Currency showTotals(const TotalLabels& labels, const LineTotals& sums, const std::string& rebate);
+
+// The amount to pay of a total, as the editors show it: the whole kronor
+// ("#####0"), the öre (two digits; "00" when rounded), and the rounding
+// ("#####0.00", empty without öre rounding). Returns the amount worked out.
+struct AmountLabels {
+    forms::Label& kronor;
+    forms::Label& ore;
+    forms::Label& rounding;
+};
+AmountToPay showAmountToPay(const AmountLabels& labels, rt::Currency total, bool oreRounding);
 
 // Deletes line `row`: its cells and sums are emptied, then one pass from
 // the top moves every line with text that stands directly below a line

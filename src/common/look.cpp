@@ -20,4 +20,11 @@ const forms::Picture& backgroundPicture()
     return picture;
 }
 
+void placeFieldCaption(forms::Label& label, int left, int top, int width, const std::string& text)
+{
+    label.move(left, top + 30, width, 255);
+    label.setFont(arial());
+    label.setCaption(text);
+}
+
 } // namespace zk::common

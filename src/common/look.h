@@ -33,6 +33,11 @@ inline forms::Font arial(double size = 8.25, bool bold = false)
 const forms::Picture& backgroundPicture();
 std::filesystem::path backgroundPictureFile();
 
+// The editors' header fields: a text box 285 twips high, and its caption
+// beside it, set 30 twips lower so that the texts stand on one line.
+inline void placeField(forms::TextBox& box, int left, int top, int width) { box.move(left, top, width, 285); }
+void placeFieldCaption(forms::Label& label, int left, int top, int width, const std::string& text);
+
 // A button in the suite's usual look: light blue, Arial text.
 inline void placeButton(forms::CommandButton& b, const std::string& caption, int left, int top, int width,
                         int height)

@@ -14,16 +14,16 @@
 #include "common/browse_buttons.h"
 #include "common/document_numbers.h"
 #include "customers/customer_register.h"
-#include "invoicing/editor/editor_commands.h"
+#include "customers/customer_picker.h"
 #include "messages/message_windows.h"
 #include "platform/data/recordset.h"
 #include "platform/system/runtime.h"
+#include "pricelist/product_picker.h"
 #include "quotes/quote_to_invoice.h"
 #include "settings/settings_window.h"
 
 #include <array>
 #include <exception>
-#include <functional>
 #include <vector>
 
 namespace zk::quotes {
@@ -37,12 +37,6 @@ constexpr std::int64_t kFirstQuoteNumber = 10001;
 std::string numberText(std::int64_t number) { return rt::format(static_cast<double>(number), "#####"); }
 
 data::Criteria numberIs(std::int64_t number) { return data::Criteria("Fakturanr", "=", data::Value(number)); }
-
-void setControl(forms::Form& window, const char* name, const std::function<void(forms::Control&)>& change)
-{
-    if (forms::Control* control = window.control(name))
-        change(*control);
-}
 
 } // namespace
 
@@ -103,6 +97,7 @@ void Form3005::registrerKunde()
         .deliveryPostCode = Text21.text(),
         .deliveryTown = Text18.text(),
         .email = Text25.text(),
+        .paymentDays = std::nullopt,
     };
     if (customers::registerDocument(app(), customer, Text8.text()) == customers::Registration::ListFull)
         messages::showMsgF55(app(), "Kundens lista över nummer är full",
@@ -268,8 +263,7 @@ void Form3005::Command9_Click()
 void Form3005::Command4_Click()
 {
     try {
-        if (forms::Form* picker = invoicing::visKundvelger(app()))
-            setControl(*picker, "Label15", [](forms::Control& c) { static_cast<forms::Label&>(c).setCaption("Tilbud"); });
+        app().show<customers::Form7>().Label15.setCaption(customers::Form7::kQuoteMode);
     } catch (const std::exception&) {
     }
 }
@@ -279,11 +273,10 @@ void Form3005::Command4_Click()
 void Form3005::Command5_Click()
 {
     try {
-        if (forms::Form* picker = invoicing::visProduktvelger(app())) {
-            setControl(*picker, "Label15", [](forms::Control& c) { static_cast<forms::Label&>(c).setCaption("Tilbud"); });
-            setControl(*picker, "Command2", [](forms::Control& c) { c.setVisible(false); });
-            picker->setHeight(4740);
-        }
+        auto& picker = app().show<pricelist::Form10>();
+        picker.Label15.setCaption(pricelist::Form10::kQuoteMode);
+        picker.Command2.setVisible(false);
+        picker.setHeight(4740);
     } catch (const std::exception&) {
     }
 }

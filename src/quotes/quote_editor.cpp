@@ -5,6 +5,7 @@
 #include "quotes/quote_editor.h"
 
 #include "common/look.h"
+#include "customers/document_target.h"
 #include "customers/post_code_book.h"
 #include "messages/notice_look.h"
 #include "platform/data/recordset.h"
@@ -14,6 +15,8 @@
 #include "settings/company_settings.h"
 
 #include <exception>
+#include <initializer_list>
+#include <optional>
 
 namespace zk::quotes {
 
@@ -24,17 +27,13 @@ using messages::placeLabel;
 // The header: three columns of captions and fields.
 constexpr int kRowStep = 315;
 constexpr int rowTop(int row) { return 120 + row * kRowStep; }
-constexpr int kFieldHeight = 285;
 
 // The line table: column headings at 3015, 18 rows from 3255 to 6825.
 constexpr int kHeadingTop = 3015;
 constexpr int kFirstLineTop = 3255;
 constexpr int kLineStep = 210;
 constexpr int kLineHeight = 195;
-struct Column {
-    int left;
-    int width;
-};
+using Column = common::LineColumn;
 constexpr Column kText{1185, 3270};
 constexpr Column kQuantity{4485, 600};
 constexpr Column kPrice{5205, 900};
@@ -53,31 +52,61 @@ constexpr int kButtonWidth = 2220;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonStep = 435;
 
-void placeBox(forms::TextBox& box, int left, int top, int width) { box.move(left, top, width, kFieldHeight); }
-
-void placeCaption(forms::Label& label, int left, int top, int width, const std::string& text)
-{
-    placeLabel(label, left, top + 30, width, 255, text);
-}
-
 // A caption standing right-aligned before the amount it names.
 void placeRightCaption(forms::Label& label, int left, int top, int width, const std::string& text)
 {
-    placeCaption(label, left, top, width, text);
+    common::placeFieldCaption(label, left, top, width, text);
     label.setAlignment(1);
+    label.setWordWrap(false);
+}
+
+// A caption and its field on one row of the header.
+struct HeaderRow {
+    forms::Label* caption;
+    const char* text;
+    forms::TextBox* field;
+    int row;
+    int width;
+};
+struct HeaderColumn {
+    int captionLeft;
+    int captionWidth;
+    int fieldLeft;
+};
+void placeRows(const HeaderColumn& column, std::initializer_list<HeaderRow> rows)
+{
+    for (const HeaderRow& r : rows) {
+        common::placeFieldCaption(*r.caption, column.captionLeft, rowTop(r.row), column.captionWidth, r.text);
+        common::placeField(*r.field, column.fieldLeft, rowTop(r.row), r.width);
+    }
 }
 
 void placeAmount(forms::Label& label, const Column& column, int top)
 {
-    label.move(column.left, top, column.width, 255);
+    label.move(column.left, top + 30, column.width, 255);
     label.setAlignment(1);
     label.setCaption("");
+}
+
+// The pickers write into the open quote through this registration. It is
+// made by the editor itself, before any picker can be opened from it.
+void registerWithThePickers()
+{
+    customers::setQuoteEditorTarget([](forms::Application& app) -> std::optional<customers::DocumentTarget> {
+        if (!app.isLoaded<Form3005>())
+            return std::nullopt;
+        Form3005& q = app.form<Form3005>();
+        return customers::DocumentTarget{&q.Text1,  &q.Text2,  &q.Text3,  &q.Text4,  &q.Text11, &q.Text15,
+                                         &q.Text19, &q.Text21, &q.Text18, &q.Text25, &q.Text16, nullptr,
+                                         &q.g,      &q.d,      &q.c,      &q.a,      [&q] { q.regne2(); }};
+    });
 }
 
 } // namespace
 
 Form3005::Form3005(forms::Application& app) : Form(app, "Form3005")
 {
+    registerWithThePickers();
     setCaption("Offert");
     setClientSize(13200, 8400);
     setFont(common::arial());
@@ -119,116 +148,88 @@ void Form3005::layOutHeader()
 {
     // Number, accepted flag, our reference and the number search.
     const int leftCaption = 120, leftField = 1280;
-    placeCaption(Label1, leftCaption, rowTop(0), 1140, "Nummer:");
-    placeBox(Text8, leftField, rowTop(0), 1100);
+    common::placeFieldCaption(Label1, leftCaption, rowTop(0), 1140, "Nummer:");
+    common::placeField(Text8, leftField, rowTop(0), 1100);
     Text8.setFont(common::arial(8.25, true));
-    placeCaption(Label12, leftCaption, rowTop(1), 1140, "Accepterad?:");
-    placeBox(Text9, leftField, rowTop(1), 500);
+    common::placeFieldCaption(Label12, leftCaption, rowTop(1), 1140, "Accepterad?:");
+    common::placeField(Text9, leftField, rowTop(1), 500);
     Text9.setText("Nej");
     Text9.setLocked(true);
     Text9.setForeColor(forms::qbColor(12));
     Check1.move(leftField + 560, rowTop(1) + 15, 255, 255);
-    placeCaption(Label29, leftCaption, rowTop(2), 1140, "Vår ref.:");
-    placeBox(Text13, leftField, rowTop(2), 2040);
-    placeCaption(Label13, leftCaption, rowTop(4), 1140, "Sök:");
+    common::placeFieldCaption(Label29, leftCaption, rowTop(2), 1140, "Vår ref.:");
+    common::placeField(Text13, leftField, rowTop(2), 2040);
+    common::placeFieldCaption(Label13, leftCaption, rowTop(4), 1140, "Sök:");
     Label13.setFont(common::arial(8.25, true));
-    placeBox(Text10, leftField, rowTop(4), 1100);
-    placeCaption(Label35, leftField, rowTop(5), 1500, "Tryck Enter");
+    common::placeField(Text10, leftField, rowTop(4), 1100);
+    common::placeFieldCaption(Label35, leftField, rowTop(5), 1500, "Tryck Enter");
     for (forms::Control* search : {static_cast<forms::Control*>(&Label13), static_cast<forms::Control*>(&Text10),
                                    static_cast<forms::Control*>(&Label35)})
         search->setVisible(false);
 
     // The customer and the delivery address.
-    const int midCaption = 3480, midField = 4480, midWidth = 3300;
-    placeCaption(Label2, midCaption, rowTop(0), 980, "Namn:");
-    placeBox(Text1, midField, rowTop(0), midWidth);
-    placeCaption(Label3, midCaption, rowTop(1), 980, "Adress:");
-    placeBox(Text2, midField, rowTop(1), midWidth);
-    placeCaption(Label4, midCaption, rowTop(2), 980, "Adress 2:");
-    placeBox(Text3, midField, rowTop(2), midWidth);
-    placeCaption(Label5, midCaption, rowTop(3), 980, "Postnr:");
-    placeBox(Text4, midField, rowTop(3), 900);
-    placeCaption(Label6, midField + 960, rowTop(3), 420, "Ort:");
-    placeBox(Text11, midField + 1400, rowTop(3), midWidth - 1400);
-    placeCaption(Label14, midCaption, rowTop(4), 980, "Referens:");
-    placeBox(Text15, midField, rowTop(4), midWidth);
-    placeCaption(Label65, midCaption, rowTop(5), 980, "Email:");
-    placeBox(Text25, midField, rowTop(5), midWidth);
-    placeCaption(Label48, midCaption, rowTop(6), 980, "Leverans:");
+    const HeaderColumn mid{3480, 980, 4480};
+    const int midWidth = 3300, townLeft = mid.fieldLeft + 1400;
+    placeRows(mid, {{&Label2, "Namn:", &Text1, 0, midWidth},
+                    {&Label3, "Adress:", &Text2, 1, midWidth},
+                    {&Label4, "Adress 2:", &Text3, 2, midWidth},
+                    {&Label5, "Postnr:", &Text4, 3, 900},
+                    {&Label14, "Referens:", &Text15, 4, midWidth},
+                    {&Label65, "Email:", &Text25, 5, midWidth},
+                    {&Label46, "Adress:", &Text19, 7, midWidth},
+                    {&Label47, "Postnr:", &Text21, 8, 900}});
+    placeRows({mid.fieldLeft + 960, 420, townLeft},
+              {{&Label6, "Ort:", &Text11, 3, midWidth - 1400}, {&Label55, "Ort:", &Text18, 8, midWidth - 1400}});
+    common::placeFieldCaption(Label48, mid.captionLeft, rowTop(6), mid.captionWidth, "Leverans:");
     Label48.setFont(common::arial(8.25, true));
-    Check2.move(midField, rowTop(6) + 15, 255, 255);
-    placeCaption(Label49, midField + 300, rowTop(6), midWidth - 300, "Klicka här för samma adress som postadressen.");
-    placeCaption(Label46, midCaption, rowTop(7), 980, "Adress:");
-    placeBox(Text19, midField, rowTop(7), midWidth);
-    placeCaption(Label47, midCaption, rowTop(8), 980, "Postnr:");
-    placeBox(Text21, midField, rowTop(8), 900);
-    placeCaption(Label55, midField + 960, rowTop(8), 420, "Ort:");
-    placeBox(Text18, midField + 1400, rowTop(8), midWidth - 1400);
+    Check2.move(mid.fieldLeft, rowTop(6) + 15, 255, 255);
+    common::placeFieldCaption(Label49, mid.fieldLeft + 300, rowTop(6), 4200,
+                              "Klicka här för samma adress som postadressen.");
 
     // Customer number and the dates.
-    const int rightCaption = 8040, rightField = 9400, rightWidth = 1200;
-    placeCaption(Label36, rightCaption, rowTop(0), 1320, "Kundnr:");
-    placeBox(Text16, rightField, rowTop(0), rightWidth);
+    const HeaderColumn right{8040, 1320, 9400};
+    placeRows(right, {{&Label36, "Kundnr:", &Text16, 0, 1200},
+                      {&Label7, "Offert datum:", &Text6, 1, 1200},
+                      {&Label8, "Giltig till:", &Text7, 2, 1200},
+                      {&Label56, "Leveransdatum:", &Text22, 3, 1200}});
     Label36.setVisible(false);
     Text16.setVisible(false);
-    placeCaption(Label7, rightCaption, rowTop(1), 1320, "Offert datum:");
-    placeBox(Text6, rightField, rowTop(1), rightWidth);
-    placeCaption(Label8, rightCaption, rowTop(2), 1320, "Giltig till:");
-    placeBox(Text7, rightField, rowTop(2), rightWidth);
-    placeCaption(Label56, rightCaption, rowTop(3), 1320, "Leveransdatum:");
-    placeBox(Text22, rightField, rowTop(3), rightWidth);
-    Check3.move(rightCaption, rowTop(4) + 15, 255, 255);
-    placeCaption(Label58, rightCaption + 300, rowTop(4), 2300, "Klicka här för lev. datum");
+    Check3.move(right.captionLeft, rowTop(4) + 15, 255, 255);
+    common::placeFieldCaption(Label58, right.captionLeft + 300, rowTop(4), 2300, "Klicka här för lev. datum");
 }
 
 void Form3005::layOutLines()
 {
-    const forms::Font heading = common::arial(8.25, true);
-    auto columnHeading = [&](forms::Label& label, const Column& column, const std::string& text) {
-        placeLabel(label, column.left, kHeadingTop, column.width, 240, text);
-        label.setFont(heading);
+    // Each heading may run on to where the next column starts.
+    auto columnHeading = [](forms::Label& label, const Column& column, int nextLeft, const std::string& text) {
+        placeLabel(label, column.left, kHeadingTop, nextLeft - column.left, 240, text);
         label.setWordWrap(false);
     };
-    columnHeading(Label27[1], kText, "Produkt / Tjänst");
-    columnHeading(Label27[0], kQuantity, "Antal");
-    columnHeading(Label34, kPrice, "Enhetspris");
-    columnHeading(Label37, kRebate, "Rabatt %");
-    columnHeading(Label20, kSumExcl, "Totalt exkl. moms");
-    columnHeading(Label9, kVat, "Moms");
-    columnHeading(Label10, kSumIncl, "Totalt inkl. moms");
-    for (int row = 0; row < kLines; ++row) {
-        const int top = kFirstLineTop + row * kLineStep;
-        g[row].move(kText.left, top, kText.width, kLineHeight);
-        d[row].move(kQuantity.left, top, kQuantity.width, kLineHeight);
-        c[row].move(kPrice.left, top, kPrice.width, kLineHeight);
-        b[row].move(kRebate.left, top, kRebate.width, kLineHeight);
-        e[row].move(kSumExcl.left, top, kSumExcl.width, kLineHeight);
-        a[row].move(kVat.left, top, kVat.width, kLineHeight);
-        f[row].move(kSumIncl.left, top, kSumIncl.width, kLineHeight);
-        for (forms::TextBox* cell : {&d[row], &c[row], &b[row], &a[row]})
-            cell->setAlignment(1);
-        for (forms::Label* sum : {&e[row], &f[row]}) {
-            sum->setAlignment(1);
-            sum->setBorderStyle(1);
-            sum->setTransparent(false);
-            sum->setBackColor(forms::kWhite);
-            sum->setCaption("");
-        }
-    }
+    columnHeading(Label27[1], kText, kQuantity.left, "Produkt / Tjänst");
+    columnHeading(Label27[0], kQuantity, kPrice.left, "Antal");
+    columnHeading(Label34, kPrice, kRebate.left, "Enhetspris");
+    columnHeading(Label37, kRebate, kSumExcl.left, "Rabatt %");
+    columnHeading(Label20, kSumExcl, kVat.left, "Totalt exkl. moms");
+    columnHeading(Label9, kVat, kSumIncl.left, "Moms");
+    columnHeading(Label10, kSumIncl, kSumIncl.left + 1500, "Totalt inkl. moms");
+    common::layOutLines(lines(), {kText, kQuantity, kPrice, kRebate, kSumExcl, kVat, kSumIncl, kFirstLineTop,
+                                  kLineStep, kLineHeight});
 
-    // The document rebate and the totals.
-    placeRightCaption(Label15, 3120, kRebateTop, 1300, "Rabatt i %:");
-    placeBox(Text5, kQuantity.left, kRebateTop, kQuantity.width);
+    // The document rebate and the totals, each caption right-aligned before
+    // its field.
+    const int leftCaption = 2700, midCaption = 5500, rightCaption = 8040;
+    placeRightCaption(Label15, leftCaption, kRebateTop, kQuantity.left - 85 - leftCaption, "Rabatt i %:");
+    common::placeField(Text5, kQuantity.left, kRebateTop, kQuantity.width);
     Text5.setAlignment(1);
-    placeRightCaption(Label16, 5400, kRebateTop, 1500, "Rabatt i kr:");
+    placeRightCaption(Label16, midCaption, kRebateTop, kSumExcl.left - 75 - midCaption, "Rabatt i kr:");
     placeAmount(Label19, kSumExcl, kRebateTop);
-    placeRightCaption(Label21, 8180, kRebateTop, 860, "Rabatt i kr:");
+    placeRightCaption(Label21, rightCaption, kRebateTop, kSumIncl.left - 15 - rightCaption, "Rabatt i kr:");
     placeAmount(Label22, kSumIncl, kRebateTop);
-    placeRightCaption(Label25, 3120, kTotalsTop, 1300, "Moms:");
-    placeAmount(Label11, Column{kQuantity.left, 1620}, kTotalsTop);
-    placeRightCaption(Label18[0], 5400, kTotalsTop, 1500, "Summa exkl.:");
+    placeRightCaption(Label25, leftCaption, kTotalsTop, kQuantity.left - 85 - leftCaption, "Moms:");
+    placeAmount(Label11, Column{kQuantity.left, 1000}, kTotalsTop);
+    placeRightCaption(Label18[0], midCaption, kTotalsTop, kSumExcl.left - 75 - midCaption, "Summa exkl.:");
     placeAmount(Label17, kSumExcl, kTotalsTop);
-    placeRightCaption(Label18[1], 8180, kTotalsTop, 860, "inkl. moms:");
+    placeRightCaption(Label18[1], rightCaption, kTotalsTop, kSumIncl.left - 15 - rightCaption, "inkl. moms:");
     placeAmount(Label26, kSumIncl, kTotalsTop);
     for (forms::Label* total : {&Label17, &Label26, &Label11})
         total->setFont(common::arial(8.25, true));
@@ -247,7 +248,7 @@ void Form3005::layOutCommands()
     common::placeButton(Command9, "Tillbaka", kButtonLeft, 7800, kButtonWidth, 420);
 
     // Browsing, bottom left.
-    placeCaption(Label28, 1185, 7700, 3000, "Bläddra mellan offerter");
+    common::placeFieldCaption(Label28, 1185, 7700, 3000, "Bläddra mellan offerter");
     Label28.setFont(common::arial(8.25, true));
     const int arrowTop = 7980;
     common::placeButton(Command13, "<<-", 1185, arrowTop, 700, 330);
@@ -270,13 +271,7 @@ void Form3005::setTabOrder()
           static_cast<forms::Control*>(&Text19), static_cast<forms::Control*>(&Text21), static_cast<forms::Control*>(&Text18),
           static_cast<forms::Control*>(&Text5)})
         next(*control);
-    for (int row = 0; row < kLines; ++row) {
-        next(g[row]);
-        next(d[row]);
-        next(c[row]);
-        next(b[row]);
-        next(a[row]);
-    }
+    index = common::setLinesTabOrder(lines(), index);
     for (forms::Control* control :
          {static_cast<forms::Control*>(&Text8), static_cast<forms::Control*>(&Text9), static_cast<forms::Control*>(&Check1),
           static_cast<forms::Control*>(&Check2), static_cast<forms::Control*>(&Check3), static_cast<forms::Control*>(&Command1),
@@ -308,14 +303,7 @@ void Form3005::bindFields()
     };
     for (const Bound& bound : header)
         bound.control->bind(Data1, bound.field);
-    for (int row = 0; row < kLines; ++row) {
-        const std::string j = std::to_string(row);
-        g[row].bind(Data1, "i" + j);
-        d[row].bind(Data1, "d" + j);
-        c[row].bind(Data1, "c" + j);
-        b[row].bind(Data1, "b" + j);
-        a[row].bind(Data1, "d" + std::to_string(20 + row));
-    }
+    common::bindLines(lines(), Data1);
 
     // The number fields of the lines take no empty text: whatever writes the
     // open quote (a save, a move, the window's close) finds its lines fit
@@ -387,34 +375,15 @@ void Form3005::visSisteTilbud()
 
 // ------------------------------------------------------------ deleting a line
 
-FormMsgF56a::FormMsgF56a(forms::Application& app) : Form(app, "FormMsgF56a")
+FormMsgF56a::FormMsgF56a(forms::Application& app) : LineDeleteQuestion(app, "FormMsgF56a") {}
+
+void FormMsgF56a::deleteLine(int row)
 {
-    messages::lookAsNotice(*this, "Vill du Ta Bort ?", 4200, 1545);
-    placeLabel(Label7, 240, 240, 3800, 375, "Vill du ta bort Produkten / Tjänsten ?");
-    common::placeButton(Command2, "Ja", 240, 720, 1485, 420);
-    common::placeButton(Command1, "Nej", 2280, 720, 1485, 420);
-    Command1.setCancel(true);
-    placeLabel(Label2, 1680, 840, 615, 375, "");
-    Label2.setVisible(false);
-
-    Command2.Click.set([this] { Command2_Click(); });
-    Command1.Click.set([this] { unload(); });
-}
-
-void FormMsgF56a::Form_Load() { centre(250); }
-
-void FormMsgF56a::Command2_Click()
-{
-    // An editor closed while the question stayed open is not loaded again.
-    if (app().isLoaded<Form3005>()) {
-        Form3005& editor = app().form<Form3005>();
-        try {
-            common::deleteLine(editor.lines(), rt::cint(Label2.caption()));
-            editor.regne2();
-        } catch (const std::exception&) {
-        }
-    }
-    unload();
+    if (!app().isLoaded<Form3005>())
+        return;
+    Form3005& editor = app().form<Form3005>();
+    common::deleteLine(editor.lines(), row);
+    editor.regne2();
 }
 
 ZK_WINDOW(Form3005);

@@ -28,6 +28,7 @@
 #include "common/document_lines.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
+#include "common/line_delete_question.h"
 #include "customers/document_registration.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
@@ -235,24 +236,13 @@ private:
     common::CtrlShortcuts ctrlKeys_;
 };
 
-// "Vill du Ta Bort ?": the question with which a line of the open quote is
-// deleted. The editor shows it when a line text is double-clicked and writes
-// the row (0 to 17) into the hidden Label2; "Ja" empties the line, closes up
-// the lines below it, recalculates and closes; "Nej" closes.
-class FormMsgF56a : public forms::Form {
+// The quote editor's line-delete question (common/line_delete_question.h).
+class FormMsgF56a : public common::LineDeleteQuestion {
 public:
     explicit FormMsgF56a(forms::Application& app);
 
-    forms::Label Label7{*this, "Label7"};               // the question
-    forms::CommandButton Command2{*this, "Command2"};   // "Ja"
-    forms::CommandButton Command1{*this, "Command1"};   // "Nej"
-    forms::Label Label2{*this, "Label2"};               // hidden: the row to delete
-
 protected:
-    void Form_Load() override;
-
-private:
-    void Command2_Click();
+    void deleteLine(int row) override;
 };
 
 } // namespace zk::quotes

@@ -63,23 +63,8 @@ void Form3005::regne2()
         const common::LineTotals sums = common::sumLines(quoteLines, priceBasis(app()), common::PercentMode::Rebate);
 
         // Totals, with the rebate on the whole quote.
-        rt::Currency total;
-        if (Text5.text().empty()) {
-            Label19.setCaption("");
-            Label22.setCaption("");
-            Label17.setCaption(common::amountText(sums.excl));
-            Label26.setCaption(common::amountText(sums.incl));
-            Label11.setCaption(common::amountText(sums.incl - sums.excl));
-            total = sums.incl;
-        } else {
-            const common::RebatedTotals t = common::rebatedTotals(sums.excl, sums.incl, rt::ccur(Text5.text()));
-            Label19.setCaption(common::amountText(t.rebateExcl));
-            Label22.setCaption(common::amountText(t.rebateIncl));
-            Label17.setCaption(common::amountText(t.excl));
-            Label26.setCaption(common::amountText(t.incl));
-            Label11.setCaption(common::amountText(t.incl - t.excl));
-            total = t.incl;
-        }
+        const rt::Currency total =
+            common::showTotals({Label19, Label22, Label17, Label26, Label11}, sums, Text5.text());
 
         if (Text6.text().empty())
             Text6.setText(rt::shortDate(rt::today()));
@@ -96,16 +81,7 @@ void Form3005::regne2()
         }
 
         // The total to pay in kronor and öre, from the total as shown.
-        const bool rounding = oreRounding(app());
-        const common::AmountToPay pay = common::amountToPay(total, rounding);
-        Label44.setCaption(rounding ? rt::format(pay.difference, "#####0.00") : "");
-        Label31.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));
-        if (rounding)
-            Label33.setCaption("00");
-        else if (pay.ore >= 0 && pay.ore <= 9)
-            Label33.setCaption("0" + std::to_string(pay.ore));
-        else
-            Label33.setCaption(rt::format(static_cast<double>(pay.ore), "######"));
+        common::showAmountToPay({Label31, Label33, Label44}, total, oreRounding(app()));
     } catch (const std::exception&) {
         // Stops where it failed; what was written stays.
     }

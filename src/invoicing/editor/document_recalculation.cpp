@@ -8,7 +8,6 @@
 // opens no window, shows nothing, and stops at its first failure keeping
 // what it wrote (a summed cell that is no number leaves the totals as they
 // were).
-#include "common/document_amounts.h"
 #include "invoicing/editor/invoice_editor.h"
 
 #include "messages/field_too_long_notice.h"
@@ -18,20 +17,11 @@
 #include "settings/settings_window.h"
 
 #include <exception>
+#include <optional>
 
 namespace zk::invoicing {
 
 namespace {
-
-// "######.00": two decimals, no digit before the separator below one.
-std::string amountText(rt::Currency v) { return rt::format(v, "######.00"); }
-
-rt::Currency cellNumber(const forms::TextBox& cell)
-{
-    return cell.text().empty() ? rt::Currency() : rt::ccur(cell.text());
-}
-
-bool isWhole(rt::Currency v) { return v.raw() % 10000 == 0; }
 
 // Payment days as regne and regne2 count them: the leading number, rounded
 // half to even; beyond the 16-bit range the date step fails.
@@ -47,26 +37,11 @@ void Form5::regne()
         settings::Form6& settings = app().form<settings::Form6>();
 
         // 1. Zero cells: the zeros a save writes into empty cells go again.
-        for (int j = 0; j < kLines; ++j) {
-            if (g[j].text().empty()) {
-                for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
-                    if (cell->text() == "0")
-                        cell->setText("");
-            } else if (d[j].text() == "0" && c[j].text() == "0") {
-                for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
-                    cell->setText("");
-                e[j].setCaption("");
-                f[j].setCaption("");
-            }
-        }
+        const common::DocumentLines documentLines = lines();
+        common::removeSavedZeros(documentLines);
 
         // 2. Default VAT on a complete line without one.
-        for (int j = 0; j < kLines; ++j) {
-            if (g[j].text().empty() || d[j].text().empty() || c[j].text().empty() || !a[j].text().empty())
-                continue;
-            std::string vat = rt::format(rt::val(settings.Text4.text()), "####");
-            a[j].setText(vat.empty() ? "0" : vat);
-        }
+        common::fillDefaultVat(documentLines, settings.Text4.text());
 
         // 3. and 4. The document's two flags, taken once from the settings.
         if (Label64.caption().empty()) {
@@ -83,47 +58,18 @@ void Form5::regne()
                 Label67.setCaption("1");
         }
 
-        // 5. The lines.
-        rt::Currency sumExcl, sumIncl;
-        for (int j = 0; j < kLines; ++j) {
-            if (g[j].text().empty() || d[j].text().empty() || c[j].text().empty())
-                continue;
-            const rt::Currency q = rt::ccur(d[j].text());
-            const rt::Currency p = rt::ccur(c[j].text());
-            const rt::Currency r = cellNumber(b[j]);
-            std::string percent = rt::format(r, isWhole(r) ? "######" : "######.00");
-            b[j].setText(percent.empty() ? "0" : percent);
-            const rt::Currency v = cellNumber(a[j]);
-            const std::string& basis = Label64.caption();
-            if (basis != "0" && basis != "1")
-                continue;
-            const common::LineSums sums = common::lineSums(
-                q, p, r, v, basis == "1" ? common::PriceBasis::IncludingVat : common::PriceBasis::ExcludingVat,
-                Label67.caption() == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate);
-            e[j].setCaption(amountText(sums.net));
-            f[j].setCaption(amountText(sums.gross));
-            sumExcl += sums.net;
-            sumIncl += sums.gross;
-        }
+        // 5. The lines, by the document's two flags.
+        std::optional<common::PriceBasis> basis;
+        if (Label64.caption() == "0")
+            basis = common::PriceBasis::ExcludingVat;
+        else if (Label64.caption() == "1")
+            basis = common::PriceBasis::IncludingVat;
+        const common::LineTotals sums = common::sumLines(
+            documentLines, basis, Label67.caption() == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate);
 
         // 6. Totals, with the document rebate.
-        rt::Currency total;
-        if (!Text5.text().empty()) {
-            const common::RebatedTotals t = common::rebatedTotals(sumExcl, sumIncl, rt::ccur(Text5.text()));
-            Label19.setCaption(amountText(t.rebateExcl));
-            Label22.setCaption(amountText(t.rebateIncl));
-            Label17.setCaption(amountText(t.excl));
-            Label26.setCaption(amountText(t.incl));
-            Label11.setCaption(amountText(t.incl - t.excl));
-            total = t.incl;
-        } else {
-            Label19.setCaption("");
-            Label22.setCaption("");
-            Label17.setCaption(amountText(sumExcl));
-            Label26.setCaption(amountText(sumIncl));
-            Label11.setCaption(amountText(sumIncl - sumExcl));
-            total = sumIncl;
-        }
+        const rt::Currency total =
+            common::showTotals({Label19, Label22, Label17, Label26, Label11}, sums, Text5.text());
 
         // 7. Dates: an existing due date stays.
         const int days = paymentDays(Text12.text());
@@ -142,14 +88,7 @@ void Form5::regne()
         }
 
         // 8. Rows without text and quantity lose price, VAT and sums.
-        for (int j = 0; j < kLines; ++j) {
-            if (!g[j].text().empty() || !d[j].text().empty())
-                continue;
-            c[j].setText("");
-            a[j].setText("");
-            e[j].setCaption("");
-            f[j].setCaption("");
-        }
+        common::clearIdleLines(documentLines);
 
         // 9. The paid box follows the paid flag (its click handling runs).
         const std::string& paid = Text9.text();
@@ -162,17 +101,9 @@ void Form5::regne()
         }
 
         // 10. The amount to pay, in kronor and öre, from the total as shown.
-        const bool rounding = settings::oreRounding(app());
-        const common::AmountToPay pay = common::amountToPay(total, rounding);
+        const common::AmountToPay pay =
+            common::showAmountToPay({Label31, Label33, Label44}, total, settings::oreRounding(app()));
         Label66.setCaption(rt::format(pay.difference, "#####0.00"));
-        Label44.setCaption(rounding ? rt::format(pay.difference, "#####0.00") : "");
-        Label31.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));
-        if (rounding)
-            Label33.setCaption("00");
-        else if (pay.ore >= 0 && pay.ore <= 9)
-            Label33.setCaption("0" + std::to_string(pay.ore));
-        else
-            Label33.setCaption(rt::format(static_cast<double>(pay.ore), "######"));
     } catch (const std::exception&) {
         // Stops where it failed; what was written stays.
     }

@@ -10,50 +10,19 @@
 // registration, the caller's next step) works on another document.
 #include "invoicing/editor/invoice_editor.h"
 
+#include "common/document_numbers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "platform/data/recordset.h"
-#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
 
 namespace zk::invoicing {
 
-namespace {
+void Form5::NollAut() { common::zeroEmptyCells(lines()); }
 
-data::Criteria numberIs(std::int64_t number)
-{
-    return data::Criteria("Fakturanr", "=", data::Value(number));
-}
-
-} // namespace
-
-void Form5::NollAut()
-{
-    for (int j = 0; j < kLines; ++j)
-        for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
-            if (cell->text().empty())
-                cell->setText("0");
-}
-
-void Form5::NollBort()
-{
-    for (int j = 0; j < kLines; ++j) {
-        if (!g[j].text().empty()) {
-            if (c[j].text() == "0" && d[j].text() == "0") {
-                for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
-                    cell->setText("");
-                e[j].setCaption("");
-                f[j].setCaption("");
-            }
-        } else {
-            for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]})
-                if (cell->text() == "0")
-                    cell->setText("");
-        }
-    }
-}
+void Form5::NollBort() { common::removeSavedZeros(lines()); }
 
 bool Form5::harNavn() const { return !Text1.text().empty(); }
 
@@ -73,34 +42,15 @@ void Form5::lagringFeilet()
     app().show<messages::FormMsgF5>();
 }
 
-void Form5::skrivApenPost()
-{
-    data::Recordset& rs = Data1.recordset();
-    if (rs.editMode() == data::EditMode::None) {
-        if (!rs.hasCurrent())
-            return;
-        rs.edit();
-    }
-    rs.update();
-}
+void Form5::skrivApenPost() { common::writeOpenDocument(Data1); }
 
 void Form5::lagreFaktura(Registration registration)
 {
     Label24.setCaption(Text8.text());
     NollAut();
-    skrivApenPost();
-    data::Recordset& rs = Data1.recordset();
-    const data::Recordset::Bookmark written = rs.bookmark();
-    Data1.refresh();
     // Found again by its number; another document with the same number is
     // passed over, and a document not found again stops the save.
-    const data::Criteria criteria = numberIs(rt::clng(Label24.caption()));
-    rs.findFirst(criteria);
-    while (!rs.noMatch() && rs.bookmark() != written)
-        rs.findNext(criteria);
-    if (rs.noMatch())
-        throw RuntimeError(err::NoCurrentRecord, "The saved document was not found again by its number.");
-    rs.edit();
+    common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
     regne();
     lagreForm6();
     if (registration == Registration::WithCustomer && !Text1.text().empty())

@@ -25,17 +25,12 @@ using messages::placeLabel;
 // The header: three columns of captions and fields.
 constexpr int kRow = 330;
 constexpr int rowTop(int row) { return 120 + row * kRow; }
-constexpr int kFieldHeight = 285;
-
 // The line table: a caption row, then 18 rows.
 constexpr int kLinesCaptionTop = 3180;
 constexpr int kFirstLineTop = 3450;
 constexpr int kLineStep = 270;
 constexpr int kLineHeight = 270;
-struct Column {
-    int left;
-    int width;
-};
+using Column = common::LineColumn;
 constexpr Column kText{120, 4300};
 constexpr Column kQuantity{4440, 900};
 constexpr Column kPrice{5360, 1200};
@@ -59,16 +54,6 @@ void placeButton(forms::CommandButton& button, const std::string& caption, int l
     button.move(left, top, width, height);
     button.setCaption(caption);
     button.setBackColor(common::kLightBlue);
-}
-
-void placeBox(forms::TextBox& box, int left, int top, int width)
-{
-    box.move(left, top, width, kFieldHeight);
-}
-
-void placeCaption(forms::Label& label, int left, int top, int width, const std::string& text)
-{
-    placeLabel(label, left, top + 30, width, 255, text);
 }
 
 } // namespace
@@ -102,69 +87,69 @@ void Form5::layOut()
 {
     // Postal address and references.
     const int captionLeft = 120, fieldLeft = 1320, fieldWidth = 3300;
-    placeCaption(Label4, captionLeft, rowTop(0), 1150, "Namn:");
-    placeBox(Text1, fieldLeft, rowTop(0), fieldWidth);
-    placeCaption(Label36, captionLeft, rowTop(1), 1150, "Kundnr:");
-    placeBox(Text16, fieldLeft, rowTop(1), 1500);
+    common::placeFieldCaption(Label4, captionLeft, rowTop(0), 1150, "Namn:");
+    common::placeField(Text1, fieldLeft, rowTop(0), fieldWidth);
+    common::placeFieldCaption(Label36, captionLeft, rowTop(1), 1150, "Kundnr:");
+    common::placeField(Text16, fieldLeft, rowTop(1), 1500);
     Label36.setVisible(false);
     Text16.setVisible(false);
-    placeCaption(Label5, captionLeft, rowTop(2), 1150, "Adress:");
-    placeBox(Text2, fieldLeft, rowTop(2), fieldWidth);
-    placeCaption(Label6, captionLeft, rowTop(3), 1150, "Adress 2:");
-    placeBox(Text3, fieldLeft, rowTop(3), fieldWidth);
-    placeCaption(Label7, captionLeft, rowTop(4), 1150, "Postnr:");
-    placeBox(Text4, fieldLeft, rowTop(4), 1000);
-    placeCaption(Label8, 2400, rowTop(4), 400, "Ort:");
-    placeBox(Text11, 2820, rowTop(4), 1800);
-    placeCaption(Label9, captionLeft, rowTop(5), 1150, "Referens:");
-    placeBox(Text15, fieldLeft, rowTop(5), fieldWidth);
-    placeCaption(Label10, captionLeft, rowTop(6), 1150, "Email:");
-    placeBox(Text25, fieldLeft, rowTop(6), fieldWidth);
-    placeCaption(Label12, captionLeft, rowTop(7), 1150, "Vår ref.:");
-    placeBox(Text13, fieldLeft, rowTop(7), fieldWidth);
+    common::placeFieldCaption(Label5, captionLeft, rowTop(2), 1150, "Adress:");
+    common::placeField(Text2, fieldLeft, rowTop(2), fieldWidth);
+    common::placeFieldCaption(Label6, captionLeft, rowTop(3), 1150, "Adress 2:");
+    common::placeField(Text3, fieldLeft, rowTop(3), fieldWidth);
+    common::placeFieldCaption(Label7, captionLeft, rowTop(4), 1150, "Postnr:");
+    common::placeField(Text4, fieldLeft, rowTop(4), 1000);
+    common::placeFieldCaption(Label8, 2400, rowTop(4), 400, "Ort:");
+    common::placeField(Text11, 2820, rowTop(4), 1800);
+    common::placeFieldCaption(Label9, captionLeft, rowTop(5), 1150, "Referens:");
+    common::placeField(Text15, fieldLeft, rowTop(5), fieldWidth);
+    common::placeFieldCaption(Label10, captionLeft, rowTop(6), 1150, "Email:");
+    common::placeField(Text25, fieldLeft, rowTop(6), fieldWidth);
+    common::placeFieldCaption(Label12, captionLeft, rowTop(7), 1150, "Vår ref.:");
+    common::placeField(Text13, fieldLeft, rowTop(7), fieldWidth);
 
     // Delivery.
     const int deliveryCaption = 4860, deliveryField = 6240, deliveryWidth = 2700;
-    placeCaption(Label48, deliveryCaption, rowTop(0), 1300, "Leverans:");
+    common::placeFieldCaption(Label48, deliveryCaption, rowTop(0), 1300, "Leverans:");
     Label48.setFont(common::arial(8.25, true));
     Check2.move(deliveryCaption, rowTop(1) + 30, 255, 255);
     placeLabel(Label49, deliveryCaption + 300, rowTop(1), 3800, 420,
                "Klicka här för samma adress som postadressen.");
-    placeCaption(Label46, deliveryCaption, rowTop(2), 1300, "Adress:");
-    placeBox(Text19, deliveryField, rowTop(2), deliveryWidth);
-    placeCaption(Label47, deliveryCaption, rowTop(3), 1300, "Postnr:");
-    placeBox(Text21, deliveryField, rowTop(3), 1000);
-    placeCaption(Label55, deliveryCaption, rowTop(4), 1300, "Ort:");
-    placeBox(Text18, deliveryField, rowTop(4), deliveryWidth);
-    placeCaption(Label56, deliveryCaption, rowTop(5), 1300, "Leveransdatum:");
-    placeBox(Text22, deliveryField, rowTop(5), 1300);
+    common::placeFieldCaption(Label46, deliveryCaption, rowTop(2), 1300, "Adress:");
+    common::placeField(Text19, deliveryField, rowTop(2), deliveryWidth);
+    common::placeFieldCaption(Label47, deliveryCaption, rowTop(3), 1300, "Postnr:");
+    common::placeField(Text21, deliveryField, rowTop(3), 1000);
+    common::placeFieldCaption(Label55, deliveryCaption, rowTop(4), 1300, "Ort:");
+    common::placeField(Text18, deliveryField, rowTop(4), deliveryWidth);
+    common::placeFieldCaption(Label56, deliveryCaption, rowTop(5), 1300, "Leveransdatum:");
+    common::placeField(Text22, deliveryField, rowTop(5), 1300);
     Check3.move(deliveryCaption, rowTop(6) + 30, 255, 255);
     placeLabel(Label58, deliveryCaption + 300, rowTop(6), 3000, 255, "Klicka här för lev. datum");
 
     // Number, status, payment and dates.
     const int dateCaption = 9120, dateField = 10560;
-    placeCaption(Label1, dateCaption, rowTop(0), 1400, "Faktura nr:");
-    placeBox(Text8, dateField, rowTop(0), 1200);
+    common::placeFieldCaption(Label1, dateCaption, rowTop(0), 1400, "Faktura nr:");
+    common::placeField(Text8, dateField, rowTop(0), 1200);
     Text8.setFont(common::arial(8.25, true));
-    placeCaption(Label2, dateCaption, rowTop(1), 1400, "Status:");
-    placeBox(Text17, dateField, rowTop(1), 600);
+    common::placeFieldCaption(Label2, dateCaption, rowTop(1), 1400, "Status:");
+    common::placeField(Text17, dateField, rowTop(1), 600);
     Text17.setLocked(true);
-    placeCaption(Label3, dateCaption, rowTop(2), 1400, "Betalad:");
-    placeBox(Text9, dateField, rowTop(2), 500);
+    common::placeFieldCaption(Label3, dateCaption, rowTop(2), 1400, "Betalad:");
+    common::placeField(Text9, dateField, rowTop(2), 500);
     Check1.move(dateField + 540, rowTop(2) + 30, 255, 255);
-    placeBox(Text24, dateField, rowTop(3), 1200);
+    common::placeField(Text24, dateField, rowTop(3), 1200);
     Text24.setVisible(false);
-    placeCaption(Label14, dateCaption, rowTop(4), 1400, "Faktura datum:");
-    placeBox(Text6, dateField, rowTop(4), 1200);
-    placeCaption(Label16, dateCaption, rowTop(5), 1400, "Förfallodatum:");
-    placeBox(Text7, dateField, rowTop(5), 1200);
-    placeCaption(Label18, dateCaption, rowTop(6), 1400, "Betalningstid:");
-    placeBox(Text12, dateField, rowTop(6), 600);
-    placeCaption(Label35, dateCaption, rowTop(7), 1400, "Påmin. datum:");
-    placeBox(Text14, dateField, rowTop(7), 1200);
+    common::placeFieldCaption(Label14, dateCaption, rowTop(4), 1400, "Faktura datum:");
+    common::placeField(Text6, dateField, rowTop(4), 1200);
+    common::placeFieldCaption(Label16, dateCaption, rowTop(5), 1400, "Förfallodatum:");
+    common::placeField(Text7, dateField, rowTop(5), 1200);
+    common::placeFieldCaption(Label18, dateCaption, rowTop(6), 1400, "Betalningstid:");
+    common::placeField(Text12, dateField, rowTop(6), 600);
+    common::placeFieldCaption(Label35, dateCaption, rowTop(7), 1400, "Påmin. datum:");
+    common::placeField(Text14, dateField, rowTop(7), 1200);
     Text14.setLocked(true);
-    placeCaption(Label60, dateCaption, rowTop(8), 1400, "Förfall Påmin.:");
-    placeBox(Text23, dateField, rowTop(8), 1200);
+    common::placeFieldCaption(Label60, dateCaption, rowTop(8), 1400, "Förfall Påmin.:");
+    common::placeField(Text23, dateField, rowTop(8), 1200);
     Text23.setLocked(true);
 
     // The line table.
@@ -180,32 +165,15 @@ void Form5::layOut()
     columnCaption(Label21, kSumExcl, "Totalt exkl. moms");
     columnCaption(Label23, kVat, "Moms");
     columnCaption(Label25, kSumIncl, "Totalt inkl. moms");
-    for (int row = 0; row < kLines; ++row) {
-        const int top = kFirstLineTop + row * kLineStep;
-        g[row].move(kText.left, top, kText.width, kLineHeight);
-        d[row].move(kQuantity.left, top, kQuantity.width, kLineHeight);
-        c[row].move(kPrice.left, top, kPrice.width, kLineHeight);
-        b[row].move(kPercent.left, top, kPercent.width, kLineHeight);
-        e[row].move(kSumExcl.left, top, kSumExcl.width, kLineHeight);
-        a[row].move(kVat.left, top, kVat.width, kLineHeight);
-        f[row].move(kSumIncl.left, top, kSumIncl.width, kLineHeight);
-        for (forms::TextBox* cell : {&d[row], &c[row], &b[row], &a[row]})
-            cell->setAlignment(1);
-        for (forms::Label* sum : {&e[row], &f[row]}) {
-            sum->setAlignment(1);
-            sum->setBorderStyle(1);
-            sum->setTransparent(false);
-            sum->setBackColor(forms::kWhite);
-            sum->setCaption("");
-        }
-    }
+    common::layOutLines(lines(), {kText, kQuantity, kPrice, kPercent, kSumExcl, kVat, kSumIncl, kFirstLineTop,
+                                  kLineStep, kLineHeight});
 
     // The document rebate and the totals.
-    placeCaption(Label15, 120, kTotalsTop, 1150, "Rabatt i %:");
-    placeBox(Text5, 1320, kTotalsTop, 900);
+    common::placeFieldCaption(Label15, 120, kTotalsTop, 1150, "Rabatt i %:");
+    common::placeField(Text5, 1320, kTotalsTop, 900);
     Text5.setAlignment(1);
     auto amount = [](forms::Label& label, const Column& column, int top) {
-        label.move(column.left, top, column.width, kFieldHeight);
+        label.move(column.left, top, column.width, 285);
         label.setAlignment(1);
         label.setCaption("");
     };
@@ -247,7 +215,7 @@ void Form5::layOut()
     }
     placeLabel(Label13, kButtonLeft, top + 60, kButtonWidth, 255, "Sök Faktura");
     Label13.setFont(common::arial(8.25, true));
-    placeBox(Text10, kButtonLeft, top + 330, 1300);
+    common::placeField(Text10, kButtonLeft, top + 330, 1300);
     placeButton(Command3, "Sök Faktura", kButtonLeft + 1380, top + 270, kButtonWidth - 1380);
     for (forms::Control* search : {static_cast<forms::Control*>(&Label13), static_cast<forms::Control*>(&Text10),
                                    static_cast<forms::Control*>(&Command3)})
@@ -277,11 +245,7 @@ void Form5::layOut()
           static_cast<forms::Control*>(&Text13), static_cast<forms::Control*>(&Text19), static_cast<forms::Control*>(&Text21),
           static_cast<forms::Control*>(&Text18), static_cast<forms::Control*>(&Text5)})
         control->setTabIndex(index++);
-    for (int row = 0; row < kLines; ++row)
-        for (forms::Control* cell : {static_cast<forms::Control*>(&g[row]), static_cast<forms::Control*>(&d[row]),
-                                     static_cast<forms::Control*>(&c[row]), static_cast<forms::Control*>(&b[row]),
-                                     static_cast<forms::Control*>(&a[row])})
-            cell->setTabIndex(index++);
+    index = common::setLinesTabOrder(lines(), index);
     for (forms::Control* control :
          {static_cast<forms::Control*>(&Text12), static_cast<forms::Control*>(&Text6), static_cast<forms::Control*>(&Text7),
           static_cast<forms::Control*>(&Text8), static_cast<forms::Control*>(&Text9), static_cast<forms::Control*>(&Check1),
@@ -317,14 +281,7 @@ void Form5::bindFields()
     };
     for (const Bound& bound : header)
         bound.control->bind(Data1, bound.field);
-    for (int row = 0; row < kLines; ++row) {
-        const std::string j = std::to_string(row);
-        g[row].bind(Data1, "i" + j);
-        d[row].bind(Data1, "d" + j);
-        c[row].bind(Data1, "c" + j);
-        b[row].bind(Data1, "b" + j);
-        a[row].bind(Data1, "d" + std::to_string(20 + row));
-    }
+    common::bindLines(lines(), Data1);
     Label54.bind(Data6, "Postnr");
     Label57.bind(Data6, "Sted");
 
@@ -392,13 +349,7 @@ void Form5::Check3_Click()
 
 // ------------------------------------------------------------ opening a document
 
-void Form5::tomLinjesummer()
-{
-    for (int row = 0; row < kLines; ++row) {
-        e[row].setCaption("");
-        f[row].setCaption("");
-    }
-}
+void Form5::tomLinjesummer() { common::clearLineSums(lines()); }
 
 void Form5::visSisteDokument()
 {

@@ -22,6 +22,7 @@
 // save sites then run lagringFeilet (the line repair and FormMsgF5).
 #pragma once
 
+#include "common/document_lines.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
 #include "invoicing/print/print_outcome.h"
@@ -285,6 +286,8 @@ public:
 
     // The 36 line-sum labels e and f emptied.
     void tomLinjesummer();
+    // The lines as the line rules both editors share see them.
+    common::DocumentLines lines() { return {g, d, c, b, a, e, f}; }
     // Whether the open document counts as printed.
     bool erUtskrevet() const { return isPrinted(Text17.text()); }
     // The Ctrl-key flags of the editor's filtered fields.

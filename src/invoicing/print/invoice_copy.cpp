@@ -1,6 +1,6 @@
 #include "invoicing/print/invoice_copy.h"
 
-#include "invoicing/editor/document_amounts.h"
+#include "common/document_amounts.h"
 #include "invoicing/print/page_blocks.h"
 
 #include <algorithm>
@@ -28,8 +28,10 @@ bool isReminderCopy(const DocumentTexts& document)
 DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees, bool oreRounding)
 {
     DocumentTexts copy = document;
-    const PriceBasis basis = document.priceBasis == "1" ? PriceBasis::IncludingVat : PriceBasis::ExcludingVat;
-    const PercentMode mode = document.percentMode == "1" ? PercentMode::Markup : PercentMode::Rebate;
+    const common::PriceBasis basis =
+        document.priceBasis == "1" ? common::PriceBasis::IncludingVat : common::PriceBasis::ExcludingVat;
+    const common::PercentMode mode =
+        document.percentMode == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate;
     const bool summed = document.priceBasis == "0" || document.priceBasis == "1";
     rt::Currency sumExcl, sumIncl;
     for (DocumentLine& line : copy.lines) {
@@ -43,14 +45,14 @@ DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees
         if (!readAmount(line.quantity, quantity) || !readAmount(line.price, price) || !readCell(line.percent, percent) ||
             !readCell(line.vat, vat))
             continue;
-        const LineSums sums = lineSums(quantity, price, percent, vat, basis, mode);
+        const common::LineSums sums = common::lineSums(quantity, price, percent, vat, basis, mode);
         sumExcl += sums.net;
         sumIncl += sums.gross;
     }
 
     rt::Currency total = sumIncl, rebate;
     if (readAmount(document.rebate, rebate)) {
-        const RebatedTotals t = rebatedTotals(sumExcl, sumIncl, rebate);
+        const common::RebatedTotals t = common::rebatedTotals(sumExcl, sumIncl, rebate);
         copy.rebateExVat = amountText(t.rebateExcl);
         copy.rebateIncVat = amountText(t.rebateIncl);
         copy.totalExVat = amountText(t.excl);
@@ -62,7 +64,7 @@ DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees
         copy.totalIncVat = amountText(sumIncl);
         copy.vat = amountText(sumIncl - sumExcl);
     }
-    const AmountToPay pay = amountToPay(roundedToOre(total), oreRounding);
+    const common::AmountToPay pay = common::amountToPay(common::roundedToOre(total), oreRounding);
     copy.rounding = rt::format(pay.difference, "#####0.00");
     copy.roundingWhenOn = oreRounding ? copy.rounding : "";
     copy.toPayKronor = rt::format(static_cast<double>(pay.kronor), "#####0");

@@ -1,6 +1,6 @@
 #include "invoicing/print/vat_basis.h"
 
-#include "invoicing/editor/document_amounts.h"
+#include "common/document_amounts.h"
 #include "invoicing/print/page_blocks.h"
 
 namespace zk::invoicing {
@@ -37,7 +37,7 @@ VatBases vatBasesOf(const DocumentTexts& document, double standardRate)
     rt::Currency rebate;
     if (readAmount(document.rebate, rebate))
         for (rt::Currency* sum : sums)
-            *sum = rebatedTotals(*sum, *sum, rebate).excl;
+            *sum = common::rebatedTotals(*sum, *sum, rebate).excl;
     return bases;
 }
 
