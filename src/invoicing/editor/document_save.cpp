@@ -46,15 +46,20 @@ void Form5::skrivApenPost() { common::writeOpenDocument(Data1); }
 
 void Form5::lagreFaktura(Registration registration)
 {
+    lagreDokument();
+    lagreForm6();
+    if (registration == Registration::WithCustomer && !Text1.text().empty())
+        lagreKunde();
+}
+
+void Form5::lagreDokument()
+{
     Label24.setCaption(Text8.text());
     NollAut();
     // Found again by its number; another document with the same number is
     // passed over, and a document not found again stops the save.
     common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
     regne();
-    lagreForm6();
-    if (registration == Registration::WithCustomer && !Text1.text().empty())
-        lagreKunde();
 }
 
 void Form5::forkastEndringer()

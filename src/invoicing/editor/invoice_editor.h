@@ -236,6 +236,12 @@ public:
     // Registration::WithCustomer, lagreKunde. Raises RuntimeError on any
     // failure; the save site then calls lagringFeilet.
     void lagreFaktura(Registration registration = Registration::WithCustomer);
+    // The same save without the number series and the customer register,
+    // for the windows that store a document that is already numbered and
+    // registered (reminders, their copies): finnFakturanr, NollAut, write,
+    // re-read, find again by the number (raises when not found), edit,
+    // regne.
+    void lagreDokument();
     // The registration of the open document's customer in the customer
     // register Form8 (loaded hidden): found by exact name or added, the
     // document number put into its nummerliste. Raises on failure.
