@@ -196,6 +196,43 @@ forms::PrinterChoice Printer::showDialog(forms::Application& app)
     return showDialog(app.dialogs());
 }
 
+void Printer::beginJob()
+{
+    if (job_)
+        throw RuntimeError(err::InvalidCall, "Printer job already open");
+    sink_->beginJob();
+    job_ = true;
+}
+
+void Printer::endJob()
+{
+    if (!job_)
+        return;
+    job_ = false;
+    sink_->endJob();
+}
+
+PrintJob::PrintJob() : PrintJob(printer()) {}
+
+PrintJob::PrintJob(Printer& p) : printer_(p) { printer_.beginJob(); }
+
+PrintJob::~PrintJob()
+{
+    if (!open_)
+        return;
+    try {
+        printer_.endJob();
+    } catch (...) {
+        // Left on an error that is already on its way: what was printed stays.
+    }
+}
+
+void PrintJob::finish()
+{
+    open_ = false;
+    printer_.endJob();
+}
+
 DocumentGuard::DocumentGuard() : DocumentGuard(printer()) {}
 
 DocumentGuard::~DocumentGuard()

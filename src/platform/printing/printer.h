@@ -51,7 +51,15 @@
 //
 // Documents. The first output after the previous document ended opens a new
 // document at the top of a page. endDoc() hands the open document to the
-// sink (one call per copy: every copy is a document of its own). A layout
+// sink (one call per copy: every copy is a document of its own).
+//
+// Jobs. A batch that prints many documents on one choice of the printer
+// dialog opens a job around them (PrintJob): the documents still end one by
+// one, and each reaches the sink at its endDoc(), but the sink puts them
+// one after the other into one output, each from a new page: one PDF file,
+// or one job of a system printer. A document that cannot be put there fails
+// at its endDoc(), as without a job; the output is finished when the job
+// ends. A layout
 // that fails leaves its document open; a DocumentGuard around the layout
 // discards it instead (killDoc) and lets the failure go on to the caller,
 // so nothing half-printed reaches the printer or a later document.
@@ -136,13 +144,31 @@ public:
     // The file a PDF document without a chosen name would be written to,
     // which the printer dialog shows; "" when the sink writes no files.
     virtual std::string proposedPdfFile() const { return {}; }
+    // The documents delivered between beginJob and endJob go into one
+    // output. endJob finishes it and raises when it cannot.
+    virtual void beginJob() {}
+    virtual void endJob() {}
 };
 
-// Keeps the ended documents, for tests.
+// Keeps the ended documents, for tests, and counts the jobs.
 class RecordingSink : public PrintSink {
 public:
-    void deliver(Document document) override { documents.push_back(std::move(document)); }
+    void deliver(Document document) override
+    {
+        documents.push_back(std::move(document));
+        if (inJob)
+            ++documentsInJobs;
+    }
+    void beginJob() override
+    {
+        inJob = true;
+        ++jobs;
+    }
+    void endJob() override { inJob = false; }
     std::vector<Document> documents;
+    int jobs = 0;
+    int documentsInJobs = 0;
+    bool inJob = false;
 };
 
 class Printer {
@@ -220,6 +246,13 @@ public:
 
     PrintSink& sink() { return *sink_; }
 
+    // A job around the documents that follow (see Jobs above). Opening a
+    // job inside a job raises RuntimeError(err::InvalidCall); endJob
+    // outside one does nothing. endJob raises what the sink raises.
+    void beginJob();
+    void endJob();
+    bool inJob() const { return job_; }
+
 private:
     void openIfNeeded();
     void newPage();
@@ -241,6 +274,27 @@ private:
     forms::PrinterChoice current_;
     bool pdfFileProposed_ = false;    // current_.pdfFile is the sink's proposal
     int sequence_ = 0;
+    bool job_ = false;
+};
+
+// A job on the program's printer for as long as it lives:
+//   printing::PrintJob job;
+//   for (...) { ...one document per endDoc()... }
+//   job.finish();            // raises when the output cannot be finished
+// Left without finish() (an error on the way), it ends the job and keeps
+// what was printed so far, whatever the sink then says.
+class PrintJob {
+public:
+    PrintJob();
+    explicit PrintJob(Printer& p);
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+    void finish();
+
+private:
+    Printer& printer_;
+    bool open_ = true;
 };
 
 // Discards the printer's open document when the scope is left by an

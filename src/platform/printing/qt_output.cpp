@@ -151,28 +151,43 @@ void paintPage(QPainter& painter, const Page& page)
     painter.restore();
 }
 
-// Paints every page on A4 paper, each in its orientation; the device's
+// A4 paper in the orientation of the document's first page; the device's
 // origin is the paper's corner and its resolution whatever it has.
-void paintDocument(QPagedPaintDevice& device, const Document& document,
-                   const RuntimeError& cannotPaint)
+void preparePaper(QPagedPaintDevice& device, const Document& document)
 {
     Orientation first = document.pages.empty() ? Orientation::Portrait
                                                : document.pages.front().orientation;
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), qorientation(first),
                                      QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw cannotPaint;
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            device.setPageOrientation(qorientation(document.pages[i].orientation));
+}
+
+// Paints the document's pages, each in its orientation, after the pages
+// already painted on the device (pagesBefore of them).
+void paintPages(QPagedPaintDevice& device, QPainter& painter, const Document& document, int& pagesBefore)
+{
+    for (const Page& page : document.pages) {
+        if (pagesBefore > 0) {
+            device.setPageOrientation(qorientation(page.orientation));
             device.newPage();
         }
         painter.save();
         painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
-        paintPage(painter, document.pages[i]);
+        paintPage(painter, page);
         painter.restore();
+        ++pagesBefore;
     }
+}
+
+// Paints every page on A4 paper.
+void paintDocument(QPagedPaintDevice& device, const Document& document,
+                   const RuntimeError& cannotPaint)
+{
+    preparePaper(device, document);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw cannotPaint;
+    int pages = 0;
+    paintPages(device, painter, document, pages);
     painter.end();
 }
 
@@ -193,6 +208,43 @@ bool isPdfName(const fs::path& p)
     return text::lower(p.extension().string()) == ".pdf";
 }
 
+RuntimeError cannotWrite(const fs::path& file)
+{
+    return RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string(), cannotWriteMessage(file));
+}
+
+// A PDF writer in the program's resolution and name.
+void setUpPdfWriter(QPdfWriter& writer)
+{
+    writer.setResolution(1440);
+    writer.setCreator("ZKLagerInventering");
+}
+
+void requireWritten(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0)
+        throw cannotWrite(file);
+}
+
+// A system printer by name ("" the default), or the error that names it.
+void choosePrinter(QPrinter& printer, const std::string& printerName)
+{
+    if (!printerName.empty())
+        printer.setPrinterName(qs(printerName));
+    if (!printer.isValid())
+        throw RuntimeError(err::InvalidCall, "Skrivaren finns inte: " + printerName,
+                           "Skrivaren " + printerName + " finns inte.");
+    printer.setDocName("ZKLagerInventering");
+    printer.setFullPage(true);
+}
+
+RuntimeError cannotUsePrinter(const std::string& printerName)
+{
+    return RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName,
+                        "Skrivaren " + printerName + " kan inte användas.");
+}
+
 } // namespace
 
 void writePdf(const Document& document, const fs::path& file)
@@ -200,14 +252,9 @@ void writePdf(const Document& document, const fs::path& file)
     requireFolder(file);
     prepare();
     QPdfWriter writer(qpath(file));
-    writer.setResolution(1440);
-    writer.setCreator("ZKLagerInventering");
-    const RuntimeError cannotWrite(err::FileAccess, "Filen kan inte skrivas: " + file.string(),
-                                   cannotWriteMessage(file));
-    paintDocument(writer, document, cannotWrite);
-    std::error_code ec;
-    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0)
-        throw cannotWrite;
+    setUpPdfWriter(writer);
+    paintDocument(writer, document, cannotWrite(file));
+    requireWritten(file);
 }
 
 void writePng(const Document& document, int page, const fs::path& file, int dpi)
@@ -254,22 +301,79 @@ void printOnSystemPrinter(const Document& document, const std::string& printerNa
 {
     prepare();
     QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.empty())
-        printer.setPrinterName(qs(printerName));
-    if (!printer.isValid())
-        throw RuntimeError(err::InvalidCall, "Skrivaren finns inte: " + printerName,
-                           "Skrivaren " + printerName + " finns inte.");
-    printer.setDocName("ZKLagerInventering");
-    printer.setFullPage(true);
-    paintDocument(printer, document,
-                  RuntimeError(err::InvalidCall, "Skrivaren kan inte användas: " + printerName,
-                               "Skrivaren " + printerName + " kan inte användas."));
+    choosePrinter(printer, printerName);
+    paintDocument(printer, document, cannotUsePrinter(printerName));
 }
+
+// The open output of a job: a PDF writer or a system printer, with the
+// painter that stays on it from the first document to the end of the job.
+struct QtPrintSink::JobOutput {
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    fs::path file;
+    int pages = 0;
+
+    QPagedPaintDevice& device()
+    {
+        if (pdf)
+            return *pdf;
+        return *printer;
+    }
+};
 
 QtPrintSink::QtPrintSink(fs::path pdfFolder) : folder_(std::move(pdfFolder))
 {
     if (folder_.empty())
         folder_ = fs::path(QDir::homePath().toStdString()) / "ZK-utskrifter";
+}
+
+QtPrintSink::~QtPrintSink()
+{
+    if (job_ && job_->painter.isActive())
+        job_->painter.end();
+}
+
+std::string QtPrintSink::destinationOf(const Document& document)
+{
+    std::string destination = document.printer;
+    if (destination.empty()) {
+        destination = defaultSystemPrinter();
+        if (destination.empty())
+            destination = "PDF";
+    }
+    return destination;
+}
+
+fs::path QtPrintSink::preparedPdfPath(const Document& document) const
+{
+    fs::path file = pdfPathFor(document);
+    std::error_code ec;
+    if (file.parent_path() == folder_)
+        fs::create_directories(folder_, ec);
+    return file;
+}
+
+void QtPrintSink::beginJob()
+{
+    job_.reset();
+    jobOpen_ = true;
+}
+
+void QtPrintSink::endJob()
+{
+    jobOpen_ = false;
+    std::unique_ptr<JobOutput> job = std::move(job_);
+    if (!job)
+        return;
+    const bool ended = job->painter.end();
+    if (job->pdf) {
+        job->pdf.reset();
+        requireWritten(job->file);
+        lastPdf_ = job->file;
+    } else if (!ended) {
+        throw cannotUsePrinter(job->printer->printerName().toStdString());
+    }
 }
 
 fs::path QtPrintSink::pdfPathFor(const Document& document) const
@@ -303,20 +407,36 @@ std::string QtPrintSink::proposedPdfFile() const
 
 void QtPrintSink::deliver(Document document)
 {
-    std::string destination = document.printer;
-    if (destination.empty()) {
-        destination = defaultSystemPrinter();
-        if (destination.empty())
-            destination = "PDF";
+    const std::string destination = destinationOf(document);
+    if (jobOpen_) {
+        if (!job_) {
+            prepare();
+            auto job = std::make_unique<JobOutput>();
+            if (destination == "PDF") {
+                job->file = preparedPdfPath(document);
+                requireFolder(job->file);
+                job->pdf = std::make_unique<QPdfWriter>(qpath(job->file));
+                setUpPdfWriter(*job->pdf);
+            } else {
+                job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                choosePrinter(*job->printer, destination);
+            }
+            preparePaper(job->device(), document);
+            if (!job->painter.begin(&job->device())) {
+                if (job->pdf)
+                    throw cannotWrite(job->file);
+                throw cannotUsePrinter(destination);
+            }
+            job_ = std::move(job);
+        }
+        paintPages(job_->device(), job_->painter, document, job_->pages);
+        return;
     }
     if (destination != "PDF") {
         printOnSystemPrinter(document, destination);
         return;
     }
-    fs::path file = pdfPathFor(document);
-    std::error_code ec;
-    if (file.parent_path() == folder_)
-        fs::create_directories(folder_, ec);
+    fs::path file = preparedPdfPath(document);
     writePdf(document, file);
     lastPdf_ = file;
 }

@@ -18,6 +18,7 @@
 #include "platform/printing/printer.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,20 @@ std::string defaultSystemPrinter();
 //    get " (2)", " (3)" ... before ".pdf", so no copy overwrites another.
 // Any other printer name prints on that system printer; "" prints on the
 // system's default printer, or as a new PDF file when the system has none.
+// Inside a job the first document opens the output (the file it would have
+// gone to, or one job of its printer), every document is painted into it as
+// it comes, and the end of the job closes it; a file that cannot be opened
+// fails each document of the job.
 class QtPrintSink : public PrintSink {
 public:
     // pdfFolder defaults to $HOME/ZK-utskrifter; it is made when needed.
     explicit QtPrintSink(std::filesystem::path pdfFolder = {});
+    ~QtPrintSink() override;
     void deliver(Document document) override;
     // The full path of the file a PDF without a chosen name would go to now.
     std::string proposedPdfFile() const override;
+    void beginJob() override;
+    void endJob() override;
 
     const std::filesystem::path& pdfFolder() const { return folder_; }
     // The PDF file the document goes to.
@@ -59,8 +67,15 @@ public:
     const std::filesystem::path& lastPdfFile() const { return lastPdf_; }
 
 private:
+    struct JobOutput;
+    // The destination a document goes to: a system printer's name or "PDF".
+    static std::string destinationOf(const Document& document);
+    std::filesystem::path preparedPdfPath(const Document& document) const;
+
     std::filesystem::path folder_;
     std::filesystem::path lastPdf_;
+    bool jobOpen_ = false;
+    std::unique_ptr<JobOutput> job_;
 };
 
 } // namespace zk::printing

@@ -129,6 +129,29 @@ TEST_F(PrinterTest, GuardLeavesAnEndedDocumentAlone)
     EXPECT_EQ(sink->documents.size(), 1u);
 }
 
+TEST_F(PrinterTest, AJobTellsTheSinkWhereItBeginsAndEndsAndDocumentsStillEndOneByOne)
+{
+    {
+        PrintJob job(p);
+        EXPECT_TRUE(p.inJob());
+        EXPECT_THROW(p.beginJob(), RuntimeError);
+        p.print("Ett");
+        p.endDoc();
+        p.print("Två");
+        p.endDoc();
+        EXPECT_EQ(sink->documents.size(), 2u) << "each document reaches the sink at its end";
+        job.finish();
+        EXPECT_FALSE(p.inJob());
+    }
+    {
+        PrintJob left(p);   // left without finish(), as on an error
+    }
+    EXPECT_FALSE(p.inJob());
+    EXPECT_FALSE(sink->inJob);
+    EXPECT_EQ(sink->jobs, 2);
+    EXPECT_EQ(sink->documentsInJobs, 2);
+}
+
 TEST_F(PrinterTest, OrientationIsTakenByAPageAtItsFirstOutput)
 {
     p.setOrientation(Orientation::Landscape);

@@ -350,6 +350,69 @@ TEST_F(QtOutputTest, SinkWritesEveryDocumentOnAPdfChoiceToAFileOfItsOwn)
     resetPrinter(std::make_shared<RecordingSink>());
 }
 
+// A job puts every document of the choice into one file, each from a new
+// page, whatever the documents' own names would have been; the file is the
+// one the first document would have gone to.
+TEST_F(QtOutputTest, AJobPutsItsDocumentsIntoOnePdfEachFromANewPage)
+{
+    fs::path folder = tmp.root() / "ZK-utskrifter";
+    auto pdfSink = std::make_shared<QtPrintSink>(folder);
+    Printer& program = resetPrinter(pdfSink);
+    forms::ScriptedDialogs dialogs;
+    dialogs.printerAnswers.push_back({"PDF", "Påminnelser", 1, false});
+    program.showDialog(dialogs);
+    {
+        PrintJob job(program);
+        for (int n = 1; n <= 3; ++n) {
+            program.setOrientation(n == 2 ? Orientation::Landscape : Orientation::Portrait);
+            program.print("Dokument " + std::to_string(n));
+            program.endDoc();
+        }
+        job.finish();
+    }
+    const fs::path file = folder / "Påminnelser.pdf";
+    EXPECT_EQ(pdfSink->lastPdfFile(), file);
+    EXPECT_FALSE(fs::exists(folder / "Påminnelser (2).pdf"));
+    const std::string info = shell("pdfinfo -f 1 -l 3 " + quoted(file) + " 2>/dev/null");
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages: +3\n)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page +1 size: +595 x 842)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page +2 size: +842 x 595)"))) << info;
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(wordsOf(file, page).count(std::to_string(page)), 1u) << "page " << page;
+
+    // After the job the documents go to files of their own again.
+    program.print("Efter");
+    program.endDoc();
+    EXPECT_EQ(pdfSink->lastPdfFile(), folder / "Påminnelser (4).pdf");
+    resetPrinter(std::make_shared<RecordingSink>());
+}
+
+// A job whose file cannot be opened fails each of its documents at its end,
+// so the caller learns which were not printed; the job itself then ends
+// without a file.
+TEST_F(QtOutputTest, AJobWhoseFileCannotBeOpenedFailsEachDocument)
+{
+    auto pdfSink = std::make_shared<QtPrintSink>(tmp.root());
+    Printer& program = resetPrinter(pdfSink);
+    forms::ScriptedDialogs dialogs;
+    dialogs.printerAnswers.push_back({"PDF", (tmp.root() / "saknas" / "x.pdf").string(), 1, false});
+    program.showDialog(dialogs);
+    PrintJob job(program);
+    for (int n = 0; n < 2; ++n) {
+        program.print("Dokument");
+        try {
+            program.endDoc();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::PathNotFound);
+        }
+    }
+    EXPECT_NO_THROW(job.finish());
+    EXPECT_FALSE(fs::exists(tmp.root() / "saknas"));
+    EXPECT_TRUE(pdfSink->lastPdfFile().empty());
+    resetPrinter(std::make_shared<RecordingSink>());
+}
+
 TEST_F(QtOutputTest, SinkReportsAPrinterThatDoesNotExist)
 {
     QtPrintSink systemSink(tmp.root());
