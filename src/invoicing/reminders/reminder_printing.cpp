@@ -1,0 +1,189 @@
+// The two print buttons of the reminder windows.
+//
+// "Lägg till, Spara och Skriv Ut" turns the open document into a reminder
+// ("P") or a collection notice ("I"):
+//
+//   field tests -> status test -> save -> date, due date and the new lines
+//   written into the editor -> recalculated -> printed (Form5::Fakt)
+//     printed:            status, mail (e-mail twins), saved again
+//     cancelled / failed: the document goes back to what the save stored:
+//                         no lines, no dates, the old status
+//
+// so that a reminder the user did not get on paper is not billed, and a
+// second try after a cancel adds its lines once. A reminder that was printed
+// and is made again adds its lines again, in further free slots: each
+// reminder bills its own fee and interest.
+//
+// "Skriv ut Kopia" prints a reminder (or collection notice) once more as it
+// stands, saving it before and after.
+//
+// A failing save repairs the line cells and shows "Ändringar kan inte
+// sparas" (Form5::lagringFeilet); the window then closes.
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/reminders/reminder_dialog.h"
+#include "messages/message_windows.h"
+#include "platform/system/runtime.h"
+#include "settings/company_settings.h"
+
+#include <exception>
+
+namespace zk::invoicing {
+
+namespace {
+
+// An amount as the user wrote it, read by the regional settings: "0,50"
+// is half a krona, not nothing.
+bool positiveAmount(const std::string& text)
+{
+    return rt::isNumeric(text) && rt::ccur(text) > rt::Currency{};
+}
+
+// The first line whose text is empty, whatever its numbers hold; -1 when
+// all 18 have a text.
+int firstFreeLine(const Form5& editor)
+{
+    for (int j = 0; j < kLines; ++j)
+        if (editor.g[j].text().empty())
+            return j;
+    return -1;
+}
+
+// Writes a line into the first free slot: text, quantity, price where one
+// is given, and VAT; the slot's percent stays. No free slot: no line.
+void writeLine(Form5& editor, const std::string& text, const std::string& quantity, const std::string* price,
+               const std::string& vat)
+{
+    const int j = firstFreeLine(editor);
+    if (j < 0)
+        return;
+    editor.g[j].setText(text);
+    editor.d[j].setText(quantity);
+    editor.a[j].setText(vat);
+    if (price)
+        editor.c[j].setText(*price);
+}
+
+// The refusals of a copy that is no reminder (no collection notice).
+constexpr NoticeText kReminderCopyRefused{
+    "Kopia kan endast skrivas ut av en Påminnelse",
+    "Dvs. status måste vara P (Påminnelse). Om status är F (Faktura), välj Lägg till, Spara och Skriv Ut."};
+constexpr NoticeText kCollectionCopyRefused{
+    "Kopia kan endast skrivas ut av ett Inkassovarsel.",
+    "Om status är F (Faktura) eller P (Påminnelse), välj Lägg till, Spara och Skriv Ut. Vänligen korrigera detta."};
+
+} // namespace
+
+bool ReminderDialog::fieldsPassSaveTests()
+{
+    struct Test {
+        const forms::TextBox* box;
+        bool date;
+    };
+    const Test tests[] = {{&Text7, false}, {&Text8, false}, {&paid, false},  {&vat, false},
+                          {&Text5, false}, {&Text12, false}, {&Text14, true}, {&Text1, true}};
+    for (std::size_t i = 0; i < std::size(tests); ++i) {
+        const std::string& text = tests[i].box->text();
+        if (text.empty())
+            continue;
+        if (tests[i].date ? rt::isDate(text) : rt::isNumeric(text))
+            continue;
+        messages::showMsgF55(app(), kind_.saveTests[i].caption, kind_.saveTests[i].text);
+        return false;
+    }
+    return true;
+}
+
+bool ReminderDialog::statusAllowsReminder(const std::string& status) const
+{
+    return status == status::Reminder || status == status::Invoice ||
+           (kind_.collectionNotice && status == status::CollectionNotice);
+}
+
+// The part payment, the fee and the interest, each into the first slot
+// free at that moment.
+void ReminderDialog::addLines(Form5& editor)
+{
+    const bool english = settings::englishTexts(app());
+    if (Option3.value() && positiveAmount(paid.text())) {
+        const std::string basis = editor.Label64.caption();
+        std::string price;
+        if (basis == "0")
+            price = rt::format(rt::ccur(paid.text()) / ((100.0 + rt::cdbl(vat.text())) / 100.0), "######.00");
+        else if (basis == "1")
+            price = paid.text();
+        writeLine(editor, english ? "Less paid" : "Minus delbetalat", "-1",
+                  basis == "0" || basis == "1" ? &price : nullptr, vat.text());
+    }
+    if (Option9.value() && positiveAmount(Text7.text()) && positiveAmount(Text8.text()))
+        writeLine(editor, english ? "Reminderfee" : "Påminnelseavgift", Text7.text(), &Text8.text(), "0");
+    if (Option1.value() && positiveAmount(Text5.text()))
+        writeLine(editor, english ? "Interest" : "Ränta", "1", &Text5.text(), "0");
+}
+
+void ReminderDialog::Command2_Click()
+{
+    if (!fieldsPassSaveTests())
+        return;
+    // The window works on the editor's open document; with the editor
+    // closed there is none, and none is loaded to be made a reminder.
+    if (!app().isLoaded<Form5>()) {
+        unload();
+        return;
+    }
+    Form5& editor = app().form<Form5>();
+    if (!statusAllowsReminder(editor.Text17.text()))
+        return;
+    try {
+        editor.lagreDokument();
+        editor.Text14.setText(Text14.text());
+        editor.Text23.setText(Text1.text());
+        addLines(editor);
+        editor.regne();
+        hide();
+        editor.Label30.setCaption(documentKind());
+        if (editor.Fakt() != PrintOutcome::Printed) {
+            // Cancelled, or failed and told: back to the document as saved.
+            editor.forkastEndringer();
+            editor.Data1.recordset().edit();
+            editor.tomLinjesummer();
+            editor.regne();
+            unload();
+            return;
+        }
+        editor.Text17.setText(printedStatus());
+        afterPrint();
+        editor.lagreDokument();
+        unload();
+    } catch (const std::exception&) {
+        editor.lagringFeilet();
+        unload();
+    }
+}
+
+void ReminderDialog::Command1_Click()
+{
+    if (!app().isLoaded<Form5>()) {
+        unload();
+        return;
+    }
+    Form5& editor = app().form<Form5>();
+    if (editor.Text17.text() != printedStatus()) {
+        const NoticeText& refused = kind_.collectionNotice ? kCollectionCopyRefused : kReminderCopyRefused;
+        messages::showMsgF52(app(), refused.caption, refused.text);
+        return;
+    }
+    try {
+        editor.lagreDokument();
+        hide();
+        editor.Label30.setCaption(documentKind());
+        if (editor.Fakt() == PrintOutcome::Printed)
+            afterPrint();
+        editor.lagreDokument();
+        unload();
+    } catch (const std::exception&) {
+        editor.lagringFeilet();
+        unload();
+    }
+}
+
+} // namespace zk::invoicing
