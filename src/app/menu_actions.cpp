@@ -7,6 +7,7 @@
 #include "common/work_tables.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/reminders/batch_printing_window.h"
 #include "messages/message_windows.h"
 #include "pricelist/price_list.h"
 #include "platform/data/data_control.h"
@@ -75,11 +76,11 @@ void visOffert(forms::Application& app)
 
 void visMangdFakturering(forms::Application& app)
 {
-    app.load<settings::Form6>();
-    // The editor Form5 is loaded hidden here, the batch printing window
-    // Form40 shown, Form5.Label59 set to utenGiroFor(Form6.Text19), and,
-    // when help texts are on, Form40.Text41 shown at 270, 4500, 4800 x 1100
-    // with kBatchPrintingHelp.
+    settings::Form6& settings = app.form<settings::Form6>();
+    app.load<invoicing::Form5>();
+    invoicing::Form40& batch = app.show<invoicing::Form40>();
+    app.form<invoicing::Form5>().Label59.setCaption(utenGiroFor(settings.Text19.text()));
+    batch.help.show(invoicing::Form40::kHelpPlace, invoicing::Form40::kOpeningHelp);
 }
 
 std::string utenGiroFor(const std::string& giro) { return giro == "Ja" ? "" : "Nei"; }

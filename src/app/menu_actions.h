@@ -86,9 +86,6 @@ inline constexpr std::array<int, 22> kUnpaidGridHeights = {
 inline constexpr const char* kStockReceiptHelp =
     "Skriv in de första bokstäverna i produkten. Skriv därefter in antal att lägga till i lager, "
     "i fältet nedanför. Välj så Lägg Till.";
-inline constexpr const char* kBatchPrintingHelp =
-    "Här skriver du på samma gång ut påminnelser till alla som inte har betalat fakturan i tid. "
-    "Du kan också skriva ut många inkassovarsler och fakturor. Först - Välj vad du vill skriva ut.";
 inline constexpr const char* kBackupMenuHelp =
     "Ni kan spara säkerhetskopiorna på 5 olika platser, ( Backup 1-5), och kan på detta sätt ha "
     "5 olika säkerhetskopior.";

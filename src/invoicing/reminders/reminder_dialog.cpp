@@ -349,10 +349,6 @@ void ReminderDialog::wireFieldTests()
     vat.LostFocus.set([this] { vatLeft(); });
 }
 
-namespace {
-
-// A number within (low, high) stays; any other number is replaced; a text
-// that is no number is reported and stays.
 void keepWithin(forms::TextBox& box, rt::Currency low, rt::Currency high, const char* replacement,
                 const NoticeText& notice)
 {
@@ -364,8 +360,6 @@ void keepWithin(forms::TextBox& box, rt::Currency low, rt::Currency high, const 
     if (!(value > low && value < high))
         box.setText(replacement);
 }
-
-} // namespace
 
 void ReminderDialog::quantityLeft()
 {

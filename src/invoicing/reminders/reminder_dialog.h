@@ -46,6 +46,12 @@ struct NoticeText {
     const char* text;
 };
 
+// The test of a fee field when it is left: a number within (low, high)
+// stays, any other number becomes `replacement`; a text that is no number
+// (an empty one included) is reported in FormMsgF55 and stays.
+void keepWithin(forms::TextBox& box, rt::Currency low, rt::Currency high, const char* replacement,
+                const NoticeText& notice);
+
 // What tells one reminder window from another.
 struct ReminderKind {
     const char* caption;

@@ -21,9 +21,9 @@
 // sparas" (Form5::lagringFeilet); the window then closes.
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/reminders/reminder_dialog.h"
+#include "invoicing/reminders/reminder_lines.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
-#include "settings/company_settings.h"
 
 #include <exception>
 
@@ -36,31 +36,6 @@ namespace {
 bool positiveAmount(const std::string& text)
 {
     return rt::isNumeric(text) && rt::ccur(text) > rt::Currency{};
-}
-
-// The first line whose text is empty, whatever its numbers hold; -1 when
-// all 18 have a text.
-int firstFreeLine(const Form5& editor)
-{
-    for (int j = 0; j < kLines; ++j)
-        if (editor.g[j].text().empty())
-            return j;
-    return -1;
-}
-
-// Writes a line into the first free slot: text, quantity, price where one
-// is given, and VAT; the slot's percent stays. No free slot: no line.
-void writeLine(Form5& editor, const std::string& text, const std::string& quantity, const std::string* price,
-               const std::string& vat)
-{
-    const int j = firstFreeLine(editor);
-    if (j < 0)
-        return;
-    editor.g[j].setText(text);
-    editor.d[j].setText(quantity);
-    editor.a[j].setText(vat);
-    if (price)
-        editor.c[j].setText(*price);
 }
 
 // The refusals of a copy that is no reminder (no collection notice).
@@ -103,7 +78,6 @@ bool ReminderDialog::statusAllowsReminder(const std::string& status) const
 // free at that moment.
 void ReminderDialog::addLines(Form5& editor)
 {
-    const bool english = settings::englishTexts(app());
     if (Option3.value() && positiveAmount(paid.text())) {
         const std::string basis = editor.Label64.caption();
         std::string price;
@@ -111,13 +85,13 @@ void ReminderDialog::addLines(Form5& editor)
             price = rt::format(rt::ccur(paid.text()) / ((100.0 + rt::cdbl(vat.text())) / 100.0), "######.00");
         else if (basis == "1")
             price = paid.text();
-        writeLine(editor, english ? "Less paid" : "Minus delbetalat", "-1",
+        addLine(editor, partPaymentLineText(app()), "-1",
                   basis == "0" || basis == "1" ? &price : nullptr, vat.text());
     }
     if (Option9.value() && positiveAmount(Text7.text()) && positiveAmount(Text8.text()))
-        writeLine(editor, english ? "Reminderfee" : "Påminnelseavgift", Text7.text(), &Text8.text(), "0");
+        addLine(editor, feeLineText(app()), Text7.text(), &Text8.text(), "0");
     if (Option1.value() && positiveAmount(Text5.text()))
-        writeLine(editor, english ? "Interest" : "Ränta", "1", &Text5.text(), "0");
+        addLine(editor, interestLineText(app()), "1", &Text5.text(), "0");
 }
 
 void ReminderDialog::Command2_Click()
