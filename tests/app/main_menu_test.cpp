@@ -9,6 +9,7 @@
 #include "backup/support_window.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/reminders/batch_printing_window.h"
 #include "pricelist/price_list.h"
 #include "pricelist/stock_receipt.h"
 #include "stock/stock_window.h"
@@ -560,13 +561,24 @@ TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command7, &menu.Command9, &menu.Command15, &menu.Command17}) {
+    for (forms::CommandButton* b : {&menu.Command7, &menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
         EXPECT_EQ(app.activeForm(), &menu);
     }
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(MainMenu, MangdFaktureringShowsBatchPrintingOverTheHiddenEditor)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command9);
+    ASSERT_TRUE(app.isLoaded<invoicing::Form40>());
+    EXPECT_EQ(app.activeForm(), &app.form<invoicing::Form40>());
+    EXPECT_TRUE(menu.visible());
+    ASSERT_TRUE(app.isLoaded<invoicing::Form5>());
+    EXPECT_FALSE(app.form<invoicing::Form5>().visible());
 }
 
 TEST_F(MainMenu, FakturorShowsTheEditorOnTheLastDocumentOverTheMenu)
