@@ -33,6 +33,7 @@
 #include "platform/forms/application.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -191,6 +192,10 @@ private:
     void Command2_Click();
     // "Skriv ut Kopia" (reminder_printing.cpp).
     void Command1_Click();
+    Form5* openDocument();
+    // Runs the steps of a print button, then closes the window; a step that
+    // fails repairs the editor's lines and tells the user (lagringFeilet).
+    void runThenClose(Form5& editor, const std::function<void()>& steps);
     bool fieldsPassSaveTests();
     bool statusAllowsReminder(const std::string& status) const;
     void addLines(Form5& editor);

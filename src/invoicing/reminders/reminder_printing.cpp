@@ -26,6 +26,7 @@
 #include "platform/system/runtime.h"
 
 #include <exception>
+#include <functional>
 
 namespace zk::invoicing {
 
@@ -94,70 +95,74 @@ void ReminderDialog::addLines(Form5& editor)
         addLine(editor, interestLineText(app()), "1", &Text5.text(), "0");
 }
 
-void ReminderDialog::Command2_Click()
+Form5* ReminderDialog::openDocument()
 {
-    if (!fieldsPassSaveTests())
-        return;
     // The window works on the editor's open document; with the editor
     // closed there is none, and none is loaded to be made a reminder.
     if (!app().isLoaded<Form5>()) {
         unload();
-        return;
+        return nullptr;
     }
-    Form5& editor = app().form<Form5>();
-    if (!statusAllowsReminder(editor.Text17.text()))
-        return;
+    return &app().form<Form5>();
+}
+
+void ReminderDialog::runThenClose(Form5& editor, const std::function<void()>& steps)
+{
     try {
-        editor.lagreDokument();
-        editor.Text14.setText(Text14.text());
-        editor.Text23.setText(Text1.text());
-        addLines(editor);
-        editor.regne();
-        hide();
-        editor.Label30.setCaption(documentKind());
-        if (editor.Fakt() != PrintOutcome::Printed) {
-            // Cancelled, or failed and told: back to the document as saved.
-            editor.forkastEndringer();
-            editor.Data1.recordset().edit();
-            editor.tomLinjesummer();
-            editor.regne();
-            unload();
-            return;
-        }
-        editor.Text17.setText(printedStatus());
-        afterPrint();
-        editor.lagreDokument();
-        unload();
+        steps();
     } catch (const std::exception&) {
         editor.lagringFeilet();
-        unload();
     }
+    unload();
+}
+
+void ReminderDialog::Command2_Click()
+{
+    if (!fieldsPassSaveTests())
+        return;
+    Form5* editor = openDocument();
+    if (!editor || !statusAllowsReminder(editor->Text17.text()))
+        return;
+    runThenClose(*editor, [this, &e = *editor] {
+        e.lagreDokument();
+        e.Text14.setText(Text14.text());
+        e.Text23.setText(Text1.text());
+        addLines(e);
+        e.regne();
+        hide();
+        e.Label30.setCaption(documentKind());
+        if (e.Fakt() != PrintOutcome::Printed) {
+            // Cancelled, or failed and told: back to the document as saved.
+            e.forkastEndringer();
+            e.Data1.recordset().edit();
+            e.tomLinjesummer();
+            e.regne();
+            return;
+        }
+        e.Text17.setText(printedStatus());
+        afterPrint();
+        e.lagreDokument();
+    });
 }
 
 void ReminderDialog::Command1_Click()
 {
-    if (!app().isLoaded<Form5>()) {
-        unload();
+    Form5* editor = openDocument();
+    if (!editor)
         return;
-    }
-    Form5& editor = app().form<Form5>();
-    if (editor.Text17.text() != printedStatus()) {
+    if (editor->Text17.text() != printedStatus()) {
         const NoticeText& refused = kind_.collectionNotice ? kCollectionCopyRefused : kReminderCopyRefused;
         messages::showMsgF52(app(), refused.caption, refused.text);
         return;
     }
-    try {
-        editor.lagreDokument();
+    runThenClose(*editor, [this, &e = *editor] {
+        e.lagreDokument();
         hide();
-        editor.Label30.setCaption(documentKind());
-        if (editor.Fakt() == PrintOutcome::Printed)
+        e.Label30.setCaption(documentKind());
+        if (e.Fakt() == PrintOutcome::Printed)
             afterPrint();
-        editor.lagreDokument();
-        unload();
-    } catch (const std::exception&) {
-        editor.lagringFeilet();
-        unload();
-    }
+        e.lagreDokument();
+    });
 }
 
 } // namespace zk::invoicing
