@@ -259,11 +259,13 @@ void backUp(int folder)
         throw RuntimeError(err::PathNotFound, "Path not found: " + slot.string());
 
     NewBackupFolder fresh(slot, folder);
+    std::vector<fs::path> copies;
     for (const char* name : kDataFiles) {
         const fs::path live = sys::DriveC::map(productFile(name));
         const fs::path copy = fresh.path() / name;
+        copies.push_back(copy);
         try {
-            data::backupFile(live, copy);
+            data::backupFile(live, copy, data::Flush::Later);
         } catch (const RuntimeError& e) {
             if (e.number() == err::FileNotFound || e.number() == err::PathNotFound)
                 refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " saknas.");
@@ -278,6 +280,12 @@ void backUp(int folder)
                        (check.fault == data::FileFault::Damaged ? " är skadad" : " är tom eller ingen databas") +
                        " och kan inte sparas i backupen.");
     }
+    try {
+        data::flushFiles(copies);
+    } catch (const std::exception& e) {
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), text);
+    }
     data::syncFolder(fresh.path());
     fresh.swapWith(slot);
 }
@@ -291,7 +299,8 @@ void restore(int folder)
 
     std::vector<RestoreItem> items;
     for (const char* name : kDataFiles)
-        items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name))});
+        items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name)), {}, {},
+                         false, false});
     if (std::none_of(items.begin(), items.end(), [](const RestoreItem& i) { return fs::exists(i.from); }))
         refuse(err::FileNotFound, "No backup in " + source.string(),
                "Det finns ingen backup i " + folderName(folder) + ".");

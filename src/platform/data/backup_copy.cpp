@@ -285,8 +285,9 @@ private:
     fs::path path_;
 };
 
-// Copies the bytes of from into temp and flushes them to the disk.
-void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to)
+// Copies the bytes of from into temp and flushes them to the disk, or only
+// starts writing them out.
+void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to, Flush flush)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -298,8 +299,10 @@ void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to)
         failWrite(e, to);
     }
     int e = copyBytes(in, out);
-    if (e == 0 && ::fdatasync(out) != 0)
+    if (e == 0 && flush == Flush::Now && ::fdatasync(out) != 0)
         e = errno;
+    if (e == 0 && flush == Flush::Later)
+        ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(out) != 0 && e == 0)
         e = errno;
     ::close(in);
@@ -309,7 +312,7 @@ void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to)
 
 } // namespace
 
-void backupFile(const fs::path& from, const fs::path& to)
+void backupFile(const fs::path& from, const fs::path& to, Flush flush)
 {
     checkSource(from);
     checkTarget(to);
@@ -330,7 +333,7 @@ void backupFile(const fs::path& from, const fs::path& to)
     if (inWalMode(header))
         copyPages(source, from, temp.path(), to);
     else
-        copyFile(from, temp.path(), to);
+        copyFile(from, temp.path(), to, flush);
     source.run("COMMIT");
     temp.renameTo(to);
 }
@@ -363,6 +366,19 @@ FileCheck checkDatabase(const fs::path& file)
     if (!check.ok())
         check.tables.clear();
     return check;
+}
+
+void flushFiles(const std::vector<fs::path>& files)
+{
+    for (const fs::path& file : files) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            failWrite(errno, file);
+        const int e = ::fdatasync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        if (e != 0)
+            failWrite(e, file);
+    }
 }
 
 void syncFolder(const fs::path& folder)

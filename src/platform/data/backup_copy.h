@@ -28,7 +28,13 @@
 
 namespace zk::data {
 
-void backupFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// When the caller copies many files, it may leave the wait for the disk to
+// the end: with Flush::Later the copy is handed to the disk but not waited
+// for, and the caller flushes it (flushFiles) before it relies on it.
+enum class Flush { Now, Later };
+void backupFile(const std::filesystem::path& from, const std::filesystem::path& to, Flush flush = Flush::Now);
+// Waits until the files are on the disk; raises like backupFile.
+void flushFiles(const std::vector<std::filesystem::path>& files);
 
 enum class FileFault {
     None,
