@@ -278,9 +278,10 @@ void Form9::Command3_Click()
 // the editors and registers that read it have been closed.
 void Form9::Command5_Click()
 {
+    if (!app().mayUnloadAll({"Form5", "Form8", "Form1001", "Form3005", "Form2003"}))
+        return;
     auto& settings = app().show<settings::Form6>();
-    for (const char* name : {"Form5", "Form8", "Form1001", "Form3005", "Form2003"})
-        app().unloadByName(name);
+    closeWindows(app(), {"Form5", "Form8", "Form1001", "Form3005", "Form2003"});
     settings.Data1.recordset().edit();
 }
 
@@ -314,9 +315,10 @@ void Form9::Command6_Click()
 // the entries due today.
 void Form9::Command12_Click()
 {
+    if (!app().mayUnloadAll({"Form8", "Form1001", "Form2005", "Form3005"}))
+        return;
+    closeWindows(app(), {"Form8", "Form1001", "Form2005", "Form3005"});
     try {
-        for (const char* name : {"Form8", "Form1001", "Form2005", "Form3005"})
-            app().unloadByName(name);
         // The follow-up module is connected here: Form1021.OpprettNyKunde,
         // then Form1001 with its search panel and its data controls in edit
         // mode, then the scans of Form1007 and Form1012 (findFirstDue) and

@@ -68,9 +68,10 @@ void visFakturor(forms::Application& app)
 
 void visOffert(forms::Application& app)
 {
+    if (!app.mayUnloadAll({"Form5", "Form8", "Form2005", "Form1001"}))
+        return;
     app.load<settings::Form6>();
-    for (const char* name : {"Form5", "Form8", "Form2005", "Form1001"})
-        app.unloadByName(name);
+    closeWindows(app, {"Form5", "Form8", "Form2005", "Form1001"});
     app.form<quotes::Form3005>().visSisteTilbud();
 }
 
@@ -116,6 +117,14 @@ void visBackup(forms::Application& app)
     for (const std::string& name : closing)
         closer.close(name);
     app.show<backup::Form53>().setMenuMode();
+    closer.reportFirstFailure();
+}
+
+void closeWindows(forms::Application& app, const std::vector<std::string>& names)
+{
+    WindowCloser closer(app);
+    for (const std::string& name : names)
+        closer.close(name);
     closer.reportFirstFailure();
 }
 

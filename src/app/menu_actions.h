@@ -13,6 +13,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zk::app {
 
@@ -56,6 +57,10 @@ private:
     forms::Application& app_;
     std::exception_ptr failure_;
 };
+
+// Closes the loaded windows among names with a WindowCloser: a record that
+// cannot be written is told in Swedish and the others close all the same.
+void closeWindows(forms::Application& app, const std::vector<std::string>& names);
 
 // Called by the got-focus handlers of many text fields; does nothing.
 void faa_fokus();

@@ -5,6 +5,7 @@
 #include "menu_fixture.h"
 
 #include "backup/backup_window.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/field_too_long_notice.h"
 #include "settings/settings_window.h"
 #include "support/file_helpers.h"
@@ -144,6 +145,41 @@ TEST_F(RefusedClose, BackupAndAvslutaStopAtTheTooLongFieldWithAWindowOnTheScreen
         EXPECT_FALSE(app.isLoaded<Form6>());
         EXPECT_EQ(stored("just"), "-3");
         EXPECT_EQ(stored("res1"), c.helpTexts ? "Ja" : "Nei");
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
+}
+
+// The menu's buttons that close the editors first: a record that cannot be
+// written is told in Swedish, and no error is left for the program's last
+// resort. (The editor itself keeps no refused value from closing.)
+TEST_F(RefusedClose, AButtonThatClosesTheEditorTellsARecordThatCannotBeWritten)
+{
+    struct Case {
+        const char* button;
+        forms::CommandButton Form9::*press;
+    };
+    const Case cases[] = {{"Mitt Företag", &Form9::Command5}, {"Offert", &Form9::Command14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        struct Listener : forms::Observer {
+            int uncaught = 0;
+            void uncaughtError(const std::exception&) override { ++uncaught; }
+        } listener;
+        app.addObserver(&listener);
+        auto& menu = openMenu();
+        user.click(menu.Command1);
+        ASSERT_TRUE(app.isLoaded<invoicing::Form5>());
+        app.dispatch([&] { app.form<invoicing::Form5>().d[14].setText("12-3-"); });
+        dialogs->messages.clear();
+        user.click(menu.*c.press);
+        app.removeObserver(&listener);
+        EXPECT_EQ(listener.uncaught, 0);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, "Fältet kan bara innehålla tal.");
+        EXPECT_FALSE(app.isLoaded<invoicing::Form5>());
         app.dispatch([&] {
             for (forms::Form* f : app.loadedForms())
                 app.unloadForm(*f);
