@@ -134,9 +134,10 @@ void BM_CopyPageByPage(benchmark::State& state)
 }
 BENCHMARK(BM_CopyPageByPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BaselineCp(benchmark::State& state)
+// /bin/cp of the seventeen files into the target folder; false when cp
+// cannot be run.
+bool copyWithCp(Drive& d)
 {
-    Drive& d = drive();
     std::vector<std::string> args = {"cp", "-f"};
     for (const fs::path& f : d.files)
         args.push_back(f.string());
@@ -145,14 +146,22 @@ void BM_BaselineCp(benchmark::State& state)
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/cp", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_BaselineCp(benchmark::State& state)
+{
+    Drive& d = drive();
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, "/bin/cp", nullptr, nullptr, argv.data(), environ) != 0) {
+        if (!copyWithCp(d)) {
             state.SkipWithError("cannot run /bin/cp");
             return;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
     }
     setBytes(state);
 }
@@ -166,23 +175,11 @@ void BM_BaselineCpFlushed(benchmark::State& state)
     std::vector<fs::path> copies;
     for (const fs::path& f : d.files)
         copies.push_back(d.target / f.filename());
-    benchmark::State* s = &state;
     for (auto _ : state) {
-        std::vector<std::string> args = {"cp", "-f"};
-        for (const fs::path& f : d.files)
-            args.push_back(f.string());
-        args.push_back(d.target.string());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, "/bin/cp", nullptr, nullptr, argv.data(), environ) != 0) {
-            s->SkipWithError("cannot run /bin/cp");
+        if (!copyWithCp(d)) {
+            state.SkipWithError("cannot run /bin/cp");
             return;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
         zk::data::flushFiles(copies);
     }
     setBytes(state);

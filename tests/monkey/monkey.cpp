@@ -1,0 +1,864 @@
+// The walk of monkey.h: choosing events from what is on the screen,
+// performing them through the Driver, checking after each, and cutting a
+// failing list down.
+#include "monkey/monkey.h"
+
+#include "app/terms_window.h"
+#include "platform/data/backup_copy.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/window_registry.h"
+#include "platform/printing/printer.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "platform/system/shell.h"
+#include "platform/system/text.h"
+#include "support/pictures.h"
+#include "support/temp_drive.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <iostream>
+#include <sstream>
+#include <typeindex>
+
+namespace zk::monkey {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using forms::Control;
+using forms::ControlKind;
+
+const char* kindName(Event::Kind k)
+{
+    switch (k) {
+    case Event::Kind::Start: return "start";
+    case Event::Kind::Click: return "click";
+    case Event::Kind::DblClick: return "double-click";
+    case Event::Kind::Type: return "type";
+    case Event::Kind::Paste: return "paste";
+    case Event::Kind::Key: return "key";
+    case Event::Kind::MouseMove: return "mouse over";
+    case Event::Kind::Close: return "close box";
+    case Event::Kind::Activate: return "activate";
+    case Event::Kind::ChooseItem: return "choose item";
+    case Event::Kind::SelectRow: return "select row";
+    case Event::Kind::DblClickRow: return "double-click row";
+    case Event::Kind::EditCell: return "edit cell";
+    case Event::Kind::DeleteRow: return "delete row";
+    case Event::Kind::Scroll: return "scroll";
+    case Event::Kind::ClickDate: return "click day";
+    case Event::Kind::Open: return "open";
+    }
+    return "?";
+}
+
+// A text as C++ would write it, so that a reported event can be read and
+// typed again.
+std::string quoted(const std::string& s)
+{
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + static_cast<char>(c);
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            out += buffer;
+        } else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+template <typename T>
+const T& pick(std::mt19937_64& rng, const std::vector<T>& from)
+{
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+}
+
+int between(std::mt19937_64& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+// ------------------------------------------------------------ texts
+
+const std::vector<std::string>& textPool()
+{
+    static const std::vector<std::string> pool = {
+        "", " ", "a", "Åsa Ängström-Öberg", "åäö ÅÄÖ", "Företag AB", "Göteborg", "Storgatan 1", "111 22",
+        "0", "1", "-1", "12,5", "12.5", "1 234,50", ",5", "-,5", "99999999999", "922337203685477,5807",
+        "922337203685477,5808", "1e308", "abc", "2026-03-10", "2026-13-45", "10:30", "O'Hara", "'", "|", "\"",
+        "%s%n", "; DROP TABLE fakt;--", "Rad 1\r\nRad 2", "\t", "😀", "\xC3", "C:\\Tavrino\\fakt.mdb",
+        "../../etc/passwd", std::string(50, 'N'), std::string(51, 'N'), std::string(100, 'x'),
+        std::string(101, 'x'),
+    };
+    return pool;
+}
+
+// Texts of random characters: letters with å ä ö, digits, signs, blanks.
+std::string randomText(std::mt19937_64& rng, int length)
+{
+    static const std::vector<std::string> symbols = {
+        "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
+        "u", "v", "w", "x", "y", "z", "å", "ä", "ö", "Å", "Ä", "Ö", "é", "ü", "0", "1", "2", "3", "4", "5",
+        "6", "7", "8", "9", " ", ",", ".", "-", "'", "|", "/", ":", "&", "?", "#", "%", "+", "@",
+    };
+    std::string out;
+    for (int i = 0; i < length; ++i)
+        out += pick(rng, symbols);
+    return out;
+}
+
+std::string someText(std::mt19937_64& rng)
+{
+    const int roll = between(rng, 0, 99);
+    if (roll < 45)
+        return pick(rng, textPool());
+    if (roll < 80)
+        return randomText(rng, between(rng, 1, 20));
+    if (roll < 90)
+        return randomText(rng, between(rng, 90, 320));
+    return randomText(rng, between(rng, 1, 12)) + "\r";
+}
+
+// ------------------------------------------------------------ what must hold
+
+// The program names its data files as drive C's paths ("C:\Tavrino\..."),
+// never by where drive C lies on this machine.
+bool namesAMachinePath(const std::string& s) { return s.find(sys::DriveC::root().string()) != std::string::npos; }
+
+// ------------------------------------------------------------ the world around
+
+// Answers every dialog from the random numbers of the event that opened it.
+class RandomDialogs : public forms::Dialogs {
+public:
+    explicit RandomDialogs(fs::path documents) : documents_(std::move(documents)) {}
+    void reseed(std::uint64_t seed) { rng_.seed(seed); }
+
+    int messageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        shown.push_back(title + ": " + prompt);
+        switch (buttons & 7) {
+        case forms::mb::OKCancel:
+            return between(rng_, 0, 1) ? forms::mb::OK : forms::mb::Cancel;
+        case forms::mb::YesNoCancel:
+            return pick(rng_, std::vector<int>{forms::mb::Yes, forms::mb::No, forms::mb::Cancel});
+        case forms::mb::YesNo:
+            return between(rng_, 0, 1) ? forms::mb::Yes : forms::mb::No;
+        default:
+            return forms::mb::OK;
+        }
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override
+    {
+        shown.push_back(title + ": " + prompt);
+        return between(rng_, 0, 3) == 0 ? std::string() : someText(rng_);
+    }
+    forms::PrinterChoice showPrinter(const forms::PrinterChoice& current) override
+    {
+        forms::PrinterChoice c = current;
+        c.cancelled = between(rng_, 0, 4) == 0;
+        c.printer = "PDF";
+        c.pdfFile = (documents_ / "Utskrift.pdf").string();
+        c.copies = between(rng_, 0, 2);
+        return c;
+    }
+    std::optional<std::string> showOpen(const std::string&) override
+    {
+        const int roll = between(rng_, 0, 9);
+        if (roll < 4)
+            return std::nullopt;
+        const char* names[] = {"logga.bmp", "logga.png", "text.png", "saknas.jpg"};
+        return (documents_ / names[roll % 4]).string();
+    }
+
+    std::vector<std::string> shown;   // every message box and input box, "title: prompt"
+
+private:
+    fs::path documents_;
+    std::mt19937_64 rng_;
+};
+
+class DiscardingSink : public printing::PrintSink {
+public:
+    void deliver(printing::Document) override {}
+};
+
+class Watch : public forms::Observer {
+public:
+    struct Uncaught {
+        std::string what;
+        int number = 0;        // of a RuntimeError, else 0
+        std::string closing;   // the window that closed last in the event
+    };
+    void formUnloaded(forms::Form& f) override { closing = f.name(); }
+    void uncaughtError(const std::exception& e) override
+    {
+        const auto* r = dynamic_cast<const RuntimeError*>(&e);
+        errors.push_back({e.what(), r ? r->number() : 0, closing});
+    }
+    std::vector<Uncaught> errors;
+    std::string closing;
+};
+
+// A value its file refuses (too long, not a number, too large, empty where
+// required, a second of a unique key).
+bool isRefusedValue(int number)
+{
+    return number == err::FieldTooSmall || number == err::DataTypeConversion || number == err::TypeMismatch ||
+           number == err::Overflow || number == err::RequiredField || number == err::DuplicateValue;
+}
+
+// The user can act on a control that is visible and enabled, inside
+// visible containers, on a window on the screen.
+bool reachable(const Control& c)
+{
+    if (!c.form().visible())
+        return false;
+    for (const Control* at = &c; at; at = at->container()) {
+        if (!at->visible() || !at->enabled())
+            return false;
+    }
+    if (c.kind() == ControlKind::Menu) {
+        for (auto* m = static_cast<const forms::Menu&>(c).parentMenu(); m; m = m->parentMenu())
+            if (!m->visible() || !m->enabled())
+                return false;
+    }
+    return true;
+}
+
+int weightOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton: return 6;
+    case ControlKind::TextBox: return 5;
+    case ControlKind::ComboBox:
+    case ControlKind::DataGrid:
+    case ControlKind::Menu: return 3;
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::MonthView: return 2;
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::Data: return 0;
+    default: return 1;
+    }
+}
+
+struct KeyPress {
+    int code;
+    int shift;
+};
+const std::vector<KeyPress>& keys()
+{
+    using namespace forms::key;
+    static const std::vector<KeyPress> list = {
+        {Return, 0}, {Return, 0}, {Escape, 0}, {Tab, 0},  {Tab, ShiftMask}, {Back, 0},      {Delete, 0},
+        {Home, 0},   {End, 0},    {Left, 0},   {Right, 0}, {Up, 0},         {Down, 0},      {PageDown, 0},
+        {PageUp, 0}, {F1, 0},     {Space, 0},  {A, CtrlMask}, {C, CtrlMask}, {V, CtrlMask}, {X, CtrlMask},
+        {Z, CtrlMask},
+    };
+    return list;
+}
+
+void pressKey(std::mt19937_64& rng, Event& e)
+{
+    const KeyPress& k = pick(rng, keys());
+    e.kind = Event::Kind::Key;
+    e.a = k.code;
+    e.b = k.shift;
+}
+
+// ------------------------------------------------------------ a session
+
+// The delivered installation and the user's files, made once and copied
+// for every session: a walk that is cut down is performed many times.
+struct Template {
+    test::TempDrive drive;
+    fs::path documents = drive.root().string() + "-dokument";
+    Template()
+    {
+        data::installIfMissing(drive.root());
+        data::closeAll();
+        fs::create_directories(documents);
+        test::writePicture(documents / "logga.bmp", test::PictureKind::Bmp, 120, 60, 96);
+        test::writePicture(documents / "logga.png", test::PictureKind::Png, 640, 480, 72);
+        test::writeBytes(documents / "text.png", test::Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    }
+    ~Template()
+    {
+        std::error_code ec;
+        fs::remove_all(documents, ec);
+    }
+    static const Template& get()
+    {
+        static Template t;
+        return t;
+    }
+};
+
+// One drive C, one running program, the user, and what the checks need.
+class Session {
+public:
+    // The user's own files (pictures to choose, printouts) lie outside
+    // drive C.
+    Session()
+        : documents_(drive_.root().string() + "-dokument"),
+          dialogs_(std::make_shared<RandomDialogs>(documents_)),
+          shell_(std::make_shared<sys::RecordingShell>())
+    {
+        const Template& t = Template::get();
+        sys::DriveC::setRoot(drive_.root());
+        fs::copy(t.drive.root(), drive_.root(), fs::copy_options::recursive);
+        fs::copy(t.documents, documents_, fs::copy_options::recursive);
+        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+        app_.setDialogs(dialogs_);
+        app_.addObserver(&watch_);
+        sys::setShell(shell_);
+        printing::resetPrinter(std::make_shared<DiscardingSink>());
+    }
+    ~Session()
+    {
+        app_.removeObserver(&watch_);
+        sys::setShell(nullptr);
+        rt::resetClock();
+        data::closeAll();
+        std::error_code ec;
+        fs::remove_all(documents_, ec);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool running() const { return app_.running(); }
+    // The loaded windows, "Form9 Form6(hidden) ...", for a trace of a walk.
+    std::string state() const
+    {
+        std::string out;
+        for (forms::Form* f : app_.loadedForms())
+            out += " " + f->name() + (f->visible() ? "" : "(hidden)");
+        return out;
+    }
+    const std::map<std::string, int>& knownFaults() const { return known_; }
+    const std::set<std::string>& windowsShown() const { return shown_; }
+
+    Event next(std::mt19937_64& rng);
+    void perform(const Event& e);
+    std::optional<Failure> check(std::size_t after);
+    std::optional<Failure> checkFiles(std::size_t after);
+
+private:
+    std::vector<Control*> reachableControls(forms::Form& f) const
+    {
+        std::vector<Control*> out;
+        for (Control* c : f.controls())
+            if (weightOf(c->kind()) > 0 && reachable(*c))
+                out.push_back(c);
+        return out;
+    }
+    Control* choose(std::mt19937_64& rng, const std::vector<Control*>& controls) const
+    {
+        int total = 0;
+        for (Control* c : controls)
+            total += weightOf(c->kind());
+        int at = between(rng, 0, total - 1);
+        for (Control* c : controls) {
+            at -= weightOf(c->kind());
+            if (at < 0)
+                return c;
+        }
+        return controls.back();
+    }
+    void onControl(std::mt19937_64& rng, Event& e, Control& c);
+
+    test::TempDrive drive_;
+    fs::path documents_;
+    forms::Application app_;
+    forms::Driver user_{app_};
+    std::shared_ptr<RandomDialogs> dialogs_;
+    std::shared_ptr<sys::RecordingShell> shell_;
+    Watch watch_;
+    std::size_t messagesSeen_ = 0;
+    std::set<std::string> shown_;
+    std::map<fs::path, std::pair<fs::file_time_type, std::uintmax_t>> checked_;
+    std::map<std::string, int> known_;
+};
+
+Event Session::next(std::mt19937_64& rng)
+{
+    Event e;
+    e.answers = rng();
+    if (!app_.running()) {
+        e.kind = Event::Kind::Start;
+        return e;
+    }
+    const int roll = between(rng, 0, 999);
+    if (roll < 6) {
+        std::vector<const forms::WindowEntry*> unopened;
+        for (const forms::WindowEntry& w : forms::registeredWindows())
+            if (w.reach == forms::Reach::Registry)
+                unopened.push_back(&w);
+        if (!unopened.empty()) {
+            e.kind = Event::Kind::Open;
+            e.form = pick(rng, unopened)->name;
+            return e;
+        }
+    }
+    std::vector<forms::Form*> windows = app_.shownForms();
+    if (windows.empty()) {
+        e.kind = Event::Kind::Start;   // nothing to act on; the checks report it
+        return e;
+    }
+    forms::Form* f = between(rng, 0, 9) < 7 ? windows.front() : pick(rng, windows);
+    e.form = f->name();
+    if (roll < 26) {
+        e.kind = Event::Kind::Close;
+        return e;
+    }
+    if (roll < 40) {
+        e.kind = Event::Kind::Activate;
+        return e;
+    }
+    if (roll < 60) {
+        e.kind = Event::Kind::MouseMove;
+        return e;
+    }
+    const std::vector<Control*> controls = reachableControls(*f);
+    if (controls.empty()) {
+        e.kind = Event::Kind::Activate;
+        return e;
+    }
+    Control& c = *choose(rng, controls);
+    e.control = c.name();
+    e.index = c.index();
+    onControl(rng, e, c);
+    return e;
+}
+
+void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
+{
+    const int roll = between(rng, 0, 99);
+    switch (c.kind()) {
+    case ControlKind::TextBox:
+        if (roll < 55) {
+            e.kind = Event::Kind::Type;
+            e.text = someText(rng);
+        } else if (roll < 63) {
+            e.kind = Event::Kind::Paste;
+            e.text = someText(rng);
+        } else if (roll < 92) {
+            pressKey(rng, e);
+        } else {
+            e.kind = roll < 96 ? Event::Kind::Click : Event::Kind::MouseMove;
+        }
+        return;
+    case ControlKind::ComboBox: {
+        auto& box = static_cast<forms::ComboBox&>(c);
+        if (roll < 60) {
+            e.kind = Event::Kind::ChooseItem;
+            e.a = between(rng, 0, box.listCount());
+        } else if (roll < 85) {
+            e.kind = Event::Kind::Type;
+            e.text = someText(rng);
+        } else {
+            pressKey(rng, e);
+        }
+        return;
+    }
+    case ControlKind::DataGrid: {
+        auto& grid = static_cast<forms::DataGrid&>(c);
+        const int rows = grid.source() ? grid.source()->gridRowCount() : 0;
+        const int columns = grid.source() ? static_cast<int>(grid.source()->gridFields().size()) : 0;
+        e.a = between(rng, 0, std::max(rows, 1) - 1);
+        e.b = between(rng, 0, std::max(columns, 1) - 1);
+        if (roll < 45)
+            e.kind = Event::Kind::SelectRow;
+        else if (roll < 65)
+            e.kind = Event::Kind::DblClickRow;
+        else if (roll < 88) {
+            e.kind = Event::Kind::EditCell;
+            e.text = someText(rng);
+        } else if (roll < 94)
+            e.kind = Event::Kind::DeleteRow;
+        else {
+            pressKey(rng, e);
+        }
+        return;
+    }
+    case ControlKind::VScrollBar: {
+        auto& bar = static_cast<forms::VScrollBar&>(c);
+        e.kind = Event::Kind::Scroll;
+        e.a = between(rng, bar.min() - 1, bar.max() + 1);
+        return;
+    }
+    case ControlKind::MonthView:
+        e.kind = roll < 80 ? Event::Kind::ClickDate : Event::Kind::DblClick;
+        e.a = between(rng, -40, 40);
+        return;
+    default:
+        e.kind = roll < 78 ? Event::Kind::Click : roll < 88 ? Event::Kind::DblClick : Event::Kind::MouseMove;
+        return;
+    }
+}
+
+void Session::perform(const Event& e)
+{
+    dialogs_->reseed(e.answers);
+    watch_.closing.clear();
+    shell_->answer = e.answers % 5 != 0;   // now and then no mail or support program takes the request
+    if (e.kind == Event::Kind::Start) {
+        if (!app_.running())
+            app_.dispatch([&] { app::start(app_); });
+        return;
+    }
+    if (e.kind == Event::Kind::Open) {
+        if (const forms::WindowEntry* w = forms::registeredWindow(e.form))
+            app_.dispatch([&] { w->show(app_); });
+        return;
+    }
+    forms::Form* f = app_.findLoaded(e.form);
+    if (!f || !f->visible())
+        return;
+    if (e.control.empty()) {
+        switch (e.kind) {
+        case Event::Kind::Close: user_.closeByTitleBar(*f); break;
+        case Event::Kind::Activate: user_.activate(*f); break;
+        case Event::Kind::MouseMove: user_.mouseMove(*f); break;
+        default: break;
+        }
+        return;
+    }
+    Control* c = f->control(e.control, e.index);
+    if (!c || !reachable(*c))
+        return;
+    switch (e.kind) {
+    case Event::Kind::Click: user_.click(*c); break;
+    case Event::Kind::DblClick: user_.dblClick(*c); break;
+    case Event::Kind::Type: user_.type(*c, e.text); break;
+    case Event::Kind::Paste:
+        if (c->kind() == ControlKind::TextBox)
+            user_.paste(static_cast<forms::TextBox&>(*c), e.text);
+        break;
+    case Event::Kind::Key:
+        user_.focus(*c);
+        user_.press(e.a, e.b);
+        break;
+    case Event::Kind::MouseMove: user_.mouseMove(*c); break;
+    case Event::Kind::ChooseItem:
+        if (c->kind() == ControlKind::ComboBox) {
+            auto& box = static_cast<forms::ComboBox&>(*c);
+            if (e.a < box.listCount())
+                user_.chooseCombo(box, e.a);
+        }
+        break;
+    case Event::Kind::SelectRow:
+    case Event::Kind::DblClickRow:
+    case Event::Kind::EditCell:
+    case Event::Kind::DeleteRow: {
+        if (c->kind() != ControlKind::DataGrid)
+            break;
+        auto& grid = static_cast<forms::DataGrid&>(*c);
+        if (!grid.source() || e.a >= grid.source()->gridRowCount())
+            break;
+        if (e.kind == Event::Kind::SelectRow)
+            user_.selectGridRow(grid, e.a);
+        else if (e.kind == Event::Kind::DblClickRow)
+            user_.dblClickGridRow(grid, e.a);
+        else if (e.kind == Event::Kind::EditCell)
+            user_.editGridCell(grid, e.a, e.b, e.text);
+        else
+            user_.deleteGridRow(grid, e.a);
+        break;
+    }
+    case Event::Kind::Scroll:
+        if (c->kind() == ControlKind::VScrollBar)
+            user_.scroll(static_cast<forms::VScrollBar&>(*c), e.a);
+        break;
+    case Event::Kind::ClickDate:
+        if (c->kind() == ControlKind::MonthView) {
+            auto& month = static_cast<forms::MonthView&>(*c);
+            user_.clickDate(month, month.value() + e.a);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Faults found by the walk in windows that others are mending. Each is
+// counted and shown, and the walk goes on past it as a user would; any other
+// failure stops the walk. Remove a line here once its windows are mended:
+//   - a value its file refuses is dropped when another window's action
+//     closes its window or moves its record, and the error reaches the
+//     program's last resort (the window should refuse and name the field,
+//     as the settings window does: Form6::Form_QueryUnload);
+//   - hidden windows that hold shared records (the settings window loaded
+//     by "Lagerstyrning") stay loaded after the last window on the screen
+//     has closed, so the program runs on with nothing to reach.
+constexpr const char* kHiddenOnly = "hidden windows outlive the last window on the screen";
+// Windows mended of the first kind: a refused value as one of them closes
+// fails the walk.
+const std::set<std::string> kKeepRefusedValues = {"Form6"};
+
+std::optional<Failure> Session::check(std::size_t after)
+{
+    for (const Watch::Uncaught& u : watch_.errors) {
+        const std::string where = u.closing.empty() ? "" : " as " + u.closing + " closes";
+        if (!isRefusedValue(u.number) || kKeepRefusedValues.count(u.closing))
+            return Failure{"an error no handler caught", u.what + where, after};
+        ++known_["a refused value reaches the program's last resort" + where];
+    }
+    watch_.errors.clear();
+    for (; messagesSeen_ < dialogs_->shown.size(); ++messagesSeen_) {
+        const std::string& m = dialogs_->shown[messagesSeen_];
+        if (looksEnglish(m) || namesAMachinePath(m))
+            return Failure{"a message box in English or naming a path of this machine", m, after};
+    }
+    for (forms::Form* f : app_.shownForms()) {
+        shown_.insert(f->name());
+        std::vector<std::string> texts = {f->caption()};
+        for (Control* c : f->controls())
+            if (c->kind() == ControlKind::Label && !c->binding() && c->visible())
+                texts.push_back(static_cast<forms::Label*>(c)->caption());
+        for (const std::string& t : texts)
+            if (looksEnglish(t) || namesAMachinePath(t))
+                return Failure{"a window in English or naming a path of this machine", f->name() + ": " + t, after};
+    }
+    if (app_.running() && app_.shownForms().empty()) {
+        std::string hidden;
+        bool holdersOnly = true;
+        for (forms::Form* f : app_.loadedForms()) {
+            hidden += (hidden.empty() ? "" : ", ") + f->name();
+            holdersOnly = holdersOnly && (f->name() == "Form6" || f->name() == "Form4001");
+        }
+        if (!holdersOnly)
+            return Failure{"the program runs without a window on the screen", "loaded hidden: " + hidden, after};
+        // The user, seeing nothing, ends the program and starts it again.
+        ++known_[kHiddenOnly];
+        for (forms::Form* f : app_.loadedForms())
+            app_.dispatch([&] { app_.unloadForm(*f); });
+        watch_.errors.clear();
+    }
+    for (forms::Form* f : app_.loadedForms())
+        if (!forms::registeredWindow(std::type_index(typeid(*f))))
+            return Failure{"a window that is not in the list of windows", f->name(), after};
+    if (app_.screen().mousePointer != forms::kPointerDefault)
+        return Failure{"the hourglass stays on", "mouse pointer " + std::to_string(app_.screen().mousePointer),
+                       after};
+    return std::nullopt;
+}
+
+std::optional<Failure> Session::checkFiles(std::size_t after)
+{
+    data::closeAll();
+    for (auto it = fs::recursive_directory_iterator(drive_.root()); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string name = it->path().filename().string();
+        const std::string relative = it->path().lexically_relative(drive_.root()).string();
+        if (name[0] == '.')
+            return Failure{"a half-made file or folder is left", relative, after};
+        if (!it->is_regular_file() || text::lower(it->path().extension().string()) != ".mdb")
+            continue;
+        // A file unchanged since it last passed needs no second check.
+        std::error_code ec;
+        const auto stamp = std::make_pair(fs::last_write_time(it->path(), ec), fs::file_size(it->path(), ec));
+        auto known = checked_.find(it->path());
+        if (known != checked_.end() && known->second == stamp)
+            continue;
+        const data::FileCheck check = data::checkDatabase(it->path());
+        if (!check.ok())
+            return Failure{"a database file fails its integrity check", relative, after};
+        checked_[it->path()] = stamp;
+    }
+    return std::nullopt;
+}
+
+bool sameFailure(const std::optional<Failure>& f, const Failure& wanted) { return f && f->kind == wanted.kind; }
+
+} // namespace
+
+// An engine's or the system's own words: two or more English words of a
+// failure report, or a word only a program says.
+bool looksEnglish(const std::string& s)
+{
+    static const std::set<std::string> words = {
+        "the",      "cannot",   "could",     "not",        "find",       "found",     "error",    "file",
+        "database", "field",    "table",     "access",     "path",       "invalid",   "failed",   "unable",
+        "such",     "column",   "syntax",    "near",       "constraint", "unique",    "readonly", "permission",
+        "denied",   "locked",   "busy",      "mismatch",   "overflow",   "record",    "current",  "object",
+        "collection", "update", "insert",    "select",     "where",      "attempt",   "conversion", "small",
+        "amount",   "argument", "procedure", "call",       "exception",  "missing",   "unknown",  "expected",
+        "parameters", "directory", "exists", "open",       "write",      "read",      "disk",     "full",
+    };
+    static const std::vector<std::string> telltales = {"sqlite", "std::", "errno", "basic_string", "what()"};
+    std::string low = text::lower(s);
+    for (const std::string& t : telltales)
+        if (low.find(t) != std::string::npos)
+            return true;
+    int hits = 0;
+    std::string word;
+    for (std::size_t i = 0; i <= low.size(); ++i) {
+        const char c = i < low.size() ? low[i] : ' ';
+        if (c >= 'a' && c <= 'z') {
+            word += c;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {   // a Swedish letter: the word is Swedish
+            while (i < low.size() && (std::isalpha(static_cast<unsigned char>(low[i])) ||
+                                      static_cast<unsigned char>(low[i]) >= 0x80))
+                ++i;
+            word.clear();
+            continue;
+        }
+        if (words.count(word))
+            ++hits;
+        word.clear();
+    }
+    return hits >= 2;
+}
+
+std::string Event::describe() const
+{
+    std::ostringstream s;
+    s << kindName(kind);
+    if (!form.empty())
+        s << " " << form;
+    if (!control.empty())
+        s << "." << control << (index >= 0 ? "(" + std::to_string(index) + ")" : "");
+    switch (kind) {
+    case Kind::Type:
+    case Kind::Paste:
+        s << " " << quoted(text);
+        break;
+    case Kind::Key:
+        s << " key " << a << (b ? " shift " + std::to_string(b) : "");
+        break;
+    case Kind::ChooseItem:
+    case Kind::Scroll:
+    case Kind::ClickDate:
+        s << " " << a;
+        break;
+    case Kind::SelectRow:
+    case Kind::DblClickRow:
+    case Kind::DeleteRow:
+        s << " row " << a;
+        break;
+    case Kind::EditCell:
+        s << " row " << a << " column " << b << " " << quoted(text);
+        break;
+    default:
+        break;
+    }
+    s << " [answers " << answers << "]";
+    return s.str();
+}
+
+Walk walk(std::uint64_t seed, std::size_t events, double seconds)
+{
+    Walk w;
+    std::mt19937_64 rng(seed);
+    Session session;
+    const bool trace = std::getenv("ZK_MONKEY_TRACE") != nullptr;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (w.events.size() < events && (seconds <= 0 || Clock::now() < end)) {
+        Event e = session.next(rng);
+        if (e.kind == Event::Kind::Start && !session.running()) {
+            if ((w.failure = session.checkFiles(w.events.size())))
+                break;
+        }
+        session.perform(e);
+        w.events.push_back(std::move(e));
+        if (trace)
+            std::cerr << w.events.size() << " " << w.events.back().describe() << " ->" << session.state() << "\n";
+        if ((w.failure = session.check(w.events.size())))
+            break;
+    }
+    if (!w.failure)
+        w.failure = session.checkFiles(w.events.size());
+    w.windowsShown = session.windowsShown();
+    w.knownFaults = session.knownFaults();
+    return w;
+}
+
+std::optional<Failure> replay(const std::vector<Event>& events)
+{
+    Session session;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == Event::Kind::Start && !session.running()) {
+            if (auto f = session.checkFiles(i))
+                return f;
+        }
+        session.perform(events[i]);
+        if (auto f = session.check(i + 1))
+            return f;
+    }
+    return session.checkFiles(events.size());
+}
+
+std::vector<Event> shrink(const std::vector<Event>& events, const Failure& failure, double seconds)
+{
+    std::vector<Event> upTo(events.begin(),
+                            events.begin() + static_cast<std::ptrdiff_t>(std::min(failure.after, events.size())));
+    return shrink(upTo, [&](const std::vector<Event>& list) { return sameFailure(replay(list), failure); },
+                  seconds);
+}
+
+std::vector<Event> shrink(const std::vector<Event>& events,
+                          const std::function<bool(const std::vector<Event>&)>& fails, double seconds)
+{
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    std::vector<Event> best = events;
+    if (!fails(best))
+        return best;   // it does not fail alone again: report it whole
+    // Delta debugging: take away ever smaller pieces while the rest still
+    // fails the same way.
+    std::size_t pieces = 2;
+    while (best.size() >= 2 && Clock::now() < end) {
+        const std::size_t size = (best.size() + pieces - 1) / pieces;
+        bool removed = false;
+        for (std::size_t start = 0; start < best.size() && Clock::now() < end; start += size) {
+            std::vector<Event> rest(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(start));
+            rest.insert(rest.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, best.size())),
+                        best.end());
+            if (fails(rest)) {
+                best = std::move(rest);
+                pieces = std::max<std::size_t>(pieces - 1, 2);
+                removed = true;
+                break;
+            }
+        }
+        if (!removed) {
+            if (pieces >= best.size())
+                break;
+            pieces = std::min(pieces * 2, best.size());
+        }
+    }
+    return best;
+}
+
+std::string report(std::uint64_t seed, const Failure& failure, const std::vector<Event>& shortest)
+{
+    std::ostringstream s;
+    s << "The walk with seed " << seed << " failed after " << failure.after << " events: " << failure.kind
+      << "\n  " << failure.detail << "\n"
+      << "The shortest list of events that fails the same way (" << shortest.size() << "):\n";
+    for (std::size_t i = 0; i < shortest.size(); ++i)
+        s << "  " << (i + 1) << ". " << shortest[i].describe() << "\n";
+    return s.str();
+}
+
+} // namespace zk::monkey
