@@ -607,12 +607,15 @@ void Session::perform(const Event& e)
 //     program's last resort (the window should refuse and name the field,
 //     as the settings window does: Form6::Form_QueryUnload);
 //   - hidden windows that hold shared records (the settings window loaded
-//     by "Lagerstyrning") stay loaded after the last window on the screen
-//     has closed, so the program runs on with nothing to reach.
+//     by "Lagerstyrning", the customer register that document saves update)
+//     stay loaded after the last window on the screen has closed, so the
+//     program runs on with nothing to reach.
 constexpr const char* kHiddenOnly = "hidden windows outlive the last window on the screen";
 // Windows mended of the first kind: a refused value as one of them closes
 // fails the walk.
 const std::set<std::string> kKeepRefusedValues = {"Form6"};
+// The windows other windows load hidden to hold shared records.
+const std::set<std::string> kHolders = {"Form4001", "Form5", "Form6", "Form8"};
 
 std::optional<Failure> Session::check(std::size_t after)
 {
@@ -643,7 +646,7 @@ std::optional<Failure> Session::check(std::size_t after)
         bool holdersOnly = true;
         for (forms::Form* f : app_.loadedForms()) {
             hidden += (hidden.empty() ? "" : ", ") + f->name();
-            holdersOnly = holdersOnly && (f->name() == "Form6" || f->name() == "Form4001");
+            holdersOnly = holdersOnly && kHolders.count(f->name()) != 0;
         }
         if (!holdersOnly)
             return Failure{"the program runs without a window on the screen", "loaded hidden: " + hidden, after};
