@@ -19,6 +19,7 @@
 #include "platform/data/recordset.h"
 #include "platform/system/runtime.h"
 #include "pricelist/product_picker.h"
+#include "quotes/quote_print_choice.h"
 #include "quotes/quote_to_invoice.h"
 #include "settings/settings_window.h"
 
@@ -286,7 +287,7 @@ void Form3005::Command7_Click()
 {
     if (!harNavn(BlankName::Plain))
         return;
-    // The print choice Form3000 is opened here.
+    app().show<Form3000>();
 }
 
 // "Skapa Faktura": the dialog that turns the quote into an invoice.

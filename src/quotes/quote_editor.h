@@ -30,6 +30,7 @@
 #include "common/key_filters.h"
 #include "common/line_delete_question.h"
 #include "customers/document_registration.h"
+#include "invoicing/print/print_page.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -168,6 +169,11 @@ public:
     void NollAut2();
     // Copies the open quote into a new one ("Kopiera").
     void kopierT();
+    // One copy of the open quote on the Swedish or the Norwegian quote page
+    // (quote_page.h), on the printer in force, as one document; a copy that
+    // fails is discarded and the result says why.
+    invoicing::CopyResult TilbudArialSE();
+    invoicing::CopyResult TilbudArial();
 
     // The opener of the main menu's "Offert": the editor shown on the last
     // quote, in editing, its sums emptied and recalculated.

@@ -1,0 +1,103 @@
+#include "quotes/quote_print_choice.h"
+
+#include "common/look.h"
+#include "invoicing/print/print_page.h"
+#include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
+#include "platform/printing/printer.h"
+#include "platform/system/errors.h"
+#include "quotes/quote_editor.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace zk::quotes {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items)
+        out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+} // namespace
+
+invoicing::PrintOutcome skrivUtTilbud(forms::Application& app)
+{
+    if (!app.isLoaded<Form3005>())
+        return invoicing::PrintOutcome::Failed;
+    int copies = 0;
+    try {
+        copies = printing::printer().showDialog(app).copies;
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::CancelPressed)
+            return invoicing::PrintOutcome::Cancelled;
+        app.msgBox("Offerten skrevs inte ut.\n\n" + e.message());
+        return invoicing::PrintOutcome::Failed;
+    }
+    if (copies < 1)
+        return invoicing::PrintOutcome::Cancelled;
+    Form3005& editor = app.form<Form3005>();
+    std::vector<std::string> skipped;
+    for (int copy = 1; copy <= copies; ++copy) {
+        const invoicing::CopyResult result = editor.TilbudArialSE();
+        if (result.outcome == invoicing::PrintOutcome::Failed) {
+            const std::string which = copies == 1 ? "Offerten skrevs inte ut."
+                                                  : "Kopia " + std::to_string(copy) + " av " +
+                                                        std::to_string(copies) + " skrevs inte ut.";
+            app.msgBox(which + "\n\n" + result.failure);
+            return invoicing::PrintOutcome::Failed;
+        }
+        for (const std::string& s : result.skipped)
+            if (std::find(skipped.begin(), skipped.end(), s) == skipped.end())
+                skipped.push_back(s);
+    }
+    if (!skipped.empty())
+        app.msgBox("Offerten är utskriven, men detta kunde inte läsas och finns inte med: " + joined(skipped) + ".");
+    return invoicing::PrintOutcome::Printed;
+}
+
+Form3000::Form3000(forms::Application& app) : Form(app, "Form3000")
+{
+    messages::lookAsNotice(*this, "Skriv Ut Offert", 5610, 1290);
+    setFont(common::arial(9));
+    messages::placeLabel(Label1, 120, 120, 5412, 492, "Vill du skriva ut på vanlig skrivare eller skicka per email ?");
+    Label1.setFont(common::arial(9));
+    Label1.setForeColor(forms::kBlack);
+    common::placeButton(Command1, "Vanlig", 600, 600, 1500, 420);
+    common::placeButton(Command3, "Email", 3400, 600, 1500, 420);
+    Command1.setTabIndex(0);
+    Command3.setTabIndex(1);
+
+    Command1.Click.set([this] { Command1_Click(); });
+    Command3.Click.set([this] { Command3_Click(); });
+    // Moving over the choice hides the quote editor's help box.
+    MouseMove.set([this](int, int, double, double) {
+        forms::Application& program = this->app();
+        if (program.isLoaded<Form3005>())
+            program.form<Form3005>().help.hide();
+    });
+}
+
+void Form3000::Form_Load() { centre(); }
+
+void Form3000::Command1_Click()
+{
+    if (skrivUtTilbud(app()) == invoicing::PrintOutcome::Printed)
+        unload();
+}
+
+void Form3000::Command3_Click()
+{
+    // The quote's e-mail window Form3008 is opened here, and the other
+    // e-mail windows closed.
+}
+
+ZK_WINDOW(Form3000);
+
+} // namespace zk::quotes
