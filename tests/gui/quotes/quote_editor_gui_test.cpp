@@ -1,12 +1,18 @@
 // The quote editor in the real Qt front end, offscreen: opened from the main
-// menu, a new quote typed, saved with "Tillbaka", and every control inside
-// the window.
+// menu, a new quote typed and saved with "Tillbaka", every control inside
+// the window; a quote printed as a PDF file, and a quote made an invoice.
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/qt_output.h"
 #include "quotes/quote_editor.h"
 #include "support/temp_drive.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -73,4 +79,50 @@ TEST(QuoteEditorOnScreen, ANewQuoteIsTypedAndSavedWithItsCustomer)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(data::displayText(rows[0][0]), "Bageriet Solen");
     EXPECT_EQ(data::displayText(rows[0][1]), "112,50");
+}
+
+TEST(QuoteEditorOnScreen, AQuoteIsPrintedAsAPdf)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    const std::filesystem::path pdf = drive.root() / "Offert 10002.pdf";
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    program.application().setDialogs(dialogs);
+    dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
+
+    QWidget* window = openQuotes(program);
+    ASSERT_NE(window, nullptr);
+    click(window, "Skriv Ut");
+    QWidget* choice = shownWindow(QStringLiteral("Skriv Ut Offert"));
+    ASSERT_NE(choice, nullptr);
+    click(choice, "Vanlig");
+    EXPECT_EQ(dialogs->printerDialogs, 1);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(shownWindow(QStringLiteral("Skriv Ut Offert")), nullptr);
+}
+
+TEST(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    QWidget* window = openQuotes(program);
+    ASSERT_NE(window, nullptr);
+    click(window, "Skapa Faktura");
+    QWidget* dialog = shownWindow(QStringLiteral("Skapa Faktura"));
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, "Skapa Faktura");
+    QWidget* invoiceWindow = shownWindow(QStringLiteral("Order och Faktura"));
+    ASSERT_NE(invoiceWindow, nullptr);
+    EXPECT_EQ(shownWindow(QStringLiteral("Offert")), nullptr);
+    EXPECT_NE(childWithText<QLineEdit>(invoiceWindow, QString::fromUtf8("Café Solrosen")), nullptr);
+    EXPECT_NE(childWithText<QLineEdit>(invoiceWindow, QStringLiteral("Espressomaskin")), nullptr);
+    auto& invoice = program.application().form<invoicing::Form5>();
+    EXPECT_EQ(invoice.Label26.caption(), "7400,00");
+    EXPECT_EQ(invoice.f[1].caption(), "900,00");
 }
