@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zk::bench {
 
@@ -107,28 +108,36 @@ private:
 };
 
 // Runs ours and then the baseline on each iteration, so that both meet the
-// same load of the machine. The benchmark's time is ours; the counters give
-// the baseline's mean time in microseconds and the ratio of the two.
-// Register with UseManualTime().
-template <typename Ours, typename Baseline>
-void versus(benchmark::State& state, Ours&& ours, Baseline&& baseline)
+// same load of the machine; setup() runs, untimed, before each of the two
+// (a figure that changes its data puts it back there). The benchmark's time
+// is ours; the counters give the baseline's mean time in microseconds and
+// the ratio of the two. Register with UseManualTime().
+template <typename Setup, typename Ours, typename Baseline>
+void versus(benchmark::State& state, Setup&& setup, Ours&& ours, Baseline&& baseline)
 {
     using Clock = std::chrono::steady_clock;
     double mine = 0, theirs = 0;
     for (auto _ : state) {
+        setup();
         auto start = Clock::now();
         ours();
+        double once = std::chrono::duration<double>(Clock::now() - start).count();
+        setup();
         auto middle = Clock::now();
         baseline();
-        auto end = Clock::now();
-        double once = std::chrono::duration<double>(middle - start).count();
         mine += once;
-        theirs += std::chrono::duration<double>(end - middle).count();
+        theirs += std::chrono::duration<double>(Clock::now() - middle).count();
         state.SetIterationTime(once);
     }
     auto n = static_cast<double>(state.iterations());
     state.counters["baseline_us"] = benchmark::Counter(n > 0 ? theirs * 1e6 / n : 0);
     state.counters["ratio"] = benchmark::Counter(theirs > 0 ? mine / theirs : 0);
+}
+
+template <typename Ours, typename Baseline>
+void versus(benchmark::State& state, Ours&& ours, Baseline&& baseline)
+{
+    versus(state, [] {}, std::forward<Ours>(ours), std::forward<Baseline>(baseline));
 }
 
 } // namespace zk::bench
