@@ -1,0 +1,82 @@
+// Batch printing in the real Qt front end, offscreen: "Mängd Fakturering"
+// opened from the main menu, "Skriv ut" pressed, and the reminders of the
+// overdue invoices written into one PDF file by the program's own printer.
+#include "gui/program.h"
+#include "gui/qt_test_app.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/reminders/batch_printing_window.h"
+#include "platform/data/database.h"
+#include "platform/forms/application.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/qt_output.h"
+#include "platform/system/runtime.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace zk;
+using namespace zk::test;
+
+namespace {
+
+std::string pdfText(const std::filesystem::path& pdf)
+{
+    std::string out;
+    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+} // namespace
+
+TEST(BatchPrintingOnScreen, RemindersOfTheOverdueInvoicesGoIntoOnePdf)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    // Two overdue invoices: the delivered one and a second.
+    auto invoices = data::openWindowsPath("C:\\Tavrino\\fakt.mdb");
+    invoices->execute("INSERT INTO fakt (Fakturanr, Navn, Forfallsdato, Betalt, Fakturadato, Status, Betbet, "
+                      "i0, d0, c0, d20) VALUES (5, 'Ek & Björk AB', '2026-02-20', 'Nej', '2026-01-21', 'F', '30', "
+                      "'Trädfällning', 6, 950, 25)");
+    const std::filesystem::path pdf = drive.root() / "Påminnelser.pdf";
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    program.application().setDialogs(dialogs);
+    dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
+
+    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
+    menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
+              QStringLiteral("&Huvudmeny"))
+        ->trigger();
+    click(shownWindow(QStringLiteral("Tavrino")), "Mängd Fakturering");
+    QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
+    ASSERT_NE(batch, nullptr);
+    click(batch, "Skriv ut");
+
+    EXPECT_EQ(dialogs->printerDialogs, 1);
+    EXPECT_EQ(program.application().form<invoicing::Form40>().Text5.text(), "2");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("Andersson Bygg AB"), std::string::npos);
+    EXPECT_NE(text.find("Ek & Björk AB"), std::string::npos);
+    EXPECT_NE(text.find("PÅMINNELSE"), std::string::npos);
+    EXPECT_NE(text.find("Påminnelseavgift"), std::string::npos);
+    EXPECT_NE(text.find('\f'), std::string::npos) << "two pages";
+    EXPECT_FALSE(std::filesystem::exists(drive.root() / "Påminnelser (2).pdf"));
+    click(batch, "Tillbaka");
+    rt::resetClock();
+}
