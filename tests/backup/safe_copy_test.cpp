@@ -232,6 +232,22 @@ TEST_F(SafeCopy, ARestoreChecksEveryFileFirstAndChangesNothingWhenOneIsRefused)
     EXPECT_TRUE(fs::exists(folder));
 }
 
+TEST_F(SafeCopy, ARestoreOntoAFullDiskChangesNothing)
+{
+    fillBackupFolder(2, 2000);
+    data::closeAll();
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino", 16 << 20);
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    disk->fill();
+    restore(2);
+    EXPECT_EQ(report(), (std::vector<std::string>{"Backupen kan inte läggas tillbaka", "Disken är full.",
+                                                  "Inga data har ändrats."}));
+    EXPECT_EQ(productMarks(), marksFrom(100));
+    disk->empty();
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
 // A backup made before a module brought its tables lacks them; a start of
 // the program makes such tables, and so does the restore.
 TEST_F(SafeCopy, AnOlderBackupWithoutALaterTableIsRestoredAndGetsTheTableAgain)
