@@ -199,6 +199,7 @@ void TextBox::replaceSelection(const std::string& t)
         markDataChanged();
         changed();
         Change();
+        UserChange();
     } else {
         changed();
     }

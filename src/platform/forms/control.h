@@ -165,7 +165,8 @@ public:
     void setSelStart(int s);
     void setSelLength(int n);
     std::string selText() const;
-    // Replaces the selection as typing or pasting would (fires Change).
+    // Replaces the selection as typing or pasting would (fires Change and
+    // UserChange): the user's own edits of the text come through here.
     void replaceSelection(const std::string& t);
 
     bool locked() const { return locked_; }
@@ -185,6 +186,10 @@ public:
     std::string boundValue() const override { return text_; }
 
     Event<> Change;
+    // A change the user made to the text (typing, deleting, cutting,
+    // pasting, the context menu), after its Change; changes made by code
+    // and by the data control do not raise it.
+    Event<> UserChange;
 
 protected:
     void showValue(const std::string& v) override;

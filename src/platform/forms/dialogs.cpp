@@ -38,6 +38,7 @@ std::string ScriptedDialogs::inputBox(const std::string& prompt, const std::stri
 PrinterChoice ScriptedDialogs::showPrinter(const PrinterChoice& current)
 {
     ++printerDialogs;
+    printerOffers.push_back(current);
     if (printerAnswers.empty()) {
         PrinterChoice c = current;
         if (c.printer.empty())

@@ -55,6 +55,7 @@ public:
     std::vector<Shown> messages;
     std::vector<std::string> inputPrompts;
     int printerDialogs = 0;
+    std::vector<PrinterChoice> printerOffers;   // what each printer dialog offered
     std::vector<std::string> openFilters;
 };
 

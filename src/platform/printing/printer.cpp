@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zk::printing {
 
@@ -174,18 +175,36 @@ void Printer::killDoc()
 
 forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs)
 {
-    forms::PrinterChoice offered = current_;
+    // What an ordinary dialog offers: the last choice, unless a suggested
+    // file was shown since, which stands aside for the choice before it.
+    const std::string proposal = std::exchange(proposedPdf_, {});
+    forms::PrinterChoice usual = beforeProposal_ ? *beforeProposal_ : current_;
+    const bool usualProposed = beforeProposal_ ? beforeProposalProposed_ : pdfFileProposed_;
+
+    forms::PrinterChoice offered = usual;
     offered.copies = 1;
     offered.cancelled = false;
-    bool proposing = offered.pdfFile.empty() || pdfFileProposed_;
-    if (proposing)
-        offered.pdfFile = sink_->proposedPdfFile();
+    bool proposing = false;
+    if (!proposal.empty()) {
+        offered.printer = "PDF";
+        offered.pdfFile = proposal;
+    } else {
+        proposing = offered.pdfFile.empty() || usualProposed;
+        if (proposing)
+            offered.pdfFile = sink_->proposedPdfFile();
+    }
     forms::PrinterChoice chosen = dialogs.showPrinter(offered);
     if (chosen.cancelled)
         throw RuntimeError(err::CancelPressed, "Utskriften avbröts.");
     if (chosen.copies < 0)
         chosen.copies = 0;
-    pdfFileProposed_ = proposing && !chosen.pdfFile.empty() && chosen.pdfFile == offered.pdfFile;
+    if (!proposal.empty() && chosen.printer == "PDF" && chosen.pdfFile == proposal) {
+        beforeProposal_ = usual;
+        beforeProposalProposed_ = usualProposed;
+    } else {
+        beforeProposal_.reset();
+        pdfFileProposed_ = proposing && !chosen.pdfFile.empty() && chosen.pdfFile == offered.pdfFile;
+    }
     current_ = chosen;
     sequence_ = 0;
     return chosen;

@@ -79,6 +79,7 @@
 #include <concepts>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -243,6 +244,12 @@ public:
     forms::PrinterChoice showDialog(forms::Dialogs& dialogs);
     forms::PrinterChoice showDialog(forms::Application& app);
     const forms::PrinterChoice& currentPrinter() const { return current_; }
+    // The next printer dialog offers the PDF destination with this file (a
+    // name a window suggests, such as "Faktura 10001.pdf"), once. When the
+    // user takes it as offered, the dialogs after it offer again what they
+    // offered before it, so a suggested file never becomes the usual choice.
+    // An empty name withdraws a suggestion not yet shown.
+    void proposePdfFile(std::string file) { proposedPdf_ = std::move(file); }
 
     PrintSink& sink() { return *sink_; }
 
@@ -273,6 +280,10 @@ private:
     Document doc_;
     forms::PrinterChoice current_;
     bool pdfFileProposed_ = false;    // current_.pdfFile is the sink's proposal
+    std::string proposedPdf_;         // offered by the next dialog only
+    // The usual choice while the current one is a suggested file taken as offered.
+    std::optional<forms::PrinterChoice> beforeProposal_;
+    bool beforeProposalProposed_ = false;
     int sequence_ = 0;
     bool job_ = false;
 };

@@ -4,6 +4,8 @@
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 
+#include <QStandardPaths>
+
 #include <cstdlib>
 #include <optional>
 #include <pwd.h>
@@ -167,6 +169,31 @@ void setInstallFolder(const fs::path& folder)
         installSlot().reset();
     else
         installSlot() = folder;
+}
+
+namespace {
+
+std::optional<fs::path>& documentsSlot()
+{
+    static std::optional<fs::path> folder;
+    return folder;
+}
+
+} // namespace
+
+fs::path documentsFolder()
+{
+    if (const auto& chosen = documentsSlot())
+        return *chosen;
+    return fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+}
+
+void setDocumentsFolder(const fs::path& folder)
+{
+    if (folder.empty())
+        documentsSlot().reset();
+    else
+        documentsSlot() = folder;
 }
 
 } // namespace zk::sys

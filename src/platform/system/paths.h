@@ -39,4 +39,11 @@ public:
 std::filesystem::path installFolder();
 void setInstallFolder(const std::filesystem::path& folder);
 
+// The user's documents folder, as the desktop names it (XDG_DOCUMENTS_DIR,
+// normally ~/Documents or ~/Dokument): where a document printed to a PDF
+// file for mailing is suggested to go. Tests may choose another folder; an
+// empty one goes back to the desktop's. The folder need not exist.
+std::filesystem::path documentsFolder();
+void setDocumentsFolder(const std::filesystem::path& folder);
+
 } // namespace zk::sys

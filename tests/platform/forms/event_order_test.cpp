@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,32 @@ TEST_F(EventOrder, ChangesByCodeRaiseTheirEventsOnlyWhenTheValueChanges)
     EXPECT_EQ(f->log, (std::vector<std::string>{"Change:same", "Option1.Click", "Option2.Click", "Check1.Click"}));
     EXPECT_TRUE(f->Option1.value());
     EXPECT_FALSE(f->Option2.value());
+}
+
+TEST_F(EventOrder, EveryEditByTheUserRaisesUserChangeAndChangesByCodeDoNot)
+{
+    int userChanges = 0;
+    f->Text2.UserChange.set([&] { ++userChanges; });
+    struct Case {
+        const char* why;
+        std::function<void()> edit;
+        int raised;
+    };
+    const Case cases[] = {
+        {"typing", [&] { drive.type(f->Text2, "Hej"); }, 3},
+        {"Backspace", [&] { drive.press(key::Back); }, 1},
+        {"Delete", [&] { drive.select(f->Text2, 0, 1); drive.press(key::Delete); }, 1},
+        {"pasting", [&] { drive.paste(f->Text2, " och tack"); }, 1},
+        {"cutting with the context menu", [&] { drive.select(f->Text2, 0, 2); drive.paste(f->Text2, ""); }, 1},
+        {"a paste that changes nothing", [&] { drive.paste(f->Text2, ""); }, 0},
+        {"code", [&] { f->Text2.setText("Standardtext"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        userChanges = 0;
+        c.edit();
+        EXPECT_EQ(userChanges, c.raised);
+    }
 }
 
 TEST_F(EventOrder, SetFocusOnAHiddenControlRaisesAndFocusEventsRunAfterTheHandler)

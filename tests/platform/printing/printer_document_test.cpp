@@ -229,6 +229,39 @@ TEST_F(PrinterDialogTest, CancelRaisesAndKeepsTheCurrentPrinter)
     EXPECT_TRUE(sink->documents.empty());
 }
 
+TEST_F(PrinterDialogTest, ASuggestedPdfFileIsOfferedOnceAndNeverBecomesTheUsualChoice)
+{
+    dialogs.printerAnswers.push_back({"Laser_3", "", 1, false});
+    p.showDialog(dialogs);
+
+    // Taken as offered: the pages go to the suggested file, and the next
+    // dialog offers the printer chosen before it.
+    p.proposePdfFile("/home/anna/Dokument/Faktura 10001.pdf");
+    p.showDialog(dialogs);
+    EXPECT_EQ(dialogs.printerOffers.back().printer, "PDF");
+    EXPECT_EQ(dialogs.printerOffers.back().pdfFile, "/home/anna/Dokument/Faktura 10001.pdf");
+    p.print("mailed");
+    p.endDoc();
+    ASSERT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(sink->documents[0].pdfFile, "/home/anna/Dokument/Faktura 10001.pdf");
+    p.showDialog(dialogs);
+    EXPECT_EQ(dialogs.printerOffers.back().printer, "Laser_3");
+
+    // Changed by the user, the choice stays as any other choice does.
+    p.proposePdfFile("Faktura 10002.pdf");
+    dialogs.printerAnswers.push_back({"PDF", "Eget namn.pdf", 1, false});
+    p.showDialog(dialogs);
+    p.showDialog(dialogs);
+    EXPECT_EQ(dialogs.printerOffers.back().pdfFile, "Eget namn.pdf");
+
+    // A cancelled dialog uses up the suggestion and keeps the printer.
+    p.proposePdfFile("Faktura 10003.pdf");
+    dialogs.printerAnswers.push_back({"PDF", "Faktura 10003.pdf", 1, true});
+    EXPECT_THROW(p.showDialog(dialogs), RuntimeError);
+    p.showDialog(dialogs);
+    EXPECT_EQ(dialogs.printerOffers.back().pdfFile, "Eget namn.pdf");
+}
+
 TEST_F(PrinterDialogTest, CopiesAreNeverNegative)
 {
     dialogs.printerAnswers.push_back({"PDF", "", -2, false});
