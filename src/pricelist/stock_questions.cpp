@@ -113,11 +113,9 @@ Form27::Form27(forms::Application& app)
 {
 }
 
-// The print dialog and the order-confirmation choice that open Form12 and
-// Form43 come with the output windows; the documents dialogs that would
-// open Form26 and Form27 are never shown.
-ZK_WINDOW(Form12, forms::Reach::Registry);
-ZK_WINDOW(Form43, forms::Reach::Registry);
+// The documents dialogs that would open Form26 and Form27 are never shown.
+ZK_WINDOW(Form12);
+ZK_WINDOW(Form43);
 ZK_WINDOW(Form26, forms::Reach::Registry);
 ZK_WINDOW(Form27, forms::Reach::Registry);
 

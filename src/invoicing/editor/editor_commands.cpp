@@ -24,32 +24,8 @@ namespace zk::invoicing {
 
 // ------------------------------------------------------------ other modules' windows
 
-// Until the output choice Form3 is built, the invoice prints at once: saved
-// first as every save site saves it, printed through the print dispatcher
-// with the giro payment form the settings choose, and saved again with the
-// status the print gave it.
-forms::Form* visUtskriftsval(forms::Application& app)
-{
-    Form5& editor = app.form<Form5>();
-    if (!editor.harNavn()) {
-        editor.visBlanktNavn(NameCaption::WithFullStop);
-        return nullptr;
-    }
-    try {
-        editor.lagreFaktura();
-        editor.Label30.setCaption("1");
-        editor.Label59.setCaption(settings::bankgiroLayout(app) ? "" : "Nei");
-        if (editor.Fakt() == PrintOutcome::Printed)
-            editor.lagreFaktura();
-    } catch (const std::exception&) {
-        editor.lagringFeilet();
-    }
-    return nullptr;
-}
-
-forms::Form* visSkrivUtMer(forms::Application&) { return nullptr; }
-
-forms::Form* visKreditfakturameny(forms::Application&) { return nullptr; }
+// visUtskriftsval, visSkrivUtMer and visKreditfakturameny open the output
+// windows (invoicing/output, invoicing/credit).
 
 forms::Form* visMedlemsfaktureringsdialog(forms::Application&) { return nullptr; }
 
@@ -66,12 +42,6 @@ void visKundFraNavn(forms::Application& app, const std::string& name)
 }
 
 void visKundregisteret(forms::Application& app) { app.show<customers::Form8>(); }
-
-void Form5::kopier() {}
-
-void Form5::kopierMedlem() {}
-
-void Form5::KreditfakturaKopier() {}
 
 // ------------------------------------------------------------ the buttons
 

@@ -460,8 +460,7 @@ ZK_WINDOW(Form76);
 ZK_WINDOW(Form77);
 ZK_WINDOW(Form78);
 ZK_WINDOW(Form79);
-// The credit-note windows that open these two are not built yet.
-ZK_WINDOW(Form82, forms::Reach::Registry);
-ZK_WINDOW(Form84, forms::Reach::Registry);
+ZK_WINDOW(Form82);
+ZK_WINDOW(Form84);
 
 } // namespace zk::invoicing

@@ -2,15 +2,29 @@
 // on the real editor: the printer dialog, one page per copy, the status
 // step, and how a print that did not complete leaves the document.
 #include "editor_print_fixture.h"
+#include "invoicing/output/invoice_output.h"
 #include "invoicing/print/layout_choice.h"
 #include "platform/printing/printer.h"
+#include "pricelist/stock_questions.h"
 
 namespace zk::test {
 namespace {
 
 using invoicing::PrintOutcome;
 
-using DispatcherTest = EditorPrintTest;
+class DispatcherTest : public EditorPrintTest {
+protected:
+    // "Skriv Ut - Faktura", "Vanlig", "Spara och Skriv Ut" and the stock
+    // question's "Nej": the way a user prints an invoice on paper.
+    void printOnPaper()
+    {
+        user.click(editor().Command7);
+        user.click(app.form<invoicing::Form3>().Command1);
+        user.click(app.form<invoicing::Form80>().Command2);
+        if (app.isLoaded<pricelist::Form12>())
+            user.click(app.form<pricelist::Form12>().Command2);
+    }
+};
 
 TEST_F(DispatcherTest, EachCopyIsADocumentOfItsOwnAndTheStatusMovesOnce)
 {
@@ -178,7 +192,7 @@ TEST_F(DispatcherTest, ThePrintButtonSavesPrintsAndStoresTheNewStatus)
 {
     invoicing::Form5& e = editor();
     answerPrinter(1);
-    user.click(e.Command7);
+    printOnPaper();
     ASSERT_EQ(sink->documents.size(), 1u);
     EXPECT_NE(sink->documents[0].pages.at(0).findText("FAKTURA"), nullptr);
     const int number = std::stoi(e.Text8.text());
@@ -189,7 +203,7 @@ TEST_F(DispatcherTest, ThePrintButtonSavesPrintsAndStoresTheNewStatus)
     e.Text17.setText("O");
     e.Text2.setText("Nya vägen 2");
     answerPrinter(1, true);
-    user.click(e.Command7);
+    printOnPaper();
     EXPECT_EQ(sink->documents.size(), 1u);
     EXPECT_EQ(stored(number, "Status"), "O");
     EXPECT_EQ(stored(number, "Adresse"), "Nya vägen 2");
@@ -198,7 +212,7 @@ TEST_F(DispatcherTest, ThePrintButtonSavesPrintsAndStoresTheNewStatus)
 TEST_F(DispatcherTest, ThePrintButtonPrintsNothingForABlankCustomerName)
 {
     editor().Text1.setText("");
-    user.click(editor().Command7);
+    printOnPaper();
     EXPECT_TRUE(sink->documents.empty());
     EXPECT_EQ(dialogs->printerDialogs, 0);
     EXPECT_TRUE(app.findLoaded("FormMsgF52") != nullptr);

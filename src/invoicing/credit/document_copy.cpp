@@ -1,0 +1,170 @@
+// Copies of the open document in the editor, each left open as a new
+// document that is numbered but not yet stored (the editor's next save
+// stores it and moves the number series on):
+//
+//   kopier               the customer, header and 18 lines, dated today;
+//                        an order, or an unprinted credit note when the
+//                        source is a credit note
+//   kopierMedlem         the same without the delivery address and e-mail
+//                        (member invoicing writes the member's own)
+//   KreditfakturaKopier  a credit note ("KO") of the invoice: every
+//                        quantity with its sign turned
+//
+// The values are taken from the controls as the user sees them, before the
+// source is stored, so an empty cell stays empty in the copy. A copy keeps
+// the source's meaning of the line percents (mark-up or rebate), and a
+// credit note also whether its prices include VAT, so that it credits what
+// was invoiced.
+//
+// Errors: any failure after the name test ends the copy where it stands
+// (what was stored stays stored), repairs the lines the editor then shows
+// and shows FormMsgF5.
+#include "invoicing/editor/invoice_editor.h"
+
+#include "messages/message_windows.h"
+#include "platform/data/recordset.h"
+#include "platform/system/runtime.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace zk::invoicing {
+
+namespace {
+
+constexpr const char* kBlankDocumentCaption = "En existerande faktura / order verkar vara blank";
+
+// The values a copy carries over, each with the control it goes back into.
+struct Captured {
+    std::vector<std::pair<forms::TextBox*, std::string>> boxes;
+    std::vector<std::pair<forms::Label*, std::string>> labels;
+
+    void take(forms::TextBox& box) { boxes.emplace_back(&box, box.text()); }
+    void take(forms::Label& label) { labels.emplace_back(&label, label.caption()); }
+    void writeBack() const
+    {
+        for (const auto& [box, text] : boxes)
+            box->setText(text);
+        for (const auto& [label, caption] : labels)
+            label->setCaption(caption);
+    }
+};
+
+// The header of a copy: customer, references, payment days, rebate and
+// delivery date.
+void takeHeader(Form5& e, Captured& values)
+{
+    for (forms::TextBox* box : {&e.Text1, &e.Text2, &e.Text3, &e.Text4, &e.Text11, &e.Text15, &e.Text16, &e.Text13,
+                                &e.Text12, &e.Text5, &e.Text22})
+        values.take(*box);
+    values.take(e.Label67);
+}
+
+void takeDelivery(Form5& e, Captured& values)
+{
+    for (forms::TextBox* box : {&e.Text19, &e.Text21, &e.Text18, &e.Text25})
+        values.take(*box);
+}
+
+// The quantity a credit note gets for an invoice line's quantity: a value
+// above zero keeps its text behind a "-" (3 gives -3, 2,00 gives -2,00);
+// zero and less are turned and written plainly (-1,50 gives 1,5). An empty
+// quantity stays empty; one that is no number raises.
+std::string creditedQuantity(const std::string& quantity)
+{
+    if (quantity.empty())
+        return quantity;
+    const rt::Currency value = rt::ccur(quantity);
+    if (value > rt::Currency{})
+        return "-" + quantity;
+    return rt::cstr(-value);
+}
+
+void kopierDokument(Form5& e, bool withDeliveryAndMail)
+{
+    if (e.Text1.text().empty()) {
+        messages::showMsgF52(e.app(), kBlankDocumentCaption,
+                             "En existerande faktura/order verkar vara blank. Vänligen korrigera detta innan du "
+                             "skapar ny faktura.");
+        return;
+    }
+    try {
+        Captured values;
+        takeHeader(e, values);
+        if (withDeliveryAndMail)
+            takeDelivery(e, values);
+        for (int row = 0; row < kLines; ++row)
+            for (forms::TextBox* cell : {&e.g[row], &e.d[row], &e.c[row], &e.b[row], &e.a[row]})
+                values.take(*cell);
+        const std::string source = e.Text17.text();
+
+        e.tildelFakturanr();
+        e.tomLinjesummer();
+        values.writeBack();
+        e.Text6.setText("");
+        e.Text7.setText("");
+        const bool creditNote = source == status::CreditNoteNew || source == status::CreditNotePrinted;
+        e.Text17.setText(creditNote ? status::CreditNoteNew : status::Order);
+        e.Check2.setValue(0);
+        e.regne();
+        e.TextPaaslag();
+    } catch (const std::exception&) {
+        e.lagringFeilet();
+    }
+}
+
+} // namespace
+
+void Form5::kopier() { kopierDokument(*this, true); }
+
+void Form5::kopierMedlem() { kopierDokument(*this, false); }
+
+void Form5::KreditfakturaKopier()
+{
+    try {
+        Captured values;
+        takeHeader(*this, values);
+        takeDelivery(*this, values);
+        values.take(Label64);
+        for (int row = 0; row < kLines; ++row)
+            for (forms::TextBox* cell : {&g[row], &c[row], &b[row], &a[row]})
+                values.take(*cell);
+        std::vector<std::string> quantities;
+        for (int row = 0; row < kLines; ++row)
+            quantities.push_back(d[row].text());
+
+        // The invoice is stored; a credit note follows only a document
+        // that has a customer.
+        NollAut();
+        skrivApenPost();
+        Data1.refresh();
+        data::Recordset& rs = Data1.recordset();
+        rs.moveLast();
+        if (Text1.text().empty()) {
+            rs.edit();
+            regne();
+            messages::showMsgF52(app(), kBlankDocumentCaption,
+                                 "En existerande faktura/order verkar vara blank. Vänligen korrigera detta innan du "
+                                 "skapar ny Kreditfaktura.");
+            app().unloadByName("Form72");
+            return;
+        }
+
+        tildelFakturanr();
+        tomLinjesummer();
+        values.writeBack();
+        for (int row = 0; row < kLines; ++row)
+            if (!quantities[row].empty())
+                d[row].setText(creditedQuantity(quantities[row]));
+        Text6.setText("");
+        Text7.setText("");
+        Text17.setText(status::CreditNoteNew);
+        Check2.setValue(0);
+        regne();
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+} // namespace zk::invoicing
