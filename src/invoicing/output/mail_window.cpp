@@ -148,8 +148,10 @@ void MailStockQuestion::answer(bool reduce)
     }
     Form5& editor = program.form<Form5>();
     try {
-        hide();
+        // The e-mail window first, so that it does not become the active
+        // window again, which would fill in its subject and address anew.
         window->hide();
+        hide();
         editor.Label30.setCaption(documentKind());
         PdfSuggestion pdf(window->mail.suggestedPdfFile());
         if (editor.Fakt() != PrintOutcome::Printed) {
