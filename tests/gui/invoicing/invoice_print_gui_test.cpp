@@ -1,6 +1,8 @@
-// Printing an invoice from the editor in the real Qt front end, offscreen:
-// the editor opened from the main menu, "Skriv Ut - Faktura" pressed, and
-// the invoice written as a PDF file by the program's own printer.
+// Sending documents out from the editor in the real Qt front end,
+// offscreen: an invoice, an order confirmation, a work order, a delivery
+// note and a credit note printed as PDF files by the program's own
+// printer, and an invoice mailed: printed to the suggested PDF file in the
+// documents folder and handed to the mail program (a recording one here).
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -8,44 +10,187 @@
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/qt_output.h"
+#include "platform/system/paths.h"
+#include "platform/system/shell.h"
 #include "support/temp_drive.h"
 
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace zk;
 using namespace zk::test;
 
-TEST(InvoicePrintOnScreen, ThePrintButtonWritesTheInvoiceAsAPdf)
-{
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
-    const std::filesystem::path pdf = drive.root() / "Faktura.pdf";
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
-    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
-    program.application().setDialogs(dialogs);
-    dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
+namespace {
 
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-              QStringLiteral("&Huvudmeny"))
-        ->trigger();
-    click(shownWindow(QStringLiteral("Tavrino")), "Fakturor");
-    QWidget* editor = shownWindow(QStringLiteral("Order och Faktura"));
+namespace fs = std::filesystem;
+
+// The text of a PDF file as pdftotext reads it.
+std::string pdfText(const fs::path& pdf)
+{
+    std::string out;
+    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+class DocumentOutputOnScreen : public ::testing::Test {
+protected:
+    DocumentOutputOnScreen()
+    {
+        started = program.start();
+        printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
+        program.application().setDialogs(dialogs);
+        fs::create_directories(documents);
+        sys::setDocumentsFolder(documents);
+
+        click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
+        menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
+                  QStringLiteral("&Huvudmeny"))
+            ->trigger();
+        click(shownWindow(QStringLiteral("Tavrino")), "Fakturor");
+        editor = shownWindow(QStringLiteral("Order och Faktura"));
+    }
+    ~DocumentOutputOnScreen() override
+    {
+        sys::setDocumentsFolder({});
+        printing::resetPrinter(std::make_shared<printing::RecordingSink>());
+    }
+    invoicing::Form5& model() { return program.application().form<invoicing::Form5>(); }
+    // The next printer dialog answers with this PDF file.
+    fs::path printTo(const std::string& name)
+    {
+        const fs::path pdf = drive.root() / (name + ".pdf");
+        dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
+        return pdf;
+    }
+    // The shown window with that title; a test fails without it.
+    QWidget* window(const char* title)
+    {
+        QWidget* w = shownWindow(QString::fromUtf8(title));
+        if (!w) {
+            QStringList shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    shown << top->windowTitle();
+            ADD_FAILURE() << "no window \"" << title << "\" among: " << shown.join(" | ").toStdString();
+        }
+        return w;
+    }
+
+    QApplication& qt = qtTestApp();
+    TempDrive drive;
+    gui::Program program{drive.root()};
+    bool started = false;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    fs::path documents = drive.root() / "Dokument";
+    QWidget* editor = nullptr;
+};
+
+TEST_F(DocumentOutputOnScreen, AnInvoiceIsPrintedAfterTheOutputChoiceAndTheStockQuestion)
+{
+    ASSERT_TRUE(started);
     ASSERT_NE(editor, nullptr);
-    auto& model = program.application().form<invoicing::Form5>();
-    ASSERT_FALSE(model.Text1.text().empty());
+    ASSERT_FALSE(model().Text1.text().empty());
+    model().Text17.setText("O");
+    const fs::path pdf = printTo("Faktura");
 
     click(editor, "Skriv Ut - Faktura");
+    click(window(" Skriv Ut - Faktura"), "Vanlig");
+    click(window("Skriv Ut Faktura på vanlig skrivare"), "Spara och Skriv Ut");
+    click(window("Faktura - Lagerstyrning"), "Nej");
     EXPECT_EQ(dialogs->printerDialogs, 1);
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-    EXPECT_EQ(model.Text17.text(), "F");
-
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(pdfText(pdf).find("FAKTURA"), std::string::npos);
+    EXPECT_EQ(model().Text17.text(), "F");
 }
+
+TEST_F(DocumentOutputOnScreen, OrderConfirmationsWorkOrdersAndDeliveryNotesPrintFromSkrivUtMer)
+{
+    ASSERT_TRUE(started);
+    model().Text17.setText("O");
+
+    const fs::path confirmation = printTo("Orderbekräftelse");
+    click(editor, "Skriv Ut - Mer");
+    click(window("Skriv Ut - Mer"), "Orderbekräftelse");
+    click(window("Skriv Ut - Orderbekräftelse"), "Vanlig");
+    click(window("Orderbekräftelse - Lagerstyrning"), "Nej");
+    ASSERT_TRUE(fs::exists(confirmation));
+    EXPECT_NE(pdfText(confirmation).find("ORDERBEKRÄFTELSE"), std::string::npos);
+    EXPECT_EQ(model().Text17.text(), "OB");
+
+    const fs::path workOrder = printTo("Arbetsorder");
+    click(editor, "Skriv Ut - Mer");
+    click(window("Skriv Ut - Mer"), "Arbetsorder");
+    ASSERT_TRUE(fs::exists(workOrder));
+    EXPECT_NE(pdfText(workOrder).find("ARBETSORDER"), std::string::npos);
+    EXPECT_EQ(model().Text17.text(), "AO");
+
+    const fs::path deliveryNote = printTo("Följesedel");
+    click(editor, "Skriv Ut - Mer");
+    click(window("Skriv Ut - Mer"), "Följesedel");
+    ASSERT_TRUE(fs::exists(deliveryNote));
+    EXPECT_NE(pdfText(deliveryNote).find("FÖLJESEDEL"), std::string::npos);
+    EXPECT_EQ(model().Text17.text(), "FS");
+    EXPECT_EQ(shownWindow(QStringLiteral("Skriv Ut - Mer")), nullptr);
+}
+
+TEST_F(DocumentOutputOnScreen, ACreditNoteOfThePrintedInvoiceIsPrinted)
+{
+    ASSERT_TRUE(started);
+    model().Text17.setText("F");
+    click(editor, "Kreditfaktura");
+    click(window("Kreditfaktura"), "Skapa Kreditfaktura");
+    click(window("Kreditfaktura"), "Skapa Kreditfaktura");
+    click(window("Kreditfaktura med utgångspunkt i fakturan som ska krediteras"), "Nästa");
+    QWidget* step = window("Kreditfaktura med utgångspunkt i fakturan som skall krediteras");
+    click(step, "Skapa Kreditfaktura");
+    EXPECT_EQ(model().Text17.text(), "KO");
+    const fs::path pdf = printTo("Kreditfaktura");
+    click(step, "Skriv Ut");
+    click(window("Skriv Ut - Kreditfaktura"), "Vanlig");
+    click(window("Skriv Ut Kreditfaktura"), "Spara och Skriv Ut");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(pdfText(pdf).find("KREDITFAKTURA"), std::string::npos);
+    EXPECT_EQ(model().Text17.text(), "KF");
+}
+
+TEST_F(DocumentOutputOnScreen, AnInvoiceIsMailedAsAPdfInTheDocumentsFolder)
+{
+    ASSERT_TRUE(started);
+    auto mailProgram = std::make_shared<sys::RecordingShell>();
+    sys::setShell(mailProgram);
+    model().Text25.setText("kund@example.se");
+    model().Text17.setText("O");
+
+    click(editor, "Skriv Ut - Faktura");
+    click(window(" Skriv Ut - Faktura"), "Email");
+    QWidget* mail = window("Skriv Ut Faktura och Skicka per email");
+    ASSERT_NE(mail, nullptr);
+    click(mail, "Spara och Skriv Ut");
+    click(window("Faktura - Lagerstyrning"), "Nej");   // the printer dialog takes the suggested file
+
+    const std::string number = model().Text8.text();
+    const fs::path pdf = documents / ("Faktura " + number + ".pdf");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(pdfText(pdf).find("FAKTURA"), std::string::npos);
+    ASSERT_EQ(mailProgram->urls.size(), 1u);
+    const std::string& link = mailProgram->urls[0];
+    EXPECT_TRUE(link.starts_with("mailto:kund@example.se?subject=Faktura%20" + number + "&body=Hej.%0D%0A"));
+    EXPECT_NE(link.find("Med%20V%C3%A4nliga%20H%C3%A4lsningar"), std::string::npos);
+    EXPECT_EQ(shownWindow(QStringLiteral("Skriv Ut Faktura och Skicka per email")), nullptr);
+    sys::setShell(nullptr);
+}
+
+} // namespace
