@@ -56,8 +56,10 @@ Form88::Form88(forms::Application& app)
     }
     Option7.setValueSilently(true);
 
-    placeLabel(Label2, 6600, 5940, 2900, 255, "Spara och Skriv ut Faktura");
-    common::placeButton(Command2, "Spara och Skriv Ut", 9600, 5880, 1900, 420);
+    // The rows stay clear of the step-7 line, which stays in the compact
+    // arrangement where the labels move left.
+    placeLabel(Label2, 6600, 6180, 2900, 255, "Spara och Skriv ut Faktura");
+    common::placeButton(Command2, "Spara och Skriv Ut", 9600, 6120, 1900, 420);
     placeLabel(Label1, 6600, 6900, 2900, 255, "Skriv ut kopia av Fakturan");
     common::placeButton(Command1, "Skriv ut Kopia", 9600, 6840, 1900, 420);
     placeLabel(Label3, 6600, 7440, 2900, 255, "Gå tillbaka till fakturan");
