@@ -47,8 +47,8 @@ void refuseCreditNoteCopy(forms::Application& app, const std::string& text)
 Form3d::Form3d(forms::Application& app)
     : OutputChoice(app, "Form3d", "Skriv Ut - Kreditfaktura", "Kreditfakturan skrivs ut från")
 {
-    Command1.Click.set([this] { Command1_Click(); });
-    Command3.Click.set([this] { Command3_Click(); });
+    choice(Command1, [this] { Command1_Click(); });
+    choice(Command3, [this] { Command3_Click(); });
     hideEditorHelpOnMouseMove();
 }
 
@@ -92,21 +92,18 @@ void Form73::Form_Load() { centre(250); }
 // "Spara och Skriv Ut": checked, saved with the customer, printed, saved.
 void Form73::Command2_Click()
 {
-    forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
         unload();
         return;
     }
-    Form5& editor = program.form<Form5>();
     if (refuseBlankName(*this) || refuseCreditNoteStatus(*this))
         return;
     try {
         if (refusePositiveTotal(*this, "Beloppet måste vara negativt på en Kreditfaktura"))
             return;
-        lagreForUtskrift(editor, SaveForm::Whole);
-        editor.Label30.setCaption("9");
-        if (editor.Fakt() == PrintOutcome::Printed)
-            lagreForUtskrift(editor, SaveForm::Short);
+        lagreForUtskrift(*editor, SaveForm::Whole);
+        printAndSave(*editor, "9");
         unload();
     } catch (const std::exception&) {
         utskriftFeilet(*this);
@@ -116,23 +113,20 @@ void Form73::Command2_Click()
 // "Skriv Ut Kopia": a printed credit note once more.
 void Form73::Command1_Click()
 {
-    forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
         unload();
         return;
     }
-    Form5& editor = program.form<Form5>();
-    if (editor.Text17.text() != status::CreditNotePrinted) {
-        refuseCreditNoteCopy(program, "Dvs. status måste vara KF (Kreditfaktura). Om status är KO (Kreditfaktura "
+    if (editor->Text17.text() != status::CreditNotePrinted) {
+        refuseCreditNoteCopy(app(), "Dvs. status måste vara KF (Kreditfaktura). Om status är KO (Kreditfaktura "
                                       "Order), välj Spara och Skriv Ut.");
         return;
     }
     try {
         hide();
-        lagreForUtskrift(editor, SaveForm::Short);
-        editor.Label30.setCaption("9");
-        if (editor.Fakt() == PrintOutcome::Printed)
-            lagreForUtskrift(editor, SaveForm::Short);
+        lagreForUtskrift(*editor, SaveForm::Short);
+        printAndSave(*editor, "9");
         unload();
     } catch (const std::exception&) {
         utskriftFeilet(*this);

@@ -37,8 +37,8 @@ void presetLayout(forms::Application& app, forms::OptionButton& standard, forms:
 
 Form3::Form3(forms::Application& app) : OutputChoice(app, "Form3", " Skriv Ut - Faktura", {})
 {
-    Command1.Click.set([this] { Command1_Click(); });
-    Command3.Click.set([this] { Command3_Click(); });
+    choice(Command1, [this] { Command1_Click(); });
+    choice(Command3, [this] { Command3_Click(); });
     hideEditorHelpOnMouseMove();
 }
 
@@ -125,11 +125,12 @@ void Form80::Form_Load() { centre(250); }
 void Form80::Command2_Click()
 {
     forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
+    Form5* loaded = loadedEditor(program);
+    if (!loaded) {
         unload();
         return;
     }
-    Form5& editor = program.form<Form5>();
+    Form5& editor = *loaded;
     if (refuseBlankName(*this))
         return;
     if (!statusIn(editor.Text17.text(), kInvoiceStatuses)) {
@@ -159,11 +160,12 @@ void Form80::Command2_Click()
 void Form80::Command1_Click()
 {
     forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
+    Form5* loaded = loadedEditor(program);
+    if (!loaded) {
         unload();
         return;
     }
-    Form5& editor = program.form<Form5>();
+    Form5& editor = *loaded;
     const std::string documentStatus = editor.Text17.text();
     if (!statusIn(documentStatus, kInvoiceCopyStatuses)) {
         refuseInvoiceCopy(program, "Fakturakopia kan endast skrivas ut av en Faktura, Påminnelse eller Inkassovarsel.");
@@ -174,9 +176,7 @@ void Form80::Command1_Click()
         if (documentStatus == status::Reminder || documentStatus == status::CollectionNotice)
             editor.Label63.setCaption(documentStatus);
         hide();
-        editor.Label30.setCaption(Option1.value() ? "4" : "1");
-        if (editor.Fakt() == PrintOutcome::Printed)
-            lagreForUtskrift(editor, SaveForm::Short);
+        printAndSave(editor, Option1.value() ? "4" : "1");
         unload();
     } catch (const std::exception&) {
         utskriftFeilet(*this);

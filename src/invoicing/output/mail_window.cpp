@@ -99,7 +99,7 @@ void DocumentMailWindow::Form_Activate()
         mail.prepare(e->Text8.text(), e->Text25.text());
 }
 
-Form5* DocumentMailWindow::editor() { return app().isLoaded<Form5>() ? &app().form<Form5>() : nullptr; }
+Form5* DocumentMailWindow::editor() { return loadedEditor(app()); }
 
 void DocumentMailWindow::showAgain()
 {

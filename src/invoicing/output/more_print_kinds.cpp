@@ -4,6 +4,7 @@
 #include "invoicing/editor/editor_commands.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/output/order_confirmation.h"
+#include "invoicing/output/output_steps.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
@@ -36,8 +37,8 @@ Form81::Form81(forms::Application& app) : Form(app, "Form81")
     Command1.Click.set([this] { Command1_Click(); });
     Command3.Click.set([this] { unload(); });
     MouseMove.set([this](int, int, double, double) {
-        if (this->app().isLoaded<Form5>())
-            this->app().form<Form5>().help.hide();
+        if (Form5* editor = loadedEditor(this->app()))
+            editor->help.hide();
     });
 }
 
@@ -46,12 +47,10 @@ void Form81::Form_Load() { centre(250); }
 // "Arbetsorder" and "Följesedel": the document as it stands, on paper.
 void Form81::printAs(const char* kind)
 {
-    forms::Application& program = app();
     hide();
-    if (program.isLoaded<Form5>()) {
-        Form5& editor = program.form<Form5>();
-        editor.Label30.setCaption(kind);
-        editor.Fakt();
+    if (Form5* editor = loadedEditor(app())) {
+        editor->Label30.setCaption(kind);
+        editor->Fakt();
     }
     unload();
 }
@@ -59,7 +58,12 @@ void Form81::printAs(const char* kind)
 // "Påminnelse": from an invoice or a reminder.
 void Form81::Command2_Click()
 {
-    const std::string& documentStatus = app().form<Form5>().Text17.text();
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
+        unload();
+        return;
+    }
+    const std::string& documentStatus = editor->Text17.text();
     if (documentStatus == status::Invoice || documentStatus == status::Reminder) {
         visPaminnelsesval(app());
         unload();
@@ -72,7 +76,12 @@ void Form81::Command2_Click()
 // "Inkassovarsel": from an invoice, a reminder or a collection notice.
 void Form81::Command1_Click()
 {
-    const std::string& documentStatus = app().form<Form5>().Text17.text();
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
+        unload();
+        return;
+    }
+    const std::string& documentStatus = editor->Text17.text();
     if (documentStatus == status::Invoice || documentStatus == status::Reminder ||
         documentStatus == status::CollectionNotice) {
         visInkassovarselval(app());

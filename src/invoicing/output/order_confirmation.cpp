@@ -15,8 +15,8 @@ namespace zk::invoicing {
 Form3a::Form3a(forms::Application& app)
     : OutputChoice(app, "Form3a", "Skriv Ut - Orderbekräftelse", "Orderbekräftelsen skrivs ut från")
 {
-    Command1.Click.set([this] { Command1_Click(); });
-    Command3.Click.set([this] { Command3_Click(); });
+    choice(Command1, [this] { Command1_Click(); });
+    choice(Command3, [this] { Command3_Click(); });
 }
 
 void Form3a::Command1_Click()

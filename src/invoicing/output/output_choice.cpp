@@ -2,6 +2,7 @@
 
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/output/output_steps.h"
 #include "messages/notice_look.h"
 #include "settings/settings_window.h"
 
@@ -39,8 +40,19 @@ void OutputChoice::Form_Activate()
 void OutputChoice::hideEditorHelpOnMouseMove()
 {
     MouseMove.set([this](int, int, double, double) {
-        if (app().isLoaded<Form5>())
-            app().form<Form5>().help.hide();
+        if (Form5* editor = loadedEditor(app()))
+            editor->help.hide();
+    });
+}
+
+void OutputChoice::choice(forms::CommandButton& button, std::function<void()> action)
+{
+    button.Click.set([this, action = std::move(action)] {
+        if (!loadedEditor(app())) {
+            unload();
+            return;
+        }
+        action();
     });
 }
 

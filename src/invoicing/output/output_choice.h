@@ -9,6 +9,7 @@
 
 #include "platform/forms/application.h"
 
+#include <functional>
 #include <string>
 
 namespace zk::invoicing {
@@ -31,6 +32,9 @@ protected:
 
     // Moving the mouse over the window hides the editor's help box.
     void hideEditorHelpOnMouseMove();
+    // Sets a button's action, which runs only while the editor is loaded:
+    // a choice left open after the editor closed just closes.
+    void choice(forms::CommandButton& button, std::function<void()> action);
 
 private:
     bool companyShown_;

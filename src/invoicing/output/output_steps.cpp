@@ -14,6 +14,15 @@ void lagreForUtskrift(Form5& editor, SaveForm form)
     editor.lagreFaktura(form == SaveForm::Whole ? Registration::WithCustomer : Registration::WithoutCustomer);
 }
 
+void printAndSave(Form5& editor, const char* kind)
+{
+    editor.Label30.setCaption(kind);
+    if (editor.Fakt() == PrintOutcome::Printed)
+        lagreForUtskrift(editor, SaveForm::Short);
+}
+
+Form5* loadedEditor(forms::Application& app) { return app.isLoaded<Form5>() ? &app.form<Form5>() : nullptr; }
+
 void utskriftFeilet(forms::Form& window)
 {
     forms::Application& app = window.app();

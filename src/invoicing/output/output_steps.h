@@ -38,6 +38,14 @@ enum class SaveForm { Whole, Short };
 // failure; what was written stays written.
 void lagreForUtskrift(Form5& editor, SaveForm form);
 
+// Prints the open document as `kind` (dokumenttype) and, after a completed
+// print only, stores it again in the short form. Raises on failure.
+void printAndSave(Form5& editor, const char* kind);
+
+// The editor while it is loaded, or null: an output window left open after
+// the editor closed acts on no document.
+Form5* loadedEditor(forms::Application& app);
+
 // The error path of a print or e-mail action: the editor's 18 lines
 // repaired (reparerLinjer), the window closed, and FormMsgF5 ("Ändringar
 // kan inte sparas") shown.
