@@ -83,6 +83,7 @@ TEST_F(CreditNoteOutput, SaveAndPrintSavesPrintsAsACreditNoteAndSavesTheNewStatu
         EXPECT_EQ(stored(number(), "Status"), "KF");
         EXPECT_FALSE(app.isLoaded<Form73>());
     }
+    EXPECT_EQ(customerNumbers("Kund AB"), std::vector<std::string>{editor().Text8.text()});
 }
 
 TEST_F(CreditNoteOutput, ACancelledPrintLeavesTheStatusOfTheSavedCreditNote)
@@ -198,7 +199,8 @@ TEST_F(CreditNoteOutput, ByEmailACancelledPrintSendsNothingAndShowsTheWindowAgai
     user.click(w.Command1);
     EXPECT_TRUE(mailProgram->urls.empty());
     EXPECT_EQ(stored(number(), "Status"), "KO");
-    EXPECT_EQ(stored(number(), "Navn"), "Kund AB");   // saved before the print
+    EXPECT_EQ(stored(number(), "Navn"), "Kund AB");   // saved with its customer before the print
+    EXPECT_EQ(customerNumbers("Kund AB"), std::vector<std::string>{editor().Text8.text()});
     EXPECT_TRUE(shown<Form88b>());
 }
 

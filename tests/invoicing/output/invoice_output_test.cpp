@@ -102,6 +102,7 @@ TEST_F(InvoiceOutput, SaveAndPrintSavesWithTheCustomerAndTheStockQuestionPrints)
     EXPECT_TRUE(sink->documents.empty());
     EXPECT_EQ(stored(number(), "Navn"), "Kund AB");
     EXPECT_EQ(stored(number(), "Status"), "O");
+    EXPECT_EQ(customerNumbers("Kund AB"), std::vector<std::string>{editor().Text8.text()});
 
     answerPrinter(2);
     user.click(app.form<pricelist::Form12>().Command1);   // "Ja"
