@@ -11,7 +11,10 @@ namespace zk::invoicing {
 
 void lagreForUtskrift(Form5& editor, SaveForm form)
 {
-    editor.lagreFaktura(form == SaveForm::Whole ? Registration::WithCustomer : Registration::WithoutCustomer);
+    if (form == SaveForm::Whole)
+        editor.lagreFaktura(Registration::WithCustomer);
+    else
+        editor.lagreDokument();
 }
 
 void printAndSave(Form5& editor, const char* kind)

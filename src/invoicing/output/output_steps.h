@@ -28,10 +28,10 @@ namespace zk::invoicing {
 
 class Form5;
 
-// The whole save registers the document's customer in the customer
-// register; the short one stores the document only. Both write the open
-// document, find it again by its number (a document that is not found again
-// raises), edit it and recalculate it.
+// The whole save moves the number series on and registers the document's
+// customer in the customer register; the short one stores the document
+// only. Both write the open document, find it again by its number (a
+// document that is not found again raises), edit it and recalculate it.
 enum class SaveForm { Whole, Short };
 
 // Stores the open document before or after it is printed. Raises on any
