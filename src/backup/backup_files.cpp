@@ -35,7 +35,7 @@ std::string folderName(int folder) { return "Backup " + std::to_string(folder); 
     throw RuntimeError(number, detail, message);
 }
 
-// A name beside `near` that nothing else has: ".<name>.<tag>-<random>".
+// A name in the folder that nothing else has: ".<name>.<tag>-<random>".
 fs::path freshName(const fs::path& folder, const std::string& name, const std::string& tag)
 {
     std::random_device random;
