@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/system/errors.h"
+#include "platform/system/paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,6 +92,16 @@ void DataControl::open()
 {
     if (databaseName_.empty())
         throw RuntimeError(err::DatabaseOpen, "No database file named for " + fullName());
+    // A table opened again as it was opened before: the recordset reads its
+    // rows again itself, and keeps the row ids while they are every row of
+    // the table (a refresh of a large table then costs no more than a move).
+    const std::string openedAs =
+        sys::DriveC::root().string() + '\n' + databaseName_ + '\n' + recordSource_ + '\n' + orderBy_;
+    if (rs_ && !isSql(recordSource_) && openedAs == openedAs_) {
+        Unobserved quiet(*rs_, this);
+        rs_->requery();
+        return;
+    }
     auto db = openWindowsPath(databaseName_);
     std::unique_ptr<Recordset> rs;
     if (isSql(recordSource_))
@@ -104,6 +115,7 @@ void DataControl::open()
     else
         rs_ = std::move(rs);
     rs_->setObserver(this);
+    openedAs_ = isSql(recordSource_) ? std::string() : openedAs;
 }
 
 Recordset& DataControl::recordset()

@@ -122,6 +122,7 @@ private:
     std::string recordSource_;
     std::vector<Value> params_;
     std::string orderBy_;
+    std::string openedAs_;                     // file, table and order the recordset was opened on
     std::string caption_;
     std::unique_ptr<Recordset> rs_;
     std::vector<forms::Control*> bound_;

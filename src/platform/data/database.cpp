@@ -396,6 +396,13 @@ std::uint64_t Database::changeCount(bool lookOutside)
     return changeCount_;
 }
 
+std::uint64_t Database::changeCountNow()
+{
+    ensureOpen();
+    lastLook_ = monotonicNow() - kLookInterval;
+    return changeCount(true);
+}
+
 void Database::close()
 {
     if (!db_)

@@ -121,6 +121,9 @@ public:
     // reopened. Cheap enough to ask on every move: recordsets keep the rows
     // they read for as long as it stays the same.
     std::uint64_t changeCount(bool lookOutside = true);
+    // The same, looking for other connections' writes now: for reading a
+    // table again, which must see what was written a moment ago.
+    std::uint64_t changeCountNow();
 
 private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);

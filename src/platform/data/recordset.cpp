@@ -440,6 +440,12 @@ struct Recordset::Impl {
     // apart from the rows written: a row written is taken only from blocks
     // read after the write (staleBefore: the first block serial to trust).
     std::uint64_t version = 0;
+    // A whole table in stored order knows which rows it holds for as long as
+    // the file's change count stays the one its row ids were read at
+    // (rowsVersion), its own adds and deletes apart, which it applies to
+    // the ids itself. A requery then keeps them instead of reading them all.
+    bool wholeTable = false;
+    std::uint64_t rowsVersion = 0;
     std::vector<BlockPtr> kept;                   // the newest last
     std::size_t keptRows = 0;
     std::uint64_t epoch = 0;                      // counts the times all were dropped
@@ -541,6 +547,23 @@ struct Recordset::Impl {
         positionsBuilt = false;
         generation = db->generation();
         forget();
+        rowsVersion = version;
+    }
+
+    // Whether the row ids read are still every row of the table; lookNow
+    // asks the file for other connections' writes at once.
+    bool rowsCurrent(bool lookNow = false)
+    {
+        if (!wholeTable || db->generation() != generation)
+            return false;
+        return (lookNow ? db->changeCountNow() : db->changeCount()) == rowsVersion;
+    }
+
+    // After an add or delete of this recordset, applied to its row ids.
+    void adoptOwnRows(bool fresh)
+    {
+        if (fresh)
+            rowsVersion = db->changeCount(false);
     }
 
     // Drops every row read and what the finds learnt.
@@ -1141,6 +1164,7 @@ struct Recordset::Impl {
                 sql = "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + marks + ")";
             }
             bool fresh = db->changeCount() == version;
+            bool rowsFresh = rowsCurrent();
             db->execute(sql, args);
             std::int64_t id = db->lastInsertRowid();
             int before = size();
@@ -1149,6 +1173,7 @@ struct Recordset::Impl {
             pos = size() - 1;
             deleted = false;
             adoptOwnWrite(fresh);
+            adoptOwnRows(rowsFresh);
             if (fresh && hits.valid && hits.hi == before - 1) {
                 hits.hi = before;
                 hits.unknown.insert(id);
@@ -1162,10 +1187,12 @@ struct Recordset::Impl {
             std::int64_t id = rows[static_cast<std::size_t>(pos)];
             args.emplace_back(id);
             bool fresh = db->changeCount() == version;
+            bool rowsFresh = rowsCurrent();
             db->execute("UPDATE " + sqlName(table) + " SET " + sets + " WHERE rowid = ?", args);
             if (db->changes() == 0)
                 throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
             adoptOwnWrite(fresh);
+            adoptOwnRows(rowsFresh);
             written(id);
             rewritten = id;
             if (hits.valid)
@@ -1182,8 +1209,10 @@ struct Recordset::Impl {
         std::size_t at = static_cast<std::size_t>(pos);
         std::int64_t id = rows[at];
         bool fresh = db->changeCount() == version;
+        bool rowsFresh = rowsCurrent();
         db->execute("DELETE FROM " + sqlName(table) + " WHERE rowid = ?", {id});
         adoptOwnWrite(fresh);
+        adoptOwnRows(rowsFresh);
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
         positionsBuilt = false;
         written(id);
@@ -1223,6 +1252,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const std::string& table, con
     }
     d->rowsSql = "SELECT rowid FROM " + sqlName(table_) + order;
     d->selectHead = "SELECT rowid, * FROM " + sqlName(table_) + " ";
+    d->wholeTable = orderBy.empty();
     d->loadRows();
     d->pos = d->rows.empty() ? -1 : 0;
 }
@@ -1656,7 +1686,10 @@ void Recordset::requery()
 {
     d->sync();
     d->leave(action::Close);
-    d->loadRows();
+    if (d->rowsCurrent(true))
+        d->forget();
+    else
+        d->loadRows();
     d->pos = d->rows.empty() ? -1 : 0;
     d->deleted = false;
     d->moved();

@@ -7,6 +7,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
 
+#include <sqlite3.h>
+
 #include <set>
 
 namespace zk::test {
@@ -314,6 +316,42 @@ TEST_F(DataControlTest, RefreshWritesFirstThenReadsTheRowsAgain)
     f.Data1.refresh();
     EXPECT_EQ(f.Text1.text(), "Lager A");
     EXPECT_EQ(f.Text2.text(), "");   // no such field here
+}
+
+// A refresh keeps the row ids it read while they are still every row of the
+// table, and reads them again after any write it did not make itself.
+TEST_F(DataControlTest, RefreshSeesEveryRowAfterItsOwnAndOtherWrites)
+{
+    TestForm& f = load();
+    data::Recordset& rs = f.Data1.recordset();
+    auto refreshed = [&] {
+        f.Data1.refresh();
+        return names(rs);
+    };
+    EXPECT_EQ(refreshed(), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara"}));
+
+    rs.addNew();
+    rs.setValue("Navn", std::string("Kiwi"));
+    rs.update();
+    rs.moveTo(1);
+    rs.remove();
+    EXPECT_EQ(refreshed(), (std::vector<std::string>{"Zebra", "Banan", "O'Hara", "Kiwi"}));
+
+    // Another recordset of the same file.
+    data::Recordset other(db, "Kunde");
+    other.addNew();
+    other.setValue("Navn", std::string("Mango"));
+    other.update();
+    EXPECT_EQ(refreshed(), (std::vector<std::string>{"Zebra", "Banan", "O'Hara", "Kiwi", "Mango"}));
+
+    // Another program on the same file, a moment ago.
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+    data::addSwedishCollation(outside);
+    ASSERT_EQ(sqlite3_exec(outside, "DELETE FROM Kunde WHERE Navn = 'Zebra'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outside);
+    EXPECT_EQ(refreshed(), (std::vector<std::string>{"Banan", "O'Hara", "Kiwi", "Mango"}));
+    EXPECT_EQ(f.Text1.text(), "Banan");
 }
 
 TEST_F(DataControlTest, ClosingByTheUserWritesTheRecord)
