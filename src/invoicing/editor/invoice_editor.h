@@ -309,6 +309,7 @@ private:
 
     void layOut();
     void bindFields();
+    void nollForSkriving();
     void wireFields();       // header_fields.cpp, with the date fields
     void wireLines();        // line_entry.cpp
     void wireCommands();     // editor_commands.cpp

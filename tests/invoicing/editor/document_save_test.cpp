@@ -202,5 +202,18 @@ TEST_F(EditorTest, ClosingTheWindowKeepsWhatWasTyped)
     EXPECT_EQ(stored(4, "d5"), "0");
 }
 
+// The zeros the recalculation hides are shown again as stored before the
+// window writes: a document only looked at is not written again.
+TEST_F(EditorTest, ClosingADocumentOnlyLookedAtWritesNothing)
+{
+    Form5& e = openEditor();
+    ASSERT_EQ(e.d[5].text(), "");
+    auto changes = [&] { return std::get<std::int64_t>(invoices()->query("SELECT total_changes()").front().front()); };
+    const std::int64_t before = changes();
+    user.closeByTitleBar(e);
+    EXPECT_EQ(changes(), before);
+    EXPECT_EQ(stored(4, "d5"), "0");
+}
+
 } // namespace
 } // namespace zk::test
