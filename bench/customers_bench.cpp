@@ -30,6 +30,7 @@ namespace {
 namespace data = zk::data;
 namespace forms = zk::forms;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
 
@@ -119,26 +120,6 @@ const std::vector<std::string>& typedProducts()
                                                    "Produkt 0", "Produkt 05", "Produkt 050", "Produkt 0500"};
     return texts;
 }
-
-// A program with the main menu's settings loaded, for the windows.
-struct Program {
-    forms::Application app;
-    forms::Driver user{app};
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    Program()
-    {
-        app.setDialogs(dialogs);
-        app.dispatch([&] { app.load<zk::settings::Form6>(); });
-    }
-    ~Program()
-    {
-        app.dispatch([&] {
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
-        data::closeAll();
-    }
-};
 
 // One key typed into a name search: the window finds the first record
 // not less than the text and shows it. The baseline is the LIMIT 1 query

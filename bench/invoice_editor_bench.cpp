@@ -2,66 +2,34 @@
 // sums in plain 64-bit integers; opening the editor on the last document and
 // finding a document by its number in a fakt of 100,000 documents, each
 // against the query that answers it on SQLite directly; and saving a
-// document with its customer registration against the same writes in SQL.
+// document with its customer registration against the same writes and
+// reads in SQL.
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
-#include "settings/settings_window.h"
+#include "stock_items.h"
 #include "support/temp_drive.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 namespace data = zk::data;
-namespace forms = zk::forms;
 using zk::invoicing::Form5;
+using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Program;
+using zk::bench::Statement;
+using zk::bench::versus;
 
 constexpr int kDocuments = 100000;
-
-class Plain {
-public:
-    explicit Plain(const std::filesystem::path& file)
-    {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + file.string());
-        data::addSwedishCollation(db_);
-    }
-    ~Plain() { sqlite3_close(db_); }
-    Plain(const Plain&) = delete;
-    Plain& operator=(const Plain&) = delete;
-    operator sqlite3*() const { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    operator sqlite3_stmt*() const { return st_; }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
+constexpr int kLastNumber = 10000 + kDocuments;
 
 // Reads every column of the row a statement stands on, as a window shows it.
 void readRow(sqlite3_stmt* st)
@@ -71,7 +39,7 @@ void readRow(sqlite3_stmt* st)
 }
 
 // A drive whose fakt holds 100,000 documents of three lines each, numbered
-// 10001 upwards, built once.
+// 10001 upwards and stored as a save stores them, built once.
 class BigInvoices {
 public:
     BigInvoices()
@@ -93,13 +61,13 @@ public:
             sqlite3_step(st);
             sqlite3_reset(st);
         }
-        // The lines of documents are stored with "0" in their empty cells.
         std::string zeros;
         for (int j = 3; j < 18; ++j)
             zeros += (zeros.empty() ? "" : ", ") + ("d" + std::to_string(j)) + " = 0, c" + std::to_string(j) +
                      " = 0, b" + std::to_string(j) + " = 0, d" + std::to_string(20 + j) + " = 0";
         sqlite3_exec(db, ("UPDATE fakt SET " + zeros).c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
     }
 
     static BigInvoices& use()
@@ -116,25 +84,6 @@ private:
     zk::test::TempDrive drive_;
 };
 
-struct Program {
-    forms::Application app;
-    forms::Driver user{app};
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    Program()
-    {
-        app.setDialogs(dialogs);
-        app.dispatch([&] { app.load<zk::settings::Form6>(); });
-    }
-    ~Program()
-    {
-        app.dispatch([&] {
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
-        data::closeAll();
-    }
-};
-
 // ---------------------------------------------------------------- recalculation
 
 // The 18 lines: quantity, unit price, percent, VAT.
@@ -145,209 +94,207 @@ struct LineValues {
     const char* vat;
 };
 constexpr LineValues kLines[18] = {
-    {"2", "100", "10", "25"}, {"3", "19,90", "", "12"},   {"1", "1250", "5", "25"},  {"12", "4,75", "", "6"},
-    {"1,5", "650", "", "25"}, {"-1", "200", "", "25"},    {"4", "33,33", "12,5", "25"}, {"10", "9,90", "", "25"},
-    {"2", "1999", "20", "25"}, {"1", "0,50", "", "25"},   {"6", "45", "", "12"},     {"1", "3200", "", "25"},
-    {"8", "12,40", "3", "25"}, {"2", "89", "", "6"},      {"1", "15000", "7,5", "25"}, {"3", "3,33", "", "25"},
-    {"5", "120", "", "25"},   {"1", "1", "", "0"},
+    {"2", "100", "10", "25"},   {"3", "19,90", "", "12"},      {"1", "1250", "5", "25"},    {"12", "4,75", "", "6"},
+    {"1,5", "650", "", "25"},   {"-1", "200", "", "25"},       {"4", "33,33", "12,5", "25"}, {"10", "9,90", "", "25"},
+    {"2", "1999", "20", "25"},  {"1", "0,50", "", "25"},       {"6", "45", "", "12"},        {"1", "3200", "", "25"},
+    {"8", "12,40", "3", "25"},  {"2", "89", "", "6"},          {"1", "15000", "7,5", "25"},  {"3", "3,33", "", "25"},
+    {"5", "120", "", "25"},     {"1", "1", "", "0"},
 };
 
-void BM_Recalculation(benchmark::State& state)
-{
-    zk::test::TempDrive drive;
-    data::installIfMissing(drive.root());
-    {
-        Program p;
-        Form5& e = p.app.form<Form5>();
-        p.app.dispatch([&] {
-            e.Data1.recordset().addNew();
-            e.Text17.setText("O");
-            e.Text5.setText("2");
-            for (int row = 0; row < zk::invoicing::kLines; ++row) {
-                e.g[row].setText("Rad " + std::to_string(row));
-                e.d[row].setText(kLines[row].quantity);
-                e.c[row].setText(kLines[row].price);
-                e.b[row].setText(kLines[row].percent);
-                e.a[row].setText(kLines[row].vat);
-            }
-        });
-        for (auto _ : state) {
-            p.app.dispatch([&] { e.regne(); });
-            benchmark::DoNotOptimize(e.Label26.caption());
-        }
-        p.app.dispatch([&] { e.Data1.recordset().cancelUpdate(); });
-    }
-}
-BENCHMARK(BM_Recalculation)->Unit(benchmark::kMicrosecond);
-
-// The same line sums, rebate and amount to pay in plain integers counting
-// ten-thousandths, with the cells already read.
+// (a × b) / divisor in ten-thousandths, rounded once, ties to even.
 std::int64_t roundedQuotient(__int128 numerator, __int128 denominator)
 {
     __int128 q = numerator / denominator, r = numerator % denominator;
-    if (r != 0 && (2 * (r < 0 ? -r : r) > denominator || (2 * (r < 0 ? -r : r) == denominator && q % 2 != 0)))
+    __int128 twice = 2 * (r < 0 ? -r : r);
+    if (r != 0 && (twice > denominator || (twice == denominator && q % 2 != 0)))
         q += numerator < 0 ? -1 : 1;
     return static_cast<std::int64_t>(q);
 }
 
-void BM_Recalculation_Baseline(benchmark::State& state)
+// regne on a new 18-line order with a document rebate; the baseline makes
+// the same line sums, rebate and amount to pay in integers counting
+// ten-thousandths, with the cells already read.
+void BM_Recalculation(benchmark::State& state)
 {
-    std::int64_t q[18], p[18], r[18], v[18];
+    zk::test::TempDrive drive;
+    data::installIfMissing(drive.root());
+    Program p;
+    Form5& e = p.app.form<Form5>();
+    p.app.dispatch([&] {
+        e.Data1.recordset().addNew();
+        e.Text17.setText("O");
+        e.Text5.setText("2");
+        for (int row = 0; row < zk::invoicing::kLines; ++row) {
+            e.g[row].setText("Rad " + std::to_string(row));
+            e.d[row].setText(kLines[row].quantity);
+            e.c[row].setText(kLines[row].price);
+            e.b[row].setText(kLines[row].percent);
+            e.a[row].setText(kLines[row].vat);
+        }
+    });
+    std::int64_t q[18], price[18], r[18], v[18];
     for (int j = 0; j < 18; ++j) {
         q[j] = zk::rt::ccur(kLines[j].quantity).raw();
-        p[j] = zk::rt::ccur(kLines[j].price).raw();
+        price[j] = zk::rt::ccur(kLines[j].price).raw();
         r[j] = *kLines[j].percent ? zk::rt::ccur(kLines[j].percent).raw() : 0;
         v[j] = zk::rt::ccur(kLines[j].vat).raw();
     }
     const std::int64_t hundred = 1000000, rebate = 20000;
-    for (auto _ : state) {
-        std::int64_t sx = 0, si = 0, e[18], f[18];
-        for (int j = 0; j < 18; ++j) {
-            std::int64_t u = roundedQuotient(static_cast<__int128>(p[j]) * (hundred - r[j]), hundred);
-            e[j] = roundedQuotient(static_cast<__int128>(u) * q[j], 10000);
-            f[j] = roundedQuotient(static_cast<__int128>(e[j]) * (hundred + v[j]), hundred);
-            sx += e[j];
-            si += f[j];
-        }
-        std::int64_t x = roundedQuotient(static_cast<__int128>(sx) * (hundred - rebate), hundred);
-        std::int64_t i = roundedQuotient(static_cast<__int128>(si) * (hundred - rebate), hundred);
-        std::int64_t ore = (i + (i >= 0 ? 50 : -50)) / 100;
-        benchmark::DoNotOptimize(e);
-        benchmark::DoNotOptimize(f);
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(ore % 100);
-    }
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] { e.regne(); });
+            benchmark::DoNotOptimize(e.Label26.caption());
+        },
+        [&] {
+            std::int64_t sx = 0, si = 0, net[18], gross[18];
+            for (int j = 0; j < 18; ++j) {
+                std::int64_t u = roundedQuotient(static_cast<__int128>(price[j]) * (hundred - r[j]), hundred);
+                net[j] = roundedQuotient(static_cast<__int128>(u) * q[j], 10000);
+                gross[j] = roundedQuotient(static_cast<__int128>(net[j]) * (hundred + v[j]), hundred);
+                sx += net[j];
+                si += gross[j];
+            }
+            std::int64_t x = roundedQuotient(static_cast<__int128>(sx) * (hundred - rebate), hundred);
+            std::int64_t i = roundedQuotient(static_cast<__int128>(si) * (hundred - rebate), hundred);
+            std::int64_t ore = (i + (i >= 0 ? 50 : -50)) / 100;
+            benchmark::DoNotOptimize(net);
+            benchmark::DoNotOptimize(gross);
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(ore);
+        });
+    p.app.dispatch([&] { e.Data1.recordset().cancelUpdate(); });
 }
-BENCHMARK(BM_Recalculation_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Recalculation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- opening and finding
 
-// "Fakturor" with the editor open on the first document: the last document
-// in table order, edited and recalculated.
+// "<<-" and then the main menu's "Fakturor" with the editor open: the first
+// document, then the last in table order, edited and recalculated. The
+// baseline reads the first and the last row.
 void BM_OpenLastDocument(benchmark::State& state)
 {
-    BigInvoices::use();
+    BigInvoices& big = BigInvoices::use();
     Program p;
     Form5& e = p.app.form<Form5>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.app.dispatch([&] {
-            e.Data1.recordset().moveFirst();
-            e.Data1.recordset().edit();
+    Plain db(big.invoices());
+    Statement first(db, "SELECT * FROM fakt ORDER BY rowid LIMIT 1");
+    Statement last(db, "SELECT * FROM fakt ORDER BY rowid DESC LIMIT 1");
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] {
+                e.Data1.recordset().moveFirst();
+                e.visSisteDokument();
+            });
+            if (e.Text8.text() != std::to_string(kLastNumber))
+                state.SkipWithError(("wrong document " + e.Text8.text()).c_str());
+        },
+        [&] {
+            for (sqlite3_stmt* st : {static_cast<sqlite3_stmt*>(first), static_cast<sqlite3_stmt*>(last)}) {
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    readRow(st);
+                sqlite3_reset(st);
+            }
         });
-        state.ResumeTiming();
-        p.app.dispatch([&] { e.visSisteDokument(); });
-        if (e.Text8.text() != std::to_string(10000 + kDocuments))
-            state.SkipWithError(("wrong document " + e.Text8.text()).c_str());
-    }
 }
-BENCHMARK(BM_OpenLastDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLastDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Fakturor" with the editor closed: the window made, its table opened, the
-// last document shown.
+// last document shown, and the window closed again. The baseline opens a
+// connection and reads the last row.
 void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
 {
-    BigInvoices::use();
+    BigInvoices& big = BigInvoices::use();
     Program p;
-    for (auto _ : state) {
-        p.app.dispatch([&] { p.app.form<Form5>().visSisteDokument(); });
-        state.PauseTiming();
-        p.app.dispatch([&] { p.app.unload<Form5>(); });
-        state.ResumeTiming();
-    }
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] {
+                p.app.form<Form5>().visSisteDokument();
+                p.app.unload<Form5>();
+            });
+        },
+        [&] {
+            Plain db(big.invoices());
+            Statement last(db, "SELECT * FROM fakt ORDER BY rowid DESC LIMIT 1");
+            if (sqlite3_step(last) == SQLITE_ROW)
+                readRow(last);
+        });
 }
-BENCHMARK(BM_OpenLastDocumentInANewWindow)->Unit(benchmark::kMicrosecond);
-
-void BM_OpenLastDocument_Baseline(benchmark::State& state)
-{
-    Plain db(BigInvoices::use().invoices());
-    Statement st(db, "SELECT * FROM fakt ORDER BY rowid DESC LIMIT 1");
-    for (auto _ : state) {
-        if (sqlite3_step(st) == SQLITE_ROW)
-            readRow(st);
-        sqlite3_reset(st);
-    }
-}
-BENCHMARK(BM_OpenLastDocument_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLastDocumentInANewWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Sök Faktura": the table read again, the document found by its number,
-// edited and recalculated.
+// edited and recalculated. The baseline reads the row by its number.
 void BM_FindDocumentByNumber(benchmark::State& state)
 {
-    BigInvoices::use();
+    BigInvoices& big = BigInvoices::use();
     Program p;
     Form5& e = p.app.form<Form5>();
+    Plain db(big.invoices());
+    Statement byNumber(db, "SELECT * FROM fakt WHERE Fakturanr = ?");
     int i = 0;
-    for (auto _ : state) {
-        const int number = 10001 + (i++ * 7919) % kDocuments;
-        bool found = false;
-        p.app.dispatch([&] { found = e.hentDokument(number); });
-        if (!found)
-            state.SkipWithError("not found");
-    }
+    versus(
+        state,
+        [&] {
+            const int number = 10001 + (i * 7919) % kDocuments;
+            bool found = false;
+            p.app.dispatch([&] { found = e.hentDokument(number); });
+            if (!found)
+                state.SkipWithError("not found");
+        },
+        [&] {
+            sqlite3_bind_int64(byNumber, 1, 10001 + (i++ * 7919) % kDocuments);
+            if (sqlite3_step(byNumber) == SQLITE_ROW)
+                readRow(byNumber);
+            sqlite3_reset(byNumber);
+        });
 }
-BENCHMARK(BM_FindDocumentByNumber)->Unit(benchmark::kMicrosecond);
-
-void BM_FindDocumentByNumber_Baseline(benchmark::State& state)
-{
-    Plain db(BigInvoices::use().invoices());
-    Statement st(db, "SELECT * FROM fakt WHERE Fakturanr = ?");
-    int i = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int64(st, 1, 10001 + (i++ * 7919) % kDocuments);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            readRow(st);
-        sqlite3_reset(st);
-    }
-}
-BENCHMARK(BM_FindDocumentByNumber_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- saving
 
-// "->" on the last document: written, found again, recalculated, the
-// series moved on, the customer found and its list checked.
+// A change typed and "->" on the last document: written, found again by its
+// number, recalculated, the series moved on, the customer found by name and
+// its list checked. The baseline writes the change, reads the document
+// again by its number and reads the customer by name.
 void BM_SaveWithCustomerRegistration(benchmark::State& state)
 {
-    BigInvoices::use();
+    BigInvoices& big = BigInvoices::use();
     Program p;
     Form5& e = p.app.form<Form5>();
     p.app.dispatch([&] { e.visSisteDokument(); });
-    int i = 0;
-    for (auto _ : state) {
-        p.app.dispatch([&] { e.Text15.setText("Ref " + std::to_string(i++)); });
-        p.user.click(e.Command10);
-    }
-    if (p.app.isLoaded<zk::customers::Form8>() == false)
-        state.SkipWithError("the customer was not registered");
-}
-BENCHMARK(BM_SaveWithCustomerRegistration)->Unit(benchmark::kMicrosecond);
-
-// The same in SQL: the document written and read again by its number, the
-// customer found by name and its list read.
-void BM_SaveWithCustomerRegistration_Baseline(benchmark::State& state)
-{
-    BigInvoices& big = BigInvoices::use();
+    p.user.click(e.Command10);   // the customer registered once before
     Plain invoices(big.invoices());
     Plain customers(big.customers());
-    Statement write(invoices, "UPDATE fakt SET Kontakt = ? WHERE rowid = (SELECT MAX(rowid) FROM fakt)");
+    Statement write(invoices, "UPDATE fakt SET Kontakt = ? WHERE Fakturanr = ?");
     Statement read(invoices, "SELECT * FROM fakt WHERE Fakturanr = ?");
     Statement customer(customers, "SELECT * FROM Kunde WHERE Navn = ?");
     int i = 0;
-    for (auto _ : state) {
-        const std::string reference = "Ref " + std::to_string(i++);
-        sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(write);
-        sqlite3_reset(write);
-        sqlite3_bind_int64(read, 1, 10000 + kDocuments);
-        if (sqlite3_step(read) == SQLITE_ROW)
-            readRow(read);
-        sqlite3_reset(read);
-        sqlite3_bind_text(customer, 1, "Kund 4999", -1, SQLITE_STATIC);
-        if (sqlite3_step(customer) == SQLITE_ROW)
-            readRow(customer);
-        sqlite3_reset(customer);
-    }
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] { e.Text15.setText("Ref " + std::to_string(i)); });
+            p.user.click(e.Command10);
+        },
+        [&] {
+            const std::string reference = "Ref " + std::to_string(i++);
+            sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(write, 2, kLastNumber);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+            sqlite3_bind_int64(read, 1, kLastNumber);
+            if (sqlite3_step(read) == SQLITE_ROW)
+                readRow(read);
+            sqlite3_reset(read);
+            sqlite3_bind_text(customer, 1, "Kund 4999", -1, SQLITE_STATIC);
+            if (sqlite3_step(customer) == SQLITE_ROW)
+                readRow(customer);
+            sqlite3_reset(customer);
+        });
+    if (!p.app.isLoaded<zk::customers::Form8>())
+        state.SkipWithError("the customer was not registered");
 }
-BENCHMARK(BM_SaveWithCustomerRegistration_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWithCustomerRegistration)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,12 +1,17 @@
 // A drive C with the delivered installation and many items in stock
 // location 1, built once per size and kept for the whole run; a plain
-// SQLite connection to the same file for the baselines; and the measuring
-// of a figure of ours against its baseline in turn.
+// SQLite connection to the same file for the baselines; a program with the
+// settings loaded for the windows; and the measuring of a figure of ours
+// against its baseline in turn.
 #pragma once
 
 #include "platform/data/database.h"
 #include "platform/data/install.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
 #include "platform/system/paths.h"
+#include "settings/settings_window.h"
 #include "support/temp_drive.h"
 
 #include <benchmark/benchmark.h>
@@ -105,6 +110,27 @@ public:
 
 private:
     sqlite3_stmt* st_ = nullptr;
+};
+
+// A program with the main menu's settings loaded, for the windows; every
+// window it opened is closed at the end, writing its record.
+struct Program {
+    forms::Application app;
+    forms::Driver user{app};
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    Program()
+    {
+        app.setDialogs(dialogs);
+        app.dispatch([&] { app.load<settings::Form6>(); });
+    }
+    ~Program()
+    {
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        data::closeAll();
+    }
 };
 
 // Runs ours and then the baseline on each iteration, so that both meet the

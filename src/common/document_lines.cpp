@@ -106,11 +106,35 @@ int setLinesTabOrder(const DocumentLines& lines, int first)
     return index;
 }
 
-void zeroEmptyCells(const DocumentLines& lines)
+namespace {
+
+// Whether the record stores 0 in the cell's field.
+bool storesZero(data::Recordset& record, const forms::TextBox& cell)
 {
+    if (!cell.binding())
+        return false;
+    try {
+        const data::Value v = record.value(cell.binding()->field);
+        const auto* whole = std::get_if<std::int64_t>(&v);
+        const auto* real = std::get_if<double>(&v);
+        return (whole && *whole == 0) || (real && *real == 0.0);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void zeroEmptyCells(const DocumentLines& lines, data::Recordset* record)
+{
+    const bool stored = record && record->editMode() != data::EditMode::AddNew && record->position() >= 0;
     for (int row = 0; row < kDocumentLines; ++row)
-        forEachNumberCell(lines, row, [](forms::TextBox& cell) {
-            if (cell.text().empty())
+        forEachNumberCell(lines, row, [&](forms::TextBox& cell) {
+            if (!cell.text().empty())
+                return;
+            if (stored && storesZero(*record, cell))
+                cell.setBoundValue("0");
+            else
                 cell.setText("0");
         });
 }

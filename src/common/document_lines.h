@@ -16,6 +16,7 @@
 
 #include "common/document_amounts.h"
 #include "common/key_filters.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/control.h"
 
 #include <functional>
@@ -61,8 +62,11 @@ void bindLines(const DocumentLines& lines, forms::DataSource& record);
 int setLinesTabOrder(const DocumentLines& lines, int first);
 
 // Every empty quantity, price, percent and VAT cell becomes "0"; a cell of
-// blanks keeps them. The texts are not touched.
-void zeroEmptyCells(const DocumentLines& lines);
+// blanks keeps them. The texts are not touched. Given the record the cells
+// are bound to, a cell whose stored field holds 0 (a zero the recalculation
+// took back) shows it as stored, unchanged, so a document that was only
+// looked at is not written again.
+void zeroEmptyCells(const DocumentLines& lines, data::Recordset* record = nullptr);
 
 // The zeros a write left go again. A line without text loses each of its
 // quantity, price, percent and VAT cells that reads exactly "0"; a line with

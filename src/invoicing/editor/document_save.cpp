@@ -20,7 +20,7 @@
 
 namespace zk::invoicing {
 
-void Form5::NollAut() { common::zeroEmptyCells(lines()); }
+void Form5::NollAut() { common::zeroEmptyCells(lines(), &Data1.recordset()); }
 
 void Form5::NollBort() { common::removeSavedZeros(lines()); }
 

@@ -291,38 +291,8 @@ void Form5::bindFields()
     // close) therefore finds its lines fit for writing first.
     Data1.Validate.set([this](int, int& save) {
         if (save != 0)
-            nollForSkriving();
+            NollAut();
     });
-}
-
-// NollAut for the data control's own writes: a cell that the recalculation
-// emptied of the zero stored in it shows that zero again as stored, so a
-// document that was only looked at is not written again; a cell the user
-// emptied is written as "0".
-void Form5::nollForSkriving()
-{
-    data::Recordset& rs = Data1.recordset();
-    const bool stored = rs.editMode() != data::EditMode::AddNew && rs.position() >= 0;
-    for (int j = 0; j < kLines; ++j) {
-        for (forms::TextBox* cell : {&d[j], &c[j], &b[j], &a[j]}) {
-            if (!cell->text().empty())
-                continue;
-            bool storedZero = false;
-            if (stored) {
-                try {
-                    const data::Value v = rs.value(cell->binding()->field);
-                    const auto* whole = std::get_if<std::int64_t>(&v);
-                    const auto* real = std::get_if<double>(&v);
-                    storedZero = (whole && *whole == 0) || (real && *real == 0.0);
-                } catch (const std::exception&) {
-                }
-            }
-            if (storedZero)
-                cell->setBoundValue("0");
-            else
-                cell->setText("0");
-        }
-    }
 }
 
 void Form5::Form_Load()

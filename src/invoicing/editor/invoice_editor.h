@@ -220,7 +220,9 @@ public:
     // while a new order has none).
     void TextPaaslag();
     // Makes the 18 lines fit for writing: every empty quantity, price,
-    // percent and VAT cell becomes "0".
+    // percent and VAT cell becomes "0". A cell that holds 0 as stored (the
+    // recalculation empties the zeros a save wrote) shows it again as
+    // stored, so a document that was only looked at is not written again.
     void NollAut();
     // The line repair of a failed save: "0" cells of lines without text are
     // emptied, and a text line with quantity and price "0" loses its numbers
@@ -309,7 +311,6 @@ private:
 
     void layOut();
     void bindFields();
-    void nollForSkriving();
     void wireFields();       // header_fields.cpp, with the date fields
     void wireLines();        // line_entry.cpp
     void wireCommands();     // editor_commands.cpp
