@@ -202,6 +202,35 @@ TEST_F(EditorTest, ClosingTheWindowKeepsWhatWasTyped)
     EXPECT_EQ(stored(4, "d5"), "0");
 }
 
+// Typed into the editor, kept through closing the program: the next start
+// shows it.
+TEST_F(EditorTest, WhatWasTypedSurvivesARestart)
+{
+    Form5& e = openEditor();
+    user.type(e.Text19, "Lagret");
+    user.type(e.g[1], "Pensel\r");
+    user.type(e.d[1], "2\r");
+    user.type(e.c[1], "69\r");
+    app.dispatch([&] {
+        for (forms::Form* f : app.loadedForms())
+            app.unloadForm(*f);
+    });
+    data::closeAll();
+
+    forms::Application again;
+    again.setDialogs(dialogs);
+    again.dispatch([&] { app::visFakturor(again); });
+    Form5& reopened = again.form<Form5>();
+    EXPECT_EQ(reopened.Text19.text(), "Lagret");
+    EXPECT_EQ(reopened.g[1].text(), "Pensel");
+    EXPECT_EQ(reopened.f[1].caption(), "172,50");
+    EXPECT_EQ(reopened.Label26.caption(), "3510,00");
+    again.dispatch([&] {
+        for (forms::Form* f : again.loadedForms())
+            again.unloadForm(*f);
+    });
+}
+
 // The zeros the recalculation hides are shown again as stored before the
 // window writes: a document only looked at is not written again.
 TEST_F(EditorTest, ClosingADocumentOnlyLookedAtWritesNothing)

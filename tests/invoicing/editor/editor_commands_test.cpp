@@ -2,7 +2,9 @@
 // once on a printed document.
 #include "editor_fixture.h"
 
+#include "customers/customer_picker.h"
 #include "invoicing/editor/save_dialogs.h"
+#include "pricelist/product_picker.h"
 
 namespace zk::test {
 namespace {
@@ -54,6 +56,37 @@ TEST_F(EditorTest, CommandsThatNeverAskActAtOnceOnADocumentNotYetPrinted)
             EXPECT_EQ(app.findLoaded(dialog), nullptr) << dialog;
         EXPECT_TRUE(e.visible());
     }
+}
+
+TEST_F(EditorTest, ThePickersOpenWithTheirHelpWhenHelpTextsAreOn)
+{
+    Form5& e = openEditor();
+    user.click(e.Command4);
+    auto& customers = app.form<customers::Form7>();
+    EXPECT_TRUE(customers.visible());
+    EXPECT_TRUE(customers.Text20.visible());
+    EXPECT_EQ(customers.Text20.top(), 3680);
+    EXPECT_EQ(customers.Text20.left(), 525);
+    EXPECT_EQ(customers.Text20.height(), 1120);
+    EXPECT_EQ(customers.Text20.width(), 3500);
+    EXPECT_EQ(customers.Text20.text(), "Skriv in de första bokstäverna i kundens namn för att finna kunden. Du kan "
+                                       "också bläddra mellan kunderna med knapparna.");
+    user.click(e.Command5);
+    auto& products = app.form<pricelist::Form10>();
+    EXPECT_TRUE(products.Text20.visible());
+    EXPECT_EQ(products.Text20.top(), 1800);
+    EXPECT_EQ(products.Text20.left(), 1560);
+    EXPECT_EQ(products.Text20.height(), 600);
+    EXPECT_EQ(products.Text20.width(), 3650);
+    EXPECT_EQ(products.Text20.text(), "Skriv in de första bokstäverna i produkten / tjänsten för att finna den.");
+
+    // Help off: the pickers' help boxes are as the pickers left them.
+    app.dispatch([&] {
+        app.unload<customers::Form7>();
+        settings().Text34.setText("ja");
+    });
+    user.click(e.Command4);
+    EXPECT_FALSE(app.form<customers::Form7>().Text20.visible());
 }
 
 } // namespace
