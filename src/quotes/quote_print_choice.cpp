@@ -6,7 +6,9 @@
 #include "platform/forms/window_registry.h"
 #include "platform/printing/printer.h"
 #include "platform/system/errors.h"
+#include "invoicing/output/output_steps.h"
 #include "quotes/quote_editor.h"
+#include "quotes/quote_mail.h"
 
 #include <algorithm>
 #include <exception>
@@ -94,8 +96,13 @@ void Form3000::Command1_Click()
 
 void Form3000::Command3_Click()
 {
-    // The quote's e-mail window Form3008 is opened here, and the other
-    // e-mail windows closed.
+    try {
+        forms::Application& program = app();
+        program.show<Form3008>();
+        invoicing::closeWindows(program, {"Form88a", "Form83a", "Form85a", "Form88", "Form2002"});
+        unload();
+    } catch (const std::exception&) {
+    }
 }
 
 ZK_WINDOW(Form3000);

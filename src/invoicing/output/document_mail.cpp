@@ -65,7 +65,7 @@ DocumentMail::DocumentMail(const MailKind& kind, data::DataControl& data, forms:
     text.bind(data, kind.textField);
     flag.bind(data, kind.flagField);
     text.UserChange.set([this] { takeOver(); });
-    common::lengthOnLeave(text, {kMailTextLimit, "Ni kan här skriva 1500 tecken inkl. mellanslag.", kind.fieldCode});
+    common::lengthOnLeave(text, {kMailTextLimit, kind.tooLong, kind.fieldCode});
 }
 
 void DocumentMail::prepare(const std::string& documentNumber, const std::string& address)

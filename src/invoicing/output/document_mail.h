@@ -49,6 +49,8 @@ struct MailKind {
     const char* pdfName;                 // "Faktura": the suggested file is "Faktura 10001.pdf"
     const char* fieldCode;               // the feltkode of the text box: "88-1"
     std::vector<std::string> opening;    // the standard text's lines before its closing
+    // The notice of a text over the limit.
+    const char* tooLong = "Ni kan här skriva 1500 tecken inkl. mellanslag.";
 };
 
 extern const MailKind kInvoiceMail;            // body, sjekk

@@ -1,6 +1,6 @@
 // The quote editor in the real Qt front end, offscreen: opened from the main
 // menu, a new quote typed and saved with "Tillbaka", every control inside
-// the window; a quote printed as a PDF file, and a quote made an invoice.
+// the window; a quote printed as a PDF file, mailed, and made an invoice.
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -8,6 +8,8 @@
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/qt_output.h"
+#include "platform/system/paths.h"
+#include "platform/system/shell.h"
 #include "quotes/quote_editor.h"
 #include "support/temp_drive.h"
 
@@ -125,4 +127,36 @@ TEST(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
     auto& invoice = program.application().form<invoicing::Form5>();
     EXPECT_EQ(invoice.Label26.caption(), "7400,00");
     EXPECT_EQ(invoice.f[1].caption(), "900,00");
+}
+
+TEST(QuoteEditorOnScreen, AQuoteIsMailedAsAPdfInTheDocumentsFolder)
+{
+    test::qtTestApp();
+    test::TempDrive drive;
+    gui::Program program(drive.root());
+    ASSERT_TRUE(program.start());
+    const std::filesystem::path documents = drive.root() / "Dokument";
+    std::filesystem::create_directories(documents);
+    sys::setDocumentsFolder(documents);
+    auto mailProgram = std::make_shared<sys::RecordingShell>();
+    sys::setShell(mailProgram);
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    program.application().setDialogs(dialogs);
+
+    QWidget* window = openQuotes(program);
+    ASSERT_NE(window, nullptr);
+    click(window, "Skriv Ut");
+    click(shownWindow(QStringLiteral("Skriv Ut Offert")), "Email");
+    QWidget* mail = shownWindow(QStringLiteral("Skriv Ut Offert och Skicka per Email"));
+    ASSERT_NE(mail, nullptr);
+    EXPECT_NE(childWithText<QLineEdit>(mail, QStringLiteral("Offert 10002")), nullptr);
+    click(mail, "Skriv Ut");
+    EXPECT_TRUE(std::filesystem::exists(documents / "Offert 10002.pdf"));
+    ASSERT_EQ(mailProgram->urls.size(), 1u);
+    EXPECT_EQ(mailProgram->urls[0].rfind("mailto:?subject=Offert%2010002&body=Hej.%0D%0A", 0), 0u)
+        << mailProgram->urls[0];
+    EXPECT_EQ(shownWindow(QStringLiteral("Skriv Ut Offert och Skicka per Email")), nullptr);
+    sys::setDocumentsFolder({});
+    sys::setShell(nullptr);
 }
