@@ -87,6 +87,6 @@ void Form3005::regne2()
     }
 }
 
-void Form3005::NollAut2() { common::zeroEmptyCells(lines()); }
+void Form3005::NollAut2() { common::zeroEmptyCells(lines(), &Data1.recordset()); }
 
 } // namespace zk::quotes
