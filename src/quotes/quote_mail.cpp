@@ -1,6 +1,7 @@
 #include "quotes/quote_mail.h"
 
 #include "common/look.h"
+#include "invoicing/output/mail_window.h"
 #include "invoicing/print/print_outcome.h"
 #include "messages/field_codes.h"
 #include "messages/notice_look.h"
@@ -17,14 +18,9 @@ namespace {
 
 using messages::placeLabel;
 
-constexpr common::HelpPlace kHelpPlace{6700, 760, 4800, 1100};
 constexpr forms::Color kRed = forms::rgb(255, 0, 0);
 constexpr int kStepsLeft = 6600;
 constexpr int kStepWidth = 4950;
-
-constexpr const char* kTextHelp =
-    "Här kan du redigera texten som du vill använda i mailen. Den sparas så att du kan använda den som standard "
-    "varje gång.";
 
 // A step of the instructions: its text, top, colour, and whether the compact
 // layout hides it.
@@ -111,34 +107,9 @@ Form3008::Form3008(forms::Application& app)
     Command2.Click.set([this] { Command2_Click(); });
     Command3.Click.set([this] { unload(); });
 
-    // The message: a key or a click marks it, so that its own help no longer
-    // covers it; the mail takes every change the user makes for the user's
-    // own text.
-    Text1.KeyPress.set([this](int&) {
-        mail.takeOver();
-        Label18.setCaption("1");
-        help.hide();
-    });
-    Text1.MouseDown.set([this](int, int, double, double) {
-        Label18.setCaption("1");
-        help.hide();
-    });
-    Text1.MouseMove.set([this](int, int, double, double) {
-        if (Label18.caption() != "1")
-            help.show(kHelpPlace, kTextHelp);
-    });
-    help.add(Label13, kHelpPlace, kTextHelp);
-    const std::string addressHelp = "Mailen kommer att skickas till denna mailadress. Den hämtas från offerten. Om ni "
-                                    "inte har lagt in mailadress i offerten, så kan du lägga in den här.";
-    help.add(Label12, kHelpPlace, addressHelp);
-    help.add(Text2, kHelpPlace, addressHelp);
-    const std::string subjectHelp = std::string("Om du vill ändra ämnet så gör du det här. ") + common::kHelpOffHint;
-    help.add(Label15, kHelpPlace, subjectHelp);
-    help.add(Text3, kHelpPlace, subjectHelp);
-    MouseMove.set([this](int, int, double, double) {
-        help.hide();
-        Label18.setCaption("");
-    });
+    invoicing::wireMailHelp({*this, Text1, Label18, Label13, Label12, Text2, Label15, Text3}, mail, help,
+                             "Mailen kommer att skickas till denna mailadress. Den hämtas från offerten. Om ni inte "
+                             "har lagt in mailadress i offerten, så kan du lägga in den här.");
 }
 
 void Form3008::Form_Load() { centre(250); }

@@ -59,35 +59,42 @@ DocumentMailWindow::DocumentMailWindow(forms::Application& app, std::string name
     Command3.setCancel(true);
     Command3.Click.set([this] { unload(); });
 
+    wireMailHelp({*this, Text1, Label18, Label13, Label12, Text2, Label15, Text3}, mail, help,
+                 "Emailen kommer att skickas till denna mailadress. Den hämtas från " + design.document +
+                     ". Om du inte har lagt in mailadressen i " + design.document +
+                     ", så är det bara att lägga in den här.");
+}
+
+void wireMailHelp(const MailBoxes& boxes, DocumentMail& mail, common::HoverHelp& help,
+                  const std::string& addressHelp)
+{
     // The message: a key takes it over for the user; a click marks it, so
     // that its help no longer covers it.
-    Text1.KeyPress.set([this](int&) {
+    forms::Label& marker = boxes.marker;
+    boxes.text.KeyPress.set([&mail, &marker, &help](int&) {
         mail.takeOver();
-        Label18.setCaption("1");
+        marker.setCaption("1");
         help.hide();
     });
-    Text1.MouseDown.set([this](int, int, double, double) {
-        Label18.setCaption("1");
+    boxes.text.MouseDown.set([&marker, &help](int, int, double, double) {
+        marker.setCaption("1");
         help.hide();
     });
     const std::string textHelp = "Här kan du redigera texten som du vill använda i mailen. Den sparas så att du kan "
                                  "använda den som standard varje gång.";
-    Text1.MouseMove.set([this, textHelp](int, int, double, double) {
-        if (Label18.caption() != "1")
+    boxes.text.MouseMove.set([&marker, &help, textHelp](int, int, double, double) {
+        if (marker.caption() != "1")
             help.show(kHelpPlace, textHelp);
     });
-    help.add(Label13, kHelpPlace, textHelp);
-    const std::string addressHelp = "Emailen kommer att skickas till denna mailadress. Den hämtas från " +
-                                    design.document + ". Om du inte har lagt in mailadressen i " + design.document +
-                                    ", så är det bara att lägga in den här.";
-    help.add(Label12, kHelpPlace, addressHelp);
-    help.add(Text2, kHelpPlace, addressHelp);
+    help.add(boxes.textTitle, kHelpPlace, textHelp);
+    help.add(boxes.addressTitle, kHelpPlace, addressHelp);
+    help.add(boxes.address, kHelpPlace, addressHelp);
     const std::string subjectHelp = std::string("Om du vill ändra ämnet så gör du det här. ") + common::kHelpOffHint;
-    help.add(Label15, kHelpPlace, subjectHelp);
-    help.add(Text3, kHelpPlace, subjectHelp);
-    MouseMove.set([this](int, int, double, double) {
+    help.add(boxes.subjectTitle, kHelpPlace, subjectHelp);
+    help.add(boxes.subject, kHelpPlace, subjectHelp);
+    boxes.window.MouseMove.set([&marker, &help](int, int, double, double) {
         help.hide();
-        Label18.setCaption("");
+        marker.setCaption("");
     });
 }
 

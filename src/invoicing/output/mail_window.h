@@ -26,6 +26,24 @@ namespace zk::invoicing {
 
 class Form5;
 
+// The hover help and the marks of an e-mail window's boxes, while the
+// company's help texts are on: the address, the subject and the message
+// explained; over the message only until the user has clicked or typed in
+// it (the marker label "1"), which moving over the window's background
+// forgets again. A key in the message takes the text over for the user.
+struct MailBoxes {
+    forms::Form& window;
+    forms::TextBox& text;
+    forms::Label& marker;
+    forms::Label& textTitle;
+    forms::Label& addressTitle;
+    forms::TextBox& address;
+    forms::Label& subjectTitle;
+    forms::TextBox& subject;
+};
+void wireMailHelp(const MailBoxes& boxes, DocumentMail& mail, common::HoverHelp& help,
+                  const std::string& addressHelp);
+
 class DocumentMailWindow : public forms::Form {
 public:
     data::DataControl Data1{*this, "Data1"};          // the mail table's one record
