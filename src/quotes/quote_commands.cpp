@@ -76,7 +76,7 @@ bool Form3005::harNavn(BlankName message)
 
 // ------------------------------------------------------------ saving
 
-void Form3005::lagreTilbud()
+void Form3005::lagreApentTilbud()
 {
     Label24.setCaption(Text8.text());
     NollAut2();
@@ -228,7 +228,7 @@ void Form3005::Command6_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        lagreTilbud();
+        lagreApentTilbud();
         registrerKunde();
         NollAut2();
         auto& customers = app().form<customers::Form8>();
@@ -248,7 +248,7 @@ void Form3005::Command9_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        lagreTilbud();
+        lagreApentTilbud();
         registrerKunde();
         app().unloadByName("Form6");
         app().unloadByName("Form8");

@@ -181,7 +181,7 @@ public:
     // The save of the open quote: Label24 takes the number, NollAut2, the
     // quote is written, found again by its number (raises when no record
     // carries it), edited and recalculated. Raises on any failure.
-    void lagreTilbud();
+    void lagreApentTilbud();
     // The customer of the open quote registered in the customer register
     // with the quote's number (the e-mail address included); a full list of
     // numbers is reported. Raises on failure.

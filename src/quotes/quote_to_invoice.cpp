@@ -129,7 +129,7 @@ void Form3002::Command2_Click()
     }
 
     try {
-        quote.lagreTilbud();
+        quote.lagreApentTilbud();
     } catch (const std::exception&) {
         quote.lagringFeilet();
         return;
