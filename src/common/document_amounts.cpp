@@ -94,4 +94,13 @@ AmountToPay amountToPay(rt::Currency total, bool oreRounding)
     return pay;
 }
 
+std::string oreText(const AmountToPay& pay, bool oreRounding)
+{
+    if (oreRounding)
+        return "00";
+    if (pay.ore >= 0 && pay.ore <= 9)
+        return "0" + std::to_string(pay.ore);
+    return rt::format(static_cast<double>(pay.ore), "######");
+}
+
 } // namespace zk::common

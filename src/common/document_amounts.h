@@ -15,6 +15,7 @@
 #include "platform/system/runtime.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zk::common {
 
@@ -64,5 +65,9 @@ struct AmountToPay {
     rt::Currency difference;    // D
 };
 AmountToPay amountToPay(rt::Currency total, bool oreRounding);
+
+// The öre of the amount to pay as the document shows them: two digits
+// ("00" with öre rounding, "07"), a negative amount's öre with their sign.
+std::string oreText(const AmountToPay& pay, bool oreRounding);
 
 } // namespace zk::common

@@ -212,12 +212,7 @@ AmountToPay showAmountToPay(const AmountLabels& labels, rt::Currency total, bool
     const AmountToPay pay = amountToPay(total, oreRounding);
     labels.rounding.setCaption(oreRounding ? rt::format(pay.difference, "#####0.00") : "");
     labels.kronor.setCaption(rt::format(static_cast<double>(pay.kronor), "#####0"));
-    if (oreRounding)
-        labels.ore.setCaption("00");
-    else if (pay.ore >= 0 && pay.ore <= 9)
-        labels.ore.setCaption("0" + std::to_string(pay.ore));
-    else
-        labels.ore.setCaption(rt::format(static_cast<double>(pay.ore), "######"));
+    labels.ore.setCaption(oreText(pay, oreRounding));
     return pay;
 }
 

@@ -13,7 +13,10 @@ void printCopies(forms::Application& app, const std::function<void(printing::Pri
     }
 }
 
-void rule(printing::Printer& p, double length) { p.line(printing::Step(0, 15), printing::Step(length, 0)); }
+void rule(printing::Printer& p, double length, double below)
+{
+    p.line(printing::Step(0, below), printing::Step(length, 0));
+}
 
 void ruleBox(printing::Printer& p, double length, double left)
 {

@@ -25,9 +25,10 @@ namespace zk::common {
 // copy ended as a document of its own.
 void printCopies(forms::Application& app, const std::function<void(printing::Printer&)>& document);
 
-// A rule `length` twips long from the left edge, 15 twips below the print
-// position, in the pen width and colour in force; printing goes on below it.
-void rule(printing::Printer& p, double length);
+// A rule `length` twips long from the left edge, `below` twips below the
+// print position, in the pen width and colour in force; printing goes on
+// below it.
+void rule(printing::Printer& p, double length, double below = 15);
 // The same as an outline box 15 twips high, starting `left` twips right of
 // the print position.
 void ruleBox(printing::Printer& p, double length, double left = 0);

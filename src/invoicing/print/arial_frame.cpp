@@ -144,15 +144,7 @@ void printBlocks(PrintPage& page, const Twin& twin)
 
 void printArialPage(PrintPage& page, const Twin& twin)
 {
-    if (!isReminderCopy(page.document())) {
-        printBlocks(page, twin);
-        return;
-    }
-    const DocumentTexts copy = reminderCopyOf(page.document(), kFeeTexts, settings::oreRounding(page.app()));
-    PrintPage copyPage(page.app(), page.printer(), copy, page.work());
-    printBlocks(copyPage, twin);
-    for (const std::string& left : copyPage.skipped())
-        page.skip(left);
+    printDocumentOrCopy(page, kFeeTexts, [&twin](PrintPage& onPage) { printBlocks(onPage, twin); });
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
 
-#include <cmath>
 
 namespace zk::invoicing::arial {
 
@@ -119,11 +118,7 @@ void tableSpacing(ArialPage& a)
     printing::Printer& p = a.p;
     p.setForeColor(forms::kBlack);
     p.print();
-    const double n = rt::val(a.company.Text30.text());
-    if (n >= -11 && n <= 11 && n == std::floor(n)) {
-        emptyLine(p, 12 + n);
-        p.setFontSize(12);
-    }
+    giroHeightLine(p, a.company.Text30.text());
 }
 
 } // namespace zk::invoicing::arial

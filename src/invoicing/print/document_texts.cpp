@@ -40,6 +40,7 @@ DocumentTexts readOpenDocument(Form5& e)
     d.rebateExVat = e.Label19.caption();
     d.rebateIncVat = e.Label22.caption();
     d.toPayKronor = e.Label31.caption();
+    d.toPayOre = e.Label33.caption();
     d.roundingWhenOn = e.Label44.caption();
     d.rounding = e.Label66.caption();
     return d;
@@ -49,7 +50,7 @@ WorkFields readWorkFields(Form5& e)
 {
     return {e.Label38.caption(), e.Label39.caption(), e.Label40.caption(), e.Label41.caption(),
             e.Label42.caption(), e.Label43.caption(), e.Label45.caption(), e.Label50.caption(),
-            e.Label51.caption(), e.Label52.caption()};
+            e.Label51.caption(), e.Label52.caption(), e.Label53.caption()};
 }
 
 void writeWorkFields(Form5& e, const WorkFields& w)
@@ -64,6 +65,7 @@ void writeWorkFields(Form5& e, const WorkFields& w)
     e.Label50.setCaption(w.Label50);
     e.Label51.setCaption(w.Label51);
     e.Label52.setCaption(w.Label52);
+    e.Label53.setCaption(w.Label53);
 }
 
 CopyResult printOpenDocument(forms::Application& app, const PageLayout& layout)

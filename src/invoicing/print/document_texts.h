@@ -68,13 +68,14 @@ struct DocumentTexts {
     std::string rebateExVat;       // Label19
     std::string rebateIncVat;      // Label22
     std::string toPayKronor;       // Label31  whole kronor to pay
+    std::string toPayOre;          // Label33  öre to pay, two digits ("00" with öre rounding)
     std::string roundingWhenOn;    // Label44  öre rounding, empty when rounding is off
     std::string rounding;          // Label66  öre rounding, always written
 };
 
 struct WorkFields {
     std::string Label38, Label39, Label40, Label41, Label42, Label43;
-    std::string Label45, Label50, Label51, Label52;
+    std::string Label45, Label50, Label51, Label52, Label53;
 };
 
 // The open document of the editor, and the work fields it holds.

@@ -13,15 +13,8 @@ constexpr int kPayeeTab = 68;
 // form keeps its height with an empty line after the post codes.
 void printParties(printing::Printer& p, const GiroParty& payer, const GiroParty& payee)
 {
-    auto row = [&p](const std::string& left, const std::string& right) {
-        p.print(Tab(kPayerTab), left, Tab(kPayeeTab), right);
-    };
     const bool line2 = !isBlank(payer.address2) || !isBlank(payee.address2);
-    row(payer.name, payee.name);
-    row(payer.address1, payee.address1);
-    if (line2)
-        row(payer.address2, payee.address2);
-    p.print(Tab(kPayerTab), payer.postCode, " ", payer.town, Tab(kPayeeTab), payee.postCode, " ", payee.town);
+    printPartyRows(p, kPayerTab, kPayeeTab, payer, payee, line2);
     if (!line2)
         p.print();
 }
@@ -62,6 +55,19 @@ void printGiroForm(printing::Printer& p, const GiroForm& form)
         p.print();
         p.printRow(form.amountRow);
     }
+}
+
+void printPartyRows(printing::Printer& p, int payerTab, int payeeTab, const GiroParty& payer, const GiroParty& payee,
+                    bool secondLines)
+{
+    auto row = [&](const std::string& left, const std::string& right) {
+        p.print(Tab(payerTab), left, Tab(payeeTab), right);
+    };
+    row(payer.name, payee.name);
+    row(payer.address1, payee.address1);
+    if (secondLines)
+        row(payer.address2, payee.address2);
+    p.print(Tab(payerTab), payer.postCode, " ", payer.town, Tab(payeeTab), payee.postCode, " ", payee.town);
 }
 
 } // namespace zk::invoicing

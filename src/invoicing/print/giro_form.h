@@ -45,4 +45,11 @@ struct GiroForm {
 
 void printGiroForm(printing::Printer& p, const GiroForm& form);
 
+// Payer and payee side by side, the payer at Tab payerTab and the payee at
+// Tab payeeTab, one row each for the names, the first address lines, the
+// second address lines (only with secondLines) and the post codes with the
+// towns.
+void printPartyRows(printing::Printer& p, int payerTab, int payeeTab, const GiroParty& payer, const GiroParty& payee,
+                    bool secondLines);
+
 } // namespace zk::invoicing

@@ -2,6 +2,7 @@
 
 #include "common/document_amounts.h"
 #include "invoicing/print/page_blocks.h"
+#include "settings/company_settings.h"
 
 #include <algorithm>
 
@@ -68,7 +69,21 @@ DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees
     copy.rounding = rt::format(pay.difference, "#####0.00");
     copy.roundingWhenOn = oreRounding ? copy.rounding : "";
     copy.toPayKronor = rt::format(static_cast<double>(pay.kronor), "#####0");
+    copy.toPayOre = common::oreText(pay, oreRounding);
     return copy;
+}
+
+void printDocumentOrCopy(PrintPage& page, const FeeTexts& fees, const PageLayout& blocks)
+{
+    if (!isReminderCopy(page.document())) {
+        blocks(page);
+        return;
+    }
+    const DocumentTexts copy = reminderCopyOf(page.document(), fees, settings::oreRounding(page.app()));
+    PrintPage copyPage(page.app(), page.printer(), copy, page.work());
+    blocks(copyPage);
+    for (const std::string& left : copyPage.skipped())
+        page.skip(left);
 }
 
 } // namespace zk::invoicing

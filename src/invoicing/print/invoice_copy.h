@@ -7,6 +7,7 @@
 #pragma once
 
 #include "invoicing/print/document_texts.h"
+#include "invoicing/print/print_page.h"
 
 #include <array>
 
@@ -20,5 +21,10 @@ bool isReminderCopy(const DocumentTexts& document);
 // reminder's fees, exactly as the reminder writes them. A line that is no
 // number is left out of the totals, as the page leaves it out.
 DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees, bool oreRounding);
+
+// Prints a page with blocks: on the invoice copy of the document when it is
+// one (with the settings' öre rounding), on the document itself otherwise.
+// What the blocks leave out is noted on page.
+void printDocumentOrCopy(PrintPage& page, const FeeTexts& fees, const PageLayout& blocks);
 
 } // namespace zk::invoicing

@@ -22,6 +22,44 @@ bool readCells(const DocumentLine& line, CellValues& cells)
            readAmount(line.gross, cells.gross);
 }
 
+void writeCells(WorkFields& work, const CellValues& cells)
+{
+    work.Label38 = quantityCell(cells.quantity);
+    work.Label39 = quantityCell(cells.price);
+    work.Label40 = percentCell(cells.percent);
+    work.Label41 = amountCell(cells.net);
+    work.Label42 = amountCell(cells.gross);
+}
+
+void clearCells(WorkFields& work)
+{
+    work.Label38 = work.Label39 = work.Label40 = work.Label41 = work.Label42 = "";
+}
+
+std::string lineName(int slot, const DocumentLine& line)
+{
+    return "rad " + std::to_string(slot + 1) + " (" + line.text + ")";
+}
+
+// A line of the Norwegian and English pages has cells when its text,
+// quantity and unit price are filled; its percent and line sums may be
+// empty and then count as 0.
+enum class ItemCells { None, Read, Unreadable };
+
+ItemCells readItemCells(const DocumentLine& line, CellValues& cells)
+{
+    if (line.text.empty() || line.quantity.empty() || line.price.empty())
+        return ItemCells::None;
+    auto optional = [](const std::string& text, rt::Currency& value) {
+        value = {};
+        return text.empty() || readAmount(text, value);
+    };
+    const bool read = readAmount(line.quantity, cells.quantity) && readAmount(line.price, cells.price) &&
+                      optional(line.percent, cells.percent) && optional(line.net, cells.net) &&
+                      optional(line.gross, cells.gross);
+    return read ? ItemCells::Read : ItemCells::Unreadable;
+}
+
 } // namespace
 
 void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTableTexts& texts)
@@ -63,20 +101,16 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
     CellValues kept;
     for (int slot = 0; slot < kDocumentLines; ++slot) {
         const DocumentLine& line = doc.lines[static_cast<std::size_t>(slot)];
-        work.Label38 = work.Label39 = work.Label40 = work.Label41 = work.Label42 = "";
+        clearCells(work);
         bool unreadable = false;
         if (!line.text.empty() && !line.quantity.empty() && !line.percent.empty()) {
             CellValues cells;
             if (readCells(line, cells)) {
                 kept = cells;
-                work.Label38 = quantityCell(cells.quantity);
-                work.Label39 = quantityCell(cells.price);
-                work.Label40 = percentCell(cells.percent);
-                work.Label41 = amountCell(cells.net);
-                work.Label42 = amountCell(cells.gross);
+                writeCells(work, cells);
             } else {
                 unreadable = true;
-                page.skip("rad " + std::to_string(slot + 1) + " (" + line.text + ")");
+                page.skip(lineName(slot, line));
             }
         }
         const int quantityColumn = hoyreKolumn(kept.quantity, col.quantityEdge, !isWhole(kept.quantity));
@@ -99,6 +133,53 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
             p.setFontSize(9);
         }
     }
+}
+
+void printItemRows(PrintPage& page, const ItemRows& style)
+{
+    printing::Printer& p = page.printer();
+    const DocumentTexts& doc = page.document();
+    WorkFields& work = page.work();
+    CellValues kept;
+    for (int slot = 0; slot < kDocumentLines; ++slot) {
+        const DocumentLine& line = doc.lines[static_cast<std::size_t>(slot)];
+        clearCells(work);
+        CellValues cells;
+        const ItemCells read = readItemCells(line, cells);
+        if (read == ItemCells::Read) {
+            kept = cells;
+            writeCells(work, cells);
+        }
+        p.setFontSize(style.fontSize);
+        if (read == ItemCells::Unreadable) {
+            page.skip(lineName(slot, line));
+            p.print();
+        } else {
+            const int quantityColumn = hoyreKolumn(kept.quantity, 67, !isWhole(kept.quantity));
+            if (style.textAndQuantityOnly) {
+                p.print(Tab(3), line.text, Tab(quantityColumn), work.Label38);
+            } else {
+                p.print(Tab(3), line.text, Tab(quantityColumn), work.Label38,
+                        Tab(hoyreKolumn(kept.price, 82, !isWhole(kept.price))), work.Label39,
+                        Tab(hoyreKolumn(kept.percent, 94, !isWhole(kept.percent))), work.Label40,
+                        Tab(hoyreKolumn(kept.net, 111, true)), work.Label41, Tab(hoyreKolumn(kept.gross, 131, true)),
+                        work.Label42);
+            }
+        }
+        if (style.spacer > 0)
+            emptyLine(p, style.spacer);
+    }
+    p.setFontSize(style.fontSize);
+}
+
+bool anyLinePercent(const DocumentTexts& document)
+{
+    for (const DocumentLine& line : document.lines) {
+        CellValues cells;
+        if (readItemCells(line, cells) == ItemCells::Read && cells.percent != rt::Currency{})
+            return true;
+    }
+    return false;
 }
 
 } // namespace zk::invoicing

@@ -20,6 +20,8 @@
 // (empty when it has none).
 #pragma once
 
+#include "invoicing/print/document_texts.h"
+
 namespace zk::invoicing {
 
 class PrintPage;
@@ -45,5 +47,25 @@ struct LineTableTexts {
 };
 
 void printLineTable(PrintPage& page, const LineTableColumns& columns, const LineTableTexts& texts);
+
+// The item rows of the Norwegian and English pages: one row for each of the
+// 18 lines, the text at Tab 3 and the five number cells right-aligned by
+// the column rule (quantity ending at column 67, unit price 82, percent 94,
+// the line sums at 111 and 131 with their decimals). A line prints its
+// cells when its text, quantity and unit price are filled, as the
+// recalculation counts a line; an empty percent or line sum of such a line
+// is 0. A line without cells prints its text alone; a line whose cells are
+// no numbers prints as an empty row and is noted on the page. The work
+// fields Label38 to Label42 hold the cells of the last line.
+struct ItemRows {
+    double fontSize;             // of every row
+    bool textAndQuantityOnly;    // work orders and delivery notes
+    double spacer;               // an empty line of this size after each row; 0: none
+};
+void printItemRows(PrintPage& page, const ItemRows& rows);
+
+// Whether a line that prints its cells carries a rebate or mark-up: the
+// percent column then has a heading.
+bool anyLinePercent(const DocumentTexts& document);
 
 } // namespace zk::invoicing

@@ -1,9 +1,13 @@
 #include "invoicing/print/page_blocks.h"
 
+#include "invoicing/print/print_page.h"
 #include "platform/forms/application.h"
 #include "platform/system/errors.h"
+#include "settings/company_settings.h"
 #include "settings/logo_window.h"
+#include "settings/settings_window.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -86,6 +90,57 @@ bool readAmount(std::string_view text, rt::Currency& value)
         return false;
     value = rt::ccur(text);
     return true;
+}
+
+void giroHeightLine(printing::Printer& p, const std::string& just)
+{
+    const double n = rt::val(just);
+    if (n >= -11 && n <= 11 && n == std::floor(n))
+        emptyLine(p, 12 + n);
+    p.setFontSize(12);
+}
+
+void titleSpacing(printing::Printer& p, double layoutNumber)
+{
+    if (layoutNumber == 2 || layoutNumber == 3)
+        emptyLine(p, 5);
+    p.setFontSize(12);
+    if (layoutNumber == 1 || layoutNumber == 2)
+        p.print();
+}
+
+void headOfficeBlock(PrintPage& page, const char* heading)
+{
+    printing::Printer& p = page.printer();
+    if (!settings::headOfficeBlock(page.app())) {
+        p.print();
+        p.print();
+        p.print();
+        return;
+    }
+    const settings::Form6& company = page.company();
+    p.setFontBold(false);
+    p.setFontSize(7);
+    for (const std::string& line : {std::string(heading), company.Text37.text(), company.Text36.text(),
+                                    company.Text35.text(), std::string()}) {
+        if (isBlank(line))
+            p.print();
+        else
+            p.print(printing::Tab(140), line);
+    }
+    emptyLine(p, 2);
+    p.setFontSize(12);
+    p.setFontBold(true);
+}
+
+int kronerColumn(const std::string& kronor, const std::array<int, 6>& columns)
+{
+    const double value = rt::val(kronor);
+    const double bounds[] = {100, 1000, 10000, 100000, 1000000};
+    std::size_t band = 0;
+    while (band < 5 && value >= bounds[band])
+        ++band;
+    return columns[band];
 }
 
 void printLogo(forms::Application& app, printing::Printer& p, double x)

@@ -24,8 +24,10 @@ class PrintPage;
 
 using Row = std::vector<printing::Item>;
 
-// Empty lines at a size and the rules under a heading: the printouts' own.
+// Empty lines at a size, and the straight and boxed rules under a heading:
+// the printouts' own.
 using common::emptyLine;
+using common::rule;
 using common::ruleBox;
 
 // A text of no characters, or of blanks only, prints nothing: such a field
@@ -81,6 +83,35 @@ rt::Currency requiredAmount(std::string_view text, std::string_view what);
 // An amount that may be left out: its currency value, or nothing when the
 // text is no amount. Empty texts read as no amount too.
 bool readAmount(std::string_view text, rt::Currency& value);
+
+// The giro height adjustment (just, Form6.Text30) at the top of a page:
+// when its numeric value is a whole number n from -11 to 11, one empty line
+// at 12 + n points, which moves everything below it (down to a giro form at
+// the foot of the page) by that height; otherwise no line. The size is 12
+// afterwards.
+void giroHeightLine(printing::Printer& p, const std::string& just);
+
+// The empty lines above a title, by the page-layout number (skriver): 1 a
+// line at 12 points; 2 a line at 5 and one at 12; 3 a line at 5; any other
+// value none. The size is 12 afterwards.
+void titleSpacing(printing::Printer& p, double layoutNumber);
+
+// The head-office block at the top right of the Norwegian and English
+// pages, when the settings ask for it (skriadrhk, settings::headOfficeBlock):
+// at 7 points, not bold, at Tab 140, the heading and the head office's name,
+// address and second address line as the settings window holds them
+// (Text37, Text36, Text35), a fourth line kept empty, then a 2-point line;
+// afterwards 12 points and bold. An empty head-office line prints as an
+// empty line, so the block keeps its height. Without the block, three empty
+// lines at the size in force.
+void headOfficeBlock(PrintPage& page, const char* heading);
+
+// The Tab column of the kronor on a giro form's amount line, so that the
+// kronor end near the öre: columns[0] below 100 (negative amounts
+// included), [1] below 1 000, [2] below 10 000, [3] below 100 000, [4] below
+// 1 000 000, [5] from 1 000 000 on. The kronor text is read by its leading
+// number, an empty text as 0.
+int kronerColumn(const std::string& kronor, const std::array<int, 6>& columns);
 
 // Draws the current logo of the company at left x, top 0, at its print
 // size, without moving the print position. The logo window is loaded anew

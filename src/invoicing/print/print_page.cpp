@@ -70,4 +70,49 @@ CopyResult printCopy(forms::Application& app, const DocumentTexts& document, Wor
     return result;
 }
 
+namespace {
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items)
+        out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+} // namespace
+
+PrintOutcome printCopies(forms::Application& app, const PageLayout& layout)
+{
+    int copies = 0;
+    try {
+        copies = printing::printer().showDialog(app).copies;
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::CancelPressed)
+            return PrintOutcome::Cancelled;
+        app.msgBox("Dokumentet skrevs inte ut.\n\n" + e.message());
+        return PrintOutcome::Failed;
+    }
+    if (copies < 1)
+        return PrintOutcome::Cancelled;
+
+    std::vector<std::string> skipped;
+    for (int copy = 1; copy <= copies; ++copy) {
+        CopyResult result = printOpenDocument(app, layout);
+        if (result.outcome == PrintOutcome::Failed) {
+            std::string which = copies == 1 ? "Dokumentet skrevs inte ut."
+                                             : "Kopia " + std::to_string(copy) + " av " + std::to_string(copies) +
+                                                   " skrevs inte ut.";
+            app.msgBox(which + "\n\n" + result.failure);
+            return PrintOutcome::Failed;
+        }
+        for (const std::string& s : result.skipped)
+            if (std::find(skipped.begin(), skipped.end(), s) == skipped.end())
+                skipped.push_back(s);
+    }
+    if (!skipped.empty())
+        app.msgBox("Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: " + joined(skipped) + ".");
+    return PrintOutcome::Printed;
+}
+
 } // namespace zk::invoicing

@@ -98,4 +98,15 @@ CopyResult printCopy(forms::Application& app, const DocumentTexts& document, Wor
 // writes the work fields back into the editor.
 CopyResult printOpenDocument(forms::Application& app, const PageLayout& layout);
 
+// Shows the printer dialog and prints the editor's open document with the
+// layout once per copy chosen, each copy a document of its own. Returns
+//   Printed    every copy printed; the user has been told what the layout
+//              left out, if anything
+//   Cancelled  the dialog was cancelled, or no copy was asked for
+//   Failed     the dialog could not be shown, or a copy failed: it was
+//              discarded, no later copy is printed, and the user has been
+//              told which copy and why
+// The document itself is not changed: a status step is the caller's.
+PrintOutcome printCopies(forms::Application& app, const PageLayout& layout);
+
 } // namespace zk::invoicing

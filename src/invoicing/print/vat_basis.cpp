@@ -12,32 +12,43 @@ double standardVatRate(const std::string& defaultVat)
     return rt::val(defaultVat);
 }
 
-VatBases vatBasesOf(const DocumentTexts& document, double standardRate)
+std::vector<rt::Currency> vatSums(const DocumentTexts& document, std::span<const rt::Currency> rates,
+                                  std::vector<int>& unreadable)
 {
-    VatBases bases;
-    const rt::Currency rates[] = {rt::Currency::fromDouble(standardRate), rt::Currency::fromInt(0),
-                                  rt::Currency::fromInt(12), rt::Currency::fromInt(6)};
-    rt::Currency* sums[] = {&bases.standard, &bases.zero, &bases.twelve, &bases.six};
+    std::vector<rt::Currency> sums(rates.size());
     for (int j = 0; j < kDocumentLines; ++j) {
         const DocumentLine& line = document.lines[static_cast<std::size_t>(j)];
         if (line.text.empty() || line.quantity.empty() || line.price.empty() || line.vat.empty())
             continue;
         rt::Currency vat, net;
         if (!readAmount(line.vat, vat) || !readAmount(line.net, net)) {
-            bases.unreadable.push_back(j);
+            unreadable.push_back(j);
             continue;
         }
-        for (int r = 0; r < 4; ++r) {
+        for (std::size_t r = 0; r < rates.size(); ++r) {
             if (vat == rates[r]) {
-                *sums[r] += net;
+                sums[r] += net;
                 break;
             }
         }
     }
     rt::Currency rebate;
     if (readAmount(document.rebate, rebate))
-        for (rt::Currency* sum : sums)
-            *sum = common::rebatedTotals(*sum, *sum, rebate).excl;
+        for (rt::Currency& sum : sums)
+            sum = common::rebatedTotals(sum, sum, rebate).excl;
+    return sums;
+}
+
+VatBases vatBasesOf(const DocumentTexts& document, double standardRate)
+{
+    VatBases bases;
+    const rt::Currency rates[] = {rt::Currency::fromDouble(standardRate), rt::Currency::fromInt(0),
+                                  rt::Currency::fromInt(12), rt::Currency::fromInt(6)};
+    const std::vector<rt::Currency> sums = vatSums(document, rates, bases.unreadable);
+    bases.standard = sums[0];
+    bases.zero = sums[1];
+    bases.twelve = sums[2];
+    bases.six = sums[3];
     return bases;
 }
 

@@ -7,6 +7,7 @@
 #include "invoicing/print/document_texts.h"
 #include "platform/system/runtime.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,12 @@ double standardVatRate(const std::string& defaultVat);
 // The document rebate (as typed, ignored when it is no number) reduces each
 // basis as the recalculation reduces the totals (rebatedTotals).
 VatBases vatBasesOf(const DocumentTexts& document, double standardRate);
+
+// The same for any list of rates: sums[i] holds the lines whose VAT equals
+// rates[i] and no rate before it, after the document rebate. unreadable
+// gets the lines that are in no sum because their VAT or line sum is no
+// number.
+std::vector<rt::Currency> vatSums(const DocumentTexts& document, std::span<const rt::Currency> rates,
+                                  std::vector<int>& unreadable);
 
 } // namespace zk::invoicing
