@@ -41,6 +41,16 @@ bool pageLayoutPrintable(forms::Application& app) { return isOneOf(form6(app).Te
 
 bool bankgiroLayout(forms::Application& app) { return form6(app).Text19.text() == "Ja"; }
 
+bool giroPaymentPart(forms::Application& app)
+{
+    return !isOneOf(form6(app).Text19.text(), {"NO", "no", "No", "NEI", "Nei", "nei", "n", "N"});
+}
+
+bool customerNumberOnOlderPage(forms::Application& app)
+{
+    return isOneOf(form6(app).Text5.text(), {"ja", "j", "Ja", "J"});
+}
+
 bool oreRounding(forms::Application& app) { return form6(app).Text27.text() == "Ja"; }
 
 bool fTaxApproved(forms::Application& app)

@@ -67,6 +67,13 @@ bool holePunchLayout(forms::Application& app);
 // hadr2 (Text50): the logo starts at the far left of the page. Yes only for
 // exactly "Ja".
 bool logoFarLeft(forms::Application& app);
+// giro (Text19) as the English Times page reads it: the giro part is
+// printed unless the value is "NO", "no", "No", "NEI", "Nei", "nei", "n" or
+// "N"; anything else, empty included, prints it.
+bool giroPaymentPart(forms::Application& app);
+// knr (Text5) as the older Norwegian page reads it: the customer number is
+// printed for "ja", "j", "Ja", "J" (not "JA").
+bool customerNumberOnOlderPage(forms::Application& app);
 // skriadrhk (Text39): print the head-office block. Yes: "Ja", "JA", "ja",
 // "j", "J".
 bool headOfficeBlock(forms::Application& app);

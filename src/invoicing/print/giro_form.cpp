@@ -70,4 +70,34 @@ void printPartyRows(printing::Printer& p, int payerTab, int payeeTab, const Giro
     p.print(Tab(payerTab), payer.postCode, " ", payer.town, Tab(payeeTab), payee.postCode, " ", payee.town);
 }
 
+void printGiroRows(printing::Printer& p, const GiroRows& rows)
+{
+    auto spacers = [&p](const std::vector<double>& sizes) {
+        for (double size : sizes) {
+            emptyLine(p, size);
+            p.setFontSize(12);
+        }
+    };
+    auto row = [&p](const Row& items) {
+        if (!items.empty())
+            p.printRow(items);
+    };
+    p.setFontSize(12);
+    spacers(rows.top);
+    row(rows.accountRow);
+    spacers(rows.afterAccount);
+    row(rows.dueRow);
+    row(rows.numberRow);
+    spacers(rows.afterNumber);
+    bool secondLines = true;
+    if (rows.parties == GiroRows::Parties::BlanksForNoSecond && isBlank(rows.payer.address2) &&
+        isBlank(rows.payee.address2)) {
+        p.print("  ");
+        secondLines = false;
+    }
+    printPartyRows(p, 15, 70, rows.payer, rows.payee, secondLines);
+    spacers(rows.afterParties);
+    row(rows.amountRow);
+}
+
 } // namespace zk::invoicing

@@ -21,6 +21,7 @@
 #include "platform/forms/types.h"
 
 #include <string>
+#include <vector>
 
 namespace zk::invoicing {
 
@@ -51,5 +52,35 @@ void printGiroForm(printing::Printer& p, const GiroForm& form);
 // towns.
 void printPartyRows(printing::Printer& p, int payerTab, int payeeTab, const GiroParty& payer, const GiroParty& payee,
                     bool secondLines);
+
+// The giro part at the foot of the Times pages and of the older pages: the
+// values of a pre-printed giro form, each brought to its box by empty lines
+// at 12 points and spacers of other sizes, printed at 12 points in the
+// colour and weight in force. A row without items is left out; a spacer
+// list names the size of each empty line, and the size goes back to 12
+// after each.
+//
+//   top spacers, account row, spacers, due-date row, number row, spacers,
+//   payer and payee (Tab 15 and Tab 70), spacers, amount row
+struct GiroRows {
+    enum class Parties {
+        FourRows,             // name, address, second address, post code and town
+        BlanksForNoSecond,    // as FourRows, but when neither party has a second
+                              // address line a row of two blanks comes first and
+                              // the second address row is left out
+    };
+    std::vector<double> top;
+    Row accountRow;
+    std::vector<double> afterAccount;
+    Row dueRow;
+    Row numberRow;
+    std::vector<double> afterNumber;
+    GiroParty payer, payee;
+    Parties parties = Parties::FourRows;
+    std::vector<double> afterParties;
+    Row amountRow;
+};
+
+void printGiroRows(printing::Printer& p, const GiroRows& rows);
 
 } // namespace zk::invoicing

@@ -1,6 +1,7 @@
 #include "invoicing/print/layout_choice.h"
 
 #include "invoicing/print/arial_page.h"
+#include "invoicing/print/per_document.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
@@ -10,10 +11,13 @@ namespace zk::invoicing {
 const char* const kNoLayoutMessage =
     "Dokumentet skrevs inte ut, eftersom ingen fakturalayout är vald. Välj Faktura layout i Mitt Företag.";
 
-std::optional<PageLayout> perDocumentLayout(double)
+std::optional<PageLayout> perDocumentLayout(double kind)
 {
-    // The per-document layouts are not built yet; until they are, skriver 4
-    // prints the live Arial page.
+    static const PerDocument kTwins[] = {PerDocument::Fakturer2, PerDocument::Fpurr2, PerDocument::Finkasso2,
+                                         PerDocument::Fkontant2, PerDocument::Foppkrav2};
+    for (int k = 1; k <= 5; ++k)
+        if (kind == k)
+            return perDocumentPage(kTwins[k - 1]);
     return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 //                       exactly "Nei", FaktArialSEm (hole-punched paper)
 //                       otherwise
 //   skriver 4           the per-document layout of the kind where one
-//                       exists (perDocumentLayout); the live Arial page
+//                       exists (perDocumentLayout: the pages of fakturer2,
+//                       fpurr2, finkasso2, fkontant2 and foppkrav2 for
+//                       kinds 1 to 5, per_document.h); the live Arial page
 //                       for every other kind
 //   anything else       no layout: the document cannot be printed
 //

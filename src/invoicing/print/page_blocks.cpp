@@ -133,6 +133,34 @@ void headOfficeBlock(PrintPage& page, const char* heading)
     p.setFontBold(true);
 }
 
+void documentTextLine(PrintPage& page, int tab, bool englishText, bool allKinds)
+{
+    printing::Printer& p = page.printer();
+    const settings::Form6& company = page.company();
+    const double kind = page.kind();
+    const std::string* text = nullptr;
+    if (kind == 1 || kind == 4 || kind == 5)
+        text = englishText ? &company.Text29.text() : &company.Text17.text();
+    else if (allKinds && kind == 6)
+        text = &company.Text24.text();
+    else if (allKinds && kind == 8)
+        text = &company.Text25.text();
+    else if (allKinds && kind == 9)
+        text = &company.Text22.text();
+    else if (allKinds && kind == 10)
+        text = &company.Text23.text();
+    if (text) {
+        p.print(printing::Tab(tab), *text);
+    } else if (kind == 2 || kind == 3) {
+        p.setForeColor(page.colour(4));
+        if (kind == 2)
+            p.print(printing::Tab(tab), company.Text16.text());
+        else
+            p.print(printing::Tab(tab), company.Text15.text(), "  ", page.document().dueDate);
+        p.setForeColor(forms::kBlack);
+    }
+}
+
 int kronerColumn(const std::string& kronor, const std::array<int, 6>& columns)
 {
     const double value = rt::val(kronor);

@@ -106,6 +106,15 @@ void titleSpacing(printing::Printer& p, double layoutNumber);
 // lines at the size in force.
 void headOfficeBlock(PrintPage& page, const char* heading);
 
+// The standard text line of the document's kind, as the settings hold it,
+// at Tab tab: invoices, cash invoices and cash-on-delivery invoices ftext
+// (engtext instead with englishText), reminders ptext and collection
+// notices itext, two blanks and the due date, both in red (black when all
+// prints black). With allKinds also order confirmations otext, delivery
+// notes patext, credit notes ktext and quotes ttext; work orders and other
+// kinds have no text line.
+void documentTextLine(PrintPage& page, int tab, bool englishText, bool allKinds);
+
 // The Tab column of the kronor on a giro form's amount line, so that the
 // kronor end near the öre: columns[0] below 100 (negative amounts
 // included), [1] below 1 000, [2] below 10 000, [3] below 100 000, [4] below

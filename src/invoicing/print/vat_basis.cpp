@@ -20,8 +20,9 @@ std::vector<rt::Currency> vatSums(const DocumentTexts& document, std::span<const
         const DocumentLine& line = document.lines[static_cast<std::size_t>(j)];
         if (line.text.empty() || line.quantity.empty() || line.price.empty() || line.vat.empty())
             continue;
+        // An empty line sum is 0, as the line's row prints it.
         rt::Currency vat, net;
-        if (!readAmount(line.vat, vat) || !readAmount(line.net, net)) {
+        if (!readAmount(line.vat, vat) || !(line.net.empty() || readAmount(line.net, net))) {
             unreadable.push_back(j);
             continue;
         }

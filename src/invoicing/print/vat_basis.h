@@ -26,8 +26,9 @@ struct VatBases {
 double standardVatRate(const std::string& defaultVat);
 
 // A line counts when its text, quantity, price and VAT are all filled; its
-// sum excluding VAT goes to the first basis whose rate equals its VAT, in
-// the order standard, 0, 12, 6. A line at any other rate is in no basis.
+// sum excluding VAT (0 when empty) goes to the first basis whose rate
+// equals its VAT, in the order standard, 0, 12, 6. A line at any other rate
+// is in no basis.
 // The document rebate (as typed, ignored when it is no number) reduces each
 // basis as the recalculation reduces the totals (rebatedTotals).
 VatBases vatBasesOf(const DocumentTexts& document, double standardRate);

@@ -38,10 +38,25 @@ TEST_F(LayoutChoiceTest, TheLayoutNumberAndTheHolePunchChoicePickTheTwin)
     }
 }
 
-// The per-document layouts are not built: every kind prints the live page.
-TEST_F(LayoutChoiceTest, LayoutFourPrintsTheLivePageUntilThePerDocumentLayoutsExist)
+// Layout 4 prints kinds 1 to 5 on the pages of their per-document
+// procedures, and every other kind on the live page.
+TEST_F(LayoutChoiceTest, LayoutFourPrintsThePerDocumentPagesOfKindsOneToFive)
 {
-    for (const char* kind : {"1", "2", "3", "4", "5", "9"}) {
+    struct Case { const char* kind; const char* title; };
+    const Case cases[] = {{"1", "FAKTURA"}, {"2", "PURRING"}, {"3", "INKASSOVARSEL"}, {"4", "KVITTERING"},
+                          {"5", "FAKTURA"}, {" 3", "INKASSOVARSEL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(chosen("4", "Nei", c.kind), nullptr);
+        company().Text18.setText("4");
+        const auto layout = invoicing::chooseLayout(app, c.kind);
+        ASSERT_TRUE(layout);
+        doc.kind = c.kind;
+        const auto& page = print(*layout);
+        EXPECT_EQ(rowWith(page, c.title), std::string("54:") + c.title);
+        EXPECT_EQ(run(page, c.title).font.name, "times new roman");
+    }
+    for (const char* kind : {"6", "9", "10", "0"}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(chosen("4", "Nei", kind), invoicing::FaktArialSEo);
     }

@@ -32,6 +32,7 @@ inline invoicing::DocumentTexts sampleInvoice()
     d.totalExVat = "8931,38";
     d.totalIncVat = "11164,22";
     d.toPayKronor = "11164";
+    d.toPayOre = "00";
     d.roundingWhenOn = "-0,22";
     d.rounding = "-0,22";
     return d;
