@@ -52,6 +52,17 @@ inline std::vector<std::string> rowsFrom(const printing::Page& page, const std::
     return out;
 }
 
+// The first run `text` below the run `anchor` (the giro part below the
+// document text, say).
+inline const printing::TextRun& runBelow(const printing::Page& page, const std::string& anchor, const std::string& text)
+{
+    const double y = run(page, anchor).y;
+    for (const printing::TextRun* r : page.texts())
+        if (r->text == text && r->y > y)
+            return *r;
+    throw std::runtime_error("not printed below " + anchor + ": " + text);
+}
+
 class NorwegianPrintTest : public PrintTest {
 protected:
     NorwegianPrintTest()
