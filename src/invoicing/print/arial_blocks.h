@@ -5,6 +5,7 @@
 #pragma once
 
 #include "invoicing/print/line_table.h"
+#include "invoicing/print/page_blocks.h"
 #include "invoicing/print/print_page.h"
 
 namespace zk::settings { class Form6; }
@@ -26,19 +27,12 @@ struct Twin {
 extern const Twin kHolePunch;
 extern const Twin kFullWidth;
 
-// One run of an Arial layout: the page and the readings every block uses.
-struct ArialPage {
+// One run of an Arial layout: the page, the readings every block uses
+// (page_blocks.h) and the twin.
+struct ArialPage : LayoutPage {
     ArialPage(PrintPage& page, const Twin& twin);
 
-    PrintPage& page;
     const Twin& twin;
-    printing::Printer& p;
-    const DocumentTexts& doc;
-    settings::Form6& company;
-    WorkFields& work;
-    const bool english;
-    const bool standard;             // skriver reads 1
-    const double kind;               // dokumenttype read as a number
 
     // The standard layout's bar under the line table and the rebate line:
     // narrower on hole-punched paper. Left end and width in twips.

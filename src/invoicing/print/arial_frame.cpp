@@ -68,18 +68,7 @@ const Twin kFullWidth{
     2,
 };
 
-ArialPage::ArialPage(PrintPage& page, const Twin& twin)
-    : page(page),
-      twin(twin),
-      p(page.printer()),
-      doc(page.document()),
-      company(page.company()),
-      work(page.work()),
-      english(page.english()),
-      standard(page.layoutNumber() == 1),
-      kind(page.kind())
-{
-}
+ArialPage::ArialPage(PrintPage& page, const Twin& twin) : LayoutPage(page, page.english()), twin(twin) {}
 
 double ArialPage::barLeft() const
 {

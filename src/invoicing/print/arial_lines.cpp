@@ -44,11 +44,9 @@ void lineTable(ArialPage& a)
 void rebateLine(ArialPage& a)
 {
     printing::Printer& p = a.p;
-    WorkFields& work = a.work;
-    rt::Currency rebate;
     if (a.kind == 7 || a.kind == 8) {
         p.print();
-    } else if (readAmount(a.doc.rebate, rebate) && rebate > rt::Currency{}) {
+    } else if (hasDocumentRebate(a.doc)) {
         rebateRow(a);
         if (a.standard) {
             emptyLine(p, 6);
@@ -58,17 +56,9 @@ void rebateLine(ArialPage& a)
         p.print();
     }
 
-    const char* grouped = a.standard ? "##,###0.00" : "#####0.00";
-    work.Label38 = work.Label41 = work.Label42 = "";
-    work.Label38 = rt::format(requiredAmount(a.doc.vat, "Moms"), grouped);
-    work.Label41 = rt::format(requiredAmount(a.doc.totalExVat, "Summa exkl. moms"), grouped);
-    work.Label42 = rt::format(requiredAmount(a.doc.totalIncVat, "Summa inkl. moms"), grouped);
+    totalsToWorkFields(a.page, a.standard ? "##,###0.00" : "#####0.00");
 
-    p.setFontBold(false);
-    p.setForeColor(a.page.colour(10));
-    p.setDrawWidth(1);
-    ruleBox(p, a.barWidth(), a.barLeft());
-    emptyLine(p, 1);
+    tableRule(a.page, a.barWidth(), a.barLeft());
     p.setFontSize(9);
     p.setForeColor(forms::kBlack);
     if (a.standard) {

@@ -85,24 +85,10 @@ void totals(ArialPage& a)
     const bool rounding = settings::oreRounding(a.page.app());
     const bool en = a.english;
     if (a.standard) {
-        emptyLine(p, 6);
-        p.setFontSize(10);
-        p.setFontBold(true);
-        const rt::Currency toPay = rounding ? requiredAmount(a.doc.toPayKronor, "Att betala")
-                                            : requiredAmount(a.doc.totalIncVat, "Summa inkl. moms");
-        work.Label43 = rt::format(toPay, "##,###0.00");
-        const rt::Currency thousand = rt::Currency::fromInt(1000), tenThousand = rt::Currency::fromInt(10000);
-        const int label = toPay < thousand ? 83 : 81;
-        const int value = toPay < thousand ? 104 : toPay < tenThousand ? 103 : 102;
-        p.print(Tab(label), en ? "Totally ex. VAT " : "Totalt exkl. moms kr ", Tab(value), work.Label41);
-        p.setFontBold(false);
         const int* c = a.twin.vatRow;
-        p.print(Tab(c[0]), en ? "VAT " : "Moms kr ", Tab(c[1]), work.Label38, Tab(c[2]),
-                en ? "Round off " : "Öresavrundning ", Tab(c[3]),
-                rounding ? a.doc.rounding : rt::format(rt::Currency{}, "##,###0.00"));
-        p.setFontBold(true);
-        p.print(Tab(label), en ? "Totally incl. VAT " : "Totalt inkl. moms kr ", Tab(value), work.Label43);
-        p.setFontBold(false);
+        printStandardTotals(a, {en ? "Totally ex. VAT " : "Totalt exkl. moms kr ", en ? "VAT " : "Moms kr ",
+                                en ? "Round off " : "Öresavrundning ", en ? "Totally incl. VAT " : "Totalt inkl. moms kr ",
+                                {c[0], c[1], c[2], c[3]}});
         return;
     }
 

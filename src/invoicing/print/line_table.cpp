@@ -87,11 +87,7 @@ void printLineTable(PrintPage& page, const LineTableColumns& col, const LineTabl
     heading.insert(heading.end(), {Tab(col.totalExVat), texts.totalExVat, Tab(col.totalIncVat), texts.totalIncVat});
     p.printRow(heading);
 
-    p.setForeColor(page.colour(10));
-    p.setFontBold(false);
-    p.setDrawWidth(1);
-    ruleBox(p, col.ruleWidth, col.ruleLeft);
-    emptyLine(p, 1);
+    tableRule(page, col.ruleWidth, col.ruleLeft);
     if (standard)
         emptyLine(p, 3);
     p.setFontSize(9);

@@ -11,27 +11,14 @@
 //   totals           10    no    black
 #pragma once
 
+#include "invoicing/print/page_blocks.h"
 #include "invoicing/print/print_page.h"
-
-namespace zk::settings { class Form6; }
 
 namespace zk::invoicing::norwegian_arial {
 
-struct Page {
+// The readings of the page; English texts when the settings ask for them.
+struct Page : LayoutPage {
     explicit Page(PrintPage& page);
-
-    // The Norwegian text, or the English one with English printouts.
-    const char* text(const char* no, const char* en) const { return english ? en : no; }
-
-    PrintPage& page;
-    printing::Printer& p;
-    const DocumentTexts& doc;
-    settings::Form6& company;
-    WorkFields& work;
-    const bool english;
-    const bool standard;       // skriver reads 1
-    const double layout;       // skriver read as a number
-    const double kind;         // dokumenttype read as a number
 };
 
 bool isKind(double kind, int first, int last);

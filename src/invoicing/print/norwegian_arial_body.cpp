@@ -110,12 +110,7 @@ void itemTable(Page& a)
                                    a.text("Totalt inkl. mva", "Total incl.VAT")});
     p.printRow(heading);
 
-    p.setForeColor(a.page.colour(10));
-    p.setFontSize(10);
-    p.setFontBold(false);
-    p.setDrawWidth(1);
-    ruleBox(p, 12100);
-    emptyLine(p, 1);
+    tableRule(a.page);
     if (a.standard)
         emptyLine(p, 3);
     p.setForeColor(forms::kBlack);
@@ -125,12 +120,10 @@ void itemTable(Page& a)
 void rebateAndVat(Page& a)
 {
     printing::Printer& p = a.p;
-    WorkFields& work = a.work;
-    rt::Currency rebate;
     const bool amounts = !isKind(a.kind, 7, 8);
     if (!amounts) {
         p.print();
-    } else if (readAmount(a.doc.rebate, rebate) && rebate > rt::Currency{}) {
+    } else if (hasDocumentRebate(a.doc)) {
         rebateRow(a);
         if (a.standard)
             emptyLine(p, 6);
@@ -138,16 +131,9 @@ void rebateAndVat(Page& a)
         p.print();
     }
 
-    const char* format = a.standard ? "##,###0.00" : "#####0.00";
-    work.Label38 = rt::format(requiredAmount(a.doc.vat, "Moms"), format);
-    work.Label41 = rt::format(requiredAmount(a.doc.totalExVat, "Summa exkl. moms"), format);
-    work.Label42 = rt::format(requiredAmount(a.doc.totalIncVat, "Summa inkl. moms"), format);
+    totalsToWorkFields(a.page, a.standard ? "##,###0.00" : "#####0.00");
 
-    p.setFontBold(false);
-    p.setForeColor(a.page.colour(10));
-    p.setDrawWidth(1);
-    ruleBox(p, 12100);
-    emptyLine(p, 1);
+    tableRule(a.page);
     p.setForeColor(forms::kBlack);
     if (a.standard)
         emptyLine(p, 5);
@@ -162,22 +148,9 @@ void totals(Page& a)
     WorkFields& work = a.work;
     const bool rounding = settings::oreRounding(a.page.app());
     if (a.standard) {
-        emptyLine(p, 6);
-        p.setFontSize(10);
-        p.setFontBold(true);
-        const rt::Currency toPay = rounding ? requiredAmount(a.doc.toPayKronor, "Att betala")
-                                            : requiredAmount(a.doc.totalIncVat, "Summa inkl. moms");
-        work.Label43 = rt::format(toPay, "##,###0.00");
-        const int label = toPay < kThousand ? 83 : 81;
-        const int amount = toPay < kThousand ? 104 : toPay < kTenThousand ? 103 : 102;
-        p.print(Tab(label), a.text("Totalt eks. mva kr ", "Totally ex. VAT "), Tab(amount), work.Label41);
-        p.setFontBold(false);
-        p.print(Tab(3), a.text("Mva kr ", "VAT "), Tab(11), work.Label38, Tab(26),
-                a.text("Øreavrunding ", "Round off "), Tab(42),
-                rounding ? a.doc.rounding : rt::format(rt::Currency{}, "##,###0.00"));
-        p.setFontBold(true);
-        p.print(Tab(label), a.text("Totalt inkl. mva kr ", "Totally incl. VAT "), Tab(amount), work.Label43);
-        p.setFontBold(false);
+        printStandardTotals(a, {a.text("Totalt eks. mva kr ", "Totally ex. VAT "), a.text("Mva kr ", "VAT "),
+                                a.text("Øreavrunding ", "Round off "), a.text("Totalt inkl. mva kr ", "Totally incl. VAT "),
+                                {3, 11, 26, 42}});
         return;
     }
 

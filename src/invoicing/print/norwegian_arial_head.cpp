@@ -41,18 +41,7 @@ constexpr int kLongEmail = 25;
 
 } // namespace
 
-Page::Page(PrintPage& page)
-    : page(page),
-      p(page.printer()),
-      doc(page.document()),
-      company(page.company()),
-      work(page.work()),
-      english(page.english()),
-      standard(page.layoutNumber() == 1),
-      layout(page.layoutNumber()),
-      kind(page.kind())
-{
-}
+Page::Page(PrintPage& page) : LayoutPage(page, page.english()) {}
 
 bool isKind(double kind, int first, int last)
 {
@@ -65,12 +54,7 @@ bool isKind(double kind, int first, int last)
 void frame(Page& a)
 {
     printing::Printer& p = a.p;
-    p.setFontBold(true);
-    p.setForeColor(a.page.colour(1));
-    p.setFontName("Arial");
-    p.setFontSize(12);
-    giroHeightLine(p, a.company.Text30.text());
-    headOfficeBlock(a.page, a.text("Hovedkontor:", "Head Office:"));
+    pageTop(a, "Arial", a.text("Hovedkontor:", "Head Office:"));
     titleSpacing(p, a.layout);
     p.setFontBold(true);
     p.setFontSize(18);
@@ -105,13 +89,7 @@ void addressBlock(Page& a)
                                     postAndTown(company.Text11.text(), company.Text10.text())};
     if (isBlank(company.Text12.text()))
         sender = {company.Text13.text(), postAndTown(company.Text11.text(), company.Text10.text()), " "};
-    AddressRows rows(4);
-    rows.addColumn(9, 0, customer);
-    if (!isBlank(doc.deliveryTown))
-        rows.addColumn(49, 1, {a.text("Leveringsadr.", "Delivery address"), doc.deliveryAddress,
-                               postAndTown(doc.deliveryPostCode, doc.deliveryTown)});
-    rows.addColumn(78, 0, sender);
-    rows.print(p);
+    printAddressColumns(a.page, 9, customer, 49, a.text("Leveringsadr.", "Delivery address"), 78, sender);
 
     p.setFontSize(10);
     if (a.standard)

@@ -78,8 +78,7 @@ void lineTable(PrintPage& page, const OlderPage& v)
     tableRule(p, v);
     p.setForeColor(forms::kBlack);
 
-    rt::Currency rebate;
-    if (readAmount(doc.rebate, rebate) && rebate > rt::Currency{})
+    if (hasDocumentRebate(doc))
         p.print(Tab(15), "Rabatt ", doc.rebate, " %", Tab(80), "Rabatt kr", Tab(105), doc.rebateExVat, Tab(129),
                 doc.rebateIncVat);
     else

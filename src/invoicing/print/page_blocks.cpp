@@ -1,5 +1,6 @@
 #include "invoicing/print/page_blocks.h"
 
+#include "invoicing/print/document_texts.h"
 #include "invoicing/print/print_page.h"
 #include "platform/forms/application.h"
 #include "platform/system/errors.h"
@@ -92,6 +93,80 @@ bool readAmount(std::string_view text, rt::Currency& value)
     return true;
 }
 
+LayoutPage::LayoutPage(PrintPage& page, bool english)
+    : page(page),
+      p(page.printer()),
+      doc(page.document()),
+      company(page.company()),
+      work(page.work()),
+      english(english),
+      standard(page.layoutNumber() == 1),
+      layout(page.layoutNumber()),
+      kind(page.kind())
+{
+}
+
+void pageTop(LayoutPage& a, const char* fontName, const char* headOfficeHeading)
+{
+    printing::Printer& p = a.p;
+    p.setFontBold(true);
+    p.setForeColor(a.page.colour(1));
+    p.setFontName(fontName);
+    p.setFontSize(12);
+    giroHeightLine(p, a.company.Text30.text());
+    headOfficeBlock(a.page, headOfficeHeading);
+}
+
+void tableRule(PrintPage& page, double width, double left)
+{
+    printing::Printer& p = page.printer();
+    p.setForeColor(page.colour(10));
+    p.setFontBold(false);
+    p.setDrawWidth(1);
+    ruleBox(p, width, left);
+    emptyLine(p, 1);
+}
+
+bool hasDocumentRebate(const DocumentTexts& document)
+{
+    rt::Currency rebate;
+    return readAmount(document.rebate, rebate) && rebate > rt::Currency{};
+}
+
+void totalsToWorkFields(PrintPage& page, const char* format)
+{
+    WorkFields& work = page.work();
+    const DocumentTexts& doc = page.document();
+    work.Label38 = work.Label41 = work.Label42 = "";
+    work.Label38 = rt::format(requiredAmount(doc.vat, "Moms"), format);
+    work.Label41 = rt::format(requiredAmount(doc.totalExVat, "Summa exkl. moms"), format);
+    work.Label42 = rt::format(requiredAmount(doc.totalIncVat, "Summa inkl. moms"), format);
+}
+
+void printStandardTotals(LayoutPage& a, const StandardTotals& t)
+{
+    printing::Printer& p = a.p;
+    WorkFields& work = a.work;
+    const bool rounding = settings::oreRounding(a.page.app());
+    emptyLine(p, 6);
+    p.setFontSize(10);
+    p.setFontBold(true);
+    const rt::Currency toPay = rounding ? requiredAmount(a.doc.toPayKronor, "Att betala")
+                                        : requiredAmount(a.doc.totalIncVat, "Summa inkl. moms");
+    work.Label43 = rt::format(toPay, "##,###0.00");
+    const rt::Currency thousand = rt::Currency::fromInt(1000), tenThousand = rt::Currency::fromInt(10000);
+    const int label = toPay < thousand ? 83 : 81;
+    const int value = toPay < thousand ? 104 : toPay < tenThousand ? 103 : 102;
+    p.print(printing::Tab(label), t.exVat, printing::Tab(value), work.Label41);
+    p.setFontBold(false);
+    const int* c = t.vatRow;
+    p.print(printing::Tab(c[0]), t.vat, printing::Tab(c[1]), work.Label38, printing::Tab(c[2]), t.rounding,
+            printing::Tab(c[3]), rounding ? a.doc.rounding : rt::format(rt::Currency{}, "##,###0.00"));
+    p.setFontBold(true);
+    p.print(printing::Tab(label), t.incVat, printing::Tab(value), work.Label43);
+    p.setFontBold(false);
+}
+
 void giroHeightLine(printing::Printer& p, const std::string& just)
 {
     const double n = rt::val(just);
@@ -159,6 +234,19 @@ void documentTextLine(PrintPage& page, int tab, bool englishText, bool allKinds)
             p.print(printing::Tab(tab), company.Text15.text(), "  ", page.document().dueDate);
         p.setForeColor(forms::kBlack);
     }
+}
+
+void printAddressColumns(PrintPage& page, int customerTab, const std::vector<std::string>& customer, int deliveryTab,
+                         const char* deliveryLabel, int companyTab, const std::vector<std::string>& company)
+{
+    const DocumentTexts& doc = page.document();
+    AddressRows rows(4);
+    rows.addColumn(customerTab, 0, customer);
+    if (!isBlank(doc.deliveryTown))
+        rows.addColumn(deliveryTab, 1,
+                       {deliveryLabel, doc.deliveryAddress, postAndTown(doc.deliveryPostCode, doc.deliveryTown)});
+    rows.addColumn(companyTab, 0, company);
+    rows.print(page.printer());
 }
 
 int kronerColumn(const std::string& kronor, const std::array<int, 6>& columns)

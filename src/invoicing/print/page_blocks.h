@@ -17,10 +17,33 @@
 #include <vector>
 
 namespace zk::forms { class Application; }
+namespace zk::settings { class Form6; }
 
 namespace zk::invoicing {
 
 class PrintPage;
+struct DocumentTexts;
+struct WorkFields;
+
+// What the blocks of a page layout read at every turn: the page, its
+// printer, document, company and work fields, and the settings every block
+// asks about, read once when the page starts.
+struct LayoutPage {
+    LayoutPage(PrintPage& page, bool english);
+
+    // The Norwegian or Swedish text, or the English one with English texts.
+    const char* text(const char* own, const char* en) const { return english ? en : own; }
+
+    PrintPage& page;
+    printing::Printer& p;
+    const DocumentTexts& doc;
+    settings::Form6& company;
+    WorkFields& work;
+    const bool english;
+    const bool standard;       // skriver reads 1: the standard page
+    const double layout;       // skriver read as a number
+    const double kind;         // dokumenttype read as a number
+};
 
 using Row = std::vector<printing::Item>;
 
@@ -115,12 +138,54 @@ void headOfficeBlock(PrintPage& page, const char* heading);
 // kinds have no text line.
 void documentTextLine(PrintPage& page, int tab, bool englishText, bool allKinds);
 
+// Four address rows of the Norwegian and English pages: the customer's
+// lines at customerTab, the delivery address (its label, address, and
+// post code and town) on rows 2 to 4 at deliveryTab when the document has a
+// delivery town, and the company's lines at companyTab, each column from
+// the first row on.
+void printAddressColumns(PrintPage& page, int customerTab, const std::vector<std::string>& customer, int deliveryTab,
+                         const char* deliveryLabel, int companyTab, const std::vector<std::string>& company);
+
 // The Tab column of the kronor on a giro form's amount line, so that the
 // kronor end near the öre: columns[0] below 100 (negative amounts
 // included), [1] below 1 000, [2] below 10 000, [3] below 100 000, [4] below
 // 1 000 000, [5] from 1 000 000 on. The kronor text is read by its leading
 // number, an empty text as 0.
 int kronerColumn(const std::string& kronor, const std::array<int, 6>& columns);
+
+// The top of the Norwegian and English pages: bold, in blue (black when all
+// prints black), the font at 12 points, the giro height line and the
+// head-office block under its heading.
+void pageTop(LayoutPage& page, const char* fontName, const char* headOfficeHeading);
+
+// The light green rule under a heading or a table (black when all prints
+// black): not bold, line width 1, a box rule width twips wide from left,
+// and the 1 point line that brings printing below it. The colour is left
+// as it is.
+void tableRule(PrintPage& page, double width = 12100, double left = 0);
+
+// The document has a rebate: the rebate it holds reads as an amount above 0.
+bool hasDocumentRebate(const DocumentTexts& document);
+
+// The document's totals as the work fields hand them to the totals rows:
+// Label38 the VAT, Label41 the total excluding and Label42 the total
+// including VAT, in format. Totals that are no amounts stop the page.
+void totalsToWorkFields(PrintPage& page, const char* format);
+
+// The totals of the standard Arial pages, after a 6 point line, at 10
+// points: the total excluding VAT (bold), the VAT with the öre rounding,
+// and the total to pay (bold), the amounts placed by the size of the amount
+// to pay. With öre rounding the amount to pay is the rounded kronor,
+// without it the exact total including VAT, with nothing rounded; it is
+// left in Label43. Reads Label38 and Label41 (totalsToWorkFields).
+struct StandardTotals {
+    const char* exVat;
+    const char* vat;
+    const char* rounding;
+    const char* incVat;
+    int vatRow[4];             // columns of the VAT label and amount, the rounding label and amount
+};
+void printStandardTotals(LayoutPage& page, const StandardTotals& texts);
 
 // Draws the current logo of the company at left x, top 0, at its print
 // size, without moving the print position. The logo window is loaded anew

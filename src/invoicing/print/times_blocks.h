@@ -2,26 +2,14 @@
 // points, not bold, black, with the line table to follow.
 #pragma once
 
+#include "invoicing/print/page_blocks.h"
 #include "invoicing/print/print_page.h"
-
-namespace zk::settings { class Form6; }
 
 namespace zk::invoicing::times {
 
-struct Page {
-    Page(PrintPage& page, bool english);
-
-    // The Norwegian text, or the English one on the English page.
-    const char* text(const char* no, const char* en) const { return english ? en : no; }
-
-    PrintPage& page;
-    printing::Printer& p;
-    const DocumentTexts& doc;
-    settings::Form6& company;
-    WorkFields& work;
-    const bool english;
-    const double layout;       // skriver read as a number
-    const double kind;         // dokumenttype read as a number
+// The readings of the page; English texts on the English page.
+struct Page : LayoutPage {
+    Page(PrintPage& page, bool english) : LayoutPage(page, english) {}
 };
 
 void head(Page& a);

@@ -22,17 +22,13 @@ namespace {
 
 using printing::Tab;
 
-// The rule under the heading and under the table, in light green.
-void tableRule(Page& a)
+// The rule under the heading and under the table; printing goes on at 10
+// points in black.
+void rule(Page& a)
 {
-    printing::Printer& p = a.p;
-    p.setForeColor(a.page.colour(10));
-    p.setFontBold(false);
-    p.setDrawWidth(1);
-    ruleBox(p, 12100);
-    emptyLine(p, 1);
-    p.setFontSize(10);
-    p.setForeColor(forms::kBlack);
+    tableRule(a.page);
+    a.p.setFontSize(10);
+    a.p.setForeColor(forms::kBlack);
 }
 
 void lineTable(Page& a)
@@ -46,15 +42,14 @@ void lineTable(Page& a)
     heading.insert(heading.end(), {Tab(102), a.text("Totalt eks. mva.", "Total ex. VAT."), Tab(122),
                                    a.text("Totalt inkl. mva.", "Total incl.VAT.")});
     a.p.printRow(heading);
-    tableRule(a);
+    rule(a);
     printItemRows(a.page, {10, false, 0});
-    tableRule(a);
+    rule(a);
 }
 
 void rebateLine(Page& a)
 {
-    rt::Currency rebate;
-    if (!readAmount(a.doc.rebate, rebate) || rebate <= rt::Currency{}) {
+    if (!hasDocumentRebate(a.doc)) {
         a.p.print();
         return;
     }
@@ -72,9 +67,7 @@ void rebateLine(Page& a)
 void vatBasis(Page& a)
 {
     WorkFields& work = a.work;
-    work.Label38 = rt::format(requiredAmount(a.doc.vat, "Moms"), "#####0.00");
-    work.Label41 = rt::format(requiredAmount(a.doc.totalExVat, "Summa exkl. moms"), "#####0.00");
-    work.Label42 = rt::format(requiredAmount(a.doc.totalIncVat, "Summa inkl. moms"), "#####0.00");
+    totalsToWorkFields(a.page, "#####0.00");
 
     const std::string& mva = a.company.Text4.text();
     const bool fixedLabel = !a.english && (mva == "12" || mva == "0" || mva == "8" || mva == "15");

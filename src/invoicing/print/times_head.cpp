@@ -62,12 +62,7 @@ Title titleOf(const Page& a)
 void frame(Page& a)
 {
     printing::Printer& p = a.p;
-    p.setFontBold(true);
-    p.setForeColor(a.page.colour(1));
-    p.setFontName("times new roman");
-    p.setFontSize(12);
-    giroHeightLine(p, a.company.Text30.text());
-    headOfficeBlock(a.page, a.text("Hovedkontor:", "Head office:"));
+    pageTop(a, "times new roman", a.text("Hovedkontor:", "Head office:"));
     if (a.english)
         p.print();
     titleSpacing(p, a.layout);
@@ -106,13 +101,7 @@ void addressBlock(Page& a)
         customer = {" ", doc.customerName, doc.address1, customerPost};
     if (!a.english && isBlank(company.Text12.text()))
         sender = {company.Text13.text(), companyPost, " ", phone};
-    AddressRows rows(4);
-    rows.addColumn(9, 0, customer);
-    if (!isBlank(doc.deliveryTown))
-        rows.addColumn(50, 1, {a.text("Leveringsadr.", "Deliveryadr."), doc.deliveryAddress,
-                               postAndTown(doc.deliveryPostCode, doc.deliveryTown)});
-    rows.addColumn(84, 0, sender);
-    rows.print(p);
+    printAddressColumns(a.page, 9, customer, 50, a.text("Leveringsadr.", "Deliveryadr."), 84, sender);
 
     Row contact;
     if (settings::customerNumbersUsed(a.page.app()))
@@ -205,18 +194,6 @@ void printPage(PrintPage& page, bool english)
 }
 
 } // namespace
-
-Page::Page(PrintPage& page, bool english)
-    : page(page),
-      p(page.printer()),
-      doc(page.document()),
-      company(page.company()),
-      work(page.work()),
-      english(english),
-      layout(page.layoutNumber()),
-      kind(page.kind())
-{
-}
 
 void head(Page& a)
 {

@@ -15,17 +15,7 @@ class ArialTotalsTest : public PrintTest {
 protected:
     // A document rebate of 10 % on the sample invoice, as the editor
     // recalculates it.
-    void withRebate(const char* typed)
-    {
-        doc.rebate = typed;
-        doc.rebateExVat = "893,14";
-        doc.rebateIncVat = "1116,42";
-        doc.totalExVat = "8038,24";
-        doc.totalIncVat = "10047,80";
-        doc.vat = "2009,56";
-        doc.toPayKronor = "10048";
-        doc.roundingWhenOn = doc.rounding = "0,20";
-    }
+    void withRebate(const char* typed) { withDocumentRebate(doc, typed); }
 };
 
 TEST_F(ArialTotalsTest, ADocumentRebatePrintsItsRowWithNegatedAmounts)

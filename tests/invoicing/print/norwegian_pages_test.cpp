@@ -28,14 +28,7 @@ protected:
         doc.deliveryPostCode = "5003";
         doc.deliveryTown = "Bergen";
         doc.deliveryDate = "2026-01-10";
-        doc.rebate = "10";
-        doc.rebateExVat = "893,14";
-        doc.rebateIncVat = "1116,42";
-        doc.totalExVat = "8038,24";
-        doc.totalIncVat = "10047,80";
-        doc.vat = "2009,56";
-        doc.toPayKronor = "10048";
-        doc.roundingWhenOn = doc.rounding = "0,20";
+        withDocumentRebate(doc, "10");
         if (kind == "2" || kind == "3") {
             doc.reminderDate = "2026-03-10";
             doc.newDueDate = "2026-03-24";

@@ -117,8 +117,9 @@ TEST_F(OlderPageTest, TheKindChoosesTitleDueLineTextAndGiroPart)
         EXPECT_EQ(page.findText("Takk for handelen!") != nullptr || page.findText("Vi minner om fakturaen.") ||
                       page.findText("Saken sendes til inkasso etter"),
                   c.text != nullptr);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(std::count(all.begin(), all.end(), c.text), 1);
+        }
         EXPECT_EQ(page.findText("Faktura nr. 10001") != nullptr, c.giro);
     }
 }

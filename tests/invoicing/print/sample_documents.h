@@ -38,4 +38,18 @@ inline invoicing::DocumentTexts sampleInvoice()
     return d;
 }
 
+// A document rebate typed into the sample invoice, with the amounts and
+// totals the editor recalculates for a rebate of 10 %.
+inline void withDocumentRebate(invoicing::DocumentTexts& d, const char* typed)
+{
+    d.rebate = typed;
+    d.rebateExVat = "893,14";
+    d.rebateIncVat = "1116,42";
+    d.totalExVat = "8038,24";
+    d.totalIncVat = "10047,80";
+    d.vat = "2009,56";
+    d.toPayKronor = "10048";
+    d.roundingWhenOn = d.rounding = "0,20";
+}
+
 } // namespace zk::test

@@ -203,8 +203,9 @@ TEST_F(TimesBodyTest, GiroPartByLayoutNumber)
             return s;
         };
         const double start = run(page, text).y;
-        if (!c.toAccount.empty())
+        if (!c.toAccount.empty()) {
             EXPECT_EQ(y("1234.56.78903") - start, sum(c.toAccount));
+        }
         double previous = c.toAccount.empty() ? start : y("1234.56.78903");
         if (!c.toDue.empty()) {
             EXPECT_EQ(y("2026-02-14") - previous, sum(c.toDue));
