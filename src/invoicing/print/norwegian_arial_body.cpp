@@ -166,7 +166,7 @@ void totals(Page& a)
     }
     const rt::Currency toPay = requiredAmount(a.doc.toPayKronor, "Att betala");
     work.Label43 = rt::format(toPay, "#####0.00");
-    int band = toPay < rt::Currency::fromInt(100000) ? 0 : toPay < rt::Currency::fromInt(10000000) ? 1 : 2;
+    const int band = toPay < rt::Currency::fromInt(100000) ? 0 : toPay < rt::Currency::fromInt(10000000) ? 1 : 2;
     const int columns[3][3] = {{52, 80, 103}, {53, 83, 104}, {54, 84, 105}};
     const char* toPayLabel = a.text(band == 2 ? "Totalt kr " : "Å betale kr ", "To pay: ");
     p.print(Tab(3), a.text("Mva kr ", "VAT: "), work.Label38, Tab(24), a.text("Totalt eks. mva ", "Total ex. VAT: "),
