@@ -1,71 +1,73 @@
-// Printing from the editor in the real Qt front end, offscreen, with the
-// stored page-layout setting 4: "Skriv Ut - Faktura" prints the invoice on
-// the older Norwegian page of its per-document procedure, as a PDF file.
+// Printing with the stored page-layout setting 4 in the real Qt front end,
+// offscreen: batch printing from the main menu prints the reminders of the
+// overdue invoices on the older Norwegian page of the reminder procedure,
+// into one PDF file.
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
-#include "invoicing/editor/invoice_editor.h"
+#include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/qt_output.h"
+#include "platform/system/runtime.h"
 #include "settings/settings_window.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <string>
 
 using namespace zk;
 using namespace zk::test;
 
 namespace {
 
-// The program's own PDF output, keeping what it wrote for a look.
-class KeepingPdfSink : public printing::QtPrintSink {
-public:
-    using QtPrintSink::QtPrintSink;
-    void deliver(printing::Document document) override
-    {
-        last = document;
-        QtPrintSink::deliver(std::move(document));
-    }
-    std::optional<printing::Document> last;
-};
+std::string pdfText(const std::filesystem::path& pdf)
+{
+    std::string out;
+    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
 
 } // namespace
 
-TEST(PerDocumentPrintOnScreen, LayoutFourPrintsTheInvoiceOnItsOwnPageAsAPdf)
+TEST(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
 {
     test::qtTestApp();
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    const std::filesystem::path pdf = drive.root() / "Faktura.pdf";
-    auto sink = std::make_shared<KeepingPdfSink>(drive.root());
-    printing::resetPrinter(sink);
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    const std::filesystem::path pdf = drive.root() / "Purringer.pdf";
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     program.application().setDialogs(dialogs);
     dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
+    program.application().form<settings::Form6>().Text18.setText("4");
 
     click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
     menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
               QStringLiteral("&Huvudmeny"))
         ->trigger();
-    click(shownWindow(QStringLiteral("Tavrino")), "Fakturor");
-    QWidget* editor = shownWindow(QStringLiteral("Order och Faktura"));
-    ASSERT_NE(editor, nullptr);
-    program.application().form<settings::Form6>().Text18.setText("4");
-    auto& model = program.application().form<invoicing::Form5>();
+    click(shownWindow(QStringLiteral("Tavrino")), "Mängd Fakturering");
+    QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
+    ASSERT_NE(batch, nullptr);
+    click(batch, "Skriv ut");
 
-    click(editor, "Skriv Ut - Faktura");
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
-    ASSERT_TRUE(sink->last);
-    const printing::Page& page = sink->last->pages.at(0);
-    const printing::TextRun* title = page.findText("FAKTURA");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->font.name, "times new roman");
-    EXPECT_NE(page.findText("Faktura nr. " + model.Text8.text()), nullptr);
-    EXPECT_EQ(model.Text17.text(), "F");
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("PURRING"), std::string::npos);
+    EXPECT_EQ(text.find("PÅMINNELSE"), std::string::npos);
+    EXPECT_NE(text.find("Pris/stk:"), std::string::npos);
+    click(batch, "Tillbaka");
+    rt::resetClock();
 }
