@@ -320,6 +320,18 @@ void Form3005::Form_Load()
     centre(250);
 }
 
+void Form3005::Form_QueryUnload(bool& cancel, bool)
+{
+    try {
+        Data1.updateRecord();
+    } catch (const std::exception&) {
+        cancel = true;
+        if (!visible())
+            show();
+        lagringFeilet();
+    }
+}
+
 // ------------------------------------------------------------ check boxes
 
 void Form3005::Check1_Click()

@@ -202,6 +202,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // A quote whose changes cannot be written keeps the editor open, shown,
+    // with its lines as typed and FormMsgF5, so that nothing typed is lost.
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
     void layOut();

@@ -285,3 +285,32 @@ TEST_F(QuoteTest, AQuoteNumberInTheCustomersListNeverOpensAnotherCustomersInvoic
 
 } // namespace
 } // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(QuoteTest, AQuoteThatCannotBeWrittenKeepsTheEditorOpenWithWhatWasTyped)
+{
+    quotes::Form3005& e = openEditor();
+    const std::string tooLong(51, 'N');
+    app.dispatch([&] {
+        e.Text1.setText(tooLong);
+        e.Text15.setText("Ny referens");
+    });
+    user.closeByTitleBar(e);
+    ASSERT_TRUE(app.isLoaded<quotes::Form3005>());
+    EXPECT_TRUE(e.visible());
+    EXPECT_TRUE(app.form<messages::FormMsgF5>().visible());
+    EXPECT_EQ(e.Text1.text(), tooLong);
+    EXPECT_EQ(e.Text15.text(), "Ny referens");
+    EXPECT_EQ(e.d[4].text(), "") << "the lines show as typed";
+
+    app.dispatch([&] { e.Text1.setText("Café Solrosen AB"); });
+    user.closeByTitleBar(e);
+    EXPECT_FALSE(app.isLoaded<quotes::Form3005>());
+    EXPECT_EQ(storedQuote(10002, "Navn"), "Café Solrosen AB");
+    EXPECT_EQ(storedQuote(10002, "Kontakt"), "Ny referens");
+}
+
+} // namespace
+} // namespace zk::test
