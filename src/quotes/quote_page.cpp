@@ -135,31 +135,11 @@ private:
         p_.setFontName("Arial");
         p_.setFontSize(12);
         p_.print();
-        if (norwegian_ && settings::headOfficeBlock(page_.app()))
-            headOfficeBlock();
+        if (norwegian_)
+            invoicing::headOfficeBlock(page_, text("Hovedkontor:", "Head Office:"));
         else
             common::emptyLine(p_, 12, 3);
-        if (layout_ == 2 || layout_ == 3)
-            common::emptyLine(p_, 5);
-        p_.setFontSize(12);
-        if (layout_ == 1 || layout_ == 2)
-            p_.print();
-    }
-
-    void headOfficeBlock()
-    {
-        p_.setFontBold(false);
-        p_.setFontSize(7);
-        for (const std::string& line : {std::string(text("Hovedkontor:", "Head Office:")), company_.Text37.text(),
-                                        company_.Text36.text(), company_.Text35.text(), std::string()}) {
-            if (isBlank(line))
-                p_.print();
-            else
-                p_.print(Tab(140), line);
-        }
-        common::emptyLine(p_, 2);
-        p_.setFontSize(12);
-        p_.setFontBold(true);
+        invoicing::titleSpacing(p_, layout_);
     }
 
     // Block 2: the Swedish title only with layout numbers 1 and 2; the

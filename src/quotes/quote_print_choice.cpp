@@ -4,64 +4,20 @@
 #include "invoicing/print/print_page.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
-#include "platform/printing/printer.h"
-#include "platform/system/errors.h"
 #include "invoicing/output/output_steps.h"
 #include "quotes/quote_editor.h"
 #include "quotes/quote_mail.h"
 
-#include <algorithm>
 #include <exception>
-#include <string>
-#include <vector>
 
 namespace zk::quotes {
-
-namespace {
-
-std::string joined(const std::vector<std::string>& items)
-{
-    std::string out;
-    for (const std::string& item : items)
-        out += (out.empty() ? "" : ", ") + item;
-    return out;
-}
-
-} // namespace
 
 invoicing::PrintOutcome skrivUtTilbud(forms::Application& app)
 {
     if (!app.isLoaded<Form3005>())
         return invoicing::PrintOutcome::Failed;
-    int copies = 0;
-    try {
-        copies = printing::printer().showDialog(app).copies;
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::CancelPressed)
-            return invoicing::PrintOutcome::Cancelled;
-        app.msgBox("Offerten skrevs inte ut.\n\n" + e.message());
-        return invoicing::PrintOutcome::Failed;
-    }
-    if (copies < 1)
-        return invoicing::PrintOutcome::Cancelled;
     Form3005& editor = app.form<Form3005>();
-    std::vector<std::string> skipped;
-    for (int copy = 1; copy <= copies; ++copy) {
-        const invoicing::CopyResult result = editor.TilbudArialSE();
-        if (result.outcome == invoicing::PrintOutcome::Failed) {
-            const std::string which = copies == 1 ? "Offerten skrevs inte ut."
-                                                  : "Kopia " + std::to_string(copy) + " av " +
-                                                        std::to_string(copies) + " skrevs inte ut.";
-            app.msgBox(which + "\n\n" + result.failure);
-            return invoicing::PrintOutcome::Failed;
-        }
-        for (const std::string& s : result.skipped)
-            if (std::find(skipped.begin(), skipped.end(), s) == skipped.end())
-                skipped.push_back(s);
-    }
-    if (!skipped.empty())
-        app.msgBox("Offerten är utskriven, men detta kunde inte läsas och finns inte med: " + joined(skipped) + ".");
-    return invoicing::PrintOutcome::Printed;
+    return invoicing::printEachCopy(app, [&editor] { return editor.TilbudArialSE(); });
 }
 
 Form3000::Form3000(forms::Application& app) : Form(app, "Form3000")

@@ -126,7 +126,7 @@ TEST_F(QuoteMailTest, NothingIsMailedAfterACancelledOrFailedPrint)
     EXPECT_TRUE(mailProgram->urls.empty());
     EXPECT_TRUE(mail.visible());
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt.rfind("Offerten skrevs inte ut.", 0), 0u);
+    EXPECT_EQ(dialogs->messages[0].prompt.rfind("Dokumentet skrevs inte ut.", 0), 0u);
 }
 
 TEST_F(QuoteMailTest, ATextOverFifteenHundredCharactersIsReportedAndKept)

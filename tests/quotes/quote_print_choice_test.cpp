@@ -63,7 +63,7 @@ TEST_F(QuotePrintTest, ALineThatCannotBeReadIsNamedAfterThePrint)
     EXPECT_EQ(sink->documents[0].pages[0].findText("Installation"), nullptr);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].prompt,
-              "Offerten är utskriven, men detta kunde inte läsas och finns inte med: rad 2 (Installation).");
+              "Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: rad 2 (Installation).");
     EXPECT_FALSE(app.isLoaded<Form3000>());
 }
 

@@ -84,6 +84,11 @@ std::string joined(const std::vector<std::string>& items)
 
 PrintOutcome printCopies(forms::Application& app, const PageLayout& layout)
 {
+    return printEachCopy(app, [&] { return printOpenDocument(app, layout); });
+}
+
+PrintOutcome printEachCopy(forms::Application& app, const std::function<CopyResult()>& printOne)
+{
     int copies = 0;
     try {
         copies = printing::printer().showDialog(app).copies;
@@ -98,7 +103,7 @@ PrintOutcome printCopies(forms::Application& app, const PageLayout& layout)
 
     std::vector<std::string> skipped;
     for (int copy = 1; copy <= copies; ++copy) {
-        CopyResult result = printOpenDocument(app, layout);
+        CopyResult result = printOne();
         if (result.outcome == PrintOutcome::Failed) {
             std::string which = copies == 1 ? "Dokumentet skrevs inte ut."
                                              : "Kopia " + std::to_string(copy) + " av " + std::to_string(copies) +

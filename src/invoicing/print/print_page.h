@@ -109,4 +109,8 @@ CopyResult printOpenDocument(forms::Application& app, const PageLayout& layout);
 // The document itself is not changed: a status step is the caller's.
 PrintOutcome printCopies(forms::Application& app, const PageLayout& layout);
 
+// The same for any document: the printer dialog, then printOne once per
+// copy chosen (a printCopy of the document, which ends or discards it).
+PrintOutcome printEachCopy(forms::Application& app, const std::function<CopyResult()>& printOne);
+
 } // namespace zk::invoicing
