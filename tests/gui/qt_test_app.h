@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 namespace zk::test {
 
 inline QApplication& qtTestApp()
@@ -137,5 +141,21 @@ private:
     QTimer timer_;
     QStringList texts_;
 };
+
+// The text of a PDF file as pdftotext reads it, its pages parted by form
+// feeds.
+inline std::string pdfText(const std::filesystem::path& pdf)
+{
+    std::string out;
+    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
 
 } // namespace zk::test

@@ -5,10 +5,10 @@
 #include "common/key_filters.h"
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/output/output_steps.h"
 #include "messages/message_windows.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
-#include "settings/settings_window.h"
 
 #include <exception>
 
@@ -326,19 +326,9 @@ void ReminderDialog::wireOptions()
     Option1.Click.set([interest] { interest(true); });
     Option2.Click.set([interest] { interest(false); });
 
-    Option7.Click.set([this] { layoutChosen("1", nullptr, nullptr); });
-    Option6.Click.set([this] { layoutChosen("2", "Ja", ""); });
-    Option5.Click.set([this] { layoutChosen("2", "Nei", "Nei"); });
-}
-
-void ReminderDialog::layoutChosen(const char* skriver, const char* giro, const char* utenGiro)
-{
-    settings::Form6& settings = app().form<settings::Form6>();
-    settings.Text18.setText(skriver);
-    if (giro)
-        settings.Text19.setText(giro);
-    if (utenGiro)
-        app().form<Form5>().Label59.setCaption(utenGiro);
+    Option7.Click.set([this] { chooseInvoiceLayout(app(), InvoiceLayout::Standard); });
+    Option6.Click.set([this] { chooseInvoiceLayout(app(), InvoiceLayout::Bankgiro); });
+    Option5.Click.set([this] { chooseInvoiceLayout(app(), InvoiceLayout::Plusgiro); });
 }
 
 void ReminderDialog::wireFieldTests()
@@ -425,7 +415,7 @@ Form85::Form85(forms::Application& app)
 {
 }
 
-ZK_WINDOW(Form83, forms::Reach::Registry);
-ZK_WINDOW(Form85, forms::Reach::Registry);
+ZK_WINDOW(Form83);
+ZK_WINDOW(Form85);
 
 } // namespace zk::invoicing

@@ -13,15 +13,15 @@
 //        first free line slots and prints it through Form5::Fakt; only a
 //        completed print keeps the lines and the new status ("P" or "I")
 //        and saves them. A cancelled or failed print leaves the document
-//        as the first save stored it.
+//        as the first save stored it and shows the window again.
 //   "Skriv ut Kopia"  prints the reminder or collection notice once more as
 //        it stands, nothing added.
 //   "Gå Tillbaka" (Esc, the close box)  closes the window; only the layout
 //        chosen stays, in the settings.
 //
 // The window keeps no record of its own: it writes into the editor's bound
-// controls and saves the open document with the editor's save
-// (Form5::lagreDokument), before and after printing.
+// controls and saves the open document with the short save of the output
+// windows (lagreForUtskrift), before and after printing.
 //
 // The four windows share one design; what differs (captions, the wording of
 // their notices, the names of the part-payment and issuer controls, the
@@ -33,7 +33,6 @@
 #include "platform/forms/application.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 #include <string>
 
@@ -170,6 +169,8 @@ protected:
     // Run after a completed print by both print buttons, before the second
     // save: the e-mail twins hand the prepared mail over here.
     virtual void afterPrint() {}
+    // The PDF file the printer dialog suggests (the e-mail twins'), or none.
+    virtual std::string suggestedPdfFile() const { return {}; }
     // The last controls of the tab order (after "Gå Tillbaka").
     virtual std::vector<forms::Control*> tabTail() { return {&issuer}; }
     // Sets the tab order; the twins call it again once their own controls
@@ -186,16 +187,14 @@ private:
     void amountLeft();
     void interestLeft();
     void vatLeft();
-    void layoutChosen(const char* skriver, const char* giro, const char* utenGiro);
 
     // "Lägg till, Spara och Skriv Ut" (reminder_printing.cpp).
     void Command2_Click();
     // "Skriv ut Kopia" (reminder_printing.cpp).
     void Command1_Click();
-    Form5* openDocument();
-    // Runs the steps of a print button, then closes the window; a step that
-    // fails repairs the editor's lines and tells the user (lagringFeilet).
-    void runThenClose(Form5& editor, const std::function<void()>& steps);
+    // Hides the window and prints the open document as the window's kind;
+    // a print that did not complete shows the window again.
+    bool printDocument(Form5& editor);
     bool fieldsPassSaveTests();
     bool statusAllowsReminder(const std::string& status) const;
     void addLines(Form5& editor);

@@ -5,9 +5,10 @@
 //
 //   field tests -> status test -> save -> date, due date and the new lines
 //   written into the editor -> recalculated -> printed (Form5::Fakt)
-//     printed:            status, mail (e-mail twins), saved again
-//     cancelled / failed: the document goes back to what the save stored:
-//                         no lines, no dates, the old status
+//     printed:            status, mail (e-mail twins), saved again, closed
+//     cancelled / failed: the document goes back to what the save stored
+//                         (no lines, no dates, the old status) and the
+//                         window shows again, as the user left it
 //
 // so that a reminder the user did not get on paper is not billed, and a
 // second try after a cancel adds its lines once. A reminder that was printed
@@ -17,16 +18,17 @@
 // "Skriv ut Kopia" prints a reminder (or collection notice) once more as it
 // stands, saving it before and after.
 //
-// A failing save repairs the line cells and shows "Ändringar kan inte
-// sparas" (Form5::lagringFeilet); the window then closes.
+// A failing save repairs the line cells, closes the window and shows
+// "Ändringar kan inte sparas" (utskriftFeilet).
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/output/document_mail.h"
+#include "invoicing/output/output_steps.h"
 #include "invoicing/reminders/reminder_dialog.h"
 #include "invoicing/reminders/reminder_lines.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
-#include <functional>
 
 namespace zk::invoicing {
 
@@ -95,74 +97,73 @@ void ReminderDialog::addLines(Form5& editor)
         addLine(editor, interestLineText(app()), "1", &Text5.text(), "0");
 }
 
-Form5* ReminderDialog::openDocument()
+bool ReminderDialog::printDocument(Form5& editor)
 {
-    // The window works on the editor's open document; with the editor
-    // closed there is none, and none is loaded to be made a reminder.
-    if (!app().isLoaded<Form5>()) {
-        unload();
-        return nullptr;
-    }
-    return &app().form<Form5>();
-}
-
-void ReminderDialog::runThenClose(Form5& editor, const std::function<void()>& steps)
-{
-    try {
-        steps();
-    } catch (const std::exception&) {
-        editor.lagringFeilet();
-    }
-    unload();
+    hide();
+    editor.Label30.setCaption(documentKind());
+    PdfSuggestion pdf(suggestedPdfFile());
+    if (editor.Fakt() == PrintOutcome::Printed)
+        return true;
+    show();
+    return false;
 }
 
 void ReminderDialog::Command2_Click()
 {
     if (!fieldsPassSaveTests())
         return;
-    Form5* editor = openDocument();
-    if (!editor || !statusAllowsReminder(editor->Text17.text()))
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
+        unload();
         return;
-    runThenClose(*editor, [this, &e = *editor] {
-        e.lagreDokument();
-        e.Text14.setText(Text14.text());
-        e.Text23.setText(Text1.text());
-        addLines(e);
-        e.regne();
-        hide();
-        e.Label30.setCaption(documentKind());
-        if (e.Fakt() != PrintOutcome::Printed) {
+    }
+    if (!statusAllowsReminder(editor->Text17.text()))
+        return;
+    try {
+        lagreForUtskrift(*editor, SaveForm::Short);
+        editor->Text14.setText(Text14.text());
+        editor->Text23.setText(Text1.text());
+        addLines(*editor);
+        editor->regne();
+        if (!printDocument(*editor)) {
             // Cancelled, or failed and told: back to the document as saved.
-            e.forkastEndringer();
-            e.Data1.recordset().edit();
-            e.tomLinjesummer();
-            e.regne();
+            editor->forkastEndringer();
+            editor->Data1.recordset().edit();
+            editor->tomLinjesummer();
+            editor->regne();
             return;
         }
-        e.Text17.setText(printedStatus());
+        editor->Text17.setText(printedStatus());
         afterPrint();
-        e.lagreDokument();
-    });
+        lagreForUtskrift(*editor, SaveForm::Short);
+        unload();
+    } catch (const std::exception&) {
+        utskriftFeilet(*this);
+    }
 }
 
 void ReminderDialog::Command1_Click()
 {
-    Form5* editor = openDocument();
-    if (!editor)
+    Form5* editor = loadedEditor(app());
+    if (!editor) {
+        unload();
         return;
+    }
     if (editor->Text17.text() != printedStatus()) {
         const NoticeText& refused = kind_.collectionNotice ? kCollectionCopyRefused : kReminderCopyRefused;
         messages::showMsgF52(app(), refused.caption, refused.text);
         return;
     }
-    runThenClose(*editor, [this, &e = *editor] {
-        e.lagreDokument();
-        hide();
-        e.Label30.setCaption(documentKind());
-        if (e.Fakt() == PrintOutcome::Printed)
-            afterPrint();
-        e.lagreDokument();
-    });
+    try {
+        lagreForUtskrift(*editor, SaveForm::Short);
+        if (!printDocument(*editor))
+            return;
+        afterPrint();
+        lagreForUtskrift(*editor, SaveForm::Short);
+        unload();
+    } catch (const std::exception&) {
+        utskriftFeilet(*this);
+    }
 }
 
 } // namespace zk::invoicing

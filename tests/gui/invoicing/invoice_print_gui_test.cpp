@@ -3,6 +3,8 @@
 // note and a credit note printed as PDF files by the program's own
 // printer, and an invoice mailed: printed to the suggested PDF file in the
 // documents folder and handed to the mail program (a recording one here).
+#include "output_on_screen.h"
+
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -27,76 +29,6 @@ using namespace zk;
 using namespace zk::test;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The text of a PDF file as pdftotext reads it.
-std::string pdfText(const fs::path& pdf)
-{
-    std::string out;
-    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-class DocumentOutputOnScreen : public ::testing::Test {
-protected:
-    DocumentOutputOnScreen()
-    {
-        started = program.start();
-        printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
-        program.application().setDialogs(dialogs);
-        fs::create_directories(documents);
-        sys::setDocumentsFolder(documents);
-
-        click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-        menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-                  QStringLiteral("&Huvudmeny"))
-            ->trigger();
-        click(shownWindow(QStringLiteral("Tavrino")), "Fakturor");
-        editor = shownWindow(QStringLiteral("Order och Faktura"));
-    }
-    ~DocumentOutputOnScreen() override
-    {
-        sys::setDocumentsFolder({});
-        printing::resetPrinter(std::make_shared<printing::RecordingSink>());
-    }
-    invoicing::Form5& model() { return program.application().form<invoicing::Form5>(); }
-    // The next printer dialog answers with this PDF file.
-    fs::path printTo(const std::string& name)
-    {
-        const fs::path pdf = drive.root() / (name + ".pdf");
-        dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
-        return pdf;
-    }
-    // The shown window with that title; a test fails without it.
-    QWidget* window(const char* title)
-    {
-        QWidget* w = shownWindow(QString::fromUtf8(title));
-        if (!w) {
-            QStringList shown;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible())
-                    shown << top->windowTitle();
-            ADD_FAILURE() << "no window \"" << title << "\" among: " << shown.join(" | ").toStdString();
-        }
-        return w;
-    }
-
-    QApplication& qt = qtTestApp();
-    TempDrive drive;
-    gui::Program program{drive.root()};
-    bool started = false;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    fs::path documents = drive.root() / "Dokument";
-    QWidget* editor = nullptr;
-};
 
 TEST_F(DocumentOutputOnScreen, AnInvoiceIsPrintedAfterTheOutputChoiceAndTheStockQuestion)
 {

@@ -224,7 +224,9 @@ TEST_F(ReminderPrintingTest, ACancelledOrFailedPrintLeavesTheDocumentAsItWasAndA
     answerPrinter(1, true);
     user.click(w.Command2);
     EXPECT_TRUE(printed->documents.empty());
-    EXPECT_FALSE(app.isLoaded<Form83>());
+    ASSERT_TRUE(app.isLoaded<Form83>());
+    EXPECT_TRUE(w.visible()) << "the window comes back as the user left it";
+    EXPECT_EQ(w.Text5.text(), "10");
     EXPECT_EQ(stored(10001, "Status"), "F");
     EXPECT_EQ(stored(10001, "Purredato"), "");
     EXPECT_EQ(storedLines(10001), std::vector<std::string>{"Konsulttimmar;10;800;25"});
@@ -234,17 +236,17 @@ TEST_F(ReminderPrintingTest, ACancelledOrFailedPrintLeavesTheDocumentAsItWasAndA
 
     // A layout that cannot print: the user is told, the document stays.
     settings().Text18.setText("9");
-    Form83& failing = prepare("1", "60", "10");
     answerPrinter();
-    user.click(failing.Command2);
+    user.click(w.Command2);
     ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(w.visible());
     EXPECT_EQ(stored(10001, "Status"), "F");
     EXPECT_EQ(storedLines(10001).size(), 1u);
 
     settings().Text18.setText("1");
-    Form83& again = prepare("1", "60", "10");
     answerPrinter();
-    user.click(again.Command2);
+    user.click(w.Command2);
+    EXPECT_FALSE(app.isLoaded<Form83>());
     EXPECT_EQ(storedLines(10001), (std::vector<std::string>{"Konsulttimmar;10;800;25", "Påminnelseavgift;1;60;0",
                                                             "Ränta;1;10;0"}));
     EXPECT_EQ(stored(10001, "Status"), "P");
@@ -372,7 +374,7 @@ TEST_F(ReminderPrintingTest, ACopyOfSomethingElseIsRefused)
     }
 }
 
-TEST_F(ReminderPrintingTest, ACancelledCopyPrintsNothingAndStillCloses)
+TEST_F(ReminderPrintingTest, ACancelledCopyPrintsNothingAndShowsTheWindowAgain)
 {
     invoices()->execute("UPDATE fakt SET Status = 'I' WHERE Fakturanr = 10001");
     openOn(10001);
@@ -380,7 +382,7 @@ TEST_F(ReminderPrintingTest, ACancelledCopyPrintsNothingAndStillCloses)
     answerPrinter(1, true);
     user.click(w.Command1);
     EXPECT_TRUE(printed->documents.empty());
-    EXPECT_FALSE(app.isLoaded<Form85>());
+    EXPECT_TRUE(w.visible());
     EXPECT_EQ(stored(10001, "Status"), "I");
 }
 

@@ -1,14 +1,20 @@
 // Overdue invoices in fakt, the editor on one of them, and the reminder
 // windows opened over it as the output choice opens them. The clock stands
-// at 2026-03-10 (EditorTest); the printer dialog is scripted and the
-// printer records.
+// at 2026-03-10 (EditorTest); the printer dialog is scripted, the printer
+// records, a recording mail interface stands in for the mail program and
+// the documents folder is the test's own.
 #pragma once
 
 #include "invoicing/editor/editor_fixture.h"
 #include "invoicing/reminders/reminder_dialog.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "platform/system/paths.h"
 #include "platform/system/runtime.h"
+#include "platform/system/shell.h"
+
+#include <filesystem>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -36,6 +42,14 @@ protected:
         // The delivered demonstration documents are not part of these tests.
         invoices()->execute("DELETE FROM fakt");
         settings().Text18.setText("1");
+        sys::setShell(mailProgram);
+        std::filesystem::create_directories(documents);
+        sys::setDocumentsFolder(documents);
+    }
+    ~RemindersTest() override
+    {
+        sys::setDocumentsFolder({});
+        sys::setShell(nullptr);
     }
 
     // Writes the document into fakt; its numeric cells empty where the
@@ -110,6 +124,16 @@ protected:
         }
         return out;
     }
+
+    // A stored field of the record of mail (Mailut.mdb).
+    std::string storedMail(const std::string& field)
+    {
+        auto rows = data::openWindowsPath("C:\\Tavrino\\mailut.mdb")->query("SELECT \"" + field + "\" FROM mail");
+        return rows.empty() ? "<none>" : data::displayText(rows.front().front());
+    }
+
+    std::shared_ptr<sys::RecordingShell> mailProgram = std::make_shared<sys::RecordingShell>();
+    std::filesystem::path documents = drive.root() / "Dokument";
 
     static data::Value number(const std::string& text)
     {
