@@ -36,6 +36,13 @@ void FormMsgF59::Form_Load() { centre(250); }
 
 void FormMsgF59::Command2_Click()
 {
+    // The question deletes the product current in the open price list; with
+    // the list closed meanwhile there is none, and no list is loaded hidden
+    // to delete its first product.
+    if (!app().isLoaded<Form13>()) {
+        unload();
+        return;
+    }
     try {
         auto& list = app().form<Form13>();
         list.setPanelVisible(false);

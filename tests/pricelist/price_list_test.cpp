@@ -311,6 +311,20 @@ TEST_F(PriceList, DeletingKeepsThreeProductsAndFitsTheGrid)
     EXPECT_EQ(storedNames().size(), 3u);
 }
 
+TEST_F(PriceList, TheDeletionQuestionOfAClosedListDeletesNothing)
+{
+    setProductNames({"Alfa", "Beta", "Gamma", "Delta"});
+    auto& w = openPriceList();
+    user.click(w.Command5);
+    user.click(w.Command2);
+    auto& question = app.form<pricelist::FormMsgF59>();
+    w.unload();
+    user.click(question.Command2);
+    EXPECT_FALSE(app.isLoaded<pricelist::FormMsgF59>());
+    EXPECT_FALSE(app.isLoaded<pricelist::Form13>()) << "no list is loaded hidden";
+    EXPECT_EQ(storedNames().size(), 4u);
+}
+
 TEST_F(PriceList, ARowThatCannotBeWrittenShowsTheProductNotice)
 {
     setProductNames({"Alfa", "Beta", "Gamma"});
