@@ -14,31 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 using namespace zk;
 using namespace zk::test;
-
-namespace {
-
-std::string pdfText(const std::filesystem::path& pdf)
-{
-    std::string out;
-    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
-} // namespace
 
 TEST(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
 {
