@@ -11,10 +11,12 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -40,6 +42,8 @@ Locale& current()
     return l;
 }
 
+std::uint64_t g_localeGeneration = 0;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // ---------------------------------------------------------------------------
@@ -57,11 +61,6 @@ void stripLeadingZeros(std::string& s)
 {
     const auto first = s.find_first_not_of('0');
     s.erase(0, first == std::string::npos ? s.size() : first);
-}
-
-bool isZero(const Decimal& d)
-{
-    return d.whole.empty() && d.fraction.find_first_not_of('0') == std::string::npos;
 }
 
 // The shortest decimal form that reads back as v.
@@ -164,20 +163,6 @@ double doubleOf(const Decimal& d)
     return d.negative && v != 0 ? -v : v;
 }
 
-std::string decimalText(const Decimal& d, bool keepTrailingZeros)
-{
-    std::string frac = d.fraction;
-    if (!keepTrailingZeros) {
-        const auto last = frac.find_last_not_of('0');
-        frac.erase(last == std::string::npos ? 0 : last + 1);
-    }
-    std::string out;
-    if (d.negative && !isZero(d)) out += '-';
-    out += d.whole.empty() ? "0" : d.whole;
-    if (!frac.empty()) out += current().decimal + frac;
-    return out;
-}
-
 // ---------------------------------------------------------------------------
 // The regional number reader
 
@@ -250,6 +235,153 @@ Decimal requireRegional(std::string_view text)
     auto d = readRegional(text);
     if (!d) fail(err::TypeMismatch);
     return *d;
+}
+
+// ---------------------------------------------------------------------------
+// Quick paths. Most numbers read and shown are plain: a field's "12,5", an
+// amount of a few digits. These are read and rounded in whole numbers here;
+// anything else, and any case these cannot be sure of, goes to the digit
+// strings above, so that both ways give the same.
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+
+// Powers of ten a double holds exactly.
+constexpr double kPow10Exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain number: ["-"] digits, at most one decimal sign, nothing else, and
+// at most 19 digits in all.
+struct PlainNumber {
+    bool negative = false;
+    std::uint64_t digits = 0;     // all digits as one whole number
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;   // the fraction's digits as a whole number
+    int fractionDigits = 0;
+};
+
+// The regional reader's result for a plain number, or nothing for any other
+// text. The decimal sign is the locale's, or "." when the text holds no
+// other (a text with both is not plain).
+std::optional<PlainNumber> readPlain(std::string_view s)
+{
+    const std::string& decimal = current().decimal;
+    if (decimal.size() != 1 || isDigit(decimal[0]) || decimal[0] == '-')
+        return std::nullopt;
+    PlainNumber n;
+    std::size_t i = 0;
+    if (!s.empty() && s[0] == '-') {
+        n.negative = true;
+        i = 1;
+    }
+    bool point = false;
+    int count = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            if (++count > 19)
+                return std::nullopt;
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            n.digits = n.digits * 10 + digit;
+            if (point) {
+                n.fraction = n.fraction * 10 + digit;
+                ++n.fractionDigits;
+            } else {
+                n.whole = n.whole * 10 + digit;
+            }
+        } else if (!point && (c == decimal[0] || c == '.')) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return n;
+}
+
+// The Currency of a plain number, rounded to 4 places with ties to even;
+// nothing when its whole part is too long for the quick way.
+std::optional<Currency> currencyOfPlain(const PlainNumber& n)
+{
+    if (n.whole >= kPow10[14])
+        return std::nullopt;
+    std::uint64_t raw = n.whole * 10000;
+    if (n.fractionDigits <= 4) {
+        raw += n.fraction * kPow10[4 - n.fractionDigits];
+    } else {
+        const std::uint64_t unit = kPow10[n.fractionDigits - 4];
+        const std::uint64_t rest = n.fraction % unit;
+        raw += n.fraction / unit;
+        if (2 * rest > unit || (2 * rest == unit && raw % 2 == 1))
+            ++raw;
+    }
+    const auto v = static_cast<std::int64_t>(raw);
+    return Currency::fromRaw(n.negative ? -v : v);
+}
+
+// The double nearest to a plain number, when both its digits and the power
+// of ten are exact in a double: one correctly rounded division then gives
+// the nearest, as the digit-string reading does.
+std::optional<double> doubleOfPlain(const PlainNumber& n)
+{
+    if (n.digits > (1ULL << 53) || n.fractionDigits >= static_cast<int>(std::size(kPow10Exact)))
+        return std::nullopt;
+    double v = static_cast<double>(n.digits);
+    if (n.fractionDigits > 0)
+        v /= kPow10Exact[n.fractionDigits];
+    return n.negative && v != 0 ? -v : v;
+}
+
+// |v| x 10^places rounded to a whole number, when that is sure to be the
+// rounding of v's shortest decimal form whichever way its ties go. That form
+// lies within half a unit in the last place of v's exact binary value, which
+// is worked with here; values that close to a tie are left to the digit
+// strings, and so are those too large, too small or too precise for the
+// quick way.
+std::optional<std::uint64_t> roundedScaled(double v, int places)
+{
+    if (v == 0)
+        return 0;
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff || places < 0 || places > 18)
+        return std::nullopt;   // subnormal, infinite or not a number
+    using Wide = unsigned __int128;
+    const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int shift = 1075 - biased;   // |v| = mantissa / 2^shift
+    if (shift < 2 || shift > 120)
+        return std::nullopt;
+    const Wide scaled = static_cast<Wide>(mantissa) * kPow10[places];
+    const Wide whole = scaled >> shift;
+    const Wide rest = scaled - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    // Half a unit in v's last place, in the units of rest, rounded up.
+    const Wide reach = kPow10[places] / 2 + 1;
+    if (2 * reach >= half || (rest + reach >= half && rest <= half + reach))
+        return std::nullopt;
+    const Wide n = whole + (rest > half ? 1 : 0);
+    if (n >= (static_cast<Wide>(1) << 62))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -524,7 +656,15 @@ struct NumberPattern {
     std::vector<Token> fraction;   // after it
     bool point = false;
     bool grouping = false;
+    int fractionPlaces = 0;        // placeholders after the point
+    int wholePlaceholders = 0;
+    int minWhole = 0;              // whole digits always shown ("0" from the first on)
+    int minFraction = 0;           // fraction digits always shown (up to the last "0")
+    std::size_t wholeLiteralBytes = 0;
+    std::size_t fractionLiteralBytes = 0;
 };
+
+bool isPlaceholder(const Token& t) { return t.kind == Token::Zero || t.kind == Token::Hash; }
 
 NumberPattern parseNumberPattern(std::string_view p)
 {
@@ -551,80 +691,127 @@ NumberPattern parseNumberPattern(std::string_view p)
             tokens.push_back({Token::Literal, std::string(1, c)});
         }
     }
-    auto isPlaceholder = [](const Token& t) { return t.kind == Token::Zero || t.kind == Token::Hash; };
     // Without a whole-part placeholder the whole digits still show, just
     // before the decimal point (or at the end).
     if (std::none_of(out.whole.begin(), out.whole.end(), isPlaceholder))
         out.whole.push_back({Token::Hash, {}});
+    bool zeroSeen = false;
+    for (const auto& t : out.whole) {
+        if (t.kind == Token::Zero) zeroSeen = true;
+        if (isPlaceholder(t)) {
+            ++out.wholePlaceholders;
+            if (zeroSeen) ++out.minWhole;
+        } else {
+            out.wholeLiteralBytes += t.text.size();
+        }
+    }
+    for (const auto& t : out.fraction) {
+        if (!isPlaceholder(t)) {
+            out.fractionLiteralBytes += t.text.size();
+            continue;
+        }
+        ++out.fractionPlaces;
+        if (t.kind == Token::Zero) out.minFraction = out.fractionPlaces;
+    }
     return out;
 }
 
-std::string formatDecimal(Decimal d, std::string_view pattern)
+// A pattern parsed once: patterns are the program's own few texts. The
+// reference holds until the next call.
+const NumberPattern& numberPattern(std::string_view pattern)
+{
+    thread_local std::vector<std::pair<std::string, NumberPattern>> parsed;
+    for (const auto& [text, p] : parsed) {
+        if (text == pattern) return p;
+    }
+    if (parsed.size() >= 64) parsed.clear();
+    parsed.emplace_back(std::string(pattern), parseNumberPattern(pattern));
+    return parsed.back().second;
+}
+
+// A number rounded to the pattern's fraction places, laid out in it: its
+// whole digits without leading zeros ("" for none) and exactly as many
+// fraction digits as the pattern has places.
+std::string layOut(bool negative, std::string_view digits, std::string_view fraction, const NumberPattern& p)
 {
     const Locale& loc = current();
-    const NumberPattern p = parseNumberPattern(pattern);
-    auto count = [](const std::vector<Token>& ts, auto pred) {
-        return static_cast<int>(std::count_if(ts.begin(), ts.end(), pred));
+    // The whole part is written backwards from its end, the fraction on
+    // from there; room for both is counted first.
+    const std::size_t shown = std::max(digits.size(), static_cast<std::size_t>(p.minWhole));
+    const std::size_t wholeRoom = shown * (1 + loc.grouping.size()) + p.wholeLiteralBytes + 1;
+    const std::size_t room = wholeRoom + loc.decimal.size() + p.fractionLiteralBytes + fraction.size();
+    char onStack[128];
+    std::string onHeap;
+    char* buf = onStack;
+    if (room > sizeof onStack) {
+        onHeap.resize(room);
+        buf = onHeap.data();
+    }
+    char* const wholeEnd = buf + wholeRoom;
+    char* first = wholeEnd;
+    auto put = [&first](std::string_view text) {
+        first -= text.size();
+        std::copy(text.begin(), text.end(), first);
     };
-    const auto isPlaceholder = [](const Token& t) { return t.kind == Token::Zero || t.kind == Token::Hash; };
-    const int fracPlaces = count(p.fraction, isPlaceholder);
-    roundDecimal(d, fracPlaces, Ties::AwayFromZero);
 
     // Whole part: digits fill the placeholders from the right; the leftmost
     // placeholder takes all digits left over. "0" placeholders from the
     // first one on force digits.
-    int minWhole = 0;
-    {
-        bool zeroSeen = false;
-        for (const auto& t : p.whole) {
-            if (t.kind == Token::Zero) zeroSeen = true;
-            if (zeroSeen && isPlaceholder(t)) ++minWhole;
-        }
-    }
-    std::string digits = d.whole;
-    if (static_cast<int>(digits.size()) < minWhole)
-        digits.insert(0, static_cast<std::size_t>(minWhole) - digits.size(), '0');
-
-    std::vector<std::string> pieces;   // built right to left
-    int left = static_cast<int>(digits.size());
-    int emitted = 0;
+    const std::size_t padding = shown - digits.size();
+    std::size_t left = shown;   // digits still to place
+    std::size_t emitted = 0;
     auto emitDigit = [&]() {
-        if (p.grouping && emitted > 0 && emitted % 3 == 0) pieces.push_back(loc.grouping);
-        pieces.emplace_back(1, digits[static_cast<std::size_t>(--left)]);
+        if (p.grouping && emitted > 0 && emitted % 3 == 0) put(loc.grouping);
+        --left;
+        *--first = left < padding ? '0' : digits[left - padding];
         ++emitted;
     };
-    int placeholdersLeft = count(p.whole, isPlaceholder);
+    int placeholdersLeft = p.wholePlaceholders;
     for (auto it = p.whole.rbegin(); it != p.whole.rend(); ++it) {
         if (it->kind == Token::Literal) {
-            pieces.push_back(it->text);
+            put(it->text);
         } else if (--placeholdersLeft == 0) {
             while (left > 0) emitDigit();
         } else if (left > 0) {
             emitDigit();
         }
     }
-    std::string out;
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) out += *it;
+    const bool zero = digits.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
+    if (negative && !zero) *--first = '-';
 
+    char* last = wholeEnd;
     if (p.point) {
-        out += loc.decimal;
+        last = std::copy(loc.decimal.begin(), loc.decimal.end(), last);
         // Trailing zeros beyond the last "0" placeholder are dropped.
-        int minFrac = 0;
-        for (int k = 0, i = 0; k < static_cast<int>(p.fraction.size()); ++k) {
-            if (!isPlaceholder(p.fraction[static_cast<std::size_t>(k)])) continue;
-            ++i;
-            if (p.fraction[static_cast<std::size_t>(k)].kind == Token::Zero) minFrac = i;
-        }
-        int keep = fracPlaces;
-        while (keep > minFrac && d.fraction[static_cast<std::size_t>(keep - 1)] == '0') --keep;
+        int keep = p.fractionPlaces;
+        while (keep > p.minFraction && fraction[static_cast<std::size_t>(keep - 1)] == '0') --keep;
         int i = 0;
         for (const auto& t : p.fraction) {
-            if (t.kind == Token::Literal) out += t.text;
-            else if (i < keep) out += d.fraction[static_cast<std::size_t>(i++)];
+            if (t.kind == Token::Literal) last = std::copy(t.text.begin(), t.text.end(), last);
+            else if (i < keep) *last++ = fraction[static_cast<std::size_t>(i++)];
         }
     }
-    if (d.negative && !isZero(d)) out.insert(0, "-");
-    return out;
+    return std::string(first, last);
+}
+
+std::string layOut(const Decimal& d, const NumberPattern& p) { return layOut(d.negative, d.whole, d.fraction, p); }
+
+// The magnitude n / 10^places, rounded to the pattern's places already.
+std::string layOutScaled(bool negative, std::uint64_t n, const NumberPattern& p)
+{
+    const int places = p.fractionPlaces;
+    const std::uint64_t unit = kPow10[places];
+    char whole[24];
+    char* end = whole;
+    if (n / unit != 0) end = std::to_chars(whole, whole + sizeof whole, n / unit).ptr;
+    char fraction[20];
+    std::uint64_t rest = n % unit;
+    for (int i = places - 1; i >= 0; --i) {
+        fraction[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return layOut(negative, std::string_view(whole, static_cast<std::size_t>(end - whole)),
+                  std::string_view(fraction, static_cast<std::size_t>(places)), p);
 }
 
 bool isDatePattern(std::string_view p)
@@ -652,8 +839,17 @@ std::optional<DateSerial>& fixedClock()
 // ---------------------------------------------------------------------------
 
 const Locale& locale() { return current(); }
-void setLocale(const Locale& l) { current() = l; }
-void resetLocale() { current() = Locale{}; }
+std::uint64_t localeGeneration() { return g_localeGeneration; }
+void setLocale(const Locale& l)
+{
+    current() = l;
+    ++g_localeGeneration;
+}
+void resetLocale()
+{
+    current() = Locale{};
+    ++g_localeGeneration;
+}
 
 // A double cannot hold the type's own limits: the double nearest to each
 // (stored for it in a file) stands for it, and only what lies beyond
@@ -666,6 +862,10 @@ Currency Currency::fromDouble(double v)
         return most;
     if (v == least.toDouble())
         return least;
+    if (auto n = roundedScaled(v, 4)) {
+        const auto raw = static_cast<std::int64_t>(*n);
+        return fromRaw(std::signbit(v) ? -raw : raw);
+    }
     return currencyOf(decimalOf(v));
 }
 
@@ -766,9 +966,23 @@ double val(std::string_view t)
     return negative ? -v : v;
 }
 
-Currency ccur(std::string_view text) { return currencyOf(requireRegional(text)); }
+Currency ccur(std::string_view text)
+{
+    if (auto plain = readPlain(text)) {
+        if (auto c = currencyOfPlain(*plain)) return *c;
+    }
+    return currencyOf(requireRegional(text));
+}
+
 Currency ccur(double v) { return Currency::fromDouble(v); }
-double cdbl(std::string_view text) { return doubleOf(requireRegional(text)); }
+
+double cdbl(std::string_view text)
+{
+    if (auto plain = readPlain(text)) {
+        if (auto v = doubleOfPlain(*plain)) return *v;
+    }
+    return doubleOf(requireRegional(text));
+}
 
 bool isNumeric(std::string_view text)
 {
@@ -822,7 +1036,30 @@ std::string cstr(double v)
     return out;
 }
 
-std::string cstr(Currency v) { return decimalText(decimalOf(v), false); }
+std::string cstr(Currency v)
+{
+    // The whole digits, and the fraction's without its trailing zeros.
+    const std::int64_t raw = v.raw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    char buf[32];
+    char* end = buf;
+    if (raw < 0) *end++ = '-';
+    end = std::to_chars(end, buf + sizeof buf, magnitude / 10000).ptr;
+    std::string out(buf, end);
+    std::uint64_t fraction = magnitude % 10000;
+    if (fraction != 0) {
+        char digits[4];
+        for (int i = 3; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        std::size_t length = 4;
+        while (digits[length - 1] == '0') --length;
+        out += current().decimal;
+        out.append(digits, length);
+    }
+    return out;
+}
 
 std::string str(std::int64_t v)
 {
@@ -834,13 +1071,30 @@ std::string format(double v, std::string_view pattern)
     if (pattern.empty()) return cstr(v);
     if (isDatePattern(pattern) || equalsNoCase(pattern, "Short Date") || equalsNoCase(pattern, "Short Time"))
         return formatDate(v, pattern);
-    return formatDecimal(decimalOf(v), pattern);
+    const NumberPattern& p = numberPattern(pattern);
+    if (auto n = roundedScaled(v, p.fractionPlaces))
+        return layOutScaled(std::signbit(v), *n, p);
+    Decimal d = decimalOf(v);
+    roundDecimal(d, p.fractionPlaces, Ties::AwayFromZero);
+    return layOut(d, p);
 }
 
 std::string format(Currency v, std::string_view pattern)
 {
     if (pattern.empty()) return cstr(v);
-    return formatDecimal(decimalOf(v), pattern);
+    const NumberPattern& p = numberPattern(pattern);
+    if (p.fractionPlaces <= 4) {
+        // Ten-thousandths rounded to fewer places, halves away from zero.
+        const std::int64_t raw = v.raw();
+        const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+        const std::uint64_t unit = kPow10[4 - p.fractionPlaces];
+        std::uint64_t n = magnitude / unit;
+        if (2 * (magnitude % unit) >= unit && unit > 1) ++n;
+        return layOutScaled(raw < 0, n, p);
+    }
+    Decimal d = decimalOf(v);
+    roundDecimal(d, p.fractionPlaces, Ties::AwayFromZero);
+    return layOut(d, p);
 }
 
 DateSerial dateSerial(int year, int month, int day)

@@ -23,6 +23,9 @@ struct Locale {
 const Locale& locale();
 void setLocale(const Locale& l);
 void resetLocale();
+// Counts the switches of the settings: a text made under them may be kept
+// for as long as this stays the same.
+std::uint64_t localeGeneration();
 
 // Signed 64-bit count of 1/10000. Sums and differences are exact; products
 // and quotients round to 4 decimals, ties to even (two Currency values from

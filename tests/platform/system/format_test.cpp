@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -72,6 +73,38 @@ TEST_F(FormatTest, NumberPatternsOfCurrencyAgree)
         SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
         EXPECT_EQ(format(Currency::fromDouble(c.value), c.pattern), grouped(c.expected));
     }
+}
+
+// A double is formatted from its shortest decimal text: one whose text is a
+// tie rounds away from zero, the doubles beside it the way their own texts
+// go, at every size.
+TEST_F(FormatTest, DoublesRoundFromTheirShortestText)
+{
+    struct Case { double value; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {2.675, "0.00", "2,68"}, {std::nextafter(2.675, 3.0), "0.00", "2,68"},
+        {std::nextafter(2.675, 0.0), "0.00", "2,67"}, {-2.675, "0.00", "-2,68"},
+        {0.005, "0.00", "0,01"}, {0.0049999999999999, "0.00", "0,00"}, {-0.5, "0", "-1"},
+        {123456789.125, "0.00", "123456789,13"}, {1e17, "0.00", "100000000000000000,00"},
+        {9007199254740993.0, "0", "9007199254740992"},
+        {1e-20, "0.00", "0,00"}, {-1e-20, "0.00", "0,00"}, {5e-324, "0.0", "0,0"}, {-0.0, "0.00", "0,00"},
+        {12.5, "0.000000000000000000", "12,500000000000000000"}, {0.1, "0.0000000000000000000", "0,1000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(format(c.value, c.pattern), c.expected);
+    }
+}
+
+// Each pattern formats the same whatever was formatted before it.
+TEST_F(FormatTest, ManyPatternsInTurnEachFormatAsAlone)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int width = 1; width <= 100; ++width)
+            EXPECT_EQ(format(1234.5, std::string(static_cast<std::size_t>(width), '#') + ".00"), "1234,50");
+    }
+    EXPECT_EQ(format(ccur("0,5"), "#.0"), ",5");
+    EXPECT_EQ(format(1234.5, "\"Summa \"##,###0.00\" kr\""), "Summa 1\u00A0234,50 kr");
 }
 
 TEST_F(FormatTest, CurrencyIsFormattedFromItsExactValue)

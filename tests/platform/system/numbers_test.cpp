@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 using namespace zk;
@@ -72,6 +74,38 @@ TEST_F(NumbersTest, RegionalReadersTakeLocaleNumbers)
     }
 }
 
+// Numbers as fields hold them, at the edges of what a 64-bit whole number
+// and a double hold exactly: long whole parts, long fractions, ties.
+TEST_F(NumbersTest, RegionalReadersAreExactAtTheEdgesOfLongNumbers)
+{
+    constexpr std::int64_t kOverflows = INT64_MIN + 1;   // ccur raises Overflow
+    struct Case { const char* text; std::int64_t raw; double dbl; };
+    const Case cases[] = {
+        {"0,1", 1000, 0.1}, {"-0", 0, 0.0}, {"5.", 50000, 5}, {"-,25", -2500, -0.25},
+        {"99999999999999,9999", 999999999999999999, 99999999999999.9999},
+        {"100000000000000", 1000000000000000000, 1e14},
+        {"922337203685477", 9223372036854770000, 922337203685477.0},
+        // rounding to four places, ties to even
+        {"0,00005", 0, 0.00005}, {"0,00015", 2, 0.00015}, {"-0,00025", -2, -0.00025},
+        {"0,000050000000000001", 1, 0.000050000000000001}, {"0,000049999999999999", 0, 0.000049999999999999},
+        {",0000000000000000001", 0, 1e-19}, {"0,1000000000000000000001", 1000, 0.1},
+        // beyond 2^53 a double holds every other whole number, ties to even
+        {"9007199254740992", kOverflows, 9007199254740992.0}, {"9007199254740993", kOverflows, 9007199254740992.0},
+        {"9007199254740995", kOverflows, 9007199254740996.0}, {"9007199254740993,0", kOverflows, 9007199254740992.0},
+        {"1234567890123456789", kOverflows, 1234567890123456789.0},
+        {"12345678901234567890", kOverflows, 12345678901234567890.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.raw == kOverflows)
+            EXPECT_EQ(errorNumberOf([&] { ccur(c.text); }), err::Overflow);
+        else
+            EXPECT_EQ(ccur(c.text).raw(), c.raw);
+        EXPECT_EQ(cdbl(c.text), c.dbl);
+    }
+    EXPECT_FALSE(std::signbit(cdbl("-0")));
+}
+
 TEST_F(NumbersTest, RegionalReadersRefuseNonNumbers)
 {
     const char* cases[] = {"", " ", "abc", "-", ",", "1,2,5", "12.5.1", "1.234,5",
@@ -111,6 +145,17 @@ TEST_F(NumbersTest, ReadersFollowASwitchedLocale)
     EXPECT_EQ(ccur("1,234.50").raw(), 12345000);
     EXPECT_FALSE(isNumeric("1.234,50"));
     EXPECT_EQ(cstr(1.5), "1.5");
+    EXPECT_EQ(cdbl("-1.5"), -1.5);
+    EXPECT_EQ(cstr(ccur("-0.25")), "-0.25");
+    EXPECT_EQ(cdbl("1,5"), 15);   // a grouping sign
+    // A decimal sign of more than one byte.
+    Locale dotted;
+    dotted.decimal = "\u00B7";
+    setLocale(dotted);
+    EXPECT_EQ(ccur("1\u00B75").raw(), 15000);
+    EXPECT_EQ(cdbl("-1\u00B725"), -1.25);
+    EXPECT_EQ(cdbl("1.5"), 1.5);
+    EXPECT_EQ(cstr(ccur("2\u00B75")), "2\u00B75");
     resetLocale();
     EXPECT_EQ(cstr(1.5), "1,5");
 }
@@ -161,6 +206,42 @@ TEST_F(NumbersTest, CurrencyFromDoubleRoundsItsDecimalFormToEven)
         EXPECT_EQ(ccur(c.v).raw(), c.raw);
     }
     EXPECT_EQ(errorNumberOf([] { Currency::fromDouble(1e15); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { Currency::fromDouble(std::nan("")); }), err::Overflow);
+    EXPECT_EQ(Currency::fromDouble(-0.0).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(5e-324).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(-1e-300).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(1234567.00005).raw(), 12345670000);
+    EXPECT_EQ(Currency::fromDouble(-1234567.00015).raw(), -12345670002);
+}
+
+// A double becomes the amount its shortest decimal text reads as: checked
+// on every tie of four places in runs of amounts small and large, and on the
+// nearest doubles either side of each.
+TEST_F(NumbersTest, CurrencyFromDoubleIsTheAmountOfItsShortestText)
+{
+    int compared = 0;
+    for (std::int64_t whole : {0LL, 7LL, 1234567LL, 98765432101LL}) {
+        for (int k = 0; k < 2000; ++k) {
+            const std::string tie = std::to_string(whole) + "," + std::to_string(10000 + k * 5).substr(1) + "5";
+            for (double sign : {1.0, -1.0}) {
+                double v = sign * cdbl(tie);
+                double up = v, down = v;
+                for (int step = 0; step < 3; ++step) {
+                    for (double x : {v, up, down}) {
+                        char text[64];
+                        auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
+                        const std::string shortest(text, end);
+                        if (Currency::fromDouble(x).raw() != ccur(shortest).raw())
+                            ADD_FAILURE() << shortest;
+                        ++compared;
+                    }
+                    up = std::nextafter(up, INFINITY);
+                    down = std::nextafter(down, -INFINITY);
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 TEST_F(NumbersTest, WholeNumberConversionsRoundHalfToEven)
