@@ -316,8 +316,29 @@ void Form4013::setDetailVisible(bool visible)
 
 void Form4013::showValue()
 {
-    // A field that is not an amount leaves the box as it was.
-    quietly([this] { Text6.setText(holdingValueText(Text17.text(), Text4.text())); });
+    // A field that is not an amount leaves the box as it was. A move to
+    // another item comes here for each of the two fields it fills and again
+    // once it has filled them all: the same two texts give the same value,
+    // which is worked out once.
+    quietly([this] {
+        const std::string& holding = Text17.text();
+        const std::string& price = Text4.text();
+        const std::uint64_t locale = rt::localeGeneration();
+        if (!value_.made || value_.holding != holding || value_.price != price || value_.locale != locale) {
+            value_.made = false;
+            try {
+                value_.text = holdingValueText(holding, price);
+            } catch (const RuntimeError&) {
+                value_.text.reset();
+            }
+            value_.holding = holding;
+            value_.price = price;
+            value_.locale = locale;
+            value_.made = true;
+        }
+        if (value_.text)
+            Text6.setText(*value_.text);
+    });
 }
 
 void Form4013::Text9_GotFocus()

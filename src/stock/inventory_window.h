@@ -28,9 +28,12 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace zk::stock {
 
@@ -150,6 +153,16 @@ private:
     int location_ = 0;
     int opening_ = 0;
     std::set<int> reportedFailures_;
+    // The value box's last computation: the two texts, the regional settings
+    // it was made under, and its text (none when they were no amounts).
+    struct ValueComputed {
+        bool made = false;
+        std::string holding;
+        std::string price;
+        std::uint64_t locale = 0;
+        std::optional<std::string> text;
+    };
+    ValueComputed value_;
 };
 
 // Closes the inventory window when it is open. Its close writes the item

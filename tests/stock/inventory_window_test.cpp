@@ -395,6 +395,28 @@ TEST_F(InventoryWindow, TheValueBoxIsHoldingTimesPriceWhateverTheQuantity)
     EXPECT_EQ(w.Text6.text(), "7,50");
 }
 
+// The value box follows both numbers of every item moved to, and the
+// regional settings in force when it is shown again on the same texts.
+TEST_F(InventoryWindow, TheValueBoxFollowsBothNumbersAndTheRegionalSettings)
+{
+    setItems(9, {{"Lim", "", "2", "10", "1", "st"}, {"Spik", "", "2", "15", "1", "ask"},
+                 {"Skruv", "", "4", "15", "1", "ask"}, {"Kartong", "", "3", "2,5", "1", "st"}});
+    auto& w = openLocation(9);
+    const char* shown[] = {"20,00", "30,00", "60,00", "7,50"};
+    for (int row : {0, 1, 2, 3, 2, 0, 3}) {
+        SCOPED_TRACE(row);
+        user.selectGridRow(w.DBGrid1, row);
+        EXPECT_EQ(w.Text6.text(), shown[row]);
+    }
+    rt::Locale english;
+    english.decimal = ".";
+    english.grouping = ",";
+    rt::setLocale(english);
+    user.click(w.Command8);
+    EXPECT_EQ(w.Text6.text(), "75.00") << "\"2,5\" is 25 with a grouping comma";
+    rt::resetLocale();
+}
+
 TEST_F(InventoryWindow, ANameTypedForTheLocationIsStoredWhenTheWindowCloses)
 {
     stockDb()->execute("UPDATE Navn SET Navn = '' WHERE rowid = (SELECT rowid FROM Navn ORDER BY rowid LIMIT 1 OFFSET 5)");
