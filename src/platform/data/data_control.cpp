@@ -255,12 +255,14 @@ void DataControl::fillBound()
 {
     std::vector<forms::Control*> controls = bound_;   // a Change handler may rebind
     for (forms::Control* c : controls) {
-        if (std::find(bound_.begin(), bound_.end(), c) == bound_.end())
+        auto at = std::find(bound_.begin(), bound_.end(), c);
+        if (at == bound_.end())
             continue;
+        Recordset::FieldPlace& place = places_[static_cast<std::size_t>(at - bound_.begin())];
         std::string shown;
-        if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field)) {
+        if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
             try {
-                shown = rs_->text(c->binding()->field);
+                shown = rs_->text(c->binding()->field, place);
             } catch (const RuntimeError&) {
                 shown.clear();  // a row deleted elsewhere shows empty
             }
@@ -441,15 +443,24 @@ void DataControl::browse(Arrow arrow)
 
 void DataControl::attach(forms::Control& bound)
 {
-    if (std::find(bound_.begin(), bound_.end(), &bound) == bound_.end())
+    auto at = std::find(bound_.begin(), bound_.end(), &bound);
+    if (at == bound_.end()) {
         bound_.push_back(&bound);
+        places_.emplace_back();
+    } else {
+        places_[static_cast<std::size_t>(at - bound_.begin())] = {};
+    }
     if (rs_ && rs_->hasCurrent() && rs_->hasField(bound.binding()->field))
         bound.setBoundValue(rs_->text(bound.binding()->field));
 }
 
 void DataControl::detach(forms::Control& bound)
 {
-    bound_.erase(std::remove(bound_.begin(), bound_.end(), &bound), bound_.end());
+    auto at = std::find(bound_.begin(), bound_.end(), &bound);
+    if (at != bound_.end()) {
+        places_.erase(places_.begin() + (at - bound_.begin()));
+        bound_.erase(at);
+    }
     collected_.erase(std::remove(collected_.begin(), collected_.end(), &bound), collected_.end());
 }
 

@@ -126,6 +126,7 @@ private:
     std::string caption_;
     std::unique_ptr<Recordset> rs_;
     std::vector<forms::Control*> bound_;
+    std::vector<Recordset::FieldPlace> places_;   // where each bound control's field stands
     std::vector<forms::Control*> collected_;   // put into the record by updating()
     bool refilling_ = true;                    // recordChanged refills the bound controls
     int leaving_ = -1;                         // the action of the record left, until recordChanged

@@ -14,6 +14,7 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,12 @@ std::string upperAscii(std::string_view s)
     for (char& c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::uint64_t newFieldsVersion()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 // Field names compare and hash without regard to ASCII letter case.
@@ -420,6 +427,9 @@ struct Recordset::Impl {
     bool allFields = true;          // fields are the table's (not a query's list)
     std::vector<FieldInfo> fields;
     mutable std::unordered_map<std::string, std::size_t, FieldNameHash, FieldNameEqual> fieldPositions;
+    // Names this list of fields apart from every other, in any recordset:
+    // a new number whenever the list may have changed.
+    std::uint64_t fieldsVersion = newFieldsVersion();
 
     std::vector<std::int64_t> rows;
     bool ascending = true;          // row ids rising: table order, found by halving
@@ -536,8 +546,10 @@ struct Recordset::Impl {
             }
             snapRows = std::move(b);
         } else {
-            if (allFields)
+            if (allFields) {
                 fields = db->fields(table);
+                fieldsVersion = newFieldsVersion();
+            }
             rows = db->wholeNumbers(rowsSql, params);
             orderRead = db->changeCount();
         }
@@ -1463,6 +1475,17 @@ bool Recordset::hasField(const std::string& name) const
     return d->findField(name) >= 0;
 }
 
+bool Recordset::hasField(const std::string& name, FieldPlace& place) const
+{
+    if (place.fields == d->fieldsVersion)
+        return true;
+    int i = d->findField(name);
+    if (i < 0)
+        return false;
+    place = {d->fieldsVersion, static_cast<std::size_t>(i)};
+    return true;
+}
+
 bool Recordset::bof() const { return d->rows.empty() || (!d->deleted && d->pos < 0); }
 
 bool Recordset::eof() const { return d->rows.empty() || d->pos >= d->size(); }
@@ -1634,6 +1657,14 @@ std::string Recordset::text(const std::string& field) const
     d->sync();
     std::size_t i = d->fieldIndex(field);
     return displayText(d->valueAt(i), d->fields[i]);
+}
+
+std::string Recordset::text(const std::string& field, FieldPlace& place) const
+{
+    d->sync();
+    if (place.fields != d->fieldsVersion)
+        place = {d->fieldsVersion, d->fieldIndex(field)};
+    return displayText(d->valueAt(place.index), d->fields[place.index]);
 }
 
 double Recordset::number(const std::string& field) const

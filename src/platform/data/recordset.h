@@ -7,6 +7,8 @@
 
 #include "platform/data/database.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +95,15 @@ public:
     const std::string& table() const { return table_; }
     const std::vector<FieldInfo>& fields() const;
     bool hasField(const std::string& name) const;
+    // Where a field stands, found by its name once and known from then on
+    // for as long as the recordset's fields stay the same: a bound control
+    // keeps it to show its field on every move. The calls that take one are
+    // the calls above and below without it, found through the place.
+    struct FieldPlace {
+        std::uint64_t fields = 0;   // which list of fields; 0 for none yet
+        std::size_t index = 0;
+    };
+    bool hasField(const std::string& name, FieldPlace& place) const;
 
     bool bof() const;
     bool eof() const;
@@ -135,6 +146,7 @@ public:
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;
     std::string text(const std::string& field) const;     // display text
+    std::string text(const std::string& field, FieldPlace& place) const;
     double number(const std::string& field) const;        // Null and "" read 0
     void setValue(const std::string& field, const Value& v);
     // Text as a bound control writes it: numeric fields are read with the

@@ -354,6 +354,33 @@ TEST_F(DataControlTest, RefreshSeesEveryRowAfterItsOwnAndOtherWrites)
     EXPECT_EQ(f.Text1.text(), "Banan");
 }
 
+// A bound control shows its own field whatever else changes: bound to
+// another field, the file's fields rearranged, its field gone.
+TEST_F(DataControlTest, BoundControlsFollowTheirFieldsAsTheFieldsChange)
+{
+    TestForm& f = load();
+    f.Text2.bind(f.Data1, "Antall");
+    EXPECT_EQ(f.Text2.text(), "3");
+    f.Data1.recordset().moveNext();
+    EXPECT_EQ(f.Text2.text(), "1");
+    EXPECT_EQ(f.Text3.text(), "10");
+
+    db->execute("ALTER TABLE Kunde DROP COLUMN Tlf");
+    db->execute("ALTER TABLE Kunde ADD COLUMN Tlf TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH");
+    db->execute("ALTER TABLE Kunde DROP COLUMN Antall");
+    db->close();   // as when the file is replaced: its fields are read again
+    f.Data1.recordset().movePrevious();
+    EXPECT_EQ(f.Text1.text(), "Zebra");
+    EXPECT_EQ(f.Text3.text(), "2,5") << "Pris is the second field now";
+    EXPECT_EQ(f.Text2.text(), "") << "no such field";
+    f.Text2.bind(f.Data1, "Tlf");
+    f.Data1.refresh();
+    f.Data1.recordset().moveNext();
+    EXPECT_EQ(f.Text1.text(), "Apple");
+    EXPECT_EQ(f.Text3.text(), "10");
+    EXPECT_EQ(f.Text2.text(), "");
+}
+
 TEST_F(DataControlTest, ClosingByTheUserWritesTheRecord)
 {
     TestForm& f = load();
