@@ -253,16 +253,27 @@ void DataControl::updateRecord()
 
 void DataControl::fillBound()
 {
-    std::vector<forms::Control*> controls = bound_;   // a Change handler may rebind
+    // A Change handler may rebind, or move to another record and fill
+    // again: the controls are taken as they stand, into a list of this
+    // call's own.
+    std::vector<forms::Control*> nested;
+    std::vector<forms::Control*>& controls = filling_ ? nested : fillList_;
+    controls.assign(bound_.begin(), bound_.end());
+    ++filling_;
+    struct Done {
+        int& depth;
+        ~Done() { --depth; }
+    } done{filling_};
+    std::string shown;
     for (forms::Control* c : controls) {
         auto at = std::find(bound_.begin(), bound_.end(), c);
         if (at == bound_.end())
             continue;
         Recordset::FieldPlace& place = places_[static_cast<std::size_t>(at - bound_.begin())];
-        std::string shown;
+        shown.clear();
         if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
             try {
-                shown = rs_->text(c->binding()->field, place);
+                rs_->text(c->binding()->field, place, shown);
             } catch (const RuntimeError&) {
                 shown.clear();  // a row deleted elsewhere shows empty
             }
@@ -296,16 +307,24 @@ forms::DataGrid* DataControl::grid() const
 
 void DataControl::refreshGrids(bool currentMoved)
 {
-    for (forms::Control* c : form().controls()) {
-        if (c->kind() == forms::ControlKind::DataGrid) {
-            auto* g = static_cast<forms::DataGrid*>(c);
-            if (g->source() != static_cast<forms::GridSource*>(this))
-                continue;
-            if (currentMoved)
-                g->refreshCurrent();
-            else
-                g->refreshView();
+    // The window's grids, found again only when its controls changed; each
+    // shows this control's records while its source is this control.
+    const forms::Form& f = form();
+    if (gridsFound_ != f.controlsVersion()) {
+        grids_.clear();
+        for (forms::Control* c : f.controls()) {
+            if (c->kind() == forms::ControlKind::DataGrid)
+                grids_.push_back(static_cast<forms::DataGrid*>(c));
         }
+        gridsFound_ = f.controlsVersion();
+    }
+    for (forms::DataGrid* g : grids_) {
+        if (g->source() != static_cast<forms::GridSource*>(this))
+            continue;
+        if (currentMoved)
+            g->refreshCurrent();
+        else
+            g->refreshView();
     }
 }
 

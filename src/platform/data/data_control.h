@@ -127,6 +127,10 @@ private:
     std::unique_ptr<Recordset> rs_;
     std::vector<forms::Control*> bound_;
     std::vector<Recordset::FieldPlace> places_;   // where each bound control's field stands
+    std::vector<forms::DataGrid*> grids_;           // the window's grids, as of gridsFound_
+    std::vector<forms::Control*> fillList_;         // the controls being filled
+    int filling_ = 0;                               // fills under way, one within another
+    std::uint64_t gridsFound_ = ~std::uint64_t{0};
     std::vector<forms::Control*> collected_;   // put into the record by updating()
     bool refilling_ = true;                    // recordChanged refills the bound controls
     int leaving_ = -1;                         // the action of the record left, until recordChanged

@@ -567,6 +567,15 @@ Value Rows::value(std::size_t row, std::size_t column) const
     }
 }
 
+void Rows::displayText(std::size_t row, std::size_t column, const FieldInfo& field, std::string& out) const
+{
+    const Cell& cell = cells_[row * width_ + column];
+    if (cell.kind == Cell::Text)
+        out.assign(buffer_, cell.at, cell.size);
+    else
+        out = data::displayText(value(row, column), field);
+}
+
 std::int64_t Rows::wholeNumber(std::size_t row, std::size_t column) const
 {
     const Cell& cell = cells_[row * width_ + column];

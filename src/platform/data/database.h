@@ -54,6 +54,9 @@ public:
     std::size_t width() const { return width_; }
     std::size_t size() const { return width_ ? cells_.size() / width_ : 0; }
     Value value(std::size_t row, std::size_t column) const;
+    // The cell as a bound control shows its field (displayText), written
+    // into out.
+    void displayText(std::size_t row, std::size_t column, const FieldInfo& field, std::string& out) const;
     // A whole-number column (a row id); 0 for anything else.
     std::int64_t wholeNumber(std::size_t row, std::size_t column) const;
     void append(const std::vector<Value>& row);

@@ -371,6 +371,10 @@ struct RowRef {
     explicit operator bool() const { return static_cast<bool>(block); }
     std::size_t fieldCount() const { return block->data.width() - block->first; }
     Value field(std::size_t i) const { return block->data.value(index, block->first + i); }
+    void fieldText(std::size_t i, const FieldInfo& info, std::string& out) const
+    {
+        block->data.displayText(index, block->first + i, info, out);
+    }
     std::vector<Value> fields() const
     {
         std::vector<Value> out;
@@ -1659,12 +1663,18 @@ std::string Recordset::text(const std::string& field) const
     return displayText(d->valueAt(i), d->fields[i]);
 }
 
-std::string Recordset::text(const std::string& field, FieldPlace& place) const
+void Recordset::text(const std::string& field, FieldPlace& place, std::string& out) const
 {
     d->sync();
     if (place.fields != d->fieldsVersion)
         place = {d->fieldsVersion, d->fieldIndex(field)};
-    return displayText(d->valueAt(place.index), d->fields[place.index]);
+    const std::size_t i = place.index;
+    // A stored value is shown straight from the rows read; a value set and
+    // not yet written as valueAt gives it.
+    if (d->pending.empty() && mode_ != EditMode::AddNew)
+        d->current().fieldText(i, d->fields[i], out);
+    else
+        out = displayText(d->valueAt(i), d->fields[i]);
 }
 
 double Recordset::number(const std::string& field) const

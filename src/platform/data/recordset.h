@@ -146,7 +146,7 @@ public:
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;
     std::string text(const std::string& field) const;     // display text
-    std::string text(const std::string& field, FieldPlace& place) const;
+    void text(const std::string& field, FieldPlace& place, std::string& out) const;
     double number(const std::string& field) const;        // Null and "" read 0
     void setValue(const std::string& field, const Value& v);
     // Text as a bound control writes it: numeric fields are read with the

@@ -108,11 +108,16 @@ Control* findButton(const std::vector<Control*>& controls, bool wantDefault)
 Control* Form::defaultButton() const { return findButton(controls_, true); }
 Control* Form::cancelButton() const { return findButton(controls_, false); }
 
-void Form::addControl(Control* c) { controls_.push_back(c); }
+void Form::addControl(Control* c)
+{
+    controls_.push_back(c);
+    ++controlsVersion_;
+}
 
 void Form::removeControl(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    ++controlsVersion_;
     if (activeControl_ == c)
         activeControl_ = nullptr;
 }

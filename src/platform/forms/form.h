@@ -9,6 +9,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/types.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ public:
 
     Control* activeControl() const { return activeControl_; }
     const std::vector<Control*>& controls() const { return controls_; }
+    // Counts the controls added and removed: what was found among them
+    // holds while it stays the same.
+    std::uint64_t controlsVersion() const { return controlsVersion_; }
     Control* control(std::string_view name, int index = -1) const;
     // Controls that can take the focus, in tab order.
     std::vector<Control*> tabOrder() const;
@@ -115,6 +119,7 @@ private:
     State state_ = State::Created;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
+    std::uint64_t controlsVersion_ = 0;
 };
 
 } // namespace zk::forms
