@@ -879,6 +879,15 @@ Currency Currency::operator-() const { return checked(-static_cast<Wide>(raw_));
 // value, which is what the double computation approximates.
 Currency Currency::operator*(Currency o) const
 {
+    // Most products fit in 64 bits, where the division is quicker.
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(raw_, o.raw_, &product) && product != std::numeric_limits<std::int64_t>::min()) {
+        std::int64_t q = product / 10000;
+        std::int64_t r = product % 10000;
+        if (r < 0) r = -r;
+        if (2 * r > 10000 || (2 * r == 10000 && q % 2 != 0)) q += product < 0 ? -1 : 1;
+        return fromRaw(q);
+    }
     return checked(divideRounded(static_cast<Wide>(raw_) * o.raw_, 10000));
 }
 

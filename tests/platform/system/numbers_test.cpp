@@ -185,6 +185,8 @@ TEST_F(NumbersTest, CurrencyProductsAndQuotientsRoundToEven)
         {ccur("1") / 3.0, 3333, "by a double"},
         {ccur("-2") / ccur("3"), -6667, "negative quotient"},
         {cur(1) / ccur("2"), 0, "0,00005 tie to even"},
+        {ccur("100000000") * ccur("100000"), 100000000000000000, "a product beyond 64 bits"},
+        {ccur("-100000000,0005") * ccur("100000"), -100000000000500000, "and negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
