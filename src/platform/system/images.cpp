@@ -29,9 +29,20 @@ constexpr double kMetresPerInch = 0.0254;
 
 Bytes readBytes(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw RuntimeError(err::FileNotFound, "File not found: " + file.string());
+    // In one read where the size is known.
+    const std::streamoff size = in.tellg();
+    if (size > 0 && in.seekg(0)) {
+        Bytes b(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(b.data()), size);
+        b.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.gcount() == size && in.peek() == std::ifstream::traits_type::eof())
+            return b;
+    }
+    in.clear();
+    in.seekg(0);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -210,6 +221,43 @@ QImage onWhite(const QImage& image)
     return flat;
 }
 
+// The pixel size in the frame header of a plain JPEG file, read without a
+// decoder: one baseline, extended or progressive frame, no EXIF block (whose
+// orientation may turn the picture), its headers whole up to the image data.
+// Nothing for any other file.
+std::optional<QSize> plainJpegSize(const Bytes& b)
+{
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return std::nullopt;
+    std::optional<QSize> size;
+    for (std::size_t at = 2; at + 4 <= b.size();) {
+        if (b[at] != 0xFF)
+            return std::nullopt;
+        unsigned char marker = b[at + 1];
+        if (marker == 0xFF) {           // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA)             // the image data
+            return size;
+        if (marker == 0xE1 || marker == 0xD9 || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            return std::nullopt;
+        std::size_t length = be16(b, at + 2);
+        if (length < 2 || at + 2 + length > b.size())
+            return std::nullopt;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (marker > 0xC2 || length < 8 || size)
+                return std::nullopt;
+            int height = be16(b, at + 5), width = be16(b, at + 7);
+            if (width == 0 || height == 0)
+                return std::nullopt;
+            size = QSize(width, height);
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 // The kinds the picture loader takes; PNG is not among them.
 bool loaderTakes(const QByteArray& format)
 {
@@ -255,6 +303,14 @@ forms::Picture loadDeliveredPicture(const std::filesystem::path& file)
 {
     forms::Picture p;
     p.bytes = readBytes(file);
+    // A plain JPEG file's header is read here, so that the program's start
+    // loads no decoder for it; any other file is asked of the decoders.
+    if (std::optional<QSize> size = plainJpegSize(p.bytes)) {
+        p.path = file.string();
+        p.pixelWidth = size->width();
+        p.pixelHeight = size->height();
+        return p;
+    }
     QByteArray data(reinterpret_cast<const char*>(p.bytes.data()), static_cast<qsizetype>(p.bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageWriter>
+
 #include <functional>
 #include <random>
 
@@ -104,6 +107,48 @@ TEST_F(Images, ThePictureLoaderTakesBmpJpegGifAndIcoOnly)
     EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "garbage.jpg"); }), err::InvalidPicture);
     EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "missing.jpg"); }), err::FileNotFound);
     EXPECT_EQ(errorOf([&] { sys::readImageInfo(dir / "garbage.jpg"); }), err::InvalidPicture);
+}
+
+// The program's own pictures are read by their header: the same picture as
+// the loader makes of them, whatever the kind and however a JPEG is written.
+TEST_F(Images, DeliveredPicturesAreWhatTheLoaderMakesOfThem)
+{
+    test::writePicture(dir / "plain.jpg", PictureKind::Jpeg, 30, 12, 96);
+    test::writePicture(dir / "no-density.jpg", PictureKind::Jpeg, 7, 300, 0);
+    test::writeExifJpeg(dir / "camera.jpg", 20, 10, 180);
+    test::writePicture(dir / "a.bmp", PictureKind::Bmp, 5, 3, 96);
+    test::writeGif(dir / "a.gif");
+    QImage wide(640, 9, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    QImageWriter progressive(QString::fromStdString((dir / "progressive.jpg").string()), "jpeg");
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(wide));
+    for (const char* name : {"plain.jpg", "no-density.jpg", "camera.jpg", "progressive.jpg", "a.bmp", "a.gif"}) {
+        SCOPED_TRACE(name);
+        forms::Picture delivered = sys::loadDeliveredPicture(dir / name);
+        forms::Picture loaded = sys::loadPicture(dir / name);
+        EXPECT_EQ(delivered.path, loaded.path);
+        EXPECT_EQ(delivered.bytes, loaded.bytes);
+        EXPECT_EQ(delivered.pixelWidth, loaded.pixelWidth);
+        EXPECT_EQ(delivered.pixelHeight, loaded.pixelHeight);
+    }
+    EXPECT_EQ(sys::loadDeliveredPicture(dir / "progressive.jpg").pixelWidth, 640);
+
+    // Refused as the loader refuses them: a PNG, no picture, a JPEG cut off
+    // within its headers, a missing file.
+    test::writePicture(dir / "a.png", PictureKind::Png, 5, 3, 96);
+    test::writeBytes(dir / "garbage.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    test::Bytes plain = test::fileBytes(dir / "plain.jpg");
+    std::size_t data = 2;    // where the image data begin, after every header
+    while (data + 4 < plain.size() && !(plain[data] == 0xFF && plain[data + 1] == 0xDA))
+        data += 2 + static_cast<std::size_t>((plain[data + 2] << 8) | plain[data + 3]);
+    ASSERT_LT(data + 4, plain.size());
+    test::writeBytes(dir / "cut.jpg", test::Bytes(plain.begin(), plain.begin() + static_cast<long>(data)));
+    for (const char* name : {"a.png", "garbage.jpg", "cut.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorOf([&] { sys::loadDeliveredPicture(dir / name); }), err::InvalidPicture);
+    }
+    EXPECT_EQ(errorOf([&] { sys::loadDeliveredPicture(dir / "missing.jpg"); }), err::FileNotFound);
 }
 
 TEST_F(Images, ConversionWritesTheKindAskedForAndKeepsTheResolution)
