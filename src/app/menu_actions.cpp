@@ -1,12 +1,13 @@
 #include "app/menu_actions.h"
 
 #include "app/main_menu.h"
-#include "app/unpaid_list_window.h"
 #include "backup/backup_window.h"
 #include "common/help_box.h"
 #include "common/work_tables.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/journal/invoice_journal.h"
+#include "invoicing/journal/unpaid_list.h"
 #include "invoicing/reminders/batch_printing_window.h"
 #include "messages/message_windows.h"
 #include "pricelist/price_list.h"
@@ -49,8 +50,8 @@ void visKundregister(forms::Application& app)
 void visFakturajournal(forms::Application& app)
 {
     app.load<settings::Form6>();
-    // The invoice journal Form29 is shown here and its DBGrid1 fitted to
-    // the record count of its Data1 with kJournalGridHeights.
+    auto& journal = app.show<invoicing::Form29>();
+    fitGrid(journal.DBGrid1, journal.Data1.recordset().recordCount(), kJournalGridHeights);
 }
 
 void visMedlemsFakturering(forms::Application& app)
@@ -191,7 +192,7 @@ void byggObetalda(forms::Application& app)
         // A list still open from an earlier run is closed first: its closing
         // takes the work table back to its one kept row, and the new list
         // opens on the new rows.
-        app.unload<Form41>();
+        app.unload<invoicing::Form41>();
 
         const data::Criteria unpaid("Betalt", "=", std::string("Nej"));
         menu.Data2.refresh();
@@ -211,7 +212,7 @@ void byggObetalda(forms::Application& app)
         fill.removeKeptRows();
         menu.Data1.refresh();
 
-        auto& list = app.show<Form41>();
+        auto& list = app.show<invoicing::Form41>();
         list.Label4.setCaption(rt::format(total, "###,###,###.00"));
         fitGrid(list.DBGrid1, list.Data1.recordset().recordCount(), kUnpaidGridHeights);
     } catch (const std::exception&) {

@@ -36,7 +36,7 @@ void visOffert(forms::Application& app);
 // editor.
 void visMangdFakturering(forms::Application& app);
 // "Obetalda Fakturor": refills the work table Forfallet with the unpaid
-// documents and opens the unpaid-invoice list Form41 (unpaid_list.h).
+// documents and opens the unpaid-invoice list Form41 (invoicing/journal/unpaid_list.h).
 void byggObetalda(forms::Application& app);
 // "Backup": closes the main menu and the suite's windows and opens the
 // backup window in menu mode.

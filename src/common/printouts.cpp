@@ -30,4 +30,20 @@ void emptyLine(printing::Printer& p, double size, int count)
         p.print();
 }
 
+int walkRecords(data::DataControl& data, int bound, const std::function<void()>& visit)
+{
+    data.moveFirst();
+    visit();
+    data::Recordset& rs = data.recordset();
+    for (int step = 0; step <= bound; ++step) {
+        data.moveNext();
+        if (rs.eof()) {
+            data.moveLast();
+            return 0;
+        }
+        visit();
+    }
+    return rs.position() < rs.recordCount() - 1 ? rs.position() + 1 : 0;
+}
+
 } // namespace zk::common

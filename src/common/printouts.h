@@ -14,6 +14,7 @@
 // copy it cut short; the copies printed before it stay printed.
 #pragma once
 
+#include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 
@@ -35,5 +36,12 @@ void ruleBox(printing::Printer& p, double length, double left = 0);
 // `count` empty lines at `size` points: the printouts' vertical spacer. The
 // size stays in force.
 void emptyLine(printing::Printer& p, double size, int count = 1);
+
+// The walk of a list printout over its data control: the first record is
+// visited, then at most `bound` + 1 further ones, one move each; past the
+// last record the last is current again. Returns 0 when the walk reached
+// the end of the table, or else how many records it visited before it
+// stopped at its bound. Raises when a move fails; `visit` may raise too.
+int walkRecords(data::DataControl& data, int bound, const std::function<void()>& visit);
 
 } // namespace zk::common

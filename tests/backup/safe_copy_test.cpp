@@ -4,7 +4,7 @@
 // open windows show the restored data.
 #include "backup_fixture.h"
 
-#include "app/unpaid_list_window.h"
+#include "invoicing/journal/unpaid_list.h"
 #include "backup/backup_messages.h"
 #include "messages/message_windows.h"
 #include "platform/data/backup_copy.h"
@@ -294,8 +294,8 @@ TEST_F(SafeCopy, OpenWindowsShowTheRestoredRows)
     for (int i = 0; i < 4; ++i)
         invoices->execute("INSERT INTO Forfallet (Fakturanr, Navn) VALUES (?, ?)",
                           {std::int64_t{20001 + i}, "Ny kund " + std::to_string(i)});
-    app.dispatch([&] { app.show<app::Form41>(); });
-    auto& list = app.form<app::Form41>();
+    app.dispatch([&] { app.show<invoicing::Form41>(); });
+    auto& list = app.form<invoicing::Form41>();
     ASSERT_EQ(list.Data1.gridRowCount(), before + 4);
 
     restore(1);

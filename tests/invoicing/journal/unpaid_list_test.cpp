@@ -1,15 +1,15 @@
 // "Obetalda Fakturor": the fill of the work table Forfallet from the unpaid
 // documents of fakt, the total, the list window's grid height, and the one
 // row the work table keeps when the list closes.
-#include "menu_fixture.h"
+#include "app/menu_fixture.h"
 
 #include "app/menu_actions.h"
-#include "app/unpaid_list_window.h"
+#include "invoicing/journal/unpaid_list.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 
 using namespace zk;
-using zk::app::Form41;
+using zk::invoicing::Form41;
 using zk::app::Form9;
 
 namespace {
