@@ -10,6 +10,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/journal/document_dialogs.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -490,7 +491,7 @@ void Form8::Command3_Click()
 {
     if (refuseWhileNew("Den nya kunden behöver sparas innan du väljer Gå till Faktura."))
         return;
-    // The go-to-invoice window Form16 is shown here.
+    app().show<invoicing::Form16>();
 }
 
 void Form8::Check1_Click()

@@ -2,6 +2,8 @@
 
 #include "common/key_filters.h"
 #include "common/length_check.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/journal/document_dialogs.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
@@ -69,11 +71,10 @@ Form6::Form6(forms::Application& app) : Form(app, "Form6")
     wireHoverHelp();
 
     Command1.Click.set([this] { Command1_Click(); });
-    // "Uppgradering" opens the upgrade chooser Form42, and "Ta bort demo
-    // fakturorna" closes the editor Form5, opens the removal window Form4000
-    // and closes this window. Until those windows exist both buttons leave
-    // the settings as they are.
+    // "Uppgradering" opens the upgrade chooser Form42; until that window
+    // exists the button leaves the settings as they are.
     Command3.Click.set([this] { Command3_Click(); });
+    Command4.Click.set([this] { Command4_Click(); });
     Command5.Click.set([this] { this->app().show<Form61>(); });
     Command12.Click.set([this] { browse(Browse::Last); });
     Command13.Click.set([this] { browse(Browse::First); });
@@ -528,6 +529,17 @@ void Form6::Command3_Click()
     }
     messages::showMsgF55(app(), "Startnummer är redan valt.",
                          "Startnummer är redan valt och kan därför inte väljas på nytt.");
+}
+
+// The demonstration documents are removed with no document open in the
+// editor; the settings close behind the removal window.
+void Form6::Command4_Click()
+{
+    forms::Application& program = app();
+    if (program.isLoaded<invoicing::Form5>() && !program.unloadForm(program.form<invoicing::Form5>()))
+        return;
+    program.show<invoicing::Form4000>();
+    unload();
 }
 
 // The data control's own message follows in a message box.

@@ -223,6 +223,7 @@ private:
     void browse(Browse move);
     void Command1_Click();
     void Command3_Click();
+    void Command4_Click();   // "Ta bort demo fakturorna"
     void Data1_Error();
     // A save of "Tillbaka" or a browse button failed.
     void reportSaveFailure(const std::exception& e);

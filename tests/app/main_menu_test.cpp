@@ -9,6 +9,7 @@
 #include "backup/support_window.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/journal/invoice_journal.h"
 #include "invoicing/reminders/batch_printing_window.h"
 #include "pricelist/price_list.h"
 #include "pricelist/stock_receipt.h"
@@ -556,12 +557,22 @@ TEST_F(MainMenu, SupportOpensTheSupportWindowAboveTheMenu)
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"FormMsgF10", "Form9"}));
 }
 
+TEST_F(MainMenu, FakturajournalOpensTheJournalAboveTheMenu)
+{
+    auto& menu = openMenu();
+    user.click(menu.Command7);
+    ASSERT_TRUE(app.isLoaded<invoicing::Form29>());
+    EXPECT_EQ(app.activeForm(), &app.form<invoicing::Form29>());
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Form29", "Form9"}));
+    EXPECT_TRUE(app.isLoaded<settings::Form6>());
+}
+
 // Until their modules are built these buttons open nothing: the menu stays
 // the window in front and nothing is reported.
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command7, &menu.Command15, &menu.Command17}) {
+    for (forms::CommandButton* b : {&menu.Command15, &menu.Command17}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});

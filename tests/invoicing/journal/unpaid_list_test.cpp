@@ -1,7 +1,8 @@
 // "Obetalda Fakturor": the fill of the work table Forfallet from the unpaid
 // documents of fakt, the total, the list window's grid height, and the one
-// row the work table keeps when the list closes.
-#include "app/menu_fixture.h"
+// row the work table keeps when the list closes; the printout of the list,
+// going to a document and the hover help.
+#include "journal_fixture.h"
 
 #include "app/menu_actions.h"
 #include "invoicing/journal/unpaid_list.h"
@@ -22,7 +23,7 @@ struct Document {
     std::string status = "F";
 };
 
-class UnpaidList : public test::MenuTest {
+class UnpaidList : public test::JournalTest {
 protected:
     void setDocuments(const std::vector<Document>& docs)
     {
@@ -260,6 +261,85 @@ TEST_F(UnpaidList, AnInvoiceGoneSinceTheListWasMadeIsReportedAndTheEditorStays)
     EXPECT_TRUE(app.isLoaded<Form41>());
     EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Fakturanumret finns inte");
     EXPECT_EQ(app.form<invoicing::Form5>().Text8.text(), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnpaidList, ThePrintoutListsTheRowsUnderTheHeadingsWithTheTotalAsShown)
+{
+    Form41* list = fill();
+    ASSERT_NE(list, nullptr);
+    // Paid while the list is open: neither the list nor its total change.
+    invoices()->execute("UPDATE fakt SET Betalt = 'Ja' WHERE Fakturanr = 3");
+    user.click(list->Command2);
+    ASSERT_EQ(printed->documents.size(), 1u);
+    const printing::Page& p = page();
+    EXPECT_EQ(test::rows(p), (std::vector<std::string>{
+                                 "+Obetalda Fakturor",
+                                 "4:Faktura|15:Namn|72:Summa|92:Förfallodag|110:Fakturadatum|129:Status",
+                                 "1: |4:1|15:Andersson Bygg AB|72:7062,50|92:2026-02-11|110:2026-01-12|129:F",
+                                 "1: |4:3|15:Café Solrosen|72:3437,50|92:2026-03-04|110:2026-02-02|129:O",
+                                 "1: |4:4|15:Nilssons Måleri|72:3337,50|92:2026-02-04|110:2026-01-05|129:P",
+                                 "4:Totalt utestående: 13\u00A0837,50",
+                             }));
+    const printing::TextRun& title = test::run(p, "Obetalda Fakturor");
+    EXPECT_TRUE(title.font.bold);
+    EXPECT_EQ(title.font.size, 18);
+    EXPECT_EQ(title.color, forms::qbColor(1));
+    const auto lines = p.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0]->box);
+    EXPECT_EQ(lines[0]->drawWidth, 10);
+    EXPECT_EQ(lines[0]->color, forms::qbColor(4));
+    EXPECT_EQ(lines[0]->x2 - lines[0]->x1, 12100);
+    for (const auto* rule : {lines[1], lines[2]}) {
+        EXPECT_TRUE(rule->box);
+        EXPECT_EQ(rule->color, forms::qbColor(10));
+        EXPECT_EQ(rule->y2 - rule->y1, 15);
+    }
+    EXPECT_EQ(list->Label3.caption(), "4") << "the last row is current after printing";
+    EXPECT_TRUE(list->visible());
+    EXPECT_EQ(workTable().size(), 3u);
+}
+
+TEST_F(UnpaidList, EachCopyIsAPrintJobOfItsOwnAndACancelPrintsNothing)
+{
+    Form41* list = fill();
+    ASSERT_NE(list, nullptr);
+    dialogs->printerAnswers.push_back({"PDF", "", 2, false});
+    user.click(list->Command2);
+    ASSERT_EQ(printed->documents.size(), 2u);
+    EXPECT_EQ(test::rows(page(0)), test::rows(page(1)));
+
+    dialogs->printerAnswers.push_back({"PDF", "", 1, true});
+    user.click(list->Command2);
+    EXPECT_EQ(printed->documents.size(), 2u);
+    EXPECT_TRUE(list->visible());
+    EXPECT_EQ(workTable().size(), 3u);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(UnpaidList, TheHoverHelpOfGaTillFakturaShowsOnlyForJa)
+{
+    for (const char* res1 : {"ja", "Ja"}) {
+        SCOPED_TRACE(res1);
+        app.form<settings::Form6>().Text34.setText(res1);
+        Form41* list = fill();
+        ASSERT_NE(list, nullptr);
+        user.mouseMove(list->Command3);
+        EXPECT_EQ(list->Text41.visible(), std::string(res1) == "Ja");
+        if (list->Text41.visible()) {
+            EXPECT_EQ(list->Text41.text().rfind("Klicka här för att se mer på fakturan som är markerad med pil. "
+                                                 "Tänk på att du också kan markera en faktura",
+                                                 0),
+                      0u);
+            user.mouseMove(*list);
+            EXPECT_FALSE(list->Text41.visible());
+        }
+        user.click(list->Command4);
+    }
 }
 
 } // namespace
