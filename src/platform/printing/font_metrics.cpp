@@ -41,10 +41,15 @@ int advanceOf(const metrics_data::FaceData& face, char32_t c)
 
 } // namespace
 
+// Every text run asks for its face, so the name is compared in place: no
+// letter outside ASCII lowers to one of "times new roman".
 FontFamily familyOf(std::string_view fontName)
 {
-    return text::lower(fontName) == "times new roman" ? FontFamily::Serif
-                                                       : FontFamily::Sans;
+    constexpr std::string_view serif = "times new roman";
+    const bool isSerif = std::equal(fontName.begin(), fontName.end(), serif.begin(), serif.end(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+    return isSerif ? FontFamily::Serif : FontFamily::Sans;
 }
 
 const char* renderFamily(FontFamily family)
@@ -75,8 +80,15 @@ double FontMetrics::averageCharWidth() const
 double FontMetrics::width(std::string_view utf8) const
 {
     long units = 0;
-    for (char32_t c : text::toU32(utf8))
-        units += advanceOf(*face_, c);
+    // Texts of ASCII characters alone, most of what is printed, are measured
+    // byte by byte.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        for (char ch : utf8)
+            units += advanceOf(*face_, static_cast<unsigned char>(ch));
+    } else {
+        for (char32_t c : text::toU32(utf8))
+            units += advanceOf(*face_, c);
+    }
     return units * twipsPerUnit_;
 }
 

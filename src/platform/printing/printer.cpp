@@ -95,7 +95,7 @@ void Printer::printText(const std::string& text)
     doc_.pages.back().drawings.push_back(std::move(run));
 }
 
-void Printer::printRow(const std::vector<Item>& items, LineEnd end)
+void Printer::printRow(std::span<const Item> items, LineEnd end)
 {
     openIfNeeded();
     for (const Item& item : items) {

@@ -78,8 +78,10 @@
 
 #include <concepts>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -200,19 +202,23 @@ public:
     double scaleWidth() const { return page_geometry::printableWidth(orientation_); }
     double scaleHeight() const { return page_geometry::printableHeight(orientation_); }
 
+    // Auto ends the line unless the last item is Zone.
+    enum class LineEnd { Auto, Stay };
     template <typename... Items>
     void print(const Items&... items)
     {
-        printRow({Item(items)...}, LineEnd::Auto);
+        printItems(LineEnd::Auto, items...);
     }
     template <typename... Items>
     void printStay(const Items&... items)
     {
-        printRow({Item(items)...}, LineEnd::Stay);
+        printItems(LineEnd::Stay, items...);
     }
-    // Auto ends the line unless the last item is Zone.
-    enum class LineEnd { Auto, Stay };
-    void printRow(const std::vector<Item>& items, LineEnd end = LineEnd::Auto);
+    void printRow(std::span<const Item> items, LineEnd end = LineEnd::Auto);
+    void printRow(std::initializer_list<Item> items, LineEnd end = LineEnd::Auto)
+    {
+        printRow(std::span<const Item>(items.begin(), items.size()), end);
+    }
 
     void line(Point from, Point to) { draw(from, to, false); }
     void box(Point from, Point to) { draw(from, to, true); }
@@ -261,6 +267,17 @@ public:
     bool inJob() const { return job_; }
 
 private:
+    // The items of a print statement are made once, where they stand.
+    template <typename... Items>
+    void printItems(LineEnd end, const Items&... items)
+    {
+        if constexpr (sizeof...(Items) == 0) {
+            printRow(std::span<const Item>(), end);
+        } else {
+            const Item row[] = {Item(items)...};
+            printRow(row, end);
+        }
+    }
     void openIfNeeded();
     void newPage();
     void fitLine();
