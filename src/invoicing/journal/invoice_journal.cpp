@@ -28,12 +28,16 @@ Form29::Form29(forms::Application& app) : Form(app, "Form29")
     borderStyle = 3;
     maxButton = false;
 
+    // The journal's fields of fakt, in the table's order: the seven the grid
+    // shows and the total excluding VAT that the printouts add up. The rest
+    // of a document is not read: the journal walks the whole table.
     Data1.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
-    Data1.setRecordSource("fakt");
+    Data1.setRecordSource("SELECT Fakturanr, Navn, [Pris inkl], Forfallsdato, Betalt, Fakturadato, Status, "
+                          "[Pris eks] FROM fakt");
     Data1.setVisible(false);
 
-    // One column per field of fakt; the first seven fill the visible width
-    // and the labels above stand in for the grid's own headings.
+    // The first seven columns fill the visible width and the labels above
+    // stand in for the grid's own headings.
     DBGrid1.move(90, 250, 9165, kDesignedGridHeight);
     DBGrid1.setSource(&Data1);
     DBGrid1.columnHeaders = false;

@@ -60,7 +60,52 @@ std::string leftOutMessage(const std::vector<std::string>& skipped, int cutAfter
     return message;
 }
 
+
+// The walk of a printout over the journal: its first record and at most
+// `bound` + 1 more in the table's order, each read as the hidden fields
+// show it; the record it ends on becomes the journal's current record, the
+// last when it reached the end of the table. The rows are read as they
+// stand in the data control, without making each one current in turn.
+// Returns 0 when the walk reached the end, or else how many records it read.
+template <typename Row, typename Visit>
+int walkJournal(data::DataControl& data, int bound, Visit visit)
+{
+    data.moveFirst();
+    data::Recordset& rs = data.recordset();
+    const auto& fields = rs.fields();
+    auto indexOf = [&](const char* name) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].name == name)
+                return i;
+        }
+        throw RuntimeError(err::ObjectNotFound, std::string("Item not found in this collection: ") + name);
+    };
+    const std::size_t columns[] = {indexOf("Fakturanr"), indexOf("Navn"),        indexOf("Pris inkl"),
+                                   indexOf("Forfallsdato"), indexOf("Betalt"), indexOf("Fakturadato"),
+                                   indexOf("Status"),    indexOf("Pris eks")};
+    const int count = rs.recordCount();
+    const int last = std::min(count - 1, bound + 1);
+    for (int record = 0; record <= last; ++record) {
+        std::vector<data::Value> values = rs.rowValues(record);
+        auto text = [&](int i) {
+            data::Value& v = values[columns[i]];
+            if (auto* s = std::get_if<std::string>(&v))
+                return std::move(*s);
+            return data::displayText(v, fields[columns[i]]);
+        };
+        visit(Row{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)});
+    }
+    rs.moveTo(last);
+    return last < count - 1 ? last + 1 : 0;
+}
+
 } // namespace
+
+// One document of the journal as the printouts read it: the texts of its
+// fields as the journal's hidden fields show them.
+struct Form46::JournalRow {
+    std::string number, name, including, dueDate, paid, invoiceDate, status, excluding;
+};
 
 // How the three printouts differ.
 struct Form46::Printout {
@@ -68,9 +113,9 @@ struct Form46::Printout {
     std::string rangeLine;      // "" for the whole list
     int bound;
     const char* vatCaption;
-    // Whether the journal's current document is chosen. Raises when what it
-    // reads cannot be read; `unreadable` then names what that was.
-    std::function<bool(const Form29&)> chosen;
+    // Whether the document is chosen. Raises when what it reads cannot be
+    // read; `unreadable` then names what that was.
+    std::function<bool(const JournalRow&)> chosen;
     const char* unreadable;
 };
 
@@ -175,7 +220,7 @@ void Form46::Command1_Click()
 
 void Form46::skrivHelaListan()
 {
-    print({6, "", kWholeListBound, "Moms denna period: ", [](const Form29&) { return true; }, ""});
+    print({6, "", kWholeListBound, "Moms denna period: ", [](const JournalRow&) { return true; }, ""});
 }
 
 void Form46::skrivPeriod()
@@ -189,8 +234,8 @@ void Form46::skrivPeriod()
         *date = rt::cdate(box->text());
     }
     print({8, "Gäller Period:  " + Text2.text() + "  till  " + Text4.text(), kRangeBound, "Moms denna period:  ",
-           [from, to](const Form29& journal) {
-               const rt::DateSerial d = rt::cdate(journal.Text6.text());
+           [from, to](const JournalRow& row) {
+               const rt::DateSerial d = rt::cdate(row.invoiceDate);
                return from <= d && d <= to;
            },
            "fakturadatum"});
@@ -201,8 +246,8 @@ void Form46::skrivNummer()
     const double from = rt::val(Text3.text());
     const double to = rt::val(Text1.text());
     print({8, "Gäller Faktura nr:  " + Text3.text() + "  till  " + Text1.text(), kRangeBound, "Moms denna period: ",
-           [from, to](const Form29& journal) {
-               const double n = rt::val(journal.Text1.text());
+           [from, to](const JournalRow& row) {
+               const double n = rt::val(row.number);
                return from <= n && n <= to;
            },
            ""});
@@ -211,9 +256,15 @@ void Form46::skrivNummer()
 void Form46::skrivJournalrad()
 {
     const Form29& journal = app().form<Form29>();
-    printing::printer().print(Tab(4), journal.Text1.text(), Tab(15), journal.Text2.text(), Tab(64), Text5.text(),
-                              Tab(82), Text6.text(), Tab(97), journal.Text4.text(), Tab(111), journal.Text5.text(),
-                              Tab(120), journal.Text6.text(), Tab(135), journal.Text7.text());
+    printRow({journal.Text1.text(), journal.Text2.text(), journal.Text3.text(), journal.Text4.text(),
+              journal.Text5.text(), journal.Text6.text(), journal.Text7.text(), journal.Text8.text()},
+             Text5.text(), Text6.text());
+}
+
+void Form46::printRow(const JournalRow& row, const std::string& excluding, const std::string& including)
+{
+    printing::printer().print(Tab(4), row.number, Tab(15), row.name, Tab(64), excluding, Tab(82), including, Tab(97),
+                              row.dueDate, Tab(111), row.paid, Tab(120), row.invoiceDate, Tab(135), row.status);
 }
 
 void Form46::print(const Printout& out)
@@ -232,24 +283,27 @@ void Form46::print(const Printout& out)
         for (int copy = 1; copy <= copies && data.recordset().recordCount() > 0; ++copy) {
             printing::DocumentGuard guard(p);
             rt::Currency excluding, including;
-            auto examine = [&] {
+            // The amounts of the row being printed, as Text5 and Text6 hold
+            // them once the walk is done.
+            std::string excludingText, includingText;
+            auto examine = [&](const JournalRow& row) {
                 const char* what = out.unreadable;
                 try {
-                    if (!out.chosen(journal))
+                    if (!out.chosen(row))
                         return;
                     what = "belopp";
-                    const rt::Currency rowExcluding = rt::ccur(journal.Text8.text());
-                    const rt::Currency rowIncluding = rt::ccur(journal.Text3.text());
+                    const rt::Currency rowExcluding = rt::ccur(row.excluding);
+                    const rt::Currency rowIncluding = rt::ccur(row.including);
                     excluding += rowExcluding;
                     including += rowIncluding;
-                    Text5.setText(rt::format(rowExcluding, kAmountFormat));
-                    Text6.setText(rt::format(rowIncluding, kAmountFormat));
+                    excludingText = rt::format(rowExcluding, kAmountFormat);
+                    includingText = rt::format(rowIncluding, kAmountFormat);
                 } catch (const RuntimeError&) {
                     if (copy == 1)
-                        skipped.push_back("nr " + journal.Text1.text() + " (" + what + ")");
+                        skipped.push_back("nr " + row.number + " (" + what + ")");
                     return;
                 }
-                skrivJournalrad();
+                printRow(row, excludingText, includingText);
             };
 
             p.setFontName("Arial");
@@ -278,7 +332,9 @@ void Form46::print(const Printout& out)
 
             p.setFontSize(9);
             colour(p, kBlack);
-            cutAfter = common::walkRecords(data, out.bound, examine);
+            cutAfter = walkJournal<JournalRow>(data, out.bound, examine);
+            Text5.setText(excludingText);
+            Text6.setText(includingText);
 
             if (!out.rangeLine.empty()) {
                 p.setFontSize(9);

@@ -77,8 +77,10 @@ protected:
     void Form_Load() override;
 
 private:
+    struct JournalRow;
     struct Printout;
     void print(const Printout& printout);
+    void printRow(const JournalRow& row, const std::string& excluding, const std::string& including);
     void tick(forms::CheckBox& box);
     void Command1_Click();
 };

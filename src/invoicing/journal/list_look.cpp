@@ -21,9 +21,12 @@ void placeColumnHeadings(const forms::DataGrid& grid, int columnWidth, int top,
     }
 }
 
+// Whole pixels of the screen (15 twips each), so that the columns shown
+// side by side never add up to more than the grid's width.
 int fillingColumnWidth(const forms::DataGrid& grid, int columns)
 {
-    return (grid.width() - 2 * kFrame - kRecordSelector) / columns / 10 * 10;
+    constexpr int kPixel = 15;
+    return (grid.width() - 2 * kFrame - kRecordSelector) / columns / kPixel * kPixel;
 }
 
 } // namespace zk::invoicing

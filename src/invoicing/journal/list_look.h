@@ -20,7 +20,7 @@ void placeColumnHeadings(const forms::DataGrid& grid, int columnWidth, int top,
                          std::initializer_list<ColumnHeading> headings);
 
 // The width of each of `columns` columns that together fill the grid beside
-// its record selector and frame.
+// its record selector and frame, in whole screen pixels.
 int fillingColumnWidth(const forms::DataGrid& grid, int columns);
 
 } // namespace zk::invoicing
