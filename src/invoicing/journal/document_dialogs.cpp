@@ -99,7 +99,7 @@ void Form16::Text1_KeyPress(int& keyAscii)
 Form4000::Form4000(forms::Application& app) : Form(app, "Form4000")
 {
     setCaption("Ta bort demo fakturorna");
-    setClientSize(5700, 1560);
+    setClientSize(6400, 1560);
     borderStyle = 3;
     minButton = false;
     maxButton = false;
@@ -112,14 +112,14 @@ Form4000::Form4000(forms::Application& app) : Form(app, "Form4000")
     Command2.setCaption("Ta bort demo fakturorna");
     Command2.setTabIndex(0);
     Command2.Click.set([this] { Command2_Click(); });
-    Label2.move(2900, 380, 2600, 255);
+    Label2.move(2900, 380, 3350, 255);
     Label2.setCaption("Klicka här för att ta bort demo fakturorna");
     Command3.move(240, 900, 2500, 420);
     Command3.setCaption("Gå Tillbaka");
     Command3.setCancel(true);
     Command3.setTabIndex(1);
     Command3.Click.set([this] { Command3_Click(); });
-    Label3.move(2900, 980, 2600, 255);
+    Label3.move(2900, 980, 3350, 255);
     Label3.setCaption("Gå Tillbaka");
 }
 
