@@ -149,13 +149,24 @@ void DataControl::beforeFormUnload(bool byUser)
 {
     if (!rs_)
         return;
+    // A record deleted since it was shown (by another window) has nothing
+    // left to write to: its edits go with it, and nothing is reported.
+    auto write = [this] {
+        try {
+            writePending(*rs_, action::Unload);
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::NoCurrentRecord)
+                throw;
+            dropChanges();
+        }
+    };
     // A refused write drops the changes; the window closes all the same.
     if (byUser) {
-        if (!userAction([&] { writePending(*rs_, action::Unload); }))
+        if (!userAction(write))
             dropChanges();
     } else {
         try {
-            writePending(*rs_, action::Unload);
+            write();
         } catch (...) {
             dropChanges();
             throw;

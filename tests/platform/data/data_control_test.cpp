@@ -429,6 +429,27 @@ TEST_F(DataControlTest, ARefusedWriteAtAProgramsUnloadRaisesAndTheWindowCloses)
     EXPECT_TRUE(messages().empty());
 }
 
+// The record shown was deleted by another window since: its edits have
+// nothing left to go to, and the window closes without an error.
+TEST_F(DataControlTest, AWindowWhoseRecordWasDeletedElsewhereClosesQuietly)
+{
+    for (bool byUser : {false, true}) {
+        SCOPED_TRACE(byUser ? "close box" : "program");
+        TestForm& f = load();
+        app->dispatch([&] { f.Data1.recordset().edit(); });
+        const std::string name = f.Text1.text();
+        f.Text2.setText("999");
+        db->execute("DELETE FROM Kunde WHERE Navn = ?", {name});
+        if (byUser)
+            user->closeByTitleBar(f);
+        else
+            EXPECT_EQ(errorOf([&] { app->unloadForm(f); }), 0);
+        EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(stored(name, "Tlf"), "<none>");
+    }
+}
+
 TEST_F(DataControlTest, TheBrowseBarStaysAtTheEndsAndReportsRefusals)
 {
     TestForm& f = load();
