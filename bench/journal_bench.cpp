@@ -88,24 +88,10 @@ public:
     void deliver(zk::printing::Document) override {}
 };
 
-struct Program {
-    forms::Application app;
-    forms::Driver user{app};
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    Program()
-    {
-        app.setDialogs(dialogs);
-        zk::printing::resetPrinter(std::make_shared<Discard>());
-        app.dispatch([&] { app.load<zk::settings::Form6>(); });
-    }
-    ~Program()
-    {
-        app.dispatch([&] {
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
-        data::closeAll();
-    }
+// The benchmarks' program with the journal, its printouts laid out on a
+// printer whose documents go nowhere.
+struct Program : zk::bench::Program {
+    Program() { zk::printing::resetPrinter(std::make_shared<Discard>()); }
     Form29& journal()
     {
         app.dispatch([&] { zk::app::visFakturajournal(app); });
@@ -272,7 +258,11 @@ void printOut(Program& p, forms::CheckBox Form46::*box, const std::string& from,
     p.user.click(p.app.form<Form46>().Command1);
 }
 
-void BM_JournalPrintWholeList(benchmark::State& state)
+// One printout of the journal against the walks on SQLite that choose the
+// same `expected` records.
+template <typename Chosen>
+void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, const std::string& from,
+                       const std::string& to, int bound, Chosen chosen, int expected)
 {
     BigJournal& big = BigJournal::use();
     Program p;
@@ -280,63 +270,50 @@ void BM_JournalPrintWholeList(benchmark::State& state)
     Plain plain(big.file());
     Statement st(plain, kWalk);
     versusWalks(
-        state, [&] { printOut(p, &Form46::Check1, "", ""); },
-        [&](zk::printing::Printer* printer) {
-            walkOnSqlite(st, Form46::kWholeListBound + 2, [](auto&&) { return true; }, state, kDocuments, printer);
-        });
+        state, [&] { printOut(p, box, from, to); },
+        [&](zk::printing::Printer* printer) { walkOnSqlite(st, bound + 2, chosen, state, expected, printer); });
+}
+
+void BM_JournalPrintWholeList(benchmark::State& state)
+{
+    printoutBenchmark(state, &Form46::Check1, "", "", Form46::kWholeListBound, [](auto&&) { return true; },
+                      kDocuments);
 }
 BENCHMARK(BM_JournalPrintWholeList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // January to June of 2025: about half of the 30,002 records the walk takes.
 void BM_JournalPrintPeriod(benchmark::State& state)
 {
-    BigJournal& big = BigJournal::use();
-    Program p;
-    p.journal();
-    Plain plain(big.file());
-    Statement st(plain, kWalk);
     const rt::DateSerial from = rt::cdate("2025-01-01"), to = rt::cdate("2025-06-30");
     int expected = 0;
     {
+        Plain plain(BigJournal::use().file());
         Statement count(plain, "SELECT COUNT(*) FROM (SELECT Fakturadato FROM fakt ORDER BY rowid LIMIT ?) "
                                "WHERE Fakturadato BETWEEN '2025-01-01' AND '2025-06-30'");
         sqlite3_bind_int(count, 1, Form46::kRangeBound + 2);
         sqlite3_step(count);
         expected = sqlite3_column_int(count, 0);
     }
-    versusWalks(
-        state, [&] { printOut(p, &Form46::Check6, "2025-01-01", "2025-06-30"); },
-        [&](zk::printing::Printer* printer) {
-            walkOnSqlite(
-                st, Form46::kRangeBound + 2,
-                [&](auto&& text) {
-                    const rt::DateSerial d = rt::cdate(text(5));
-                    return from <= d && d <= to;
-                },
-                state, expected, printer);
-        });
+    printoutBenchmark(
+        state, &Form46::Check6, "2025-01-01", "2025-06-30", Form46::kRangeBound,
+        [&](auto&& text) {
+            const rt::DateSerial d = rt::cdate(text(5));
+            return from <= d && d <= to;
+        },
+        expected);
 }
 BENCHMARK(BM_JournalPrintPeriod)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Numbers 20001 to 30000: 10,000 of the 30,002 records the walk takes.
 void BM_JournalPrintNumberRange(benchmark::State& state)
 {
-    BigJournal& big = BigJournal::use();
-    Program p;
-    p.journal();
-    Plain plain(big.file());
-    Statement st(plain, kWalk);
-    versusWalks(
-        state, [&] { printOut(p, &Form46::Check5, "20001", "30000"); },
-        [&](zk::printing::Printer* printer) {
-            walkOnSqlite(
-                st, Form46::kRangeBound + 2,
-                [](auto&& text) {
-                    const double n = rt::val(text(0));
-                    return 20001 <= n && n <= 30000;
-                },
-                state, 10000, printer);
-        });
+    printoutBenchmark(
+        state, &Form46::Check5, "20001", "30000", Form46::kRangeBound,
+        [](auto&& text) {
+            const double n = rt::val(text(0));
+            return 20001 <= n && n <= 30000;
+        },
+        10000);
 }
 BENCHMARK(BM_JournalPrintNumberRange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
