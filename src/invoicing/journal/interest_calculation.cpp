@@ -2,6 +2,7 @@
 
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "invoicing/reminders/interest.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/text.h"
 
@@ -13,11 +14,8 @@ namespace zk::invoicing {
 
 namespace {
 
-constexpr const char* kInterestFormat = "######.00";
 // The most characters a line's text holds.
 constexpr int kLineTextLimit = 50;
-
-rt::Currency amountOrZero(const std::string& text) { return text.empty() ? rt::Currency() : rt::ccur(text); }
 
 } // namespace
 
@@ -96,18 +94,15 @@ int Form52::dayCount() const
     return rt::cint(static_cast<double>(days));
 }
 
-std::string Form52::interestText(int days) const
+std::string Form52::interestText() const
 {
-    const double rate = amountOrZero(Text3.text()).toDouble();
-    const double amount = amountOrZero(Text1.text()).toDouble();
-    const double interest = days * (amount * (rate / 36500.0));
-    return rt::format(rt::Currency::fromDouble(interest), kInterestFormat);
+    return invoicing::interestText(Text2.text(), Text4.text(), Text1.text(), Text3.text());
 }
 
 void Form52::Command3_Click()
 {
     try {
-        Text5.setText(interestText(dayCount()));
+        Text5.setText(interestText());
     } catch (const std::exception&) {
         // The result keeps what it showed.
     }
@@ -124,7 +119,7 @@ void Form52::Command1_Click()
     }
     try {
         const int days = dayCount();
-        Text5.setText(interestText(days));
+        Text5.setText(interestText());
         Form5& editor = program.form<Form5>();
         for (int row = 0; row < kLines; ++row) {
             if (!editor.g[row].text().empty())

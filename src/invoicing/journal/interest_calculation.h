@@ -57,8 +57,8 @@ private:
     // The days from the first date to the last; raises when either is no
     // date or the count is out of range.
     int dayCount() const;
-    // The interest for `days` days, as it is shown.
-    std::string interestText(int days) const;
+    // The interest for the fields as they stand, as it is shown.
+    std::string interestText() const;
     void Command3_Click();
     void Command1_Click();
 };
