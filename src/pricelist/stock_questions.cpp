@@ -113,7 +113,8 @@ Form27::Form27(forms::Application& app)
 {
 }
 
-// The documents dialogs that would open Form26 and Form27 are never shown.
+// Form26 and Form27 are opened by the cash-on-delivery letter and the
+// document chooser, which no window opens.
 ZK_WINDOW(Form12);
 ZK_WINDOW(Form43);
 ZK_WINDOW(Form26, forms::Reach::Registry);
