@@ -6,18 +6,12 @@
 #include "app/menu_actions.h"
 #include "customers/customer_register.h"
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
-#include "platform/printing/printer.h"
 #include "settings/settings_window.h"
-#include "support/temp_drive.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,16 +20,8 @@ namespace zk::test {
 // A customer as the tests write it: field name to text; a0... as numbers.
 using CustomerFields = std::map<std::string, std::string>;
 
-class CustomersTest : public ::testing::Test {
+class CustomersTest : public ProgramTest {
 protected:
-    CustomersTest()
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        printing::resetPrinter(sink);
-    }
-    ~CustomersTest() override { data::closeAll(); }
-
     std::shared_ptr<data::Database> customerDb() { return data::openWindowsPath("C:\\Tavrino\\kunder.mdb"); }
     std::shared_ptr<data::Database> postCodeBook(int copy)
     {
@@ -92,18 +78,6 @@ protected:
         app.dispatch([&] { app::visKundregister(app); });
         return app.form<customers::Form8>();
     }
-
-    template <typename T>
-    bool shown()
-    {
-        return app.isLoaded<T>() && app.form<T>().visible();
-    }
-
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::Driver user{app};
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
 };
 
 } // namespace zk::test

@@ -5,19 +5,13 @@
 
 #include "app/menu_actions.h"
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
-#include "platform/printing/printer.h"
 #include "pricelist/price_list.h"
 #include "pricelist/stock_receipt.h"
 #include "settings/settings_window.h"
-#include "support/temp_drive.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,16 +32,8 @@ inline std::ostream& operator<<(std::ostream& os, const Product& p)
     return os << p.produkt << "|" << p.innpris << "|" << p.pris << "|" << p.antall << "|" << p.informasjon;
 }
 
-class PriceListTest : public ::testing::Test {
+class PriceListTest : public ProgramTest {
 protected:
-    PriceListTest()
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        printing::resetPrinter(sink);
-    }
-    ~PriceListTest() override { data::closeAll(); }
-
     std::shared_ptr<data::Database> productDb() { return data::openWindowsPath("C:\\Tavrino\\fakt.mdb"); }
 
     void setProducts(const std::vector<Product>& products)
@@ -103,18 +89,6 @@ protected:
         });
         return app.form<pricelist::Form11>();
     }
-
-    template <typename T>
-    bool shown()
-    {
-        return app.isLoaded<T>() && app.form<T>().visible();
-    }
-
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::Driver user{app};
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
 };
 
 } // namespace zk::test

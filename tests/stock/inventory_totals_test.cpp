@@ -72,7 +72,6 @@ class InventoryTotals : public test::StockTest {
 protected:
     void SetUp() override
     {
-        StockTest::SetUp();
         setItems(2, {{"Skruv", "Ask om 100 st", "10", "50", "5", "ask"},
                      {"Bult", "", "", "6,25", "1", "st"},
                      {"Mutter", "Förzinkad", "4", "2,5", "", "st"}});

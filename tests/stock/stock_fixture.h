@@ -4,20 +4,14 @@
 #pragma once
 
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
-#include "platform/printing/printer.h"
 #include "platform/system/paths.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
 #include "stock/stock_window.h"
-#include "support/temp_drive.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,16 +27,8 @@ struct StockItem {
     std::string enhet = {};
 };
 
-class StockTest : public ::testing::Test {
+class StockTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        printing::resetPrinter(sink);
-    }
-    void TearDown() override { data::closeAll(); }
-
     std::shared_ptr<data::Database> stockDb() { return data::openWindowsPath(stock::kStockDatabase); }
 
     // Replaces the items of a location.
@@ -103,19 +89,6 @@ protected:
         user.click(window.locationButton(location));
         return app.form<stock::Form4013>();
     }
-
-    // The texts of the notice of type T, "" when it is not shown.
-    template <typename T>
-    bool shown()
-    {
-        return app.isLoaded<T>() && app.form<T>().visible();
-    }
-
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::Driver user{app};
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
 
 private:
     static data::Value number(const std::string& text)
