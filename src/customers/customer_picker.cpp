@@ -83,9 +83,7 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     Data1.setRecordSource("Kunde");
     Data1.setOrderBy("Navn");
     Data1.setVisible(false);
-    Data1.Error.set([this](int, int&) {
-        messages::showMsgF55(this->app(), "Något gick fel - försök igen.", "Något gick fel - försök igen.");
-    });
+    Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
 
     common::searchField(Text4, Data1, "Navn");
     Text4.GotFocus.set([] { app::faa_fokus(); });

@@ -167,6 +167,11 @@ FormMsgF55& showMsgF55(forms::Application& app, const std::string& caption, cons
     return n;
 }
 
+FormMsgF55& showTryAgain(forms::Application& app)
+{
+    return showMsgF55(app, "Något gick fel - försök igen.", "Något gick fel - försök igen.");
+}
+
 FormMsgF60& showMsgF60(forms::Application& app, const std::string& text)
 {
     FormMsgF60& n = app.show<FormMsgF60>();

@@ -123,6 +123,9 @@ FormMsgF52& showMsgF52(forms::Application& app, const std::string& text);
 FormMsgF54& showMsgF54(forms::Application& app, const std::string& caption, const std::string& line1,
                        const std::string& line2);
 FormMsgF55& showMsgF55(forms::Application& app, const std::string& caption, const std::string& text);
+// "Något gick fel - försök igen." as caption and text: what a window's data
+// control error shows before the data control's own message.
+FormMsgF55& showTryAgain(forms::Application& app);
 // Caption "Finns inte"; text is FormMsgF60::kNoPostCode or kNoTown.
 FormMsgF60& showMsgF60(forms::Application& app, const std::string& text);
 

@@ -70,9 +70,7 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     Data1.setDatabaseName(kProductsDatabase);
     Data1.setRecordSource(kProductsTable);
     Data1.setVisible(false);
-    Data1.Error.set([this](int, int&) {
-        messages::showMsgF55(this->app(), "Något gick fel - försök igen.", "Något gick fel - försök igen.");
-    });
+    Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
 
     common::searchField(Text4, Data1, "Produkt");
     Text4.GotFocus.set([] { app::faa_fokus(); });

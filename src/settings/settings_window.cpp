@@ -545,9 +545,7 @@ void Form6::Command4_Click()
 // The data control's own message follows in a message box.
 void Form6::Data1_Error()
 {
-    auto& notice = app().show<messages::FormMsgF55>();
-    notice.Label7.setCaption("Något gick fel - försök igen.");
-    notice.setCaption("Något gick fel - försök igen.");
+    messages::showTryAgain(app());
 }
 
 bool helpTextsOn(forms::Application& app) { return app.form<Form6>().Text34.text() == "Ja"; }
