@@ -135,7 +135,7 @@ void Form7::browse(data::DataControl::Arrow arrow)
 void Form7::Command1_Click()
 {
     const bool quote = quoteMode();
-    std::optional<DocumentTarget> target = quote ? quoteEditorTarget(app()) : invoiceEditorTarget(app());
+    std::optional<DocumentTarget> target = documentTarget(app(), quote);
     if (!target) {
         // The editor was closed while the picker stayed open.
         unload();

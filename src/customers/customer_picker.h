@@ -15,6 +15,7 @@
 #pragma once
 
 #include "common/help_box.h"
+#include "customers/document_target.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -67,7 +68,7 @@ public:
 
     data::DataControl Data1{*this, "Data1"};       // Kunde of kunder.mdb
 
-    static constexpr const char* kQuoteMode = "Tilbud";
+    static constexpr const char* kQuoteMode = customers::kQuoteMode;
     static constexpr common::HelpPlace kHelpPlace{525, 3680, 3500, 1120};
 
     bool quoteMode() const { return Label15.caption() == kQuoteMode; }

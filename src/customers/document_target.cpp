@@ -31,6 +31,11 @@ std::optional<DocumentTarget> quoteEditorTarget(forms::Application& app)
     return quoteFinder()(app);
 }
 
+std::optional<DocumentTarget> documentTarget(forms::Application& app, bool quoteMode)
+{
+    return quoteMode ? quoteEditorTarget(app) : invoiceEditorTarget(app);
+}
+
 void setQuoteEditorTarget(TargetFinder finder) { quoteFinder() = std::move(finder); }
 
 int writeLine(const DocumentTarget& target, const std::string& text, const std::string& quantity,

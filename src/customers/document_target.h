@@ -55,6 +55,13 @@ std::optional<DocumentTarget> invoiceEditorTarget(forms::Application& app);
 // The quote editor, while it is loaded and its module has registered it.
 std::optional<DocumentTarget> quoteEditorTarget(forms::Application& app);
 
+// The mark of quote mode in a picker's hidden Label15, written by the quote
+// editor when it opens the picker.
+inline constexpr const char* kQuoteMode = "Tilbud";
+// What a picker writes into: the quote editor in quote mode, otherwise the
+// invoice editor.
+std::optional<DocumentTarget> documentTarget(forms::Application& app, bool quoteMode);
+
 using TargetFinder = std::function<std::optional<DocumentTarget>(forms::Application&)>;
 // The quote module's registration of its editor (see the top of this file).
 void setQuoteEditorTarget(TargetFinder finder);

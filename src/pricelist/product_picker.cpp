@@ -116,8 +116,7 @@ void Form10::browse(data::DataControl::Arrow arrow)
 
 void Form10::Command1_Click()
 {
-    const bool quote = quoteMode();
-    auto target = quote ? customers::quoteEditorTarget(app()) : customers::invoiceEditorTarget(app());
+    auto target = customers::documentTarget(app(), quoteMode());
     if (!target) {
         // The editor was closed while the picker stayed open.
         unload();

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "common/help_box.h"
+#include "customers/document_target.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -55,7 +56,7 @@ public:
 
     data::DataControl Data1{*this, "Data1"};       // Produkter of fakt.mdb
 
-    static constexpr const char* kQuoteMode = "Tilbud";
+    static constexpr const char* kQuoteMode = customers::kQuoteMode;
     static constexpr common::HelpPlace kHelpPlace{1560, 1800, 3650, 600};
 
     bool quoteMode() const { return Label15.caption() == kQuoteMode; }
