@@ -69,12 +69,10 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     Label15.setVisible(false);
 
     messages::placeLabel(Label17, 5400, 240, 2055, 255, "Bläddra mellan kunder");
-    int left = 5400;
-    for (auto [button, caption] : {std::pair{&Command13, "<<-"}, std::pair{&Command14, "<-"},
-                                   std::pair{&Command15, "->"}, std::pair{&Command12, "->>"}}) {
-        common::placeButton(*button, caption, left, 510, 495, 375);
-        left += 540;
-    }
+    common::placeBrowseButtons({Command13, Command14, Command15, Command12}, {5400, 510, 495, 375, 540},
+                               [this](data::DataControl::Arrow arrow) {
+                                   tryEach([&] { common::moveAndEdit(Data1, arrow); });
+                               });
     common::placeButton(Command2, "Tillbaka", 5400, 1080, 1035, 375);
     common::placeButton(Command1, "Hämta In", 6480, 1080, 1035, 375);
     Command1.setFontBold(true);
@@ -91,10 +89,6 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
 
     Command1.Click.set([this] { Command1_Click(); });
     Command2.Click.set([this] { unload(); });
-    Command13.Click.set([this] { browse(data::DataControl::Arrow::First); });
-    Command14.Click.set([this] { browse(data::DataControl::Arrow::Previous); });
-    Command15.Click.set([this] { browse(data::DataControl::Arrow::Next); });
-    Command12.Click.set([this] { browse(data::DataControl::Arrow::Last); });
 
     Command1.MouseMove.set([this](int, int, double, double) {
         help.show(kHelpPlace, std::string("Klicka här (Hämta In) för att hämta in kunden i ") +
@@ -122,14 +116,6 @@ void Form7::Form_Load()
     const forms::Screen& screen = app().screen();
     if (screen.width > 11000)
         move((screen.width - width()) / 2 - 3300, (screen.height - height()) / 2 + 550);
-}
-
-void Form7::browse(data::DataControl::Arrow arrow)
-{
-    tryEach([&] {
-        common::moveByButton(Data1, arrow);
-        Data1.recordset().edit();
-    });
 }
 
 void Form7::Command1_Click()

@@ -78,7 +78,6 @@ protected:
 
 private:
     void Command1_Click();
-    void browse(data::DataControl::Arrow arrow);
 };
 
 } // namespace zk::customers

@@ -180,13 +180,8 @@ void Form8::designFields()
 void Form8::designButtons()
 {
     messages::placeLabel(Label28, 5640, 240, 3255, 255, "Spara och bläddra mellan kunder");
-    const std::pair<forms::CommandButton*, const char*> arrows[] = {
-        {&Command13, "<<-"}, {&Command14, "<-"}, {&Command15, "->"}, {&Command12, "->>"}};
-    int left = 5640;
-    for (const auto& [button, caption] : arrows) {
-        common::placeButton(*button, caption, left, 510, 555, 375);
-        left += 600;
-    }
+    common::placeBrowseButtons({Command13, Command14, Command15, Command12}, {5640, 510, 555, 375, 600},
+                               [this](data::DataControl::Arrow arrow) { browse(arrow); });
 
     messages::placeLabel(Label16, 5640, 1050, 1335, 255, "Skriv namn:");
     Text16.move(7020, 1020, 2415, 315);
@@ -278,10 +273,6 @@ void Form8::wireFields()
     Command1.Click.set([this] { Command1_Click(); });
     Command6.Click.set([this] { Command6_Click(); });
     Command9.Click.set([this] { Command9_Click(); });
-    Command13.Click.set([this] { browse(data::DataControl::Arrow::First); });
-    Command14.Click.set([this] { browse(data::DataControl::Arrow::Previous); });
-    Command15.Click.set([this] { browse(data::DataControl::Arrow::Next); });
-    Command12.Click.set([this] { browse(data::DataControl::Arrow::Last); });
     Command4.Click.set([this] { Command4_Click(); });
     Command8.Click.set([this] { setSearchPanel(false, false); });
     Command10.Click.set([this] { Command10_Click(); });

@@ -50,12 +50,10 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     }
 
     messages::placeLabel(Label10, 2040, 2370, 2655, 255, "Bläddra mellan produkter");
-    int left = 2040;
-    for (auto [button, caption] : {std::pair{&Command13, "<<-"}, std::pair{&Command14, "<-"},
-                                   std::pair{&Command15, "->"}, std::pair{&Command12, "->>"}}) {
-        common::placeButton(*button, caption, left, 2640, 555, 375);
-        left += 600;
-    }
+    common::placeBrowseButtons({Command13, Command14, Command15, Command12}, {2040, 2640, 555, 375, 600},
+                               [this](data::DataControl::Arrow arrow) {
+                                   tryEach([&] { common::moveAndEdit(Data1, arrow); });
+                               });
     common::placeButton(Command3, "Tillbaka", 2040, 3120, 1155, 375);
     common::placeButton(Command1, "Lägg Till", 3240, 3120, 1155, 375);
     Command1.setFontBold(true);
@@ -85,10 +83,6 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 
     Command1.Click.set([this] { Command1_Click(); });
     Command3.Click.set([this] { unload(); });
-    Command13.Click.set([this] { browse(data::DataControl::Arrow::First); });
-    Command14.Click.set([this] { browse(data::DataControl::Arrow::Previous); });
-    Command15.Click.set([this] { browse(data::DataControl::Arrow::Next); });
-    Command12.Click.set([this] { browse(data::DataControl::Arrow::Last); });
     Command2.Click.set([] {
         // The time-list window Form210 is shown here, and the picker closed.
     });
@@ -105,14 +99,6 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 }
 
 void Form10::Form_Load() { centre(250); }
-
-void Form10::browse(data::DataControl::Arrow arrow)
-{
-    tryEach([&] {
-        common::moveByButton(Data1, arrow);
-        Data1.recordset().edit();
-    });
-}
 
 void Form10::Command1_Click()
 {

@@ -67,7 +67,6 @@ protected:
 private:
     void Command1_Click();
     void Command6_Click();
-    void browse(data::DataControl::Arrow arrow);
 };
 
 } // namespace zk::pricelist

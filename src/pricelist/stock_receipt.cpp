@@ -70,12 +70,8 @@ Form11::Form11(forms::Application& app) : Form(app, "Form11")
     Command2.setCancel(true);
 
     messages::placeLabel(Label10, 2040, 3960, 3000, 255, "Bläddra mellan produkter");
-    int left = 2040;
-    for (auto [button, caption] : {std::pair{&Command13, "<<-"}, std::pair{&Command14, "<-"},
-                                   std::pair{&Command15, "->"}, std::pair{&Command12, "->>"}}) {
-        common::placeButton(*button, caption, left, 4230, 555, 375);
-        left += 600;
-    }
+    common::placeBrowseButtons({Command13, Command14, Command15, Command12}, {2040, 4230, 555, 375, 600},
+                               [this](data::DataControl::Arrow arrow) { browse(arrow); });
     Label5.setVisible(false);
 
     Data1.setDatabaseName(kProductsDatabase);
@@ -122,10 +118,6 @@ void Form11::wireFields()
 
     Command1.Click.set([this] { Command1_Click(); });
     Command2.Click.set([this] { unload(); });
-    Command13.Click.set([this] { browse(data::DataControl::Arrow::First); });
-    Command14.Click.set([this] { browse(data::DataControl::Arrow::Previous); });
-    Command15.Click.set([this] { browse(data::DataControl::Arrow::Next); });
-    Command12.Click.set([this] { browse(data::DataControl::Arrow::Last); });
 }
 
 void Form11::Form_Load() { centre(); }
@@ -152,8 +144,7 @@ void Form11::Command1_Click()
 void Form11::browse(data::DataControl::Arrow arrow)
 {
     try {
-        common::moveByButton(Data1, arrow);
-        Data1.recordset().edit();
+        common::moveAndEdit(Data1, arrow);
     } catch (const std::exception&) {
         app().show<messages::FormMsgF6>();
     }
