@@ -2,6 +2,7 @@
 
 #include "app/menu_actions.h"
 #include "common/browse_buttons.h"
+#include "common/field_column.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "customers/document_target.h"
@@ -28,40 +29,24 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     setClientSize(7680, 5400);
     setFont(common::arial());
 
-    struct Row {
-        forms::Label* label;
-        const char* caption;
-        forms::TextBox* box;
-        const char* field;
-        int width;
-    };
-    const Row rows[] = {
+    const common::FieldColumn column{.labelLeft = 60, .labelWidth = 1500, .labelDrop = 30, .boxLeft = 1620,
+                                     .boxHeight = 285, .step = 330, .data = &Data1, .locked = true};
+    const common::CaptionedField customer[] = {
         {&Label7, "Sök Kund:", &Text4, nullptr, 2775},        {&Label10, "Sök Kund nummer:", &Text9, nullptr, 1335},
-        {&Label1, "Kundnamn:", &Text1, "Navn", 3495},         {&Label8, "Kundnr:", &Text2, "Felt1", 1335},
+        {&Label1, "Kundnamn:", &Text1, "Navn", 3495, 120},    {&Label8, "Kundnr:", &Text2, "Felt1", 1335},
         {&Label2, "Adress:", &Text3, "Adr1", 2775},           {&Label3, "Adress 2:", &Text6, "Adr2", 2775},
         {&Label4, "Postnr:", &Text7, "Postnr", 1335},         {&Label6, "Ort:", &Text5, "Sted", 2775},
         {&Label9, "Kontaktperson:", &Text8, "Kontakt", 2775}, {&Label11, "Email:", &Text11, "Email", 3495},
-        {&Label13, "Adress:", &Text13, "Ladr", 2775},         {&Label14, "Postnr:", &Text10, "Lpostnr", 1335},
+    };
+    const common::CaptionedField delivery[] = {
+        {&Label13, "Adress:", &Text13, "Ladr", 2775},
+        {&Label14, "Postnr:", &Text10, "Lpostnr", 1335},
         {&Label16, "Ort:", &Text12, "Lsted", 2775},
     };
-    int top = 120;
-    for (const Row& r : rows) {
-        if (r.box == &Text1)
-            top += 120;
-        if (r.box == &Text13) {
-            messages::placeLabel(Label12, 240, top + 30, 1575, 255, "Leveransadress:");
-            Label12.setFontBold(true);
-            top += 300;
-        }
-        messages::placeLabel(*r.label, 60, top + 30, 1500, 255, r.caption);
-        r.label->setAlignment(1);
-        r.box->move(1620, top, r.width, 285);
-        if (r.field) {
-            r.box->bind(Data1, r.field);
-            r.box->setLocked(true);
-        }
-        top += 330;
-    }
+    int top = common::placeFieldColumn(column, customer, 120);
+    messages::placeLabel(Label12, 240, top + 30, 1575, 255, "Leveransadress:");
+    Label12.setFontBold(true);
+    common::placeFieldColumn(column, delivery, top + 300);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label10, &Text9, &Label8, &Text2})
         c->setVisible(false);
     Label5.bind(Data1, "Betbet");

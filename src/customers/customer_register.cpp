@@ -2,6 +2,7 @@
 
 #include "app/menu_actions.h"
 #include "common/browse_buttons.h"
+#include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
@@ -117,59 +118,33 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
 
 void Form8::designFields()
 {
-    struct Row {
-        forms::Label* label;
-        const char* caption;
-        forms::TextBox* box;
-        int width;
+    const common::FieldColumn column{.labelLeft = 240, .labelWidth = 1275, .labelDrop = 45, .boxLeft = 1620,
+                                     .boxHeight = 315, .step = 375, .boxFontSize = 9.75, .data = &Data1};
+    const common::CaptionedField rows[] = {
+        {&Label1, "Namn:", &Text1, "Navn", 3735},     {&Label12, "Kundnummer:", &Text11, "Felt1", 1335},
+        {&Label2, "Adress:", &Text2, "Adr1", 3015},   {&Label3, "Adress 2:", &Text3, "Adr2", 3015},
+        {&Label4, "Postnr:", &Text4, "Postnr", 1335},   {&Label5, "Ort:", &Text5, "Sted", 3015},
+        {&Label6, "Kontakt:", &Text15, "Kontakt", 3015}, {&Label7, "Email:", &Text9, "Email", 3735},
+        {&Label8, "Telefon:", &Text6, "Tlf", 2055},  {&Label9, "Mobil:", &Text8, "Mob", 2055},
+        {&Label10, "Telefax:", &Text7, "Fax", 2055}, {&Label11, "Betalningstid:", &Text10, "Betbet", 615},
     };
-    const Row rows[] = {
-        {&Label1, "Namn:", &Text1, 3735},     {&Label12, "Kundnummer:", &Text11, 1335},
-        {&Label2, "Adress:", &Text2, 3015},   {&Label3, "Adress 2:", &Text3, 3015},
-        {&Label4, "Postnr:", &Text4, 1335},   {&Label5, "Ort:", &Text5, 3015},
-        {&Label6, "Kontakt:", &Text15, 3015}, {&Label7, "Email:", &Text9, 3735},
-        {&Label8, "Telefon:", &Text6, 2055},  {&Label9, "Mobil:", &Text8, 2055},
-        {&Label10, "Telefax:", &Text7, 2055}, {&Label11, "Betalningstid:", &Text10, 615},
-    };
-    auto place = [](const Row& r, int top) {
-        messages::placeLabel(*r.label, 240, top + 45, 1275, 255, r.caption);
-        r.label->setAlignment(1);
-        r.box->move(1620, top, r.width, 315);
-        r.box->setFont(common::arial(9.75));
-    };
-    int top = 240;
-    for (const Row& r : rows) {
-        place(r, top);
-        top += 375;
-    }
+    int top = common::placeFieldColumn(column, rows, 240);
     messages::placeLabel(Label13, 2340, 240 + 11 * 375 + 45, 615, 255, "dagar");
     Command10.setVisible(false);
 
-    top = 240 + 12 * 375 + 60;
+    top += 60;
     messages::placeLabel(Label14, 240, top, 1755, 255, "Leveransadress:");
     Label14.setFontBold(true);
     top += 300;
     Check1.move(1620, top, 255, 255);
     messages::placeLabel(Label17, 1920, top, 3615, 255, "Klicka här för samma adress som postadressen.");
     top += 315;
-    const Row delivery[] = {
-        {&Label18, "Adress:", &Text13, 3015},
-        {&Label19, "Postnr:", &Text17, 1335},
-        {&Label20, "Ort:", &Text18, 3015},
+    const common::CaptionedField delivery[] = {
+        {&Label18, "Adress:", &Text13, "Ladr", 3015},
+        {&Label19, "Postnr:", &Text17, "Lpostnr", 1335},
+        {&Label20, "Ort:", &Text18, "Lsted", 3015},
     };
-    for (const Row& r : delivery) {
-        place(r, top);
-        top += 375;
-    }
-
-    const std::pair<forms::TextBox*, const char*> bound[] = {
-        {&Text1, "Navn"},     {&Text11, "Felt1"}, {&Text2, "Adr1"},  {&Text3, "Adr2"},
-        {&Text4, "Postnr"},   {&Text5, "Sted"},   {&Text15, "Kontakt"}, {&Text9, "Email"},
-        {&Text6, "Tlf"},      {&Text8, "Mob"},    {&Text7, "Fax"},   {&Text10, "Betbet"},
-        {&Text13, "Ladr"},    {&Text17, "Lpostnr"}, {&Text18, "Lsted"},
-    };
-    for (const auto& [box, field] : bound)
-        box->bind(Data1, field);
+    common::placeFieldColumn(column, delivery, top);
 
     // The customer-number field and its button show only with customer
     // numbers in use (the load decides).

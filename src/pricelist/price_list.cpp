@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/menu_actions.h"
+#include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/printouts.h"
@@ -52,25 +53,14 @@ Form13::Form13(forms::Application& app) : Form(app, "Form13")
     DBGrid1.defaultColumnWidth = kColumnWidth;
     DBGrid1.rowHeight = 240;
 
-    struct Row {
-        forms::Label* label;
-        const char* caption;
-        forms::TextBox* box;
-        const char* field;
-        int width;
-    };
-    const Row rows[] = {{&Label2, "Produkt", &Text1, "Produkt", 3015},
-                        {&Label1, "Inpris", &Text3, "Innpris", 1455},
-                        {&Label6, "Pris", &Text4, "Pris", 1455},
-                        {&Label3, "Antal", &Text5, "Antall", 1455},
-                        {&Label7, "Information", &Text14, "Informasjon", 3015}};
-    int top = 4680;
-    for (const Row& r : rows) {
-        messages::placeLabel(*r.label, 1620, top + 15, 1035, 225, r.caption);
-        r.box->move(2700, top, r.width, 255);
-        r.box->bind(Data1, r.field);
-        top += 255;
-    }
+    const common::CaptionedField rows[] = {{&Label2, "Produkt", &Text1, "Produkt", 3015},
+                                           {&Label1, "Inpris", &Text3, "Innpris", 1455},
+                                           {&Label6, "Pris", &Text4, "Pris", 1455},
+                                           {&Label3, "Antal", &Text5, "Antall", 1455},
+                                           {&Label7, "Information", &Text14, "Informasjon", 3015}};
+    common::placeFieldColumn({.labelLeft = 1620, .labelWidth = 1035, .labelDrop = 15, .boxLeft = 2700,
+                              .boxHeight = 255, .step = 255, .labelHeight = 225, .alignment = 0, .data = &Data1},
+                             rows, 4680);
     setPanelVisible(false);
 
     common::placeButton(Command4, "Ny Produkt", kGridLeft, 4740, 1335, 375);

@@ -2,6 +2,7 @@
 
 #include "app/menu_actions.h"
 #include "common/browse_buttons.h"
+#include "common/field_column.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "customers/document_target.h"
@@ -24,30 +25,15 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     setClientSize(5880, 5220);
     setFont(common::arial());
 
-    struct Row {
-        forms::Label* label;
-        const char* caption;
-        forms::TextBox* box;
-        const char* field;
-        int width;
-    };
-    const Row rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 2775},
-                        {&Label1, "Produkt / Tjänst:", &Text1, "Produkt", 3615},
-                        {&Label2, "Inpris:", &Text2, "Innpris", 1335},
-                        {&Label3, "Pris:", &Text3, "Pris", 1335},
-                        {&Label4, "Antal:", &Text6, "Antall", 1335},
-                        {&Label6, "Information:", &Text7, "Informasjon", 3615}};
-    int top = 120;
-    for (const Row& r : rows) {
-        messages::placeLabel(*r.label, 120, top + 30, 1815, 255, r.caption);
-        r.label->setAlignment(1);
-        r.box->move(2040, top, r.width, 285);
-        if (r.field) {
-            r.box->bind(Data1, r.field);
-            r.box->setLocked(true);
-        }
-        top += r.box == &Text4 ? 420 : 330;
-    }
+    const common::CaptionedField rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 2775},
+                                           {&Label1, "Produkt / Tjänst:", &Text1, "Produkt", 3615, 90},
+                                           {&Label2, "Inpris:", &Text2, "Innpris", 1335},
+                                           {&Label3, "Pris:", &Text3, "Pris", 1335},
+                                           {&Label4, "Antal:", &Text6, "Antall", 1335},
+                                           {&Label6, "Information:", &Text7, "Informasjon", 3615}};
+    common::placeFieldColumn({.labelLeft = 120, .labelWidth = 1815, .labelDrop = 30, .boxLeft = 2040,
+                              .boxHeight = 285, .step = 330, .data = &Data1, .locked = true},
+                             rows, 120);
 
     messages::placeLabel(Label10, 2040, 2370, 2655, 255, "Bläddra mellan produkter");
     common::placeBrowseButtons({Command13, Command14, Command15, Command12}, {2040, 2640, 555, 375, 600},

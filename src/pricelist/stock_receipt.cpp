@@ -1,6 +1,7 @@
 #include "pricelist/stock_receipt.h"
 
 #include "common/browse_buttons.h"
+#include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
@@ -39,32 +40,16 @@ Form11::Form11(forms::Application& app) : Form(app, "Form11")
 
     messages::placeLabel(Label8, 240, 120, 3000, 375, "Lagerstyrning");
     Label8.setFont(common::arial(14, true));
-    struct Row {
-        forms::Label* label;
-        const char* caption;
-        forms::TextBox* box;
-        const char* field;
-        int width;
-    };
-    const Row rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 3015},
-                        {&Label1, "Produkt:", &Text1, "Produkt", 3735},
-                        {&Label2, "Inpris:", &Text5, "Innpris", 1455},
-                        {&Label3, "Pris:", &Text3, "Pris", 1455},
-                        {&Label4, "Existerande Antal:", &Text6, "Antall", 1455},
-                        {&Label6, "Information:", &Text7, "Informasjon", 3735},
-                        {&Label7, "Lägg till antal:", &Text2, nullptr, 1455}};
-    int top = 720;
-    for (const Row& r : rows) {
-        if (r.box == &Text2)
-            top += 120;
-        messages::placeLabel(*r.label, 120, top + 45, 1815, 255, r.caption);
-        r.label->setAlignment(1);
-        r.box->move(2040, top, r.width, 315);
-        r.box->setFont(common::arial(9.75));
-        if (r.field)
-            r.box->bind(Data1, r.field);
-        top += 375;
-    }
+    const common::CaptionedField rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 3015},
+                                           {&Label1, "Produkt:", &Text1, "Produkt", 3735},
+                                           {&Label2, "Inpris:", &Text5, "Innpris", 1455},
+                                           {&Label3, "Pris:", &Text3, "Pris", 1455},
+                                           {&Label4, "Existerande Antal:", &Text6, "Antall", 1455},
+                                           {&Label6, "Information:", &Text7, "Informasjon", 3735},
+                                           {&Label7, "Lägg till antal:", &Text2, nullptr, 1455, 120}};
+    common::placeFieldColumn({.labelLeft = 120, .labelWidth = 1815, .labelDrop = 45, .boxLeft = 2040,
+                              .boxHeight = 315, .step = 375, .boxFontSize = 9.75, .data = &Data1},
+                             rows, 720);
     common::placeButton(Command1, "Lägg Till", 3600, 720 + 6 * 375 + 120, 1215, 315);
     common::placeButton(Command2, "Tillbaka", 3600, 720 + 7 * 375 + 150, 1215, 315);
     Command2.setCancel(true);
