@@ -12,4 +12,15 @@ bool RegisterMinimum::allowsDeletion(forms::Application& app, int count) const
     return false;
 }
 
+bool RegisterMinimum::removeCurrent(forms::Application& app, data::Recordset& records) const
+{
+    if (!allowsDeletion(app, records.recordCount()))
+        return false;
+    records.remove();
+    records.moveNext();
+    if (records.eof())
+        records.moveLast();
+    return true;
+}
+
 } // namespace zk::common

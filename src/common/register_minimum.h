@@ -9,12 +9,13 @@
 //         "Vänligen lägg in fler varor",
 //         "Av tekniska orsaker måste det alltid vara minst 3 varor i registret. Vänligen lägg",
 //         "därför in fler varor innan du tar bort denna vara."};
-//     if (!kItems.allowsDeletion(app, Data1.recordset().recordCount())) {
+//     if (!kItems.removeCurrent(app, Data1.recordset())) {
 //         unload();        // the question closes; nothing is deleted
 //         return;
 //     }
 #pragma once
 
+#include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 
 #include <string>
@@ -34,6 +35,11 @@ struct RegisterMinimum {
     // True when a register of `count` records may lose one. Otherwise shows
     // FormMsgF54 (shown first, then caption, Label7, Label1) and returns false.
     bool allowsDeletion(forms::Application& app, int count) const;
+    // Deletes the current record of `records` when the register may lose
+    // one, and moves to the record after it (the last, when it was the
+    // last); returns false, having shown the refusal, when it may not.
+    // A failure of the deletion or the move raises.
+    bool removeCurrent(forms::Application& app, data::Recordset& records) const;
 };
 
 } // namespace zk::common

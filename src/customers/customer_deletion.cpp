@@ -38,14 +38,10 @@ void Form4::Command1_Click()
 {
     try {
         auto& customers = app().form<Form8>().Data1.recordset();
-        if (!kCustomers.allowsDeletion(app(), customers.recordCount())) {
+        if (!kCustomers.removeCurrent(app(), customers)) {
             unload();
             return;
         }
-        customers.remove();
-        customers.moveNext();
-        if (customers.eof())
-            customers.moveLast();
         unload();
         customers.edit();
     } catch (const std::exception&) {

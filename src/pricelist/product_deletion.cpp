@@ -50,14 +50,10 @@ void FormMsgF59::Command2_Click()
         list.Command1.setVisible(false);
         list.Command6.setVisible(false);
         auto& products = list.Data1.recordset();
-        if (!kProducts.allowsDeletion(app(), products.recordCount())) {
+        if (!kProducts.removeCurrent(app(), products)) {
             unload();
             return;
         }
-        products.remove();
-        products.moveNext();
-        if (products.eof())
-            products.moveLast();
         list.tilpassGrid();
     } catch (const std::exception&) {
         // What was done stays done; the question closes all the same.

@@ -67,13 +67,8 @@ void FormMsgF64::answerYes(Form4013& inventory)
 {
     try {
         auto& items = inventory.Data1.recordset();
-        if (kItems.allowsDeletion(app(), items.recordCount())) {
-            items.remove();
-            items.moveNext();
-            if (items.eof())
-                items.moveLast();
+        if (kItems.removeCurrent(app(), items))
             inventory.tilpassListe();
-        }
     } catch (const std::exception&) {
         // What was done stays; the question closes.
     }
