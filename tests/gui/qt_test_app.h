@@ -100,6 +100,35 @@ inline QAction* menuEntry(QWidget* window, const QString& top, const QString& en
     return nullptr;
 }
 
+// "Ja" clicked in the terms window of a program just started: the stock
+// window it then shows, or null (a failure of the test when the terms
+// window is not shown).
+inline QWidget* acceptTerms()
+{
+    QWidget* terms = shownWindow(QString::fromUtf8("Välkommen till Tavrino"));
+    if (!terms) {
+        ADD_FAILURE() << "the terms window is not shown";
+        return nullptr;
+    }
+    click(terms, "Ja");
+    return shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+}
+
+// The main menu "Tavrino", opened by Moduler, Huvudmeny of the stock
+// window's menu bar; null when it is not shown (a failure of the test when
+// the stock window or its menu entry is missing).
+inline QWidget* openMainMenu(QWidget* stockWindow)
+{
+    QAction* entry =
+        stockWindow ? menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny")) : nullptr;
+    if (!entry) {
+        ADD_FAILURE() << "no stock window with Moduler, Huvudmeny";
+        return nullptr;
+    }
+    entry->trigger();
+    return shownWindow(QStringLiteral("Tavrino"));
+}
+
 // The mouse moved over a widget, 5 pixels in from its top left corner.
 inline void moveMouseOver(QWidget* w)
 {

@@ -35,16 +35,10 @@ TEST(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAga
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    QWidget* terms = shownWindow(QStringLiteral("Välkommen till Tavrino"));
-    ASSERT_NE(terms, nullptr);
-    QTest::mouseClick(childWithText<QPushButton>(terms, QStringLiteral("Ja")), Qt::LeftButton);
-    QWidget* stockWindow = shownWindow(kStockTitle);
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
 
-    QAction* entry = menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    QWidget* menu = shownWindow(kMenuTitle);
+    QWidget* menu = openMainMenu(stockWindow);
     ASSERT_NE(menu, nullptr);
     for (const char* caption :
          {"Fakturor", "Mitt Företag", "Fakturajournal", "Prislista", "Kundregister", "Mängd Fakturering",

@@ -38,11 +38,10 @@ QWidget* openBackupWindow(gui::Program& program, const char* menuButton)
     QWidget* terms = shownWindow(QStringLiteral("Välkommen till Tavrino"));
     if (terms)
         click(terms, "Ja");
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
-    menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"))->trigger();
+    QWidget* menu = openMainMenu(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")));
     auto& app = program.application();
     app.dispatch([&] { app.form<settings::Form6>().Text34.setText("Ja"); });
-    click(shownWindow(QStringLiteral("Tavrino")), menuButton);
+    click(menu, menuButton);
     return shownWindow(QStringLiteral("Backup"));
 }
 

@@ -25,13 +25,9 @@ TEST(CustomerRegisterOnScreen, OpenedFromTheMenuItSavesANewCustomer)
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
-    QAction* entry = menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    QWidget* menu = shownWindow(QStringLiteral("Tavrino"));
+    QWidget* menu = openMainMenu(stockWindow);
     ASSERT_NE(menu, nullptr);
     click(menu, "Kundregister");
     QWidget* window = shownWindow(QStringLiteral("Kundregister"));

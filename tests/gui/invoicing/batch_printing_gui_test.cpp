@@ -39,11 +39,7 @@ TEST(BatchPrintingOnScreen, RemindersOfTheOverdueInvoicesGoIntoOnePdf)
     program.application().setDialogs(dialogs);
     dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
 
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-              QStringLiteral("&Huvudmeny"))
-        ->trigger();
-    click(shownWindow(QStringLiteral("Tavrino")), "Mängd Fakturering");
+    click(openMainMenu(acceptTerms()), "Mängd Fakturering");
     QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
     ASSERT_NE(batch, nullptr);
     click(batch, "Skriv ut");

@@ -46,13 +46,9 @@ TEST(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAndSa
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    QTest::mouseClick(childWithText<QPushButton>(shownWindow(QStringLiteral("Välkommen till Tavrino")),
-                                                 QStringLiteral("Ja")),
-                      Qt::LeftButton);
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
-    menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"))->trigger();
-    QWidget* menu = shownWindow(QStringLiteral("Tavrino"));
+    QWidget* menu = openMainMenu(stockWindow);
     ASSERT_NE(menu, nullptr);
 
     click(menu, "Fakturor");

@@ -34,11 +34,7 @@ protected:
         fs::create_directories(documents);
         sys::setDocumentsFolder(documents);
 
-        click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-        menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-                  QStringLiteral("&Huvudmeny"))
-            ->trigger();
-        click(shownWindow(QStringLiteral("Tavrino")), "Fakturor");
+        click(openMainMenu(acceptTerms()), "Fakturor");
         editor = shownWindow(QStringLiteral("Order och Faktura"));
     }
     ~DocumentOutputOnScreen() override

@@ -35,11 +35,7 @@ TEST(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
     dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
     program.application().form<settings::Form6>().Text18.setText("4");
 
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-              QStringLiteral("&Huvudmeny"))
-        ->trigger();
-    click(shownWindow(QStringLiteral("Tavrino")), "Mängd Fakturering");
+    click(openMainMenu(acceptTerms()), "Mängd Fakturering");
     QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
     ASSERT_NE(batch, nullptr);
     click(batch, "Skriv ut");

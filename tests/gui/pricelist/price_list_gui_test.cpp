@@ -26,11 +26,9 @@ TEST(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
-    menuEntry(stockWindow, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"))->trigger();
-    QWidget* menu = shownWindow(QStringLiteral("Tavrino"));
+    QWidget* menu = openMainMenu(stockWindow);
     ASSERT_NE(menu, nullptr);
 
     click(menu, "Prislista");

@@ -29,11 +29,7 @@ namespace {
 
 QWidget* openQuotes(gui::Program& program)
 {
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    menuEntry(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), QStringLiteral("&Moduler"),
-              QStringLiteral("&Huvudmeny"))
-        ->trigger();
-    click(shownWindow(QStringLiteral("Tavrino")), "Offert");
+    click(openMainMenu(acceptTerms()), "Offert");
     (void)program;
     return shownWindow(QStringLiteral("Offert"));
 }

@@ -49,13 +49,9 @@ TEST(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     app.setDialogs(dialogs);
 
-    click(shownWindow(QStringLiteral("Välkommen till Tavrino")), "Ja");
-    QWidget* stock = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stock = acceptTerms();
     ASSERT_NE(stock, nullptr);
-    QAction* entry = menuEntry(stock, QStringLiteral("&Moduler"), QStringLiteral("&Huvudmeny"));
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    QWidget* menu = shownWindow(QStringLiteral("Tavrino"));
+    QWidget* menu = openMainMenu(stock);
     ASSERT_NE(menu, nullptr);
     click(menu, "Mitt Företag");
     QWidget* window = shownWindow(QStringLiteral("Mitt Företag"));

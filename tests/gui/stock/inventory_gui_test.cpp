@@ -27,8 +27,7 @@ TEST(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
 
     click(stockWindow, "Lager 1");
@@ -91,8 +90,7 @@ TEST(InventoryOnScreen, HuvudMenynBringsBackAStockWindowClosedByItsTitleBar)
     test::TempDrive drive;
     gui::Program program(drive.root());
     ASSERT_TRUE(program.start());
-    click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-    QWidget* stockWindow = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+    QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
     click(stockWindow, "Lager 4");
     stockWindow->close();
@@ -121,8 +119,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.start());
-        click(shownWindow(QString::fromUtf8("Välkommen till Tavrino")), "Ja");
-        click(shownWindow(QStringLiteral("ZK Zazid Erudiziduze")), "Lager 1");
+        click(acceptTerms(), "Lager 1");
         inventory = shownWindow(QStringLiteral("Zazid Erudiziduze"));
         ASSERT_NE(inventory, nullptr);
         list = inventory->findChild<QTableView*>();
