@@ -12,14 +12,11 @@
 #include "invoicing/print/document_texts.h"
 #include "invoicing/print/print_page.h"
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
 #include "platform/printing/font_metrics.h"
 #include "platform/printing/printer.h"
 #include "settings/settings_window.h"
 #include "sample_documents.h"
-#include "support/temp_drive.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -110,16 +107,8 @@ inline double lineHeight(double points)
     return printing::FontMetrics(forms::Font{"Arial", points, false, false, false}).lineHeight();
 }
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public ProgramTest {
 protected:
-    PrintTest()
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        printing::resetPrinter(sink);
-    }
-    ~PrintTest() override { data::closeAll(); }
-
     settings::Form6& company() { return app.form<settings::Form6>(); }
 
     // Prints one copy of doc with the layout; the copy must print.
@@ -132,10 +121,6 @@ protected:
         return sink->documents.back().pages.at(0);
     }
 
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    std::shared_ptr<printing::RecordingSink> sink = std::make_shared<printing::RecordingSink>();
     invoicing::DocumentTexts doc = sampleInvoice();
     invoicing::WorkFields work;
     invoicing::CopyResult result;
