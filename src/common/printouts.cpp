@@ -13,6 +13,28 @@ void printCopies(forms::Application& app, const std::function<void(printing::Pri
     }
 }
 
+void printTitle(printing::Printer& p, const std::vector<printing::Item>& items)
+{
+    p.setFontName("Arial");
+    p.setFontBold(true);
+    p.setForeColor(forms::qbColor(1));
+    p.setFontSize(18);
+    p.printRow(items);
+    p.setDrawWidth(10);
+    p.setForeColor(forms::qbColor(4));
+}
+
+void printHeadings(printing::Printer& p, double size, const std::vector<printing::Item>& items)
+{
+    p.setForeColor(forms::qbColor(1));
+    p.setFontBold(false);
+    p.setFontSize(size);
+    p.print();
+    p.printRow(items);
+    p.setForeColor(forms::qbColor(10));
+    p.setDrawWidth(1);
+}
+
 void rule(printing::Printer& p, double length, double below)
 {
     p.line(printing::Step(0, below), printing::Step(length, 0));

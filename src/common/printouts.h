@@ -19,12 +19,22 @@
 #include "platform/printing/printer.h"
 
 #include <functional>
+#include <vector>
 
 namespace zk::common {
 
 // Shows the printer dialog and prints `document` once per copy chosen, each
 // copy ended as a document of its own.
 void printCopies(forms::Application& app, const std::function<void(printing::Printer&)>& document);
+
+// The title line of a list or card printout: `items` in Arial, bold, 18
+// points, QBColor 1; then the pen of the rule under it is set, 10 twips wide
+// in QBColor 4.
+void printTitle(printing::Printer& p, const std::vector<printing::Item>& items);
+// The column headings of a list printout: an empty line, then `items`, not
+// bold, at `size` points in QBColor 1; then the pen of the rule under them
+// is set, 1 twip wide in QBColor 10.
+void printHeadings(printing::Printer& p, double size, const std::vector<printing::Item>& items);
 
 // A rule `length` twips long from the left edge, `below` twips below the
 // print position, in the pen width and colour in force; printing goes on

@@ -20,6 +20,8 @@ namespace {
 
 using common::emptyLine;
 using common::printCopies;
+using common::printHeadings;
+using common::printTitle;
 using common::rule;
 using printing::Spc;
 using printing::Tab;
@@ -68,13 +70,7 @@ void Form8::printCard()
         {"Telefon:", &Text6},   {"Mobil:", &Text8},    {"Telefax:", &Text7}, {"Betbeting.:", &Text10},
     };
     printCopies(app(), [&](printing::Printer& p) {
-        p.setFontBold(true);
-        p.setForeColor(forms::qbColor(1));
-        p.setFontSize(18);
-        p.setFontName("Arial");
-        p.print(Zone, Spc(10), "Kundregister");
-        p.setDrawWidth(10);
-        p.setForeColor(forms::qbColor(4));
+        printTitle(p, {Zone, Spc(10), "Kundregister"});
         rule(p, 12100);
         emptyLine(p, 1);
         emptyLine(p, 10);
@@ -106,25 +102,14 @@ void Form8::printList()
         rs.moveFirst();
         rs.edit();
         p.setOrientation(printing::Orientation::Landscape);
-        p.setFontName("Arial");
-        p.setFontBold(true);
-        p.setForeColor(forms::qbColor(1));
-        p.setFontSize(18);
-        p.print(Zone, Spc(25), "Kund Översikt");
-        p.setDrawWidth(10);
-        p.setForeColor(forms::qbColor(4));
+        printTitle(p, {Zone, Spc(25), "Kund Översikt"});
         rule(p, 16500);
         emptyLine(p, 1);
         emptyLine(p, 10);
 
-        p.setForeColor(forms::qbColor(1));
-        p.setFontBold(false);
-        p.setFontSize(9);
-        p.print();
-        p.print(Tab(3), "Namn", Tab(60), "Kundnr", Tab(70), "Adress", Tab(105), "Postnr", Tab(115), "Ort",
-                Tab(158), "Kontakt", Tab(190), "Telefon");
-        p.setForeColor(forms::qbColor(10));
-        p.setDrawWidth(1);
+        printHeadings(p, 9,
+                      {Tab(3), "Namn", Tab(60), "Kundnr", Tab(70), "Adress", Tab(105), "Postnr", Tab(115), "Ort",
+                       Tab(158), "Kontakt", Tab(190), "Telefon"});
         rule(p, 16500);
         emptyLine(p, 1);
 

@@ -277,25 +277,15 @@ void Form13::printPriceList()
     };
     common::printCopies(app(), [&](printing::Printer& p) {
         rs.moveFirst();
-        p.setFontName("Arial");
-        p.setFontBold(true);
-        p.setForeColor(forms::qbColor(1));
-        p.setFontSize(18);
-        p.print(Zone, Spc(9), "Pris och Lager Översikt");
-        p.setDrawWidth(10);
-        p.setForeColor(forms::qbColor(4));
+        common::printTitle(p, {Zone, Spc(9), "Pris och Lager Översikt"});
         common::ruleBox(p, 12100);
         p.setFontSize(1);
         p.print();
         p.print();
 
-        p.setForeColor(forms::qbColor(1));
-        p.setFontBold(false);
-        p.setFontSize(8);
-        p.print();
-        p.print(Tab(4), "Produkt", Tab(60), "Inpris", Tab(72), "Pris", Tab(90), "Antal", Tab(105), "Information");
-        p.setForeColor(forms::qbColor(10));
-        p.setDrawWidth(1);
+        common::printHeadings(p, 8,
+                              {Tab(4), "Produkt", Tab(60), "Inpris", Tab(72), "Pris", Tab(90), "Antal", Tab(105),
+                               "Information"});
         common::ruleBox(p, 12100);
         common::emptyLine(p, 1);
         p.setFontSize(8);

@@ -7,6 +7,7 @@
 // values stopped them.
 #include "stock/inventory_window.h"
 
+#include "common/printouts.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
 #include "platform/printing/printer.h"
@@ -35,7 +36,6 @@ struct PrintLayout {
 namespace {
 
 using printing::Spc;
-using printing::Step;
 using printing::Tab;
 using printing::Zone;
 
@@ -51,25 +51,15 @@ constexpr const char* kCountLine = "___________";
 
 // A rule across the page 15 twips below the print position, in the pen
 // width and colour in force; printing goes on below it.
-void rule(printing::Printer& p) { p.line(Step(0, 15), Step(12100, 0)); }
+void rule(printing::Printer& p) { common::rule(p, 12100); }
 
 void printHead(printing::Printer& p, const std::string& location, const std::string& name,
                std::span<const PrintColumn> columns)
 {
-    p.setFontName("Arial");
-    p.setFontBold(true);
-    p.setForeColor(forms::qbColor(1));
-    p.setFontSize(18);
-    p.print(Zone, Spc(4), location, Zone, name);
-    p.setDrawWidth(10);
-    p.setForeColor(forms::qbColor(4));
+    common::printTitle(p, {Zone, Spc(4), location, Zone, name});
     rule(p);
     p.setFontSize(1);
     p.print();
-    p.setFontSize(10);
-    p.print();
-    p.setForeColor(forms::qbColor(1));
-    p.setFontBold(false);
     p.setFontSize(10);
     p.print();
     std::vector<printing::Item> headings;
@@ -77,9 +67,7 @@ void printHead(printing::Printer& p, const std::string& location, const std::str
         headings.emplace_back(Tab(c.tab));
         headings.emplace_back(c.heading);
     }
-    p.printRow(headings);
-    p.setForeColor(forms::qbColor(10));
-    p.setDrawWidth(1);
+    common::printHeadings(p, 10, headings);
     rule(p);
     p.setFontSize(1);
     p.print();
