@@ -3,9 +3,9 @@
 // opened and closed, and "Avsluta" through the backup window to the end.
 #include "gui/front_end.h"
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/forms/application.h"
-#include "support/temp_drive.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,12 +29,10 @@ const QString kMenuTitle = QStringLiteral("Tavrino");
 
 } // namespace
 
-TEST(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAgain)
+using MainMenuOnScreen = test::ProgramOnScreen;
+
+TEST_F(MainMenuOnScreen, ReachedFromTheStockWindowItOpensTheUnpaidListAndClosesAgain)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
 

@@ -4,10 +4,10 @@
 #include "customers/customer_register.h"
 #include "gui/front_end.h"
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
-#include "support/temp_drive.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,12 +19,10 @@
 using namespace zk;
 using namespace zk::test;
 
-TEST(CustomerRegisterOnScreen, OpenedFromTheMenuItSavesANewCustomer)
+using CustomerRegisterOnScreen = test::ProgramOnScreen;
+
+TEST_F(CustomerRegisterOnScreen, OpenedFromTheMenuItSavesANewCustomer)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
     QWidget* menu = openMainMenu(stockWindow);

@@ -2,6 +2,7 @@
 // opened from the main menu, "Skriv ut" pressed, and the reminders of the
 // overdue invoices written into one PDF file by the program's own printer.
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/reminders/batch_printing_window.h"
@@ -10,7 +11,6 @@
 #include "platform/printing/printer.h"
 #include "platform/printing/qt_output.h"
 #include "platform/system/runtime.h"
-#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,10 @@
 using namespace zk;
 using namespace zk::test;
 
-TEST(BatchPrintingOnScreen, RemindersOfTheOverdueInvoicesGoIntoOnePdf)
+using BatchPrintingOnScreen = test::ProgramOnScreen;
+
+TEST_F(BatchPrintingOnScreen, RemindersOfTheOverdueInvoicesGoIntoOnePdf)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
     // Two overdue invoices: the delivered one and a second.
     auto invoices = data::openWindowsPath("C:\\Tavrino\\fakt.mdb");

@@ -2,9 +2,9 @@
 // main menu's "Fakturor" on the last document, a line typed into a new
 // order and recalculated on leaving it, and the order saved by browsing.
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
-#include "support/temp_drive.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,10 @@ QLineEdit* fieldBeside(QWidget* window, const QString& caption)
 
 } // namespace
 
-TEST(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAndSaved)
+using InvoiceEditorOnScreen = test::ProgramOnScreen;
+
+TEST_F(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAndSaved)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
     QWidget* menu = openMainMenu(stockWindow);

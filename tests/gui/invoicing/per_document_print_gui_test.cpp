@@ -3,6 +3,7 @@
 // overdue invoices on the older Norwegian page of the reminder procedure,
 // into one PDF file.
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
@@ -10,7 +11,6 @@
 #include "platform/printing/qt_output.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
-#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,10 @@
 using namespace zk;
 using namespace zk::test;
 
-TEST(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
+using PerDocumentPrintOnScreen = test::ProgramOnScreen;
+
+TEST_F(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
     const std::filesystem::path pdf = drive.root() / "Purringer.pdf";
     printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));

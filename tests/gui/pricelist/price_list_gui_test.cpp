@@ -3,12 +3,12 @@
 // grid, and stock received for it.
 #include "gui/front_end.h"
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "pricelist/price_list.h"
 #include "pricelist/stock_receipt.h"
-#include "support/temp_drive.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,12 +20,10 @@
 using namespace zk;
 using namespace zk::test;
 
-TEST(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
+using PriceListOnScreen = test::ProgramOnScreen;
+
+TEST_F(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
     QWidget* menu = openMainMenu(stockWindow);

@@ -2,6 +2,7 @@
 // menu, a new quote typed and saved with "Tillbaka", every control inside
 // the window; a quote printed as a PDF file, mailed, and made an invoice.
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
@@ -11,7 +12,6 @@
 #include "platform/system/paths.h"
 #include "platform/system/shell.h"
 #include "quotes/quote_editor.h"
-#include "support/temp_drive.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,12 +36,10 @@ QWidget* openQuotes(gui::Program& program)
 
 } // namespace
 
-TEST(QuoteEditorOnScreen, ANewQuoteIsTypedAndSavedWithItsCustomer)
+using QuoteEditorOnScreen = test::ProgramOnScreen;
+
+TEST_F(QuoteEditorOnScreen, ANewQuoteIsTypedAndSavedWithItsCustomer)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* window = openQuotes(program);
     ASSERT_NE(window, nullptr);
     EXPECT_NE(childWithText<QLineEdit>(window, QString::fromUtf8("Café Solrosen")), nullptr);
@@ -79,12 +77,8 @@ TEST(QuoteEditorOnScreen, ANewQuoteIsTypedAndSavedWithItsCustomer)
     EXPECT_EQ(data::displayText(rows[0][1]), "112,50");
 }
 
-TEST(QuoteEditorOnScreen, AQuoteIsPrintedAsAPdf)
+TEST_F(QuoteEditorOnScreen, AQuoteIsPrintedAsAPdf)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     const std::filesystem::path pdf = drive.root() / "Offert 10002.pdf";
     printing::resetPrinter(std::make_shared<printing::QtPrintSink>(drive.root()));
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
@@ -103,12 +97,8 @@ TEST(QuoteEditorOnScreen, AQuoteIsPrintedAsAPdf)
     EXPECT_EQ(shownWindow(QStringLiteral("Skriv Ut Offert")), nullptr);
 }
 
-TEST(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
+TEST_F(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* window = openQuotes(program);
     ASSERT_NE(window, nullptr);
     click(window, "Skapa Faktura");
@@ -125,12 +115,8 @@ TEST(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
     EXPECT_EQ(invoice.f[1].caption(), "900,00");
 }
 
-TEST(QuoteEditorOnScreen, AQuoteIsMailedAsAPdfInTheDocumentsFolder)
+TEST_F(QuoteEditorOnScreen, AQuoteIsMailedAsAPdfInTheDocumentsFolder)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     const std::filesystem::path documents = drive.root() / "Dokument";
     std::filesystem::create_directories(documents);
     sys::setDocumentsFolder(documents);

@@ -5,13 +5,13 @@
 #include "gui/form_window.h"
 #include "gui/front_end.h"
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "settings/logo_preview_window.h"
 #include "settings/settings_window.h"
 #include "support/pictures.h"
-#include "support/temp_drive.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,12 +39,10 @@ std::string storedName(int record)
 
 } // namespace
 
-TEST(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
+using SettingsOnScreen = test::ProgramOnScreen;
+
+TEST_F(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     auto& app = program.application();
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     app.setDialogs(dialogs);

@@ -3,12 +3,12 @@
 // the list's cells edited, refused and kept up to date.
 #include "gui/front_end.h"
 #include "gui/program.h"
+#include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
-#include "support/temp_drive.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,12 +21,10 @@
 using namespace zk;
 using namespace zk::test;
 
-TEST(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
+using InventoryOnScreen = test::ProgramOnScreen;
+
+TEST_F(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
 
@@ -84,12 +82,8 @@ TEST(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
 // The stock window closed by its title bar leaves the inventory window open;
 // its "Huvud Menyn" closes it, the last window, and shows the stock window
 // again: the program goes on.
-TEST(InventoryOnScreen, HuvudMenynBringsBackAStockWindowClosedByItsTitleBar)
+TEST_F(InventoryOnScreen, HuvudMenynBringsBackAStockWindowClosedByItsTitleBar)
 {
-    test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program(drive.root());
-    ASSERT_TRUE(program.start());
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
     click(stockWindow, "Lager 4");
@@ -114,11 +108,11 @@ namespace {
 
 // Location 1's list on screen, from a first start, with its five delivered
 // items.
-class InventoryList : public ::testing::Test {
+class InventoryList : public test::ProgramOnScreen {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(program.start());
+        ASSERT_NO_FATAL_FAILURE(ProgramOnScreen::SetUp());
         click(acceptTerms(), "Lager 1");
         inventory = shownWindow(QStringLiteral("Zazid Erudiziduze"));
         ASSERT_NE(inventory, nullptr);
@@ -156,9 +150,6 @@ protected:
         return rows.empty() ? "(none)" : data::displayText(rows[0][0]);
     }
 
-    QApplication& qt = test::qtTestApp();
-    test::TempDrive drive;
-    gui::Program program{drive.root()};
     QWidget* inventory = nullptr;
     QTableView* list = nullptr;
 };
