@@ -1,5 +1,6 @@
 #include "messages/field_codes.h"
 
+#include "common/text_selection.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -27,11 +28,10 @@ forms::TextBox& textBoxOf(forms::Form& window, const std::string& name, int inde
     return static_cast<forms::TextBox&>(c);
 }
 
+// The user is sent back to the field with the text from `start` selected.
 void selectFrom(forms::TextBox& box, int start)
 {
-    // A start beyond the end stands at the end: nothing is selected then.
-    box.setSelStart(start);
-    box.setSelLength(text::length(box.text()));
+    common::selectFrom(box, start);
     box.setFocus();
 }
 

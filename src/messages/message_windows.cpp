@@ -1,9 +1,9 @@
 #include "messages/message_windows.h"
 
 #include "common/look.h"
+#include "common/text_selection.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
-#include "platform/system/text.h"
 
 #include <string>
 
@@ -76,8 +76,7 @@ void FormMsgF52::Command2_Click()
                 forms::Control* cell = editor->control("d", std::stoi(Label2.caption()));
                 if (cell && cell->kind() == forms::ControlKind::TextBox) {
                     auto& quantity = static_cast<forms::TextBox&>(*cell);
-                    quantity.setSelStart(0);
-                    quantity.setSelLength(text::length(quantity.text()));
+                    common::selectAll(quantity);
                     quantity.setFocus();
                 }
             }

@@ -1,9 +1,9 @@
 #include "messages/number_only_notices.h"
 
+#include "common/text_selection.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
-#include "platform/system/text.h"
 
 #include <array>
 
@@ -91,8 +91,7 @@ void NumberOnlyNotice::backToCell()
                                                       : editor->control(cell->control, row);
                 if (c && c->kind() == forms::ControlKind::TextBox) {
                     auto& box = static_cast<forms::TextBox&>(*c);
-                    box.setSelStart(0);
-                    box.setSelLength(text::length(box.text()));
+                    common::selectAll(box);
                     box.setFocus();
                 }
             }

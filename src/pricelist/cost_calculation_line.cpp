@@ -2,12 +2,12 @@
 
 #include "common/look.h"
 #include "common/type_ahead.h"
+#include "common/text_selection.h"
 #include "customers/document_target.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
-#include "platform/system/text.h"
 
 #include <exception>
 
@@ -57,10 +57,7 @@ Form25::Form25(forms::Application& app) : Form(app, "Form25")
     Command2.setCancel(true);
 
     common::searchField(Text1, Data1, "Produkt");
-    Text1.GotFocus.set([this] {
-        Text1.setSelStart(0);
-        Text1.setSelLength(text::length(Text1.text()));
-    });
+    common::selectAllOnFocus(Text1);
     Command1.Click.set([this] { Command1_Click(); });
     Command2.Click.set([this] { tryEach([this] { unload(); }); });
 }

@@ -7,13 +7,13 @@
 #include "common/look.h"
 #include "common/printouts.h"
 #include "common/type_ahead.h"
+#include "common/text_selection.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
-#include "platform/system/text.h"
 #include "pricelist/product_deletion.h"
 #include "pricelist/product_fields.h"
 
@@ -109,10 +109,7 @@ void Form13::wireFields()
         wireNumberField(app(), ctrlKeys_, f, messages::kNumberKeyCaption, NumberLeaveCheck::Report);
 
     common::searchField(Text9, Data1, "Produkt");
-    Text9.GotFocus.set([this] {
-        Text9.setSelStart(0);
-        Text9.setSelLength(text::length(Text9.text()));
-    });
+    common::selectAllOnFocus(Text9);
 
     DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
     DBGrid1.Error.set([this](int, int&) { app().show<messages::FormMsgF6>(); });

@@ -5,13 +5,13 @@
 #include "common/field_column.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
+#include "common/text_selection.h"
 #include "customers/document_target.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
-#include "platform/system/text.h"
 #include "pricelist/cost_calculation_line.h"
 #include "pricelist/price_list.h"
 
@@ -58,10 +58,7 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 
     common::searchField(Text4, Data1, "Produkt");
     Text4.GotFocus.set([] { app::faa_fokus(); });
-    Text5.GotFocus.set([this] {
-        Text5.setSelStart(0);
-        Text5.setSelLength(text::length(Text5.text()));
-    });
+    common::selectAllOnFocus(Text5);
     Text5.LostFocus.set([this] {
         if (Text5.text().empty())
             Text5.setText("1");

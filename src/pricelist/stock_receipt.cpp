@@ -5,13 +5,13 @@
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
+#include "common/text_selection.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
-#include "platform/system/text.h"
 #include "pricelist/price_list.h"
 #include "pricelist/product_fields.h"
 
@@ -120,8 +120,7 @@ void Form11::Command1_Click()
         Text6.setText(rt::format(stock, "#####"));
         rs.update();
         rs.edit();
-        Text2.setSelStart(0);
-        Text2.setSelLength(text::length(Text2.text()));
+        common::selectAll(Text2);
         Text2.setFocus();
     });
 }
