@@ -9,6 +9,7 @@
 #include "customers/customer_register.h"
 
 #include "common/printouts.h"
+#include "common/record_walk.h"
 #include "messages/message_windows.h"
 #include "platform/printing/printer.h"
 
@@ -26,8 +27,6 @@ using common::rule;
 using printing::Spc;
 using printing::Tab;
 using printing::Zone;
-
-constexpr int kWalkSteps = 30000;
 
 } // namespace
 
@@ -93,14 +92,7 @@ void Form8::printCard()
 
 void Form8::printList()
 {
-    auto& rs = Data1.recordset();
-    auto line = [this](printing::Printer& p) {
-        p.print(Tab(1), " ", Tab(3), Text1.text(), Tab(60), Text11.text(), Tab(70), Text2.text(), Tab(105),
-                Text4.text(), Tab(115), Text5.text(), Tab(158), Text15.text(), Tab(190), Text6.text());
-    };
     printCopies(app(), [&](printing::Printer& p) {
-        rs.moveFirst();
-        rs.edit();
         p.setOrientation(printing::Orientation::Landscape);
         printTitle(p, {Zone, Spc(25), "Kund Översikt"});
         rule(p, 16500);
@@ -115,17 +107,10 @@ void Form8::printList()
 
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
-        line(p);
-        for (int step = 0; step <= kWalkSteps; ++step) {
-            rs.moveNext();
-            if (rs.eof()) {
-                rs.moveLast();
-                rs.edit();
-                break;
-            }
-            rs.edit();
-            line(p);
-        }
+        common::walkEditing(Data1.recordset(), [&] {
+            p.print(Tab(1), " ", Tab(3), Text1.text(), Tab(60), Text11.text(), Tab(70), Text2.text(), Tab(105),
+                    Text4.text(), Tab(115), Text5.text(), Tab(158), Text15.text(), Tab(190), Text6.text());
+        });
 
         p.setForeColor(forms::qbColor(10));
         p.setDrawWidth(1);

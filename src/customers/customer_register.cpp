@@ -5,6 +5,7 @@
 #include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
+#include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "customers/customer_deletion.h"
 #include "customers/post_code_book.h"
@@ -507,7 +508,6 @@ bool isDocumentOf(std::int32_t number, const std::string& customer)
 
 namespace {
 
-constexpr int kWalkSteps = 30000;
 
 // The whole number that the leading digits of a customer number give; 0
 // when it starts with none ("12A" is 12).
@@ -540,7 +540,7 @@ void giveFirstFreeNumber(Form8& w)
         w.Data1.refresh();
     rs.moveFirst();
     for (int step = 0; w.Text11.text().empty(); ++step) {
-        if (step > kWalkSteps)
+        if (step > common::kWalkSteps)
             break;
         rs.moveNext();
         if (rs.eof()) {

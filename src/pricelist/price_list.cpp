@@ -6,6 +6,7 @@
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/printouts.h"
+#include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "common/text_selection.h"
 #include "messages/field_too_long_notice.h"
@@ -266,7 +267,6 @@ void Form13::printPriceList()
     using printing::Spc;
     using printing::Tab;
     using printing::Zone;
-    constexpr int kWalkSteps = 30000;
     auto& rs = Data1.recordset();
     auto line = [&rs](printing::Printer& p) {
         p.print(Tab(1), " ", Tab(4), rs.text("Produkt"), Tab(60), rs.text("Innpris"), Tab(72), rs.text("Pris"),
@@ -290,7 +290,7 @@ void Form13::printPriceList()
 
         if (rs.hasCurrent())
             line(p);
-        for (int step = 0; step <= kWalkSteps && rs.hasCurrent(); ++step) {
+        for (int step = 0; step <= common::kWalkSteps && rs.hasCurrent(); ++step) {
             rs.moveNext();
             if (rs.eof()) {
                 rs.moveLast();

@@ -1,5 +1,6 @@
 #include "stock/inventory_dialogs.h"
 
+#include "common/record_walk.h"
 #include "common/register_minimum.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
@@ -11,7 +12,6 @@ namespace zk::stock {
 namespace {
 
 constexpr int kAboveMiddle = 250;
-constexpr int kWalkSteps = 30000;
 
 const common::RegisterMinimum kItems{
     "Vänligen lägg in fler varor",
@@ -83,24 +83,12 @@ FormMsgF65::FormMsgF65(forms::Application& app)
 void FormMsgF65::answerYes(Form4013& inventory)
 {
     auto& items = inventory.Data1.recordset();
-    auto zero = [&] {
-        items.edit();
-        inventory.Text17.setText("0");
-        items.update();
-        items.edit();
-    };
     try {
-        items.moveFirst();
-        zero();
-        for (int step = 0; step <= kWalkSteps; ++step) {
-            items.moveNext();
-            if (items.eof()) {
-                items.moveLast();
-                items.edit();
-                break;
-            }
-            zero();
-        }
+        common::walkEditing(items, [&] {
+            inventory.Text17.setText("0");
+            items.update();
+            items.edit();
+        });
         unload();
     } catch (const std::exception&) {
         // Silent: the holdings zeroed so far stay, the question stays open.
@@ -118,7 +106,7 @@ void FormMsgF66::answerYes(Form4013& inventory)
         auto& items = inventory.Data1.recordset();
         items.moveFirst();
         bool reachedEnd = false;
-        for (int step = 0; step <= kWalkSteps; ++step) {
+        for (int step = 0; step <= common::kWalkSteps; ++step) {
             items.moveNext();
             if (items.eof()) {
                 reachedEnd = true;

@@ -8,6 +8,7 @@
 #include "stock/inventory_window.h"
 
 #include "common/printouts.h"
+#include "common/record_walk.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
 #include "platform/printing/printer.h"
@@ -38,8 +39,6 @@ namespace {
 using printing::Spc;
 using printing::Tab;
 using printing::Zone;
-
-constexpr int kWalkSteps = 30000;
 
 constexpr PrintColumn kHoldingColumns[] = {{4, "Vara"},        {34, "Information"}, {55, "Summa i kr"},
                                            {71, "Behållning"}, {88, "Pris"},        {100, "Antal"},
@@ -85,20 +84,7 @@ bool isCancel(const std::exception& e)
 
 void Form4013::walk(const std::function<void()>& process)
 {
-    auto& items = Data1.recordset();
-    items.moveFirst();
-    items.edit();
-    process();
-    for (int step = 0; step <= kWalkSteps; ++step) {
-        items.moveNext();
-        if (items.eof()) {
-            items.moveLast();
-            items.edit();
-            return;
-        }
-        items.edit();
-        process();
-    }
+    common::walkEditing(Data1.recordset(), process);
 }
 
 void Form4013::reportBlankValues()

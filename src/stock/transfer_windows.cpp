@@ -1,6 +1,7 @@
 #include "stock/transfer_windows.h"
 
 #include "common/look.h"
+#include "common/record_walk.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -13,7 +14,6 @@ namespace zk::stock {
 namespace {
 
 constexpr int kAboveMiddle = 250;
-constexpr int kWalkSteps = 30000;
 constexpr forms::Color kRed = forms::rgb(255, 0, 0);
 
 void hiddenField(forms::Label& label, data::DataControl& data, const char* field)
@@ -90,7 +90,7 @@ void TransferWindow::run(Mode mode)
         auto& source = Data1.recordset();
         source.moveFirst();
         treat(mode);
-        for (int step = 0; step <= kWalkSteps; ++step) {
+        for (int step = 0; step <= common::kWalkSteps; ++step) {
             source.moveNext();
             if (source.eof())
                 break;
