@@ -223,6 +223,17 @@ fs::path keyOf(const fs::path& file)
 
 bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
 
+std::string sqlIdentifier(const std::string& name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
 std::string displayText(const Value& v)
 {
     if (auto n = std::get_if<std::int64_t>(&v))
@@ -354,6 +365,15 @@ void Database::ensureOpen()
         throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg);
     }
     db_ = db;
+    sqlite3_update_hook(
+        db_,
+        [](void* self, int op, const char*, const char* table, sqlite3_int64 rowid) {
+            auto* d = static_cast<Database*>(self);
+            ++d->rowsTold_;
+            if (op == SQLITE_INSERT || op == SQLITE_DELETE)
+                d->tellWatchers(op == SQLITE_INSERT, table, rowid);
+        },
+        this);
     ++generation_;
     ++changeCount_;
     ownChanges_ = sqlite3_total_changes64(db_);
@@ -401,6 +421,38 @@ std::uint64_t Database::changeCountNow()
     ensureOpen();
     lastLook_ = monotonicNow() - kLookInterval;
     return changeCount(true);
+}
+
+void Database::watchRows(const std::string& table, RowWatcher* watcher)
+{
+    unwatchRows(watcher);
+    watchers_.emplace_back(upperAscii(table), watcher);
+}
+
+void Database::unwatchRows(RowWatcher* watcher)
+{
+    std::erase_if(watchers_, [&](const auto& w) { return w.second == watcher; });
+}
+
+void Database::tellWatchers(bool added, const char* table, std::int64_t rowid)
+{
+    // Told of every row a statement adds or deletes: names are compared
+    // without making strings.
+    auto isWatched = [table](const std::string& upper) {
+        std::size_t i = 0;
+        for (; table[i] != '\0'; ++i)
+            if (i >= upper.size() || static_cast<char>(std::toupper(static_cast<unsigned char>(table[i]))) != upper[i])
+                return false;
+        return i == upper.size();
+    };
+    for (const auto& [watched, watcher] : watchers_) {
+        if (!isWatched(watched))
+            continue;
+        if (added)
+            watcher->rowAdded(rowid);
+        else
+            watcher->rowDeleted(rowid);
+    }
 }
 
 void Database::close()
@@ -453,9 +505,17 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
     StatementUse use{st};
     bindAll(db, st, params);
+    const std::int64_t changedBefore = sqlite3_total_changes64(db);
+    const std::uint64_t toldBefore = rowsTold_;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
+    // A table emptied at once (DELETE without WHERE) changes rows without
+    // telling of them.
+    if (!watchers_.empty() &&
+        static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore)
+        for (const auto& [table, watcher] : std::vector(watchers_))
+            watcher->rowsUntold();
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");
 }

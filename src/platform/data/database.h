@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,6 +83,18 @@ private:
     std::string buffer_;
 };
 
+// Told of every row this program's connection adds to or deletes from one
+// table, while the statement that does it runs. Not told: other programs'
+// writes, and the rows of a table emptied at once (DELETE without WHERE),
+// after which every watcher is told that rows changed untold.
+class RowWatcher {
+public:
+    virtual ~RowWatcher() = default;
+    virtual void rowAdded(std::int64_t rowid) = 0;
+    virtual void rowDeleted(std::int64_t rowid) = 0;
+    virtual void rowsUntold() = 0;
+};
+
 class Database {
 public:
     ~Database();
@@ -128,6 +141,11 @@ public:
     // table again, which must see what was written a moment ago.
     std::uint64_t changeCountNow();
 
+    // A watcher of a table's adds and deletes, until unwatched. A watcher
+    // must not use the connection while it is told.
+    void watchRows(const std::string& table, RowWatcher* watcher);
+    void unwatchRows(RowWatcher* watcher);
+
 private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
     explicit Database(std::filesystem::path path);
@@ -140,9 +158,15 @@ private:
     std::int64_t othersVersion_ = 0;         // what other connections wrote, as last seen
     std::int64_t lastLook_ = 0;              // when others' writes were looked for (steady clock, ns)
     std::int64_t othersVersionNow();
+    void tellWatchers(bool added, const char* table, std::int64_t rowid);
+    std::vector<std::pair<std::string, RowWatcher*>> watchers_;
+    std::uint64_t rowsTold_ = 0;             // rows the connection reported changed
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };
+
+// A table or field name quoted for SQL text ("Pris inkl" -> "\"Pris inkl\"").
+std::string sqlIdentifier(const std::string& name);
 
 // Opens (or returns the open connection to) a database file. A missing file
 // raises RuntimeError(DatabaseOpen); the file is never created here.

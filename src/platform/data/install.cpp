@@ -198,17 +198,6 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-std::string quotedName(const std::string& name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 std::string upper(std::string s)
 {
     for (char& c : s)
@@ -500,7 +489,7 @@ void update(const fs::path& file, const Script& script)
                                   {name});
             if (existing.empty()) {
                 c.run(table[1]);
-                c.run("INSERT INTO main." + quotedName(name) + " SELECT * FROM delivered." + quotedName(name));
+                c.run("INSERT INTO main." + sqlIdentifier(name) + " SELECT * FROM delivered." + sqlIdentifier(name));
                 continue;
             }
             std::set<std::string> present;
@@ -508,7 +497,7 @@ void update(const fs::path& file, const Script& script)
                 present.insert(upper(column[0]));
             for (const auto& [column, definition] : columnDefinitions(table[1])) {
                 if (!present.count(upper(column)))
-                    c.run("ALTER TABLE main." + quotedName(existing[0][0]) + " ADD COLUMN " + definition);
+                    c.run("ALTER TABLE main." + sqlIdentifier(existing[0][0]) + " ADD COLUMN " + definition);
             }
         }
         auto indexes = c.run("SELECT name, sql FROM delivered.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "

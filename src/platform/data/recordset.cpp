@@ -1,5 +1,6 @@
-// Recordsets: a list of row ids fixed when the recordset opens or requeries,
-// walked in that order. Rows are read from the file a block at a time (more
+// Recordsets: the rows held when the recordset opens or requeries (a
+// RowList: a whole table in stored order learns its row ids as moves and
+// finds reach them), walked in that order. Rows are read from the file a block at a time (more
 // at once while moves go on in one direction) and kept for as long as the
 // file's change count says nothing changed it; the current row's fields are
 // taken when first asked for after a move. Finds ask SQLite for the next
@@ -9,6 +10,7 @@
 // them.
 #include "platform/data/recordset.h"
 
+#include "platform/data/row_list.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -78,16 +80,7 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string sqlName(const std::string& identifier)
-{
-    std::string out = "\"";
-    for (char c : identifier) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
+std::string sqlName(const std::string& identifier) { return sqlIdentifier(identifier); }
 
 std::string trimmed(std::string_view s)
 {
@@ -435,13 +428,17 @@ struct Recordset::Impl {
     // a new number whenever the list may have changed.
     std::uint64_t fieldsVersion = newFieldsVersion();
 
-    std::vector<std::int64_t> rows;
-    bool ascending = true;          // row ids rising: table order, found by halving
-    std::unordered_map<std::int64_t, int> positions;   // other orders: built when needed
-    bool positionsBuilt = false;
-    int pos = -1;                   // -1 BOF, rows.size() EOF
-    bool deleted = false;           // the current record was deleted
-    int posBeforeAdd = -1;
+    // The rows held (a whole table in stored order is read as it is used).
+    RowList rows;
+    // Where the recordset stands: before the first row (BOF), on a row, or
+    // after the last (EOF). After Delete it stays on the deleted row's place
+    // (deleted) until the next move.
+    enum class At { Start, Row, End };
+    At at = At::Start;
+    Place here;
+    bool deleted = false;
+    At atBeforeAdd = At::Start;
+    Place hereBeforeAdd;
     bool deletedBeforeAdd = false;
     std::map<std::size_t, Value> pending;
 
@@ -455,9 +452,9 @@ struct Recordset::Impl {
     // read after the write (staleBefore: the first block serial to trust).
     std::uint64_t version = 0;
     // A whole table in stored order knows which rows it holds for as long as
-    // the file's change count stays the one its row ids were read at
-    // (rowsVersion), its own adds and deletes apart, which it applies to
-    // the ids itself. A requery then keeps them instead of reading them all.
+    // the file's change count stays the one its rows were opened at
+    // (rowsVersion), its own adds and deletes apart. A requery then keeps
+    // what it learnt of them instead of opening the table again.
     bool wholeTable = false;
     std::uint64_t rowsVersion = 0;
     std::vector<BlockPtr> kept;                   // the newest last
@@ -465,18 +462,21 @@ struct Recordset::Impl {
     std::uint64_t epoch = 0;                      // counts the times all were dropped
     std::uint64_t nextSerial = 0;
     std::unordered_map<std::int64_t, std::uint64_t> staleBefore;
-    int aheadNext = -1;             // a read here goes on forward
-    int aheadPrevious = -1;         // a read here goes on backward
+    // The last row a read took going forward, and going backward: a read
+    // just beyond it goes on in that direction.
+    std::optional<Place> aheadNext;
+    std::optional<Place> aheadPrevious;
     int aheadCount = 0;
     std::int64_t rewritten = -1;    // a row just written, read again alone
 
-    // What the finds with one criterion learnt: among the positions lo..hi,
-    // the rows that meet it. Rows this recordset wrote since are asked
-    // about again when a find reaches them.
+    // What the finds with one criterion learnt: among lo..hi, the rows that
+    // meet it. In table order (ids rising with the position) lo and hi are
+    // row ids, in other orders positions. Rows this recordset wrote since
+    // are asked about again when a find reaches them.
     struct Hits {
         bool valid = false;
         std::uint64_t search = 0;                  // the search they answer
-        int lo = 0, hi = -1;
+        std::int64_t lo = 0, hi = -1;
         std::vector<std::int64_t> ids;              // rising
         std::unordered_set<std::int64_t> unknown;
         int limit = 0;
@@ -503,8 +503,30 @@ struct Recordset::Impl {
     };
     bool notifying() const { return observer && quiet == 0; }
 
-    int size() const { return static_cast<int>(rows.size()); }
-    bool onRow() const { return !deleted && pos >= 0 && pos < size(); }
+    // The recordset's own write: the adds and deletes the connection reports
+    // meanwhile are not another's.
+    struct OwnWrite {
+        RowList& rows;
+        explicit OwnWrite(RowList& r) : rows(r) { rows.setWriting(true); }
+        ~OwnWrite() { rows.setWriting(false); }
+    };
+
+    int size() const { return rows.size(); }
+    bool onRow() const { return !deleted && at == At::Row; }
+
+    // Onto a place, or to BOF/EOF (otherwise) when there is none.
+    void stepTo(const std::optional<Place>& p, At otherwise)
+    {
+        if (p) {
+            here = *p;
+            at = At::Row;
+        } else {
+            at = otherwise;
+        }
+        deleted = false;
+    }
+
+    void toFirst() { stepTo(rows.first(), At::Start); }
 
     std::size_t fieldIndex(const std::string& name) const
     {
@@ -538,36 +560,38 @@ struct Recordset::Impl {
 
     void loadRows()
     {
-        rows.clear();
         if (snapshot) {
             auto result = db->query(rowsSql, params, &snapNames);
             auto b = std::make_shared<Block>();
             b->first = 0;
+            std::vector<std::int64_t> ids;
             for (std::size_t i = 0; i < result.size(); ++i) {
                 b->data.append(result[i]);
                 b->ids.push_back(static_cast<std::int64_t>(i));
-                rows.push_back(static_cast<std::int64_t>(i));
+                ids.push_back(static_cast<std::int64_t>(i));
             }
             snapRows = std::move(b);
+            rows.assign(std::move(ids));
         } else {
             if (allFields) {
                 fields = db->fields(table);
                 fieldsVersion = newFieldsVersion();
             }
-            rows = db->wholeNumbers(rowsSql, params);
+            if (wholeTable)
+                rows.openTable(db, table);
+            else
+                rows.assign(db->wholeNumbers(rowsSql, params));
             orderRead = db->changeCount();
         }
-        ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
         lastSearch.reset();
-        positions.clear();
-        positionsBuilt = false;
         generation = db->generation();
         forget();
         rowsVersion = version;
     }
 
-    // Whether the row ids read are still every row of the table; lookNow
-    // asks the file for other connections' writes at once.
+    // Whether the rows are still the ones the table held, as this recordset
+    // changed them; lookNow asks the file for other connections' writes at
+    // once.
     bool rowsCurrent(bool lookNow = false)
     {
         if (!wholeTable || db->generation() != generation)
@@ -575,7 +599,7 @@ struct Recordset::Impl {
         return (lookNow ? db->changeCountNow() : db->changeCount()) == rowsVersion;
     }
 
-    // After an add or delete of this recordset, applied to its row ids.
+    // After an add or delete of this recordset, applied to its rows.
     void adoptOwnRows(bool fresh)
     {
         if (fresh)
@@ -586,13 +610,22 @@ struct Recordset::Impl {
     void forget()
     {
         dropKept();
+        restart();
+        version = snapshot ? 0 : db->changeCount();
+    }
+
+    // Starts again on the rows held: what the finds learnt and the current
+    // row's fields are asked for anew, while the rows read stay for as long
+    // as the file's change count says they are as stored (freshen).
+    void restart()
+    {
         hits.valid = false;
         loaded = false;
         currentRow = {};
-        aheadNext = aheadPrevious = -1;
+        aheadNext.reset();
+        aheadPrevious.reset();
         aheadCount = 0;
         rewritten = -1;
-        version = snapshot ? 0 : db->changeCount();
     }
 
     // What was read stays only while nothing changed the file.
@@ -623,48 +656,13 @@ struct Recordset::Impl {
         if (snapshot || db->generation() == generation)
             return;
         bool had = onRow();
-        std::int64_t current = had ? rows[static_cast<std::size_t>(pos)] : 0;
+        std::int64_t stoodOn = here.id;
         loadRows();
-        int at = had ? positionOf(current) : -1;
-        pos = at >= 0 ? at : (rows.empty() ? -1 : 0);
-        deleted = false;
-    }
-
-    // The first position of a row id, or -1. In table order the search
-    // starts at from and widens from there, as finds look near it.
-    int positionOf(std::int64_t rowid, int from = 0)
-    {
-        if (ascending) {
-            auto begin = rows.begin(), end = rows.end();
-            if (from > 0 && from < size() && rows[static_cast<std::size_t>(from)] <= rowid) {
-                std::size_t lo = static_cast<std::size_t>(from), step = 1;
-                while (lo + step < rows.size() && rows[lo + step] <= rowid) {
-                    lo += step;
-                    step *= 2;
-                }
-                begin = rows.begin() + static_cast<std::ptrdiff_t>(lo);
-                end = rows.begin() + static_cast<std::ptrdiff_t>(std::min(lo + step + 1, rows.size()));
-            }
-            auto it = std::lower_bound(begin, end, rowid);
-            return it != end && *it == rowid ? static_cast<int>(it - rows.begin()) : -1;
-        }
-        if (!positionsBuilt) {
-            positions.clear();
-            for (int i = size() - 1; i >= 0; --i)
-                positions[rows[static_cast<std::size_t>(i)]] = i;
-            positionsBuilt = true;
-        }
-        auto it = positions.find(rowid);
-        return it == positions.end() ? -1 : it->second;
-    }
-
-    void append(std::int64_t rowid)
-    {
-        if (!rows.empty() && rowid <= rows.back())
-            ascending = false;
-        rows.push_back(rowid);
-        if (positionsBuilt)
-            positions.emplace(rowid, size() - 1);
+        std::optional<Place> again = had ? rows.find(stoodOn) : std::nullopt;
+        if (again)
+            stepTo(again, At::Start);
+        else
+            toFirst();
     }
 
     void dropKept()
@@ -721,20 +719,17 @@ struct Recordset::Impl {
         return false;
     }
 
-    // Reads the rows at positions from .. from + count - 1, in one statement.
-    void read(int from, int count)
+    // Reads the rows of some ids in one statement: the rows between the
+    // lowest and the highest when the ids lie close together (a stretch of
+    // table order), else the ids named.
+    void readIds(const std::vector<std::int64_t>& ids)
     {
-        from = std::max(from, 0);
-        int to = std::min(from + count, size());
-        if (from >= to)
+        if (ids.empty())
             return;
-        auto first = static_cast<std::size_t>(from), last = static_cast<std::size_t>(to - 1);
-        // Table order: the rows between the first and the last, unless the
-        // recordset holds few of those (a query that picks its rows).
-        std::size_t wanted = last - first + 1;
-        if (ascending && static_cast<std::uint64_t>(rows[last] - rows[first]) < 4 * wanted) {
-            keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {rows[first], rows[last]},
-                               wanted));
+        auto [lo, hi] = std::minmax_element(ids.begin(), ids.end());
+        const std::size_t wanted = ids.size();
+        if (static_cast<std::uint64_t>(*hi - *lo) < 4 * wanted) {
+            keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {*lo, *hi}, wanted));
             return;
         }
         // Padded to a power of two, so that few statements are prepared.
@@ -742,27 +737,27 @@ struct Recordset::Impl {
         while (n < wanted)
             n *= 2;
         std::string sql = selectHead + "WHERE rowid IN (?";
-        std::vector<Value> args{rows[first]};
+        std::vector<Value> args{ids.front()};
         for (std::size_t i = 1; i < n; ++i) {
             sql += ", ?";
-            args.emplace_back(rows[std::min(first + i, last)]);
+            args.emplace_back(ids[std::min(i, wanted - 1)]);
         }
         keep(db->queryRows(sql + ") ORDER BY rowid", args, wanted));
     }
 
-    // Points r at the row at position p, reading it when it is not kept; a
-    // grid's row is read with its neighbours. A row deleted elsewhere raises
-    // NoCurrentRecord.
-    void place(RowRef& r, int p, bool grid)
+    // Points r at the row of a place, reading it when it is not kept; a
+    // grid's row (at position gridRow) is read with its neighbours. A row
+    // deleted elsewhere raises NoCurrentRecord.
+    void place(RowRef& r, const Place& p, int gridRow = -1)
     {
         if (snapshot) {
             if (r.block != snapRows)
                 r.block = snapRows;
-            r.index = static_cast<std::size_t>(p);
+            r.index = static_cast<std::size_t>(p.id);
             return;
         }
         freshen();
-        std::int64_t id = rows[static_cast<std::size_t>(p)];
+        const std::int64_t id = p.id;
         // The same row again, or a move to the next or previous row of the
         // same block.
         if (r.block && current(*r.block, id)) {
@@ -780,24 +775,31 @@ struct Recordset::Impl {
         }
         if (findKept(id, r))
             return;
-        if (grid) {
-            read(p - p % kGridBlock, kGridBlock);
+        Place last = p;
+        // How far beyond the last row read ahead forward (backward) p lies.
+        auto beyond = [&](const std::optional<Place>& ahead, int step) {
+            std::optional<int> d = ahead ? rows.distance(*ahead, p) : std::nullopt;
+            return d && *d * step >= 1 && *d * step <= kGridBlock;
+        };
+        if (gridRow >= 0) {
+            if (auto from = rows.at(gridRow - gridRow % kGridBlock))
+                readIds(rows.idsFrom(*from, kGridBlock, 1, last));
         } else if (id == rewritten) {
-            read(p, 1);
-        } else if (aheadNext >= 0 && p >= aheadNext && p < aheadNext + kGridBlock) {
+            readIds({id});
+        } else if (beyond(aheadNext, 1)) {
             aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
-            read(p, aheadCount);
-            aheadNext = p + aheadCount;
-            aheadPrevious = -1;
-        } else if (aheadPrevious >= 0 && p <= aheadPrevious && p > aheadPrevious - kGridBlock) {
+            readIds(rows.idsFrom(p, aheadCount, 1, last));
+            aheadNext = last;
+            aheadPrevious.reset();
+        } else if (beyond(aheadPrevious, -1)) {
             aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
-            read(p - aheadCount + 1, aheadCount);
-            aheadPrevious = p - aheadCount;
-            aheadNext = -1;
+            readIds(rows.idsFrom(p, aheadCount, -1, last));
+            aheadPrevious = last;
+            aheadNext.reset();
         } else {
-            read(p, 1);
-            aheadNext = p + 1;
-            aheadPrevious = p - 1;
+            readIds({id});
+            aheadNext = p;
+            aheadPrevious = p;
             aheadCount = 1;
         }
         rewritten = -1;
@@ -828,7 +830,7 @@ struct Recordset::Impl {
         if (!onRow())
             noCurrentRecord();
         if (!loaded) {
-            place(currentRow, pos, false);
+            place(currentRow, here);
             loaded = true;
         }
         return currentRow;
@@ -845,7 +847,8 @@ struct Recordset::Impl {
     void dropPending()
     {
         if (self->mode_ == EditMode::AddNew) {
-            pos = posBeforeAdd;
+            at = atBeforeAdd;
+            here = hereBeforeAdd;
             deleted = deletedBeforeAdd;
         }
         self->mode_ = EditMode::None;
@@ -980,78 +983,60 @@ struct Recordset::Impl {
         hits.unknown.clear();
     }
 
-    // The first position from p on in the direction of step, among the
-    // learnt positions, whose row meets the criterion; -1 when none does.
-    int learntHit(int p, int step)
+    // ---- in table order, by row id
+
+    // The first row of the recordset from id `from` on, in the direction of
+    // step, among the learnt matches; none when the learnt ones hold none.
+    std::optional<Place> learntHit(std::int64_t from, int step)
     {
-        if (ascending) {
-            // The matches by row id, which rises with the position.
-            if (step > 0) {
-                for (auto it = std::lower_bound(hits.ids.begin(), hits.ids.end(), rows[static_cast<std::size_t>(p)]);
-                     it != hits.ids.end(); ++it) {
-                    int q = positionOf(*it, p);
-                    if (q > hits.hi)
-                        break;
-                    if (q >= 0)
-                        return q;
-                }
-            } else {
-                for (auto it = std::upper_bound(hits.ids.begin(), hits.ids.end(), rows[static_cast<std::size_t>(p)]);
-                     it != hits.ids.begin();) {
-                    int q = positionOf(*--it);
-                    if (q >= 0 && q < hits.lo)
-                        break;
-                    if (q >= 0)
-                        return q;
-                }
+        if (step > 0) {
+            for (auto it = std::lower_bound(hits.ids.begin(), hits.ids.end(), from);
+                 it != hits.ids.end() && *it <= hits.hi; ++it)
+                if (auto q = rows.find(*it, true))
+                    return q;
+        } else {
+            for (auto it = std::upper_bound(hits.ids.begin(), hits.ids.end(), from); it != hits.ids.begin();) {
+                --it;
+                if (*it < hits.lo)
+                    break;
+                if (auto q = rows.find(*it, true))
+                    return q;
             }
-            return -1;
         }
-        for (int end = step > 0 ? hits.hi + 1 : hits.lo - 1; p != end; p += step)
-            if (hits.has(rows[static_cast<std::size_t>(p)]))
-                return p;
-        return -1;
+        return std::nullopt;
     }
 
-    // Asks the file for the matches from position p on in the direction of
-    // step, so that the learnt positions take in p. In table order the
-    // statement stops at the first match, and asks for more each time finds
-    // go on the same way; in other orders it takes every match.
-    void learn(const Search& s, int p, int step)
+    // Asks the file for the matches from id `from` on in the direction of
+    // step (among the ids first..last of the recordset), so that the learnt
+    // ids take in `from`. The statement stops at the first match, and asks
+    // for more each time finds go on the same way.
+    void learn(const Search& s, std::int64_t from, int step, std::int64_t first, std::int64_t last)
     {
-        bool goesOn = sameSearch(s) && (step > 0 ? p == hits.hi + 1 : p == hits.lo - 1);
+        bool goesOn = sameSearch(s) && (step > 0 ? from == hits.hi + 1 : from == hits.lo - 1);
         if (!goesOn) {
             hits.valid = true;
             hits.search = s.serial;
             hits.ids.clear();
             hits.unknown.clear();
-            hits.lo = step > 0 ? p : p + 1;
+            hits.lo = step > 0 ? from : from + 1;
             hits.hi = hits.lo - 1;
             hits.limit = 0;
-        }
-        if (!ascending) {
-            hits.ids = db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE " + s.where, s.args);
-            std::sort(hits.ids.begin(), hits.ids.end());
-            hits.unknown.clear();
-            hits.lo = 0;
-            hits.hi = size() - 1;
-            return;
         }
         int limit = goesOn ? std::min(std::max(hits.limit * 8, kFirstFindAhead), kMaxFindAhead) : 1;
         std::vector<Value> args;
         std::string sql;
         if (step > 0) {
-            args = {rows[static_cast<std::size_t>(p)], rows.back()};
+            args = {from, last};
             sql = selectHead + "WHERE rowid >= ? AND rowid <= ? AND (" + s.where + ") ORDER BY rowid LIMIT ?";
         } else {
-            args = {rows[static_cast<std::size_t>(p)], rows.front()};
+            args = {from, first};
             sql = selectHead + "WHERE rowid <= ? AND rowid >= ? AND (" + s.where + ") ORDER BY rowid DESC LIMIT ?";
         }
         args.insert(args.end(), s.args.begin(), s.args.end());
         args.emplace_back(std::int64_t{limit});
         Rows result = db->queryRows(sql, args, static_cast<std::size_t>(limit));
         int found = static_cast<int>(result.size());
-        std::int64_t last = found ? result.wholeNumber(result.size() - 1, 0) : 0;
+        std::int64_t reached = found ? result.wholeNumber(result.size() - 1, 0) : 0;
         std::vector<std::int64_t> more;
         more.reserve(result.size());
         for (std::size_t i = 0; i < result.size(); ++i)
@@ -1065,11 +1050,89 @@ struct Recordset::Impl {
         keep(std::move(result), step < 0);
         bool toTheEnd = found < limit;
         if (step > 0)
-            hits.hi = toTheEnd ? size() - 1
-                               : static_cast<int>(std::upper_bound(rows.begin(), rows.end(), last) - rows.begin()) - 1;
+            hits.hi = toTheEnd ? last : reached;
         else
-            hits.lo = toTheEnd ? 0 : static_cast<int>(std::lower_bound(rows.begin(), rows.end(), last) - rows.begin());
+            hits.lo = toTheEnd ? first : reached;
         hits.limit = limit;
+    }
+
+    // The first row from id `from` on, in the direction of step, that meets
+    // the criterion, among the ids first..last of the recordset.
+    std::optional<Place> searchIds(const Search& s, std::int64_t from, int step, std::int64_t first,
+                                   std::int64_t last)
+    {
+        freshen();
+        while (step > 0 ? from <= last : from >= first) {
+            if (sameSearch(s) && from >= hits.lo && from <= hits.hi) {
+                if (!hits.unknown.empty())
+                    recheck(s);
+                if (auto q = learntHit(from, step))
+                    return q;
+                if (step > 0 ? hits.hi >= last : hits.lo <= first)
+                    break;
+                from = step > 0 ? hits.hi + 1 : hits.lo - 1;
+                continue;
+            }
+            learn(s, from, step, first, last);
+        }
+        return std::nullopt;
+    }
+
+    enum class Direction { First, Next, Last, Previous };
+
+    std::optional<Place> findById(const Search& s, Direction dir)
+    {
+        const std::optional<Place> first = rows.first(), last = rows.last();
+        if (!first || !last)
+            return std::nullopt;
+        std::int64_t from = 0;
+        int step = 1;
+        switch (dir) {
+        case Direction::First:
+            from = first->id;
+            break;
+        case Direction::Last:
+            from = last->id;
+            step = -1;
+            break;
+        case Direction::Next:
+            if (at == At::End || (at == At::Row && here.id >= last->id))
+                return std::nullopt;
+            from = at == At::Start ? first->id : here.id + 1;
+            break;
+        case Direction::Previous:
+            if (at == At::Start || (at == At::Row && here.id <= first->id))
+                return std::nullopt;
+            from = at == At::End ? last->id : here.id - 1;
+            step = -1;
+            break;
+        }
+        return searchIds(s, from, step, first->id, last->id);
+    }
+
+    // ---- in other orders (and kept queries), by position
+
+    // The first position from p on in the direction of step, among the
+    // learnt positions, whose row meets the criterion; -1 when none does.
+    int learntHitAt(int p, int step)
+    {
+        for (auto end = step > 0 ? hits.hi + 1 : hits.lo - 1; p != end; p += step)
+            if (hits.has(rows.idAt(p)))
+                return p;
+        return -1;
+    }
+
+    // Takes every match at once: the order is not the file's.
+    void learnAll(const Search& s)
+    {
+        hits.valid = true;
+        hits.search = s.serial;
+        hits.ids = db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE " + s.where, s.args);
+        std::sort(hits.ids.begin(), hits.ids.end());
+        hits.unknown.clear();
+        hits.lo = 0;
+        hits.hi = size() - 1;
+        hits.limit = 0;
     }
 
     static constexpr int kUnknown = -2;
@@ -1082,20 +1145,20 @@ struct Recordset::Impl {
     // the criterion, kUnknown when the statement cannot tell.
     int firstInDeclaredOrder(const Search& s)
     {
-        if (ascending || declaredOrder.empty() || db->changeCount() != orderRead)
+        if (rows.ordered() || declaredOrder.empty() || db->changeCount() != orderRead)
             return kUnknown;
         auto ids = db->wholeNumbers("SELECT rowid FROM " + sqlName(table) + " WHERE " + s.where + declaredOrder +
                                         " LIMIT 1",
                                     s.args);
         if (ids.empty())
             return -1;
-        int q = positionOf(ids.front());
-        return q >= 0 ? q : kUnknown;
+        auto q = rows.find(ids.front());
+        return q ? q->rank : kUnknown;
     }
 
     // The first position from p on, in the direction of step, whose row
     // meets the criterion; -1 when none does.
-    int search(const Search& s, int p, int step)
+    int searchRanks(const Search& s, int p, int step)
     {
         if (snapshot) {
             for (; p >= 0 && p < size(); p += step)
@@ -1113,24 +1176,20 @@ struct Recordset::Impl {
             if (sameSearch(s) && p >= hits.lo && p <= hits.hi) {
                 if (!hits.unknown.empty())
                     recheck(s);
-                int q = learntHit(p, step);
+                int q = learntHitAt(p, step);
                 if (q >= 0)
                     return q;
-                p = step > 0 ? hits.hi + 1 : hits.lo - 1;
+                p = static_cast<int>(step > 0 ? hits.hi + 1 : hits.lo - 1);
                 continue;
             }
-            learn(s, p, step);
+            learnAll(s);
         }
         return -1;
     }
 
-    enum class Direction { First, Next, Last, Previous };
-
-    void find(const Criteria& c, Direction dir)
+    std::optional<Place> findByRank(const Search& s, Direction dir)
     {
-        sync();
-        leave(action::Find);
-        const Search& s = searchFor(c);
+        const int pos = at == At::Start ? -1 : (at == At::End ? size() : rows.rank(here));
         int from, step;
         switch (dir) {
         case Direction::First: from = 0; step = 1; break;
@@ -1142,11 +1201,19 @@ struct Recordset::Impl {
             from = 0;
         if (dir == Direction::Previous && from >= size())
             from = size() - 1;
+        int found = searchRanks(s, from, step);
+        return found >= 0 ? rows.at(found) : std::nullopt;
+    }
+
+    void find(const Criteria& c, Direction dir)
+    {
+        sync();
+        leave(action::Find);
+        const Search& s = searchFor(c);
         self->noMatch_ = true;
-        int found = search(s, from, step);
-        if (found >= 0) {
-            pos = found;
-            deleted = false;
+        std::optional<Place> found = snapshot || !rows.ordered() ? findByRank(s, dir) : findById(s, dir);
+        if (found) {
+            stepTo(found, At::Start);
             self->noMatch_ = false;
         }
         moved();
@@ -1181,18 +1248,32 @@ struct Recordset::Impl {
             }
             bool fresh = db->changeCount() == version;
             bool rowsFresh = rowsCurrent();
-            db->execute(sql, args);
+            // In table order the matches learnt up to the last row take in
+            // the new one, to be asked about.
+            std::optional<std::int64_t> lastBefore;
+            if (hits.valid && rows.ordered())
+                if (auto l = rows.last())
+                    lastBefore = l->id;
+            const int before = size();
+            {
+                OwnWrite own(rows);
+                db->execute(sql, args);
+            }
             std::int64_t id = db->lastInsertRowid();
-            int before = size();
             written(id);
-            append(id);
-            pos = size() - 1;
-            deleted = false;
+            const bool wasOrdered = rows.ordered();
+            stepTo(rows.append(id), At::Start);
             adoptOwnWrite(fresh);
             adoptOwnRows(rowsFresh);
-            if (fresh && hits.valid && hits.hi == before - 1) {
-                hits.hi = before;
-                hits.unknown.insert(id);
+            if (rows.ordered() != wasOrdered) {
+                hits.valid = false;
+                aheadNext.reset();
+                aheadPrevious.reset();
+            } else if (fresh && hits.valid) {
+                if (rows.ordered() ? lastBefore && hits.hi == *lastBefore : hits.hi == before - 1) {
+                    hits.hi = rows.ordered() ? id : before;
+                    hits.unknown.insert(id);
+                }
             }
         } else if (!out.empty()) {
             std::string sets;
@@ -1200,11 +1281,14 @@ struct Recordset::Impl {
                 sets += (sets.empty() ? "" : ", ") + sqlName(fields[index].name) + " = ?";
                 args.push_back(std::move(v));
             }
-            std::int64_t id = rows[static_cast<std::size_t>(pos)];
+            std::int64_t id = here.id;
             args.emplace_back(id);
             bool fresh = db->changeCount() == version;
             bool rowsFresh = rowsCurrent();
-            db->execute("UPDATE " + sqlName(table) + " SET " + sets + " WHERE rowid = ?", args);
+            {
+                OwnWrite own(rows);
+                db->execute("UPDATE " + sqlName(table) + " SET " + sets + " WHERE rowid = ?", args);
+            }
             if (db->changes() == 0)
                 throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
             adoptOwnWrite(fresh);
@@ -1222,32 +1306,36 @@ struct Recordset::Impl {
     // Deletes the current row.
     void removeCurrent()
     {
-        std::size_t at = static_cast<std::size_t>(pos);
-        std::int64_t id = rows[at];
+        std::int64_t id = here.id;
         bool fresh = db->changeCount() == version;
         bool rowsFresh = rowsCurrent();
-        db->execute("DELETE FROM " + sqlName(table) + " WHERE rowid = ?", {id});
+        {
+            OwnWrite own(rows);
+            db->execute("DELETE FROM " + sqlName(table) + " WHERE rowid = ?", {id});
+        }
         adoptOwnWrite(fresh);
         adoptOwnRows(rowsFresh);
-        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
-        positionsBuilt = false;
+        const int pos = rows.ordered() ? 0 : rows.rank(here);
+        here = rows.erase(here);
         written(id);
         if (hits.valid) {
             hits.set(id, false);
             hits.unknown.erase(id);
-            if (pos < hits.lo) {
-                --hits.lo;
-                --hits.hi;
-            } else if (pos <= hits.hi) {
-                --hits.hi;
+            if (!rows.ordered()) {
+                if (pos < hits.lo) {
+                    --hits.lo;
+                    --hits.hi;
+                } else if (pos <= hits.hi) {
+                    --hits.hi;
+                }
             }
         }
-        aheadNext = aheadPrevious = -1;
+        aheadNext.reset();
+        aheadPrevious.reset();
         deleted = true;
         loaded = false;
     }
 };
-
 // ------------------------------------------------------------------ Recordset
 
 Recordset::Recordset() : d(std::make_unique<Impl>()) { d->self = this; }
@@ -1270,7 +1358,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const std::string& table, con
     d->selectHead = "SELECT rowid, * FROM " + sqlName(table_) + " ";
     d->wholeTable = orderBy.empty();
     d->loadRows();
-    d->pos = d->rows.empty() ? -1 : 0;
+    d->toFirst();
 }
 
 namespace {
@@ -1466,7 +1554,7 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
         f.name = name;
         d.fields.push_back(f);
     }
-    d.pos = d.rows.empty() ? -1 : 0;
+    d.toFirst();
     return rs;
 }
 
@@ -1490,15 +1578,18 @@ bool Recordset::hasField(const std::string& name, FieldPlace& place) const
     return true;
 }
 
-bool Recordset::bof() const { return d->rows.empty() || (!d->deleted && d->pos < 0); }
+bool Recordset::bof() const { return d->rows.empty() || (!d->deleted && d->at == Impl::At::Start); }
 
-bool Recordset::eof() const { return d->rows.empty() || d->pos >= d->size(); }
+bool Recordset::eof() const
+{
+    return d->rows.empty() || d->at == Impl::At::End || (d->deleted && !d->rows.next(d->here));
+}
 
 bool Recordset::hasCurrent() const { return mode_ == EditMode::AddNew || d->onRow(); }
 
 int Recordset::recordCount() const { return d->size(); }
 
-int Recordset::position() const { return mode_ != EditMode::AddNew && d->onRow() ? d->pos : -1; }
+int Recordset::position() const { return mode_ != EditMode::AddNew && d->onRow() ? d->rows.rank(d->here) : -1; }
 
 bool Recordset::updatable() const { return !d->snapshot; }
 
@@ -1523,10 +1614,10 @@ void Recordset::moveFirst()
 {
     d->sync();
     d->leave(action::MoveFirst);
-    if (d->rows.empty())
+    auto first = d->rows.first();
+    if (!first)
         noCurrentRecord();
-    d->pos = 0;
-    d->deleted = false;
+    d->stepTo(first, Impl::At::Start);
     d->moved();
 }
 
@@ -1534,10 +1625,10 @@ void Recordset::moveLast()
 {
     d->sync();
     d->leave(action::MoveLast);
-    if (d->rows.empty())
+    auto last = d->rows.last();
+    if (!last)
         noCurrentRecord();
-    d->pos = d->size() - 1;
-    d->deleted = false;
+    d->stepTo(last, Impl::At::End);
     d->moved();
 }
 
@@ -1546,11 +1637,11 @@ void Recordset::moveNext()
     d->sync();
     d->leave(action::MoveNext);
     if (d->deleted) {
-        d->deleted = false;     // the row after the deleted one is at pos already
+        d->stepTo(d->rows.next(d->here), Impl::At::End);    // the row after the deleted one
     } else {
         if (eof())
             noCurrentRecord();
-        ++d->pos;
+        d->stepTo(d->at == Impl::At::Start ? d->rows.first() : d->rows.next(d->here), Impl::At::End);
     }
     d->moved();
 }
@@ -1560,13 +1651,12 @@ void Recordset::movePrevious()
     d->sync();
     d->leave(action::MovePrevious);
     if (d->deleted) {
-        d->deleted = false;
-    } else if (bof()) {
-        noCurrentRecord();
+        d->stepTo(d->rows.previous(d->here), Impl::At::Start);
+    } else {
+        if (bof())
+            noCurrentRecord();
+        d->stepTo(d->at == Impl::At::End ? d->rows.last() : d->rows.previous(d->here), Impl::At::Start);
     }
-    --d->pos;
-    if (d->pos < -1)
-        d->pos = -1;
     d->moved();
 }
 
@@ -1574,10 +1664,10 @@ void Recordset::moveTo(int row)
 {
     d->sync();
     d->leave(action::Bookmark);
-    if (row < 0 || row >= d->size())
+    auto p = d->rows.at(row);
+    if (!p)
         noCurrentRecord();
-    d->pos = row;
-    d->deleted = false;
+    d->stepTo(p, Impl::At::Start);
     d->moved();
 }
 
@@ -1591,7 +1681,8 @@ void Recordset::addNew()
     d->sync();
     d->requireUpdatable();
     d->leave(action::AddNew);
-    d->posBeforeAdd = d->pos;
+    d->atBeforeAdd = d->at;
+    d->hereBeforeAdd = d->here;
     d->deletedBeforeAdd = d->deleted;
     mode_ = EditMode::AddNew;
     d->pending.clear();
@@ -1708,18 +1799,17 @@ Recordset::Bookmark Recordset::bookmark() const
 {
     if (mode_ == EditMode::AddNew || !d->onRow())
         noCurrentRecord();
-    return d->rows[static_cast<std::size_t>(d->pos)];
+    return d->here.id;
 }
 
 void Recordset::setBookmark(Bookmark b)
 {
     d->sync();
     d->leave(action::Bookmark);
-    int at = d->positionOf(b);
-    if (at < 0)
+    auto p = d->rows.find(b);
+    if (!p)
         throw RuntimeError(err::Database, "Not a valid bookmark.");
-    d->pos = at;
-    d->deleted = false;
+    d->stepTo(p, Impl::At::Start);
     d->moved();
 }
 
@@ -1728,20 +1818,20 @@ void Recordset::requery()
     d->sync();
     d->leave(action::Close);
     if (d->rowsCurrent(true))
-        d->forget();
+        d->restart();
     else
         d->loadRows();
-    d->pos = d->rows.empty() ? -1 : 0;
-    d->deleted = false;
+    d->toFirst();
     d->moved();
 }
 
 std::vector<Value> Recordset::rowValues(int row) const
 {
     d->sync();
-    if (row < 0 || row >= d->size())
+    auto p = d->rows.at(row);
+    if (!p)
         noCurrentRecord();
-    if (row == d->pos && d->onRow()) {
+    if (d->onRow() && d->rows.same(*p, d->here)) {
         std::vector<Value> out = d->current().fields();
         if (mode_ == EditMode::Edit)
             for (const auto& [i, raw] : d->pending)
@@ -1749,7 +1839,7 @@ std::vector<Value> Recordset::rowValues(int row) const
         return out;
     }
     RowRef r;
-    d->place(r, row, true);
+    d->place(r, *p, row);
     return r.fields();
 }
 

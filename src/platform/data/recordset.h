@@ -109,7 +109,10 @@ public:
     bool eof() const;
     bool hasCurrent() const;
     int recordCount() const;
-    int position() const;       // 0-based row of the current record, -1 none
+    // 0-based row of the current record, -1 none. In a whole table in
+    // stored order, a row found in the middle is counted by reading every
+    // row id once.
+    int position() const;
 
     // Moves. Past the end: EOF; past the start: BOF; moving further raises.
     void moveFirst();

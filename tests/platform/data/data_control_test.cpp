@@ -352,6 +352,15 @@ TEST_F(DataControlTest, RefreshSeesEveryRowAfterItsOwnAndOtherWrites)
     sqlite3_close(outside);
     EXPECT_EQ(refreshed(), (std::vector<std::string>{"Banan", "O'Hara", "Kiwi", "Mango"}));
     EXPECT_EQ(f.Text1.text(), "Banan");
+
+    // A field another program changed a moment ago, in a row read before.
+    ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+    data::addSwedishCollation(outside);
+    ASSERT_EQ(sqlite3_exec(outside, "UPDATE Kunde SET Tlf = '555' WHERE Navn = 'Banan'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outside);
+    f.Data1.refresh();
+    EXPECT_EQ(f.Text2.text(), "555");
 }
 
 // A bound control shows its own field whatever else changes: bound to

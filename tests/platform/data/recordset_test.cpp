@@ -703,6 +703,210 @@ TEST_F(ManyRows, FindsInTableOrderSeeRecordsAsTheyWereWritten) { findsSeeRecords
 
 TEST_F(ManyRows, FindsInNameOrderSeeRecordsAsTheyWereWritten) { findsSeeRecordsAsTheyWereWritten(db, "Navn"); }
 
+// ---------------------------------------------------------------- rows read as they are reached
+
+// A whole table in stored order learns its rows as moves and finds reach
+// them; these walks start where little or nothing has been read.
+
+// A row found in the middle: its position, the walks from it to either end
+// and its bookmark after a requery are the stored ones.
+TEST_F(ManyRows, ARowFoundInTheMiddleHasItsStoredPlace)
+{
+    const Names stored = storedNames("ORDER BY rowid");
+    for (const char* name : {"Kund 300", "Zebra", "Kund 000", "Kund 450", "Kund 599"}) {
+        SCOPED_TRACE(name);
+        const Criteria criteria("Navn", "=", std::string(name));
+        const auto at = std::find(stored.begin(), stored.end(), name) - stored.begin();
+        Recordset counted(db, "Kunde");
+        counted.findFirst(criteria);
+        EXPECT_EQ(counted.position(), at);
+        EXPECT_EQ(counted.recordCount(), 604);
+
+        Recordset walked(db, "Kunde");
+        walked.findFirst(criteria);
+        const Recordset::Bookmark mark = walked.bookmark();
+        Names back;
+        for (; !walked.bof(); walked.movePrevious())
+            back.push_back(walked.text("Navn"));
+        EXPECT_EQ(back, reversed(Names(stored.begin(), stored.begin() + at + 1)));
+        walked.requery();
+        walked.setBookmark(mark);
+        Names on;
+        for (; !walked.eof(); walked.moveNext())
+            on.push_back(walked.text("Navn"));
+        EXPECT_EQ(on, Names(stored.begin() + at, stored.end()));
+    }
+}
+
+// The text of the current row, or "<deleted>" for a row deleted elsewhere.
+std::string shown(Recordset& rs)
+{
+    try {
+        return rs.text("Navn");
+    } catch (const RuntimeError&) {
+        return "<deleted>";
+    }
+}
+
+// Rows another recordset or a statement of this program deletes before the
+// recordset reached them stay among its rows as deleted ones, as rows it
+// had read do: reading one raises, the moves pass them, the count stays
+// until a requery.
+TEST_F(ManyRows, RowsDeletedElsewhereBeforeTheyAreReachedStayAsDeleted)
+{
+    Names expected = storedNames("ORDER BY rowid");
+    Recordset mine(db, "Kunde");
+    Recordset other(db, "Kunde");
+    other.findFirst(Criteria("Navn", "=", std::string("Kund 300")));
+    other.remove();
+    db->execute("DELETE FROM Kunde WHERE Navn = 'Kund 301'");
+    for (auto& name : expected)
+        if (name == "Kund 300" || name == "Kund 301")
+            name = "<deleted>";
+
+    EXPECT_EQ(mine.recordCount(), 604);
+    mine.findFirst(Criteria("Navn", "=", std::string("Kund 302")));
+    Names back;
+    for (int i = 0; i < 3; ++i) {
+        mine.movePrevious();
+        back.push_back(shown(mine));
+    }
+    EXPECT_EQ(back, (Names{"<deleted>", "<deleted>", "Kund 299"}));
+    Names walked;
+    for (mine.moveFirst(); !mine.eof(); mine.moveNext())
+        walked.push_back(shown(mine));
+    EXPECT_EQ(walked, expected);
+    mine.moveTo(304);
+    EXPECT_EQ(shown(mine), "<deleted>");
+    mine.requery();
+    EXPECT_EQ(mine.recordCount(), 602);
+}
+
+// A table emptied at once elsewhere (a DELETE without WHERE deletes without
+// telling of each row) and filled again: the rows read before stay, as
+// deleted where they are gone, while the rows not yet reached are taken as
+// the table holds them, as after another program's writes.
+TEST_F(ManyRows, ATableEmptiedAtOnceElsewhereIsTakenAsItIsNow)
+{
+    Recordset mine(db, "Kunde");
+    db->execute("DELETE FROM Kunde");
+    db->execute("INSERT INTO Kunde (rowid, Navn) VALUES (1, 'Ny 1'), (300, 'Ny 300'), (700, 'Ny 700')");
+    Names walked;
+    for (mine.moveLast(); !mine.bof(); mine.movePrevious())
+        walked.push_back(shown(mine));
+    EXPECT_EQ(walked, (Names{"<deleted>", "Ny 300", "Ny 1"}));
+    EXPECT_EQ(mine.recordCount(), 3);
+    mine.requery();
+    EXPECT_EQ(names(mine), (Names{"Ny 1", "Ny 300", "Ny 700"}));
+}
+
+// Rows this program adds elsewhere after the opening are not among the
+// rows, also one put under an id in the middle of the table; a row deleted
+// and added again under its id is read as it is stored now.
+TEST_F(ManyRows, RowsAddedElsewhereAfterTheOpeningAreNotAmongTheRows)
+{
+    auto idOf = [&](const std::string& name) {
+        return std::get<std::int64_t>(db->query("SELECT rowid FROM Kunde WHERE Navn = ?", {name}).at(0).at(0));
+    };
+    const std::int64_t gap = idOf("Kund 200"), again = idOf("Kund 400");
+    db->execute("DELETE FROM Kunde WHERE rowid = ?", {gap});
+    Names expected = storedNames("ORDER BY rowid");
+    Recordset mine(db, "Kunde");
+
+    db->execute("INSERT INTO Kunde (rowid, Navn) VALUES (?, 'Inskjuten')", {gap});
+    db->execute("INSERT INTO Kunde (Navn) VALUES ('Sist')");
+    db->execute("DELETE FROM Kunde WHERE rowid = ?", {again});
+    db->execute("INSERT INTO Kunde (rowid, Navn) VALUES (?, 'Tillbaka')", {again});
+    std::replace(expected.begin(), expected.end(), std::string("Kund 400"), std::string("Tillbaka"));
+
+    mine.findFirst(Criteria("Navn", "=", std::string("Inskjuten")));
+    EXPECT_TRUE(mine.noMatch());
+    EXPECT_EQ(walkBackward(mine), reversed(expected));
+    EXPECT_EQ(walkForward(mine), expected);
+    EXPECT_EQ(mine.recordCount(), 603);
+}
+
+// The recordset's own deletes and adds among rows it has not read.
+TEST_F(ManyRows, OwnDeletesAndAddsAmongRowsNotYetRead)
+{
+    Recordset rs(db, "Kunde");
+    rs.findFirst(Criteria("Navn", "=", std::string("Kund 300")));
+    rs.remove();
+    EXPECT_EQ(rs.recordCount(), 603);
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), "Kund 301");
+    rs.findFirst(Criteria("Navn", "=", std::string("Kund 100")));
+    rs.remove();
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Navn"), "Kund 099");
+    rs.addNew();
+    rs.setText("Navn", "Ny kund");
+    rs.update();
+    EXPECT_EQ(rs.position(), 602);
+    EXPECT_EQ(rs.recordCount(), 603);
+
+    const Names stored = storedNames("ORDER BY rowid");
+    EXPECT_EQ(walkBackward(rs), reversed(stored));
+    EXPECT_EQ(walkForward(rs), stored);
+}
+
+// Another program's deletes among rows not yet reached cannot be told
+// apart from rows that were never there: the recordset leaves them out, and
+// its count is the table's once it has reached every row.
+TEST_F(ManyRows, AnotherProgramsDeletesAmongRowsNotYetReachedAreLeftOut)
+{
+    Recordset mine(db, "Kunde");
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+    data::addSwedishCollation(outside);
+    ASSERT_EQ(sqlite3_exec(outside, "DELETE FROM Kunde WHERE Navn >= 'Kund 100' AND Navn < 'Kund 110'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outside);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    const Names stored = storedNames("ORDER BY rowid");
+    EXPECT_EQ(walkForward(mine), stored);
+    EXPECT_EQ(mine.recordCount(), 594);
+    EXPECT_EQ(walkBackward(mine), reversed(stored));
+}
+
+// Tables of no row and of a few: the first and the last row known at once.
+TEST_F(DataTest, SmallTablesWalkAddAndDelete)
+{
+    for (int n = 0; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        db->execute("DELETE FROM Kunde");
+        Names expected;
+        for (int i = 0; i < n; ++i) {
+            expected.push_back("R" + std::to_string(i));
+            db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {expected.back()});
+        }
+        Recordset rs(db, "Kunde");
+        EXPECT_EQ(rs.recordCount(), n);
+        EXPECT_EQ(rs.eof(), n == 0);
+        Names walked;
+        for (; !rs.eof(); rs.moveNext())
+            walked.push_back(rs.text("Navn"));
+        EXPECT_EQ(walked, expected);
+        if (n > 0) {
+            rs.moveLast();
+            EXPECT_EQ(rs.text("Navn"), expected.back());
+            EXPECT_EQ(rs.position(), n - 1);
+            rs.remove();
+            rs.moveNext();
+            EXPECT_TRUE(rs.eof());
+        }
+        rs.addNew();
+        rs.setText("Navn", "Ny");
+        rs.update();
+        EXPECT_EQ(rs.recordCount(), n > 0 ? n : 1);
+        EXPECT_EQ(rs.position(), rs.recordCount() - 1);
+        rs.moveFirst();
+        EXPECT_EQ(rs.text("Navn"), n > 1 ? "R0" : "Ny");
+    }
+}
+
 TEST_F(DataTest, QueriesWithoutAnOrderKeepTheStoredOrder)
 {
     // Navn is a unique key: SQLite would rather walk its index.
