@@ -127,7 +127,7 @@ bool storesZero(data::Recordset& record, const forms::TextBox& cell)
 
 void zeroEmptyCells(const DocumentLines& lines, data::Recordset* record)
 {
-    const bool stored = record && record->editMode() != data::EditMode::AddNew && record->position() >= 0;
+    const bool stored = record && record->editMode() != data::EditMode::AddNew && record->hasCurrent();
     for (int row = 0; row < kDocumentLines; ++row)
         forEachNumberCell(lines, row, [&](forms::TextBox& cell) {
             if (!cell.text().empty())

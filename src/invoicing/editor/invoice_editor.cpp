@@ -372,7 +372,7 @@ bool Form5::hentDokument(std::int32_t number)
     // A number that no document carries leaves the editor on the document
     // it showed (a new one is written by the re-read and is the last).
     const bool wasNew = rs.editMode() == data::EditMode::AddNew;
-    const data::Recordset::Bookmark shown = !wasNew && rs.position() >= 0 ? rs.bookmark() : 0;
+    const data::Recordset::Bookmark shown = !wasNew && rs.hasCurrent() ? rs.bookmark() : 0;
     Data1.refresh();
     rs.findFirst(data::Criteria("Fakturanr", "=", data::Value(std::int64_t{number})));
     const bool found = !rs.noMatch();
