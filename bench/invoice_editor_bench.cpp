@@ -256,8 +256,11 @@ BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecon
 
 // A change typed and "->" on the last document: written, found again by its
 // number, recalculated, the series moved on, the customer found by name and
-// its list checked. The baseline writes the change, reads the document
-// again by its number and reads the customer by name.
+// its list checked. The baseline writes a change of its own (a value the
+// row does not hold: SQLite leaves a row rewritten with the bytes it holds
+// untouched and commits nothing to disk), reads the document again by its
+// number and reads the customer by name; each side makes one durable
+// commit.
 void BM_SaveWithCustomerRegistration(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -278,7 +281,7 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
             p.user.click(e.Command10);
         },
         [&] {
-            const std::string reference = "Ref " + std::to_string(i++);
+            const std::string reference = "Ref " + std::to_string(i++) + " direkt";
             sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(write, 2, kLastNumber);
             sqlite3_step(write);
