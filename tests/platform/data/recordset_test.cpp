@@ -850,6 +850,79 @@ TEST_F(ManyRows, OwnDeletesAndAddsAmongRowsNotYetRead)
     EXPECT_EQ(walkForward(rs), stored);
 }
 
+// A table larger than the stretch the recordset reads on from a row it
+// knows: jumps far from both ends, grid rows read without moving, and the
+// positions of found rows, also after an own delete in the middle.
+class LargeTable : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        db->execute("BEGIN");
+        for (int i = 0; i < kRows; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Rad %05d", i);
+            db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string(name)});
+        }
+        db->execute("COMMIT");
+        for (const auto& row : db->query("SELECT Navn FROM Kunde ORDER BY rowid"))
+            stored.push_back(data::displayText(row[0]));
+    }
+
+    static constexpr int kRows = 12000;
+    Names stored;
+};
+
+TEST_F(LargeTable, FarJumpsGridRowsAndPositionsGiveTheStoredRows)
+{
+    const int n = static_cast<int>(stored.size());
+    const std::vector<int> ranks{0, 1, 63, 64, 4095, 4097, 6000, n / 2, n - 4097, n - 4096, n - 65, n - 2, n - 1};
+    for (int rank : ranks) {
+        SCOPED_TRACE(rank);
+        Recordset moved(db, "Kunde");
+        moved.moveTo(rank);
+        EXPECT_EQ(moved.text("Navn"), stored[static_cast<std::size_t>(rank)]);
+        EXPECT_EQ(moved.position(), rank);
+        Recordset grid(db, "Kunde");
+        EXPECT_EQ(data::displayText(grid.rowValues(rank)[0]), stored[static_cast<std::size_t>(rank)]);
+        Recordset found(db, "Kunde");
+        found.findLast(Criteria("Navn", "=", stored[static_cast<std::size_t>(rank)]));
+        EXPECT_EQ(found.position(), rank);
+        EXPECT_EQ(found.recordCount(), n);
+    }
+
+    // One recordset jumping about, then walking out of the middle.
+    Recordset rs(db, "Kunde");
+    for (int rank : {n - 1, 5, n - 5000, 7000, 3, n / 2}) {
+        SCOPED_TRACE(rank);
+        rs.moveTo(rank);
+        EXPECT_EQ(rs.text("Navn"), stored[static_cast<std::size_t>(rank)]);
+    }
+    rs.moveTo(n / 2);
+    rs.movePrevious();
+    EXPECT_EQ(rs.text("Navn"), stored[static_cast<std::size_t>(n / 2 - 1)]);
+    rs.moveNext();
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Navn"), stored[static_cast<std::size_t>(n / 2 + 1)]);
+    EXPECT_EQ(rs.position(), n / 2 + 1);
+
+    // An own delete in the middle, before the rows around it were read.
+    Recordset deleting(db, "Kunde");
+    deleting.findFirst(Criteria("Navn", "=", stored[6000]));
+    deleting.remove();
+    EXPECT_EQ(deleting.recordCount(), n - 1);
+    deleting.moveNext();
+    EXPECT_EQ(deleting.text("Navn"), stored[6001]);
+    EXPECT_EQ(deleting.position(), 6000);
+    for (int rank : {5999, 6000, n - 2, 0}) {
+        SCOPED_TRACE(rank);
+        deleting.moveTo(rank);
+        EXPECT_EQ(deleting.text("Navn"), stored[static_cast<std::size_t>(rank < 6000 ? rank : rank + 1)]);
+    }
+    deleting.moveLast();
+    EXPECT_EQ(deleting.position(), n - 2);
+}
+
 // Another program's deletes among rows not yet reached cannot be told
 // apart from rows that were never there: the recordset leaves them out, and
 // its count is the table's once it has reached every row.
