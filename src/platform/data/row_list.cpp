@@ -262,17 +262,43 @@ void RowList::becomeListed()
     assign(std::move(ids));
 }
 
+// The row given last by after() or before() is remembered by its span and
+// index, so that a walk steps on from it without searching. The hint
+// checks itself: ids are unique across the spans, so a hint whose place
+// still holds the id is right whatever changed the spans since.
+std::int64_t RowList::hinted(std::size_t span, std::ptrdiff_t index)
+{
+    hintSpan_ = span;
+    hintIndex_ = static_cast<std::size_t>(index);
+    return spans_[span].ids[hintIndex_];
+}
+
+std::optional<std::int64_t> RowList::stepFromHint(std::int64_t id, int step)
+{
+    if (hintSpan_ >= spans_.size())
+        return std::nullopt;
+    const auto& ids = spans_[hintSpan_].ids;
+    if (hintIndex_ >= ids.size() || ids[hintIndex_] != id)
+        return std::nullopt;
+    if (step > 0 ? hintIndex_ + 1 >= ids.size() : hintIndex_ == 0)
+        return std::nullopt;
+    return hinted(hintSpan_, static_cast<std::ptrdiff_t>(hintIndex_) + step);
+}
+
 // The first row of the list after an id that a span takes in (or at it,
 // inclusive), reading on as needed; before() the last one before it.
 std::optional<std::int64_t> RowList::after(std::int64_t id, bool inclusive)
 {
+    if (!inclusive)
+        if (auto q = stepFromHint(id, 1))
+            return q;
     for (;;) {
         const auto s = static_cast<std::size_t>(spanOf(id));
         const auto& ids = spans_[s].ids;
         auto it = inclusive ? std::lower_bound(ids.begin(), ids.end(), id)
                             : std::upper_bound(ids.begin(), ids.end(), id);
         if (it != ids.end())
-            return *it;
+            return hinted(s, it - ids.begin());
         if (spans_[s].hi == kHighest)
             return std::nullopt;
         extendForward(s, 1);
@@ -281,13 +307,16 @@ std::optional<std::int64_t> RowList::after(std::int64_t id, bool inclusive)
 
 std::optional<std::int64_t> RowList::before(std::int64_t id, bool inclusive)
 {
+    if (!inclusive)
+        if (auto q = stepFromHint(id, -1))
+            return q;
     for (;;) {
         const auto s = static_cast<std::size_t>(spanOf(id));
         const auto& ids = spans_[s].ids;
         auto it = inclusive ? std::upper_bound(ids.begin(), ids.end(), id)
                             : std::lower_bound(ids.begin(), ids.end(), id);
         if (it != ids.begin())
-            return *std::prev(it);
+            return hinted(s, std::prev(it) - ids.begin());
         if (spans_[s].lo == kLowest)
             return std::nullopt;
         extendBackward(s, 1);
@@ -338,6 +367,8 @@ std::optional<Place> RowList::next(const Place& p)
         return r < static_cast<int>(rows_.size()) ? std::optional<Place>(Place{rows_[static_cast<std::size_t>(r)], r})
                                                   : std::nullopt;
     }
+    if (auto q = p.gone ? std::nullopt : stepFromHint(p.id, 1))
+        return Place{*q};
     cover(p);
     auto id = after(p.id, false);
     return id ? std::optional<Place>(Place{*id}) : std::nullopt;
@@ -349,6 +380,8 @@ std::optional<Place> RowList::previous(const Place& p)
         int r = listedRank(p) - 1;
         return r >= 0 ? std::optional<Place>(Place{rows_[static_cast<std::size_t>(r)], r}) : std::nullopt;
     }
+    if (auto q = p.gone ? std::nullopt : stepFromHint(p.id, -1))
+        return Place{*q};
     cover(p);
     auto id = before(p.id, false);
     return id ? std::optional<Place>(Place{*id}) : std::nullopt;

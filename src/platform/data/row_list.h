@@ -118,6 +118,8 @@ private:
     void becomeListed();
     std::optional<std::int64_t> after(std::int64_t id, bool inclusive);
     std::optional<std::int64_t> before(std::int64_t id, bool inclusive);
+    std::int64_t hinted(std::size_t span, std::ptrdiff_t index);
+    std::optional<std::int64_t> stepFromHint(std::int64_t id, int step);
 
     // Read whole.
     std::vector<std::int64_t> rows_;
@@ -138,6 +140,8 @@ private:
     bool watching_ = false;
     bool untold_ = false;           // rows changed untold: the rows not reached are as the table holds them
     bool writing_ = false;
+    std::size_t hintSpan_ = 0;      // where after() or before() found its last row
+    std::size_t hintIndex_ = 0;
 };
 
 } // namespace zk::data

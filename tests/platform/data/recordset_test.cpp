@@ -906,6 +906,22 @@ TEST_F(LargeTable, FarJumpsGridRowsAndPositionsGiveTheStoredRows)
     EXPECT_EQ(rs.text("Navn"), stored[static_cast<std::size_t>(n / 2 + 1)]);
     EXPECT_EQ(rs.position(), n / 2 + 1);
 
+    // Steps from a row after the rows before it were read into its stretch.
+    Recordset stepping(db, "Kunde");
+    stepping.moveLast();
+    stepping.movePrevious();
+    const Recordset::Bookmark near = stepping.bookmark();
+    stepping.moveTo(n - 3000);
+    EXPECT_EQ(stepping.text("Navn"), stored[static_cast<std::size_t>(n - 3000)]);
+    stepping.setBookmark(near);
+    stepping.movePrevious();
+    EXPECT_EQ(stepping.text("Navn"), stored[static_cast<std::size_t>(n - 3)]);
+    stepping.moveNext();
+    stepping.moveNext();
+    EXPECT_EQ(stepping.text("Navn"), stored[static_cast<std::size_t>(n - 1)]);
+    stepping.moveNext();
+    EXPECT_TRUE(stepping.eof());
+
     // An own delete in the middle, before the rows around it were read.
     Recordset deleting(db, "Kunde");
     deleting.findFirst(Criteria("Navn", "=", stored[6000]));
