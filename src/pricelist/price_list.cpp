@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/menu_actions.h"
+#include "common/control_lists.h"
 #include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
@@ -84,12 +85,8 @@ Form13::Form13(forms::Application& app) : Form(app, "Form13")
 
     // The search field first in the tab order: it has the focus when the
     // window opens.
-    forms::Control* order[] = {&Text9,    &DBGrid1,  &Text1,    &Text3,    &Text4,   &Text5,   &Text14,
-                               &Command1, &Command6, &Command3, &Command4, &Command2, &Command5, &Command8,
-                               &Command7};
-    int index = 0;
-    for (forms::Control* c : order)
-        c->setTabIndex(index++);
+    common::setTabOrder({&Text9, &DBGrid1, &Text1, &Text3, &Text4, &Text5, &Text14, &Command1, &Command6,
+                         &Command3, &Command4, &Command2, &Command5, &Command8, &Command7});
 
     wireFields();
 }

@@ -1,6 +1,7 @@
 #include "pricelist/stock_receipt.h"
 
 #include "common/browse_buttons.h"
+#include "common/control_lists.h"
 #include "common/field_column.h"
 #include "common/length_check.h"
 #include "common/look.h"
@@ -64,11 +65,8 @@ Form11::Form11(forms::Application& app) : Form(app, "Form11")
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(kDataErrorText); });
 
-    forms::Control* order[] = {&Text4, &Text1, &Text5, &Text3, &Text6, &Text7, &Text2, &Command1, &Command2,
-                               &Command13, &Command14, &Command15, &Command12};
-    int index = 0;
-    for (forms::Control* c : order)
-        c->setTabIndex(index++);
+    common::setTabOrder({&Text4, &Text1, &Text5, &Text3, &Text6, &Text7, &Text2, &Command1, &Command2,
+                         &Command13, &Command14, &Command15, &Command12});
 
     help.add(Text4, kHelpPlace,
              "Skriv in de första bokstäverna så du kommer till produkten. Skriv därefter in antal att lägga till i "

@@ -4,6 +4,7 @@
 // a file of their own beside this one.
 #include "quotes/quote_editor.h"
 
+#include "common/control_lists.h"
 #include "common/look.h"
 #include "customers/document_target.h"
 #include "customers/post_code_book.h"
@@ -261,26 +262,12 @@ void Form3005::layOutCommands()
 // by row, then the buttons.
 void Form3005::setTabOrder()
 {
-    int index = 0;
-    auto next = [&index](forms::Control& control) { control.setTabIndex(index++); };
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&Text1), static_cast<forms::Control*>(&Text16), static_cast<forms::Control*>(&Text2),
-          static_cast<forms::Control*>(&Text3), static_cast<forms::Control*>(&Text4), static_cast<forms::Control*>(&Text11),
-          static_cast<forms::Control*>(&Text15), static_cast<forms::Control*>(&Text25), static_cast<forms::Control*>(&Text13),
-          static_cast<forms::Control*>(&Text6), static_cast<forms::Control*>(&Text7), static_cast<forms::Control*>(&Text22),
-          static_cast<forms::Control*>(&Text19), static_cast<forms::Control*>(&Text21), static_cast<forms::Control*>(&Text18),
-          static_cast<forms::Control*>(&Text5)})
-        next(*control);
+    int index = common::setTabOrder({&Text1, &Text16, &Text2, &Text3, &Text4, &Text11, &Text15, &Text25,
+                                     &Text13, &Text6, &Text7, &Text22, &Text19, &Text21, &Text18, &Text5});
     index = common::setLinesTabOrder(lines(), index);
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&Text8), static_cast<forms::Control*>(&Text9), static_cast<forms::Control*>(&Check1),
-          static_cast<forms::Control*>(&Check2), static_cast<forms::Control*>(&Check3), static_cast<forms::Control*>(&Command1),
-          static_cast<forms::Control*>(&Command14), static_cast<forms::Control*>(&Command2), static_cast<forms::Control*>(&Command7),
-          static_cast<forms::Control*>(&Command4), static_cast<forms::Control*>(&Command5), static_cast<forms::Control*>(&Command6),
-          static_cast<forms::Control*>(&Command8), static_cast<forms::Control*>(&Text10), static_cast<forms::Control*>(&Command13),
-          static_cast<forms::Control*>(&Command11), static_cast<forms::Control*>(&Command10), static_cast<forms::Control*>(&Command12),
-          static_cast<forms::Control*>(&Command9), static_cast<forms::Control*>(&Text20)})
-        next(*control);
+    common::setTabOrder({&Text8, &Text9, &Check1, &Check2, &Check3, &Command1, &Command14, &Command2,
+                         &Command7, &Command4, &Command5, &Command6, &Command8, &Text10, &Command13,
+                         &Command11, &Command10, &Command12, &Command9, &Text20}, index);
 }
 
 void Form3005::bindFields()
@@ -289,20 +276,14 @@ void Form3005::bindFields()
     Data1.setRecordSource("fakt");
     customers::openPostCodeBook(Data6, customers::PostCodeBook::QuoteEditor);
 
-    struct Bound {
-        forms::Control* control;
-        const char* field;
-    };
-    const Bound header[] = {
+    common::bindFields(Data1, {
         {&Text8, "Fakturanr"},   {&Text1, "Navn"},          {&Text2, "Adresse"},      {&Text3, "Adresse2"},
         {&Text4, "Postnr"},      {&Text11, "Sted"},         {&Text15, "Kontakt"},     {&Text13, "vref"},
         {&Text16, "Kundnr"},     {&Text25, "Email"},        {&Text6, "Fakturadato"},  {&Text7, "Forfallsdato"},
         {&Text22, "Levdato"},    {&Text19, "Ladr"},         {&Text21, "Lpostnr"},     {&Text18, "Lsted"},
         {&Text9, "Betalt"},      {&Text5, "Rabatt"},        {&Label19, "Rabatt eks"}, {&Label22, "Rabatt inkl"},
         {&Label17, "Pris eks"},  {&Label11, "Moms"},        {&Label26, "Pris inkl"},
-    };
-    for (const Bound& bound : header)
-        bound.control->bind(Data1, bound.field);
+    });
     common::bindLines(lines(), Data1);
 
     // The number fields of the lines take no empty text: whatever writes the

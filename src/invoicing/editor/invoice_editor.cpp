@@ -4,7 +4,9 @@
 // and hover help each have a file of their own beside this one.
 #include "invoicing/editor/invoice_editor.h"
 
+#include "common/control_lists.h"
 #include "common/look.h"
+#include "customers/document_target.h"
 #include "customers/post_code_book.h"
 #include "messages/notice_look.h"
 #include "platform/data/recordset.h"
@@ -237,27 +239,13 @@ void Form5::layOut()
 
     // The tab order follows the Enter chain of the header, then the lines
     // row by row, then the buttons.
-    int index = 0;
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&Text22), static_cast<forms::Control*>(&Text1), static_cast<forms::Control*>(&Text16),
-          static_cast<forms::Control*>(&Text2), static_cast<forms::Control*>(&Text3), static_cast<forms::Control*>(&Text4),
-          static_cast<forms::Control*>(&Text11), static_cast<forms::Control*>(&Text15), static_cast<forms::Control*>(&Text25),
-          static_cast<forms::Control*>(&Text13), static_cast<forms::Control*>(&Text19), static_cast<forms::Control*>(&Text21),
-          static_cast<forms::Control*>(&Text18), static_cast<forms::Control*>(&Text5)})
-        control->setTabIndex(index++);
+    int index = common::setTabOrder({&Text22, &Text1, &Text16, &Text2, &Text3, &Text4, &Text11, &Text15,
+                                     &Text25, &Text13, &Text19, &Text21, &Text18, &Text5});
     index = common::setLinesTabOrder(lines(), index);
-    for (forms::Control* control :
-         {static_cast<forms::Control*>(&Text12), static_cast<forms::Control*>(&Text6), static_cast<forms::Control*>(&Text7),
-          static_cast<forms::Control*>(&Text8), static_cast<forms::Control*>(&Text9), static_cast<forms::Control*>(&Check1),
-          static_cast<forms::Control*>(&Text24), static_cast<forms::Control*>(&Check2), static_cast<forms::Control*>(&Check3),
-          static_cast<forms::Control*>(&Text14), static_cast<forms::Control*>(&Text23), static_cast<forms::Control*>(&Command2),
-          static_cast<forms::Control*>(&Command1), static_cast<forms::Control*>(&Command14), static_cast<forms::Control*>(&Command15),
-          static_cast<forms::Control*>(&Command7), static_cast<forms::Control*>(&Command4), static_cast<forms::Control*>(&Command5),
-          static_cast<forms::Control*>(&Command6), static_cast<forms::Control*>(&Command8), static_cast<forms::Control*>(&Text10),
-          static_cast<forms::Control*>(&Command3), static_cast<forms::Control*>(&Command13), static_cast<forms::Control*>(&Command11),
-          static_cast<forms::Control*>(&Command10), static_cast<forms::Control*>(&Command12), static_cast<forms::Control*>(&Command9),
-          static_cast<forms::Control*>(&Text17), static_cast<forms::Control*>(&Text20)})
-        control->setTabIndex(index++);
+    common::setTabOrder({&Text12, &Text6, &Text7, &Text8, &Text9, &Check1, &Text24, &Check2, &Check3, &Text14,
+                         &Text23, &Command2, &Command1, &Command14, &Command15, &Command7, &Command4,
+                         &Command5, &Command6, &Command8, &Text10, &Command3, &Command13, &Command11,
+                         &Command10, &Command12, &Command9, &Text17, &Text20}, index);
 }
 
 void Form5::bindFields()
@@ -266,11 +254,7 @@ void Form5::bindFields()
     Data1.setRecordSource("fakt");
     customers::openPostCodeBook(Data6, customers::PostCodeBook::InvoiceEditor);
 
-    struct Bound {
-        forms::Control* control;
-        const char* field;
-    };
-    const Bound header[] = {
+    common::bindFields(Data1, {
         {&Text8, "Fakturanr"},    {&Text17, "Status"},       {&Text9, "Betalt"},     {&Text24, "Betdato"},
         {&Text1, "Navn"},         {&Text16, "Kundnr"},       {&Text2, "Adresse"},    {&Text3, "Adresse2"},
         {&Text4, "Postnr"},       {&Text11, "Sted"},         {&Text15, "Kontakt"},   {&Text25, "Email"},
@@ -278,9 +262,7 @@ void Form5::bindFields()
         {&Text22, "Levdato"},     {&Text6, "Fakturadato"},   {&Text7, "Forfallsdato"}, {&Text12, "Betbet"},
         {&Text14, "Purredato"},   {&Text23, "Ladr2"},        {&Text5, "Rabatt"},     {&Label17, "Pris eks"},
         {&Label26, "Pris inkl"},  {&Label11, "Moms"},        {&Label64, "Rabatt inkl"}, {&Label67, "Rabatt eks"},
-    };
-    for (const Bound& bound : header)
-        bound.control->bind(Data1, bound.field);
+    });
     common::bindLines(lines(), Data1);
     Label54.bind(Data6, "Postnr");
     Label57.bind(Data6, "Sted");

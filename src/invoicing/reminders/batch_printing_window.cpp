@@ -2,6 +2,7 @@
 // the run behind "Skriv ut" is in batch_printing_run.cpp.
 #include "invoicing/reminders/batch_printing_window.h"
 
+#include "common/control_lists.h"
 #include "common/key_filters.h"
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -134,12 +135,9 @@ void Form40::layOut()
     Option9.setValueSilently(true);
     Check5.setValue(1);
 
-    forms::Control* order[] = {&Text3,   &Text4,    &Check5, &Check6, &Command1, &Command3, &Option1, &Option2,
-                               &Option3, &Option9,  &Option10, &Text7, &Text8,   &Text12,   &Text14,  &Text1,
-                               &Option4, &Option5,  &Option6};
-    int index = 0;
-    for (forms::Control* c : order)
-        c->setTabIndex(index++);
+    common::setTabOrder({&Text3, &Text4, &Check5, &Check6, &Command1, &Command3, &Option1, &Option2, &Option3,
+                         &Option9, &Option10, &Text7, &Text8, &Text12, &Text14, &Text1, &Option4, &Option5,
+                         &Option6});
 }
 
 void Form40::wireOptions()

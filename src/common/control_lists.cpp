@@ -1,0 +1,18 @@
+#include "common/control_lists.h"
+
+namespace zk::common {
+
+int setTabOrder(std::initializer_list<forms::Control*> controls, int first)
+{
+    for (forms::Control* control : controls)
+        control->setTabIndex(first++);
+    return first;
+}
+
+void bindFields(forms::DataSource& source, std::initializer_list<BoundField> fields)
+{
+    for (const BoundField& f : fields)
+        f.control->bind(source, f.field);
+}
+
+} // namespace zk::common
