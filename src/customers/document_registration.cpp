@@ -31,6 +31,24 @@ void writeNewCustomer(Form8& form, const RegisteredCustomer& customer, const std
 
 } // namespace
 
+RegisteredCustomer documentCustomer(const DocumentTarget& document)
+{
+    return {
+        .name = document.Text1->text(),
+        .address1 = document.Text2->text(),
+        .address2 = document.Text3->text(),
+        .postCode = document.Text4->text(),
+        .town = document.Text11->text(),
+        .contact = document.Text15->text(),
+        .customerNumber = document.Text16->text(),
+        .deliveryAddress = document.Text19->text(),
+        .deliveryPostCode = document.Text21->text(),
+        .deliveryTown = document.Text18->text(),
+        .email = document.Text25->text(),
+        .paymentDays = document.Text12 ? std::optional<std::string>(document.Text12->text()) : std::nullopt,
+    };
+}
+
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number)
 {

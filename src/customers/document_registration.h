@@ -13,14 +13,15 @@
 // takes no more: the customer is written without it, and the caller tells
 // the user. The register is left in editing on the customer.
 //
-//     customers::RegisteredCustomer customer{.name = Text1.text(), ...};
-//     if (customers::registerDocument(app, customer, Text8.text()) == customers::Registration::ListFull)
+//     if (customers::registerDocument(app, customers::documentCustomer(target()), Text8.text()) ==
+//         customers::Registration::ListFull)
 //         ... tell the user ...
 //
 // Errors: a failed find or write raises RuntimeError; what was written
 // before stays.
 #pragma once
 
+#include "customers/document_target.h"
 #include "platform/forms/application.h"
 
 #include <optional>
@@ -42,6 +43,10 @@ struct RegisteredCustomer {
     std::optional<std::string> email;          // Email, when the document gives it
     std::optional<std::string> paymentDays;    // Betbet, when the document gives it
 };
+
+// The customer as an editor's open document names it: its header, with the
+// e-mail address, and the payment days where the document has them.
+RegisteredCustomer documentCustomer(const DocumentTarget& document);
 
 enum class Registration {
     Added,          // a new customer, the number in a0

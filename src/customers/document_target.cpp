@@ -18,10 +18,7 @@ std::optional<DocumentTarget> invoiceEditorTarget(forms::Application& app)
 {
     if (!app.isLoaded<invoicing::Form5>())
         return std::nullopt;
-    auto& e = app.form<invoicing::Form5>();
-    return DocumentTarget{&e.Text1, &e.Text2,  &e.Text3,  &e.Text4,  &e.Text11, &e.Text15,
-                          &e.Text19, &e.Text21, &e.Text18, &e.Text25, &e.Text16, &e.Text12,
-                          &e.g,      &e.d,      &e.c,      &e.a,      [&e] { e.regne(); }};
+    return app.form<invoicing::Form5>().target();
 }
 
 std::optional<DocumentTarget> quoteEditorTarget(forms::Application& app)
@@ -37,6 +34,13 @@ std::optional<DocumentTarget> documentTarget(forms::Application& app, bool quote
 }
 
 void setQuoteEditorTarget(TargetFinder finder) { quoteFinder() = std::move(finder); }
+
+void copyPostalToDelivery(const DocumentTarget& document)
+{
+    document.Text19->setText(document.Text2->text());
+    document.Text21->setText(document.Text4->text());
+    document.Text18->setText(document.Text11->text());
+}
 
 int writeLine(const DocumentTarget& target, const std::string& text, const std::string& quantity,
               const std::string& price, const std::string* vat)

@@ -66,6 +66,10 @@ using TargetFinder = std::function<std::optional<DocumentTarget>(forms::Applicat
 // The quote module's registration of its editor (see the top of this file).
 void setQuoteEditorTarget(TargetFinder finder);
 
+// The delivery address of the document takes its postal address: address,
+// post code and town.
+void copyPostalToDelivery(const DocumentTarget& document);
+
 // The line-writer contract: the first line (0 to 17) whose text is exactly
 // empty receives text, quantity and price, and the VAT when one is given;
 // the rebate and every other cell keep what they hold. Then the editor

@@ -86,21 +86,8 @@ void Form3005::lagreApentTilbud()
 
 void Form3005::registrerKunde()
 {
-    const customers::RegisteredCustomer customer{
-        .name = Text1.text(),
-        .address1 = Text2.text(),
-        .address2 = Text3.text(),
-        .postCode = Text4.text(),
-        .town = Text11.text(),
-        .contact = Text15.text(),
-        .customerNumber = Text16.text(),
-        .deliveryAddress = Text19.text(),
-        .deliveryPostCode = Text21.text(),
-        .deliveryTown = Text18.text(),
-        .email = Text25.text(),
-        .paymentDays = std::nullopt,
-    };
-    if (customers::registerDocument(app(), customer, Text8.text()) == customers::Registration::ListFull)
+    if (customers::registerDocument(app(), customers::documentCustomer(target()), Text8.text()) ==
+        customers::Registration::ListFull)
         messages::showMsgF55(app(), "Kundens lista över nummer är full",
                              "Kunden har redan 100 nummer. Offerten är sparad, men numret läggs inte till i kundens "
                              "lista.");

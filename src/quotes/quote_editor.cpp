@@ -96,10 +96,7 @@ void registerWithThePickers()
     customers::setQuoteEditorTarget([](forms::Application& app) -> std::optional<customers::DocumentTarget> {
         if (!app.isLoaded<Form3005>())
             return std::nullopt;
-        Form3005& q = app.form<Form3005>();
-        return customers::DocumentTarget{&q.Text1,  &q.Text2,  &q.Text3,  &q.Text4,  &q.Text11, &q.Text15,
-                                         &q.Text19, &q.Text21, &q.Text18, &q.Text25, &q.Text16, nullptr,
-                                         &q.g,      &q.d,      &q.c,      &q.a,      [&q] { q.regne2(); }};
+        return app.form<Form3005>().target();
     });
 }
 
@@ -334,9 +331,7 @@ void Form3005::Check2_Click()
     if (Check2.value() != 1)
         return;
     try {
-        Text19.setText(Text2.text());
-        Text21.setText(Text4.text());
-        Text18.setText(Text11.text());
+        customers::copyPostalToDelivery(target());
     } catch (const std::exception&) {
     }
 }
@@ -351,6 +346,12 @@ void Form3005::Check3_Click()
 }
 
 // ------------------------------------------------------------ opening
+
+customers::DocumentTarget Form3005::target()
+{
+    return {&Text1,  &Text2,  &Text3,  &Text4,  &Text11, &Text15, &Text19, &Text21, &Text18,
+            &Text25, &Text16, nullptr, &g,      &d,      &c,      &a,      [this] { regne2(); }};
+}
 
 void Form3005::tomLinjesummer() { common::clearLineSums(lines()); }
 

@@ -30,6 +30,7 @@
 #include "common/key_filters.h"
 #include "common/line_delete_question.h"
 #include "customers/document_registration.h"
+#include "customers/document_target.h"
 #include "invoicing/print/print_page.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
@@ -193,6 +194,11 @@ public:
     // notice, when the name is empty. A name of blanks passes.
     enum class BlankName { Plain, BeforeSaving };
     bool harNavn(BlankName message);
+
+    // The open quote's header and lines as the pickers and the customer
+    // registration see them (no payment days), with regne2 as its
+    // recalculation.
+    customers::DocumentTarget target();
 
     // The 36 line-sum labels emptied.
     void tomLinjesummer();

@@ -314,9 +314,7 @@ void Form5::Check2_Click()
     if (Check2.value() != 1)
         return;
     try {
-        Text19.setText(Text2.text());
-        Text21.setText(Text4.text());
-        Text18.setText(Text11.text());
+        customers::copyPostalToDelivery(target());
     } catch (const std::exception&) {
     }
 }
@@ -333,6 +331,12 @@ void Form5::Check3_Click()
 }
 
 // ------------------------------------------------------------ opening a document
+
+customers::DocumentTarget Form5::target()
+{
+    return {&Text1,  &Text2,  &Text3,  &Text4,  &Text11, &Text15, &Text19, &Text21, &Text18,
+            &Text25, &Text16, &Text12, &g,      &d,      &c,      &a,      [this] { regne(); }};
+}
 
 void Form5::tomLinjesummer() { common::clearLineSums(lines()); }
 

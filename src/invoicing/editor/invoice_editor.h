@@ -25,6 +25,7 @@
 #include "common/document_lines.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
+#include "customers/document_target.h"
 #include "invoicing/print/print_outcome.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
@@ -291,6 +292,10 @@ public:
     // Opens the editor on the last document of fakt, in the table's order,
     // edited and recalculated (the main menu's "Fakturor").
     void visSisteDokument();
+
+    // The open document's header and lines as the pickers and the customer
+    // registration see them, with regne as its recalculation.
+    customers::DocumentTarget target();
 
     // The 36 line-sum labels e and f emptied.
     void tomLinjesummer();
