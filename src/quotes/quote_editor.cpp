@@ -355,17 +355,7 @@ customers::DocumentTarget Form3005::target()
 
 void Form3005::tomLinjesummer() { common::clearLineSums(lines()); }
 
-void Form3005::visSisteTilbud()
-{
-    app().showForm(*this);
-    data::Recordset& rs = Data1.recordset();
-    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
-        return;
-    rs.moveLast();
-    rs.edit();
-    tomLinjesummer();
-    regne2();
-}
+void Form3005::visSisteTilbud() { common::showLastDocument(*this, Data1, lines(), [this] { regne2(); }); }
 
 // ------------------------------------------------------------ deleting a line
 

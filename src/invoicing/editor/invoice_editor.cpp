@@ -340,17 +340,7 @@ customers::DocumentTarget Form5::target()
 
 void Form5::tomLinjesummer() { common::clearLineSums(lines()); }
 
-void Form5::visSisteDokument()
-{
-    app().showForm(*this);
-    data::Recordset& rs = Data1.recordset();
-    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
-        return;     // no document yet: "Ny" makes the first
-    rs.moveLast();
-    rs.edit();
-    tomLinjesummer();
-    regne();
-}
+void Form5::visSisteDokument() { common::showLastDocument(*this, Data1, lines(), [this] { regne(); }); }
 
 bool Form5::hentDokument(std::int32_t number)
 {
