@@ -6,14 +6,11 @@
 
 #include "app/menu_actions.h"
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
 #include "platform/system/runtime.h"
 #include "quotes/quote_editor.h"
 #include "settings/settings_window.h"
-#include "support/temp_drive.h"
+#include "support/document_lines.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,28 +20,12 @@
 
 namespace zk::test {
 
-// One line of a quote as the tests write it; "" for an empty cell.
-struct QuoteLine {
-    std::string text;
-    std::string quantity = {};
-    std::string price = {};
-    std::string rebate = {};
-    std::string vat = {};
-};
+using QuoteLine = DocumentLine;
 
-class QuoteTest : public ::testing::Test {
+class QuoteTest : public ProgramTest {
 protected:
-    QuoteTest()
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    }
-    ~QuoteTest() override
-    {
-        rt::resetClock();
-        data::closeAll();
-    }
+    QuoteTest() { rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5); }
+    ~QuoteTest() override { rt::resetClock(); }
 
     std::shared_ptr<data::Database> quotesFile() { return data::openWindowsPath("C:\\Tavrino\\Tilbud.mdb"); }
     std::shared_ptr<data::Database> invoicesFile() { return data::openWindowsPath("C:\\Tavrino\\fakt.mdb"); }
@@ -60,18 +41,7 @@ protected:
     }
 
     // Writes the lines into the editor's cells, row 0 on, by code.
-    void fillLines(const std::vector<QuoteLine>& lines)
-    {
-        quotes::Form3005& q = editor();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int row = static_cast<int>(i);
-            q.g[row].setText(lines[i].text);
-            q.d[row].setText(lines[i].quantity);
-            q.c[row].setText(lines[i].price);
-            q.b[row].setText(lines[i].rebate);
-            q.a[row].setText(lines[i].vat);
-        }
-    }
+    void fillLines(const std::vector<QuoteLine>& lines) { test::fillLines(editor().lines(), lines); }
 
     static std::string field(data::Database& db, const std::string& table, const std::string& key,
                              std::int64_t number, const std::string& name)
@@ -106,11 +76,6 @@ protected:
             out.push_back(data::displayText(row.front()));
         return out;
     }
-
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::Driver user{app};
 };
 
 } // namespace zk::test

@@ -7,14 +7,10 @@
 #include "app/menu_actions.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
-#include "platform/data/install.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/driver.h"
-#include "platform/printing/printer.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
-#include "support/temp_drive.h"
+#include "support/document_lines.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +20,12 @@
 
 namespace zk::test {
 
-// One line of a document as the tests write it; "" for an empty cell.
-struct Line {
-    std::string text;
-    std::string quantity = {};
-    std::string price = {};
-    std::string percent = {};
-    std::string vat = {};
-};
+using Line = DocumentLine;
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ProgramTest {
 protected:
-    EditorTest()
-    {
-        data::installIfMissing(drive.root());
-        app.setDialogs(dialogs);
-        printing::resetPrinter(printed);
-        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    }
-    ~EditorTest() override
-    {
-        rt::resetClock();
-        data::closeAll();
-    }
+    EditorTest() { rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5); }
+    ~EditorTest() override { rt::resetClock(); }
 
     std::shared_ptr<data::Database> invoices() { return data::openWindowsPath("C:\\Tavrino\\fakt.mdb"); }
     settings::Form6& settings() { return app.form<settings::Form6>(); }
@@ -60,18 +39,7 @@ protected:
     }
 
     // Writes the lines into the editor's cells, row 0 on.
-    void fillLines(const std::vector<Line>& lines)
-    {
-        invoicing::Form5& e = editor();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int row = static_cast<int>(i);
-            e.g[row].setText(lines[i].text);
-            e.d[row].setText(lines[i].quantity);
-            e.c[row].setText(lines[i].price);
-            e.b[row].setText(lines[i].percent);
-            e.a[row].setText(lines[i].vat);
-        }
-    }
+    void fillLines(const std::vector<Line>& lines) { test::fillLines(editor().lines(), lines); }
 
     // A stored field of the document numbered `number`, as text.
     std::string stored(int number, const std::string& field)
@@ -92,11 +60,8 @@ protected:
         return out;
     }
 
-    TempDrive drive;
-    forms::Application app;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::Driver user{app};
-    std::shared_ptr<printing::RecordingSink> printed = std::make_shared<printing::RecordingSink>();
+    // The recording printer's pages.
+    std::shared_ptr<printing::RecordingSink>& printed = sink;
 };
 
 } // namespace zk::test
