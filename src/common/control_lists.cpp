@@ -15,4 +15,13 @@ void bindFields(forms::DataSource& source, std::initializer_list<BoundField> fie
         f.control->bind(source, f.field);
 }
 
+void bindHiddenFields(forms::DataSource& source, std::initializer_list<BoundField> fields)
+{
+    for (const BoundField& f : fields) {
+        f.control->bind(source, f.field);
+        f.control->setVisible(false);
+        f.control->setTabStop(false);
+    }
+}
+
 } // namespace zk::common

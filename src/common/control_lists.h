@@ -21,5 +21,8 @@ struct BoundField {
 };
 // Binds each control to its field of `source`.
 void bindFields(forms::DataSource& source, std::initializer_list<BoundField> fields);
+// The same for fields that only hold the current record for the window's
+// code: each control hidden and out of the tab order.
+void bindHiddenFields(forms::DataSource& source, std::initializer_list<BoundField> fields);
 
 } // namespace zk::common

@@ -1,5 +1,6 @@
 #include "invoicing/journal/invoice_journal.h"
 
+#include "common/control_lists.h"
 #include "common/look.h"
 #include "invoicing/journal/journal_printouts.h"
 #include "invoicing/journal/list_look.h"
@@ -55,17 +56,9 @@ Form29::Form29(forms::Application& app) : Form(app, "Form29")
                          {&Label5, "Förfallodag"}, {&Label4, "Betalad"}, {&Label7, "Fakturadatum"},
                          {&Label6, "Status"}});
 
-    struct Hidden {
-        forms::Control* control;
-        const char* field;
-    };
-    for (const Hidden& h : {Hidden{&Text1, "Fakturanr"}, Hidden{&Text2, "Navn"}, Hidden{&Text3, "Pris inkl"},
-                            Hidden{&Text4, "Forfallsdato"}, Hidden{&Text5, "Betalt"}, Hidden{&Text6, "Fakturadato"},
-                            Hidden{&Text7, "Status"}, Hidden{&Text8, "Pris eks"}, Hidden{&Label3, "Fakturanr"}}) {
-        h.control->bind(Data1, h.field);
-        h.control->setVisible(false);
-        h.control->setTabStop(false);
-    }
+    common::bindHiddenFields(Data1, {{&Text1, "Fakturanr"}, {&Text2, "Navn"}, {&Text3, "Pris inkl"},
+                                     {&Text4, "Forfallsdato"}, {&Text5, "Betalt"}, {&Text6, "Fakturadato"},
+                                     {&Text7, "Status"}, {&Text8, "Pris eks"}, {&Label3, "Fakturanr"}});
 
     Label9.move(1100, 5970, 1400, 255);
     Label9.setCaption("Sök Faktura:");

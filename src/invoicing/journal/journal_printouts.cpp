@@ -19,7 +19,6 @@ using printing::Tab;
 using printing::Zone;
 
 constexpr int kDarkBlue = 1;
-constexpr int kDarkRed = 4;
 constexpr int kLightGreen = 10;
 constexpr int kBlack = 0;
 constexpr double kRuleLength = 12100;
@@ -306,13 +305,7 @@ void Form46::print(const Printout& out)
                 printRow(row, excludingText, includingText);
             };
 
-            p.setFontName("Arial");
-            p.setFontSize(18);
-            p.setFontBold(true);
-            colour(p, kDarkBlue);
-            p.print(Zone, Spc(out.blanksBeforeTitle), "Faktura Journal / Översikt");
-            p.setDrawWidth(10);
-            colour(p, kDarkRed);
+            common::printTitle(p, {Zone, Spc(out.blanksBeforeTitle), "Faktura Journal / Översikt"});
             common::ruleBox(p, kRuleLength);
             common::emptyLine(p, 1);
             common::emptyLine(p, 10);
@@ -322,12 +315,10 @@ void Form46::print(const Printout& out)
                 colour(p, kDarkBlue);
                 p.print(Tab(14), out.rangeLine);
             }
-            p.setFontSize(9);
-            p.setFontBold(false);
-            colour(p, kDarkBlue);
-            p.print();
-            p.print(Tab(4), "Faktura", Tab(15), "Namn", Tab(64), "Pris exkl.", Tab(82), "Pris inkl.", Tab(97),
-                    "Förfall", Tab(110), "Betalad", Tab(120), "Fakturadatum", Tab(135), "Status");
+            common::printHeadings(p, 9,
+                                  {Tab(4), "Faktura", Tab(15), "Namn", Tab(64), "Pris exkl.", Tab(82), "Pris inkl.",
+                                   Tab(97), "Förfall", Tab(110), "Betalad", Tab(120), "Fakturadatum", Tab(135),
+                                   "Status"});
             greenRule(p);
 
             p.setFontSize(9);

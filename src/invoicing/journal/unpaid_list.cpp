@@ -1,5 +1,6 @@
 #include "invoicing/journal/unpaid_list.h"
 
+#include "common/control_lists.h"
 #include "common/look.h"
 #include "common/printouts.h"
 #include "common/work_tables.h"
@@ -45,17 +46,9 @@ Form41::Form41(forms::Application& app) : Form(app, "Form41")
                         {{&Label12, "Faktura nr"}, {&Label9, "Namn"}, {&Label8, "Belopp inkl. moms"},
                          {&Label5, "Förfall"}, {&Label7, "Fakturadatum"}, {&Label6, "Status"}});
 
-    struct Hidden {
-        forms::Control* control;
-        const char* field;
-    };
-    for (const Hidden& h : {Hidden{&Text1, "Fakturanr"}, Hidden{&Text2, "Navn"}, Hidden{&Text3, "Sum"},
-                            Hidden{&Text4, "Forfallsdato"}, Hidden{&Text5, "Fakturadato"}, Hidden{&Text6, "Status"},
-                            Hidden{&Label3, "Fakturanr"}}) {
-        h.control->bind(Data1, h.field);
-        h.control->setVisible(false);
-        h.control->setTabStop(false);
-    }
+    common::bindHiddenFields(Data1, {{&Text1, "Fakturanr"}, {&Text2, "Navn"}, {&Text3, "Sum"},
+                                     {&Text4, "Forfallsdato"}, {&Text5, "Fakturadato"}, {&Text6, "Status"},
+                                     {&Label3, "Fakturanr"}});
 
     Label1.move(1000, 5970, 1800, 255);
     Label1.setCaption("Totalt Utestående:");
@@ -106,22 +99,13 @@ void Form41::Command2_Click()
     int cutAfter = 0;
     try {
         common::printCopies(program, [&](printing::Printer& p) {
-            p.setFontName("Arial");
-            p.setFontBold(true);
-            p.setForeColor(forms::qbColor(1));
-            p.setFontSize(18);
-            p.print(Zone, Spc(9), "Obetalda Fakturor");
-            p.setDrawWidth(10);
-            p.setForeColor(forms::qbColor(4));
-            p.line(printing::Step(0, 50), printing::Step(12100, 0));
+            common::printTitle(p, {Zone, Spc(9), "Obetalda Fakturor"});
+            common::rule(p, 12100, 50);
             p.print();
 
-            p.setForeColor(forms::qbColor(1));
-            p.setFontBold(false);
-            p.setFontSize(9);
-            p.print();
-            p.print(Tab(4), "Faktura", Tab(15), "Namn", Tab(72), "Summa", Tab(92), "Förfallodag", Tab(110),
-                    "Fakturadatum", Tab(129), "Status");
+            common::printHeadings(p, 9,
+                                  {Tab(4), "Faktura", Tab(15), "Namn", Tab(72), "Summa", Tab(92), "Förfallodag",
+                                   Tab(110), "Fakturadatum", Tab(129), "Status"});
             auto boxRule = [&p] {
                 p.setForeColor(forms::qbColor(10));
                 p.setDrawWidth(1);
