@@ -3,6 +3,7 @@
 // slots' columns, the totals, a line that cannot be read, and the
 // Norwegian page's differences.
 #include "invoicing/print/print_fixture.h"
+#include "invoicing/print/sample_documents.h"
 #include "quotes/quote_page.h"
 
 namespace zk::test {
@@ -18,13 +19,7 @@ invoicing::DocumentTexts sampleQuote()
     invoicing::DocumentTexts d;
     d.kind = "10";
     d.number = "10003";
-    d.customerName = "Kund AB";
-    d.address1 = "Kundvägen 1";
-    d.postCode = "123 45";
-    d.town = "Kundby";
-    d.customerNumber = "4711";
-    d.contact = "Karl Kund";
-    d.ourReference = "Anna Berg";
+    sampleCustomer(d);
     d.date = "2026-03-10";
     d.dueDate = "2026-04-10";
     d.deliveryDate = " ";

@@ -6,6 +6,19 @@
 
 namespace zk::test {
 
+// The sample documents' customer, without a second address line, and our
+// reference.
+inline void sampleCustomer(invoicing::DocumentTexts& d)
+{
+    d.customerName = "Kund AB";
+    d.address1 = "Kundvägen 1";
+    d.postCode = "123 45";
+    d.town = "Kundby";
+    d.customerNumber = "4711";
+    d.contact = "Karl Kund";
+    d.ourReference = "Anna Berg";
+}
+
 // A recalculated invoice of three lines to a customer without a second
 // address line: the totals are those the editor writes for these lines
 // (prices excluding VAT, rebate mode, öre rounding on).
@@ -16,13 +29,7 @@ inline invoicing::DocumentTexts sampleInvoice()
     d.percentMode = "0";
     d.priceBasis = "0";
     d.number = "10001";
-    d.customerName = "Kund AB";
-    d.address1 = "Kundvägen 1";
-    d.postCode = "123 45";
-    d.town = "Kundby";
-    d.customerNumber = "4711";
-    d.contact = "Karl Kund";
-    d.ourReference = "Anna Berg";
+    sampleCustomer(d);
     d.date = "2026-01-15";
     d.dueDate = "2026-02-14";
     d.lines[0] = {"Konsulttimmar", "10", "850", "0", "25", "8500,00", "10625,00"};
