@@ -234,17 +234,36 @@ std::string sqlIdentifier(const std::string& name)
     return out + "\"";
 }
 
+namespace {
+
+std::string numberText(double d)
+{
+    // A whole number below the runtime's fifteen digits shows its digits
+    // (the quick way, as every row of a list or walk shows its numbers).
+    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(d));
+    return rt::cstr(d);
+}
+
+std::string amountText(double d)
+{
+    // An amount that is a whole number of ten-thousandths (below 2^52 of
+    // them, where the product is exact to half a unit) is that many: the
+    // quick way to the same money value.
+    double units = d * 10000;
+    if (units == std::trunc(units) && std::fabs(units) < 4503599627370496.0)
+        return rt::cstr(rt::Currency::fromRaw(static_cast<std::int64_t>(units)));
+    return rt::cstr(rt::Currency::fromDouble(d));
+}
+
+} // namespace
+
 std::string displayText(const Value& v)
 {
     if (auto n = std::get_if<std::int64_t>(&v))
         return std::to_string(*n);
-    if (auto d = std::get_if<double>(&v)) {
-        // A whole number below the runtime's fifteen digits shows its digits
-        // (the quick way, as every row of a list or walk shows its numbers).
-        if (*d == std::trunc(*d) && std::fabs(*d) < 1e15)
-            return std::to_string(static_cast<std::int64_t>(*d));
-        return rt::cstr(*d);
-    }
+    if (auto d = std::get_if<double>(&v))
+        return numberText(*d);
     if (auto s = std::get_if<std::string>(&v))
         return *s;
     return {};
@@ -253,15 +272,8 @@ std::string displayText(const Value& v)
 std::string displayText(const Value& v, const FieldInfo& field)
 {
     if (field.type == FieldType::Currency) {
-        if (auto d = std::get_if<double>(&v)) {
-            // An amount that is a whole number of ten-thousandths (below
-            // 2^52 of them, where the product is exact to half a unit) is
-            // that many: the quick way to the same money value.
-            double units = *d * 10000;
-            if (units == std::trunc(units) && std::fabs(units) < 4503599627370496.0)
-                return rt::cstr(rt::Currency::fromRaw(static_cast<std::int64_t>(units)));
-            return rt::cstr(rt::Currency::fromDouble(*d));
-        }
+        if (auto d = std::get_if<double>(&v))
+            return amountText(*d);
     }
     return displayText(v);
 }
@@ -630,10 +642,20 @@ Value Rows::value(std::size_t row, std::size_t column) const
 void Rows::displayText(std::size_t row, std::size_t column, const FieldInfo& field, std::string& out) const
 {
     const Cell& cell = cells_[row * width_ + column];
-    if (cell.kind == Cell::Text)
+    switch (cell.kind) {
+    case Cell::Text:
         out.assign(buffer_, cell.at, cell.size);
-    else
+        break;
+    case Cell::Whole:
+        out = std::to_string(cell.whole);
+        break;
+    case Cell::Real:
+        out = field.type == FieldType::Currency ? amountText(cell.real) : numberText(cell.real);
+        break;
+    default:
         out = data::displayText(value(row, column), field);
+        break;
+    }
 }
 
 std::int64_t Rows::wholeNumber(std::size_t row, std::size_t column) const

@@ -662,6 +662,7 @@ struct NumberPattern {
     int minFraction = 0;           // fraction digits always shown (up to the last "0")
     std::size_t wholeLiteralBytes = 0;
     std::size_t fractionLiteralBytes = 0;
+    bool plain = false;            // placeholders only, no grouping: "#####.00"
 };
 
 bool isPlaceholder(const Token& t) { return t.kind == Token::Zero || t.kind == Token::Hash; }
@@ -713,6 +714,8 @@ NumberPattern parseNumberPattern(std::string_view p)
         ++out.fractionPlaces;
         if (t.kind == Token::Zero) out.minFraction = out.fractionPlaces;
     }
+    out.plain = !out.grouping && std::all_of(out.whole.begin(), out.whole.end(), isPlaceholder) &&
+                std::all_of(out.fraction.begin(), out.fraction.end(), isPlaceholder);
     return out;
 }
 
@@ -735,6 +738,23 @@ const NumberPattern& numberPattern(std::string_view pattern)
 std::string layOut(bool negative, std::string_view digits, std::string_view fraction, const NumberPattern& p)
 {
     const Locale& loc = current();
+    const bool zero = digits.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
+    // Trailing zeros beyond the last "0" placeholder are dropped.
+    int keep = p.fractionPlaces;
+    while (keep > p.minFraction && fraction[static_cast<std::size_t>(keep - 1)] == '0') --keep;
+    if (p.plain) {
+        // The sign, zeros the pattern forces, the digits, the kept fraction.
+        std::string out;
+        if (negative && !zero) out += '-';
+        if (digits.size() < static_cast<std::size_t>(p.minWhole))
+            out.append(static_cast<std::size_t>(p.minWhole) - digits.size(), '0');
+        out += digits;
+        if (p.point) {
+            out += loc.decimal;
+            out += fraction.substr(0, static_cast<std::size_t>(keep));
+        }
+        return out;
+    }
     // The whole part is written backwards from its end, the fraction on
     // from there; room for both is counted first.
     const std::size_t shown = std::max(digits.size(), static_cast<std::size_t>(p.minWhole));
@@ -776,15 +796,11 @@ std::string layOut(bool negative, std::string_view digits, std::string_view frac
             emitDigit();
         }
     }
-    const bool zero = digits.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
     if (negative && !zero) *--first = '-';
 
     char* last = wholeEnd;
     if (p.point) {
         last = std::copy(loc.decimal.begin(), loc.decimal.end(), last);
-        // Trailing zeros beyond the last "0" placeholder are dropped.
-        int keep = p.fractionPlaces;
-        while (keep > p.minFraction && fraction[static_cast<std::size_t>(keep - 1)] == '0') --keep;
         int i = 0;
         for (const auto& t : p.fraction) {
             if (t.kind == Token::Literal) last = std::copy(t.text.begin(), t.text.end(), last);

@@ -194,5 +194,37 @@ TEST(DisplayText, NumbersAndAmountsShowAsTheRuntimeShowsThem)
     }
 }
 
+// Rows read show each cell as its value shows: every kind of cell in every
+// kind of field.
+TEST(DisplayText, RowsShowTheirCellsAsTheirValuesShow)
+{
+    const std::vector<data::Value> cells = {std::monostate{}, std::int64_t{12}, std::int64_t{-3}, 2.5, 89.5, 40.0,
+                                            0.1 + 0.2, -0.00005, 1e20, std::string("Förzinkad, 200 st/förp"),
+                                            std::string(), data::Blob{1, 2, 3}};
+    data::Rows rows;
+    rows.append(cells);
+    // The text, or the error raised instead (1E+20 is no amount).
+    auto outcome = [](const std::function<std::string()>& fn) {
+        try {
+            return fn();
+        } catch (const RuntimeError& e) {
+            return "error " + std::to_string(e.number());
+        }
+    };
+    for (FieldType type : {FieldType::Text, FieldType::Currency, FieldType::Double, FieldType::Long}) {
+        data::FieldInfo field;
+        field.type = type;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(outcome([&] {
+                          std::string shown = "what was shown before";
+                          rows.displayText(0, c, field, shown);
+                          return shown;
+                      }),
+                      outcome([&] { return data::displayText(cells[c], field); }));
+        }
+    }
+}
+
 } // namespace
 } // namespace zk::test
