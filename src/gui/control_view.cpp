@@ -9,6 +9,8 @@
 #include "gui/text_box_view.h"
 
 #include <QImage>
+#include <QImageIOHandler>
+#include <QImageReader>
 #include <QWidget>
 
 #include <future>
@@ -94,16 +96,63 @@ ControlView* createView(FormWindow& window, forms::Control& c, QWidget* parent)
 
 namespace {
 
-// Pictures decoded ahead, by file. The program's own pictures never change
-// while it runs, so one decoding serves every window.
-std::mutex preloadedMutex;
-std::map<std::string, std::shared_future<QImage>> preloaded;
+// A decoding of a picture file: the image, and whether it is the whole
+// picture or only its top left part.
+struct Decoded {
+    QImage image;
+    bool whole = false;
+};
 
-std::shared_future<QImage> preloadedImage(const std::string& path)
+// The program's own pictures, by file, and their decodings started ahead.
+// They never change while it runs, so one decoding serves every window.
+struct Decoding {
+    std::shared_future<Decoded> result;   // none until a view asks
+    QSize part;                           // what was asked for; empty for the whole picture
+};
+std::mutex preloadedMutex;
+std::map<std::string, Decoding> preloaded;
+std::vector<std::shared_future<Decoded>> replaced;   // decodings still to finish
+
+// The top left part of a picture file: the whole picture when part is
+// empty or covers it, or when the file turns its picture (its parts would
+// move).
+Decoded decodeFile(const std::string& path, QSize part)
+{
+    if (part.isEmpty())
+        return {QImage(qs(path)), true};
+    QImageReader reader(qs(path));
+    const QSize full = reader.size();
+    if (!full.isValid() || (part.width() >= full.width() && part.height() >= full.height()) ||
+        reader.transformation() != QImageIOHandler::TransformationNone)
+        return {QImage(qs(path)), true};
+    reader.setClipRect(QRect(QPoint(0, 0), part));
+    return {reader.read(), false};
+}
+
+bool covers(QSize has, QSize wanted) { return has.width() >= wanted.width() && has.height() >= wanted.height(); }
+
+// Whether the file is one of the program's own, and its decoding so far.
+bool ownPicture(const std::string& path, std::shared_future<Decoded>& decoding)
 {
     std::lock_guard lock(preloadedMutex);
     auto it = preloaded.find(path);
-    return it == preloaded.end() ? std::shared_future<QImage>{} : it->second;
+    if (it == preloaded.end())
+        return false;
+    decoding = it->second.result;
+    return true;
+}
+
+// A whole picture of the program's own that a view decoded, kept for the
+// views to come.
+void keepWhole(const std::string& path, const QImage& image)
+{
+    std::promise<Decoded> done;
+    done.set_value({image, true});
+    std::lock_guard lock(preloadedMutex);
+    Decoding& d = preloaded[path];
+    if (d.result.valid())
+        replaced.push_back(d.result);
+    d = {done.get_future().share(), {}};
 }
 
 } // namespace
@@ -111,31 +160,68 @@ std::shared_future<QImage> preloadedImage(const std::string& path)
 void preloadPicture(const std::string& path)
 {
     std::lock_guard lock(preloadedMutex);
-    if (!preloaded.contains(path))
-        preloaded.emplace(path, std::async(std::launch::async, [path] { return QImage(qs(path)); }).share());
+    preloaded.try_emplace(path);
+}
+
+void decodeAhead(const std::string& path, QSize part)
+{
+    std::lock_guard lock(preloadedMutex);
+    auto it = preloaded.find(path);
+    if (it == preloaded.end())
+        return;
+    Decoding& d = it->second;
+    if (d.result.valid()) {
+        // Asked for already; or only a part was, and now the whole picture
+        // is decoded.
+        if (d.part.isEmpty() || (!part.isEmpty() && covers(d.part, part)))
+            return;
+        part = {};
+        replaced.push_back(d.result);
+    }
+    d = {std::async(std::launch::async, [path, part] { return decodeFile(path, part); }).share(), part};
 }
 
 void finishPreloads()
 {
     std::lock_guard lock(preloadedMutex);
-    for (auto& [path, image] : preloaded)
-        image.wait();
+    for (auto& [path, decoding] : preloaded) {
+        if (decoding.result.valid())
+            decoding.result.wait();
+    }
+    for (auto& decoding : replaced)
+        decoding.wait();
 }
 
-const QPixmap& PictureCache::pixmap(const forms::Picture& picture)
+const QPixmap& PictureCache::pixmap(const forms::Picture& picture) { return pixmap(picture, QSize()); }
+
+const QPixmap& PictureCache::pixmap(const forms::Picture& picture, QSize shown)
 {
-    if (loaded_ && picture.path == path_ && picture.bytes == bytes_)
+    // The part needed; the whole picture where its size is not known.
+    const QSize full(picture.pixelWidth, picture.pixelHeight);
+    const bool wantWhole = shown.isEmpty() || full.isEmpty();
+    const QSize needed = shown.boundedTo(full);
+    if (loaded_ && picture.path == path_ && picture.bytes == bytes_ &&
+        (whole_ || (!wantWhole && covers(pixmap_.size(), needed))))
         return pixmap_;
     path_ = picture.path;
     bytes_ = picture.bytes;
     loaded_ = true;
+    whole_ = true;
     QImage image;
-    if (std::shared_future<QImage> ahead = preloadedImage(path_); ahead.valid() && !ahead.get().isNull())
-        image = ahead.get();
-    else if (!bytes_.empty())
-        image.loadFromData(bytes_.data(), static_cast<int>(bytes_.size()));
-    else if (!path_.empty())
-        image.load(qs(path_));
+    std::shared_future<Decoded> ahead;
+    const bool own = ownPicture(path_, ahead);
+    if (ahead.valid() && !ahead.get().image.isNull() &&
+        (ahead.get().whole || (!wantWhole && covers(ahead.get().image.size(), needed)))) {
+        image = ahead.get().image;
+        whole_ = ahead.get().whole;
+    } else {
+        if (!bytes_.empty())
+            image.loadFromData(bytes_.data(), static_cast<int>(bytes_.size()));
+        else if (!path_.empty())
+            image.load(qs(path_));
+        if (own && !image.isNull())
+            keepWhole(path_, image);
+    }
     pixmap_ = QPixmap::fromImage(image);
     return pixmap_;
 }

@@ -84,25 +84,36 @@ protected:
 // are no widget of their own (menu entries).
 ControlView* createView(FormWindow& window, forms::Control& control, QWidget* parent);
 
-// Pixmaps of the model's pictures, loaded once and again when the picture
-// changes.
-// Starts decoding a picture file on a worker thread, so that the windows
-// showing it (the common background) find it decoded at their first paint
-// instead of decoding it each on their own; the program calls it at start.
+// Names a picture file of the program's own (the common background), which
+// never changes while it runs: it is decoded once for every window that
+// shows it, on a worker thread as soon as the first such window is made, so
+// that the window finds it decoded at its first paint.
 void preloadPicture(const std::string& path);
+// A view about to show a picture: one of the program's own is decoded ahead
+// as far as the view needs. A view that draws the picture from its top left
+// corner at its own size needs the part its size covers (part); an empty
+// part is the whole picture. Other pictures are left to PictureCache.
+void decodeAhead(const std::string& path, QSize part);
 // Waits for the decodings started ahead; the program calls it before Qt's
 // application object, which the decoders use, goes.
 void finishPreloads();
 
+// Pixmaps of the model's pictures, loaded once and again when the picture
+// changes.
 class PictureCache {
 public:
+    // The whole picture.
     const QPixmap& pixmap(const forms::Picture& picture);
     const QPixmap& pixmap(const std::string& path);
+    // At least the part of the picture that a view of the size shown covers
+    // when it draws the picture from its top left corner at its own size.
+    const QPixmap& pixmap(const forms::Picture& picture, QSize shown);
 
 private:
     std::string path_;
     std::vector<unsigned char> bytes_;
     bool loaded_ = false;
+    bool whole_ = false;     // pixmap_ holds the whole picture, not a part
     QPixmap pixmap_;
 };
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -40,7 +41,15 @@ protected:
         // The picture is drawn at its own size from the top left corner,
         // not stretched.
         QPainter p(this);
-        p.drawPixmap(0, 0, pictures_.pixmap(f->picture()));
+        p.drawPixmap(0, 0, pictures_.pixmap(f->picture(), size()));
+    }
+
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        forms::Form* f = window_.form();
+        if (f && !f->picture().empty())
+            decodeAhead(f->picture().path, size());
     }
 
     void mousePressEvent(QMouseEvent* e) override

@@ -79,8 +79,8 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
 
 Program::Program(const std::filesystem::path& driveC)
 {
-    // The common background is decoded while the drive is checked and the
-    // first window is built.
+    // The common background is decoded while the first window that shows
+    // it is built, as far as that window shows it.
     preloadPicture(common::backgroundPictureFile().string());
     sys::DriveC::setRoot(driveC);
     install_ = data::install(driveC);

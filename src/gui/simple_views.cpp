@@ -293,6 +293,9 @@ PictureBoxView::PictureBoxView(FormWindow& window, forms::PictureBox& box, QWidg
 void PictureBoxView::syncContent()
 {
     setColours(QPalette::Window, QPalette::WindowText, true);
+    auto* box = static_cast<forms::PictureBox*>(control_);
+    if (!box->picture().empty())
+        decodeAhead(box->picture().path, size());
     update();
 }
 
@@ -303,7 +306,7 @@ void PictureBoxView::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     if (!box->picture().empty())
-        p.drawPixmap(0, 0, picture_.pixmap(box->picture()));
+        p.drawPixmap(0, 0, picture_.pixmap(box->picture(), size()));
     const auto& drawn = box->drawn();
     drawn_.resize(drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -323,11 +326,10 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!image || image->picture().empty())
         return;
     QPainter p(this);
-    const QPixmap& pixmap = picture_.pixmap(image->picture());
     if (image->stretch())
-        p.drawPixmap(rect(), pixmap);
+        p.drawPixmap(rect(), picture_.pixmap(image->picture()));
     else
-        p.drawPixmap(0, 0, pixmap);
+        p.drawPixmap(0, 0, picture_.pixmap(image->picture(), size()));
 }
 
 // ------------------------------------------------------------- line, shape
