@@ -2,7 +2,7 @@
 
 #include "common/look.h"
 
-#include <tuple>
+#include <array>
 
 namespace zk::common {
 
@@ -35,22 +35,41 @@ void moveAndEdit(data::DataControl& data, data::DataControl::Arrow arrow)
     data.recordset().edit();
 }
 
+namespace {
+
+using Arrow = data::DataControl::Arrow;
+
+struct Move {
+    forms::CommandButton* button;
+    const char* caption;
+    Arrow arrow;
+};
+
+std::array<Move, 4> movesOf(const BrowseButtons& buttons)
+{
+    return {{{&buttons.first, "<<-", Arrow::First},
+             {&buttons.previous, "<-", Arrow::Previous},
+             {&buttons.next, "->", Arrow::Next},
+             {&buttons.last, "->>", Arrow::Last}}};
+}
+
+} // namespace
+
+void wireBrowseButtons(const BrowseButtons& buttons, const std::function<void(data::DataControl::Arrow)>& browse)
+{
+    for (const Move& m : movesOf(buttons))
+        m.button->Click.set([browse, arrow = m.arrow] { browse(arrow); });
+}
+
 void placeBrowseButtons(const BrowseButtons& buttons, const BrowseRow& row,
                         const std::function<void(data::DataControl::Arrow)>& browse)
 {
-    using Arrow = data::DataControl::Arrow;
-    const std::tuple<forms::CommandButton*, const char*, Arrow> moves[] = {
-        {&buttons.first, "<<-", Arrow::First},
-        {&buttons.previous, "<-", Arrow::Previous},
-        {&buttons.next, "->", Arrow::Next},
-        {&buttons.last, "->>", Arrow::Last},
-    };
     int left = row.left;
-    for (const auto& [button, caption, arrow] : moves) {
-        placeButton(*button, caption, left, row.top, row.width, row.height);
-        button->Click.set([browse, arrow] { browse(arrow); });
+    for (const Move& m : movesOf(buttons)) {
+        placeButton(*m.button, m.caption, left, row.top, row.width, row.height);
         left += row.step;
     }
+    wireBrowseButtons(buttons, browse);
 }
 
 } // namespace zk::common

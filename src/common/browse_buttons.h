@@ -43,9 +43,10 @@ struct BrowseRow {
     int step;
 };
 
+// Wires each button's click to `browse` with its move.
+void wireBrowseButtons(const BrowseButtons& buttons, const std::function<void(data::DataControl::Arrow)>& browse);
 // Places the buttons side by side in the suite's button look, captioned
-// "<<-", "<-", "->" and "->>", and wires each click to `browse` with its
-// move.
+// "<<-", "<-", "->" and "->>", and wires them as wireBrowseButtons does.
 void placeBrowseButtons(const BrowseButtons& buttons, const BrowseRow& row,
                         const std::function<void(data::DataControl::Arrow)>& browse);
 

@@ -44,10 +44,6 @@ data::Criteria numberIs(std::int64_t number) { return data::Criteria("Fakturanr"
 void Form3005::wireCommands()
 {
     Command1.Click.set([this] { Command1_Click(); });
-    Command13.Click.set([this] { bla(data::DataControl::Arrow::First); });
-    Command11.Click.set([this] { bla(data::DataControl::Arrow::Previous); });
-    Command10.Click.set([this] { bla(data::DataControl::Arrow::Next); });
-    Command12.Click.set([this] { bla(data::DataControl::Arrow::Last); });
     Command8.Click.set([this] { Command8_Click(); });
     Command6.Click.set([this] { Command6_Click(); });
     Command9.Click.set([this] { Command9_Click(); });
@@ -144,8 +140,7 @@ void Form3005::bla(data::DataControl::Arrow arrow)
         return;
     try {
         NollAut2();
-        common::moveByButton(Data1, arrow);
-        Data1.recordset().edit();
+        common::moveAndEdit(Data1, arrow);
         tomLinjesummer();
         regne2();
     } catch (const std::exception&) {

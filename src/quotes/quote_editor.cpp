@@ -4,6 +4,7 @@
 // a file of their own beside this one.
 #include "quotes/quote_editor.h"
 
+#include "common/browse_buttons.h"
 #include "common/control_lists.h"
 #include "common/look.h"
 #include "customers/document_target.h"
@@ -248,11 +249,8 @@ void Form3005::layOutCommands()
     // Browsing, bottom left.
     common::placeFieldCaption(Label28, 1185, 7700, 3000, "Bläddra mellan offerter");
     Label28.setFont(common::arial(8.25, true));
-    const int arrowTop = 7980;
-    common::placeButton(Command13, "<<-", 1185, arrowTop, 700, 330);
-    common::placeButton(Command11, "<-", 1935, arrowTop, 700, 330);
-    common::placeButton(Command10, "->", 2685, arrowTop, 700, 330);
-    common::placeButton(Command12, "->>", 3435, arrowTop, 700, 330);
+    common::placeBrowseButtons({Command13, Command11, Command10, Command12}, {1185, 7980, 700, 330, 750},
+                               [this](data::DataControl::Arrow arrow) { bla(arrow); });
 }
 
 // The tab order follows the Enter chain of the header, then the lines row

@@ -10,6 +10,7 @@
 // registration, the caller's next step) works on another document.
 #include "invoicing/editor/invoice_editor.h"
 
+#include "common/browse_buttons.h"
 #include "common/document_numbers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
@@ -85,26 +86,7 @@ void Form5::bla(data::DataControl::Arrow arrow)
     try {
         lagreFaktura();
         NollAut();
-        data::Recordset& rs = Data1.recordset();
-        switch (arrow) {
-        case data::DataControl::Arrow::Next:
-            rs.moveNext();
-            if (rs.eof())
-                rs.moveLast();
-            break;
-        case data::DataControl::Arrow::Previous:
-            rs.movePrevious();
-            if (rs.bof())
-                rs.moveFirst();
-            break;
-        case data::DataControl::Arrow::Last:
-            rs.moveLast();
-            break;
-        case data::DataControl::Arrow::First:
-            rs.moveFirst();
-            break;
-        }
-        rs.edit();
+        common::moveAndEdit(Data1, arrow);
         tomLinjesummer();
         regne();
         TextPaaslag();

@@ -9,6 +9,7 @@
 // failure, keeping what they did.
 #include "invoicing/editor/editor_commands.h"
 
+#include "common/browse_buttons.h"
 #include "common/help_box.h"
 #include "customers/customer_picker.h"
 #include "customers/customer_register.h"
@@ -76,10 +77,8 @@ void Form5::wireCommands()
     Command7.Click.set([this] { Command7_Click(); });
     Command8.Click.set([this] { Command8_Click(); });
     Command9.Click.set([this] { Command9_Click(); });
-    Command10.Click.set([this] { bla(data::DataControl::Arrow::Next); });
-    Command11.Click.set([this] { bla(data::DataControl::Arrow::Previous); });
-    Command12.Click.set([this] { bla(data::DataControl::Arrow::Last); });
-    Command13.Click.set([this] { bla(data::DataControl::Arrow::First); });
+    common::wireBrowseButtons({Command13, Command11, Command10, Command12},
+                              [this](data::DataControl::Arrow arrow) { bla(arrow); });
     Command14.Click.set([this] { Command14_Click(); });
     Command15.Click.set([this] { Command15_Click(); });
 }
