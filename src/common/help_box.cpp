@@ -25,6 +25,18 @@ void HoverHelp::add(forms::Control& control, HelpPlace place, std::string text)
     control.MouseMove.set([this, place, text = std::move(text)](int, int, double, double) { show(place, text); });
 }
 
+void HoverHelp::add(std::initializer_list<forms::Control*> controls, HelpPlace place, const std::string& text)
+{
+    for (forms::Control* control : controls)
+        add(*control, place, text);
+}
+
+void HoverHelp::add(HelpPlace place, std::initializer_list<Text> texts)
+{
+    for (const Text& t : texts)
+        add(t.controls, place, t.text);
+}
+
 void HoverHelp::hideOver(forms::Form& form)
 {
     form.MouseMove.set([this](int, int, double, double) { hide(); });

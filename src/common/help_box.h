@@ -30,6 +30,7 @@
 #include "platform/forms/application.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace zk::common {
@@ -58,6 +59,14 @@ public:
 
     // Shows `text` at `place` on every mouse move over the control.
     void add(forms::Control& control, HelpPlace place, std::string text);
+    // One text for several controls.
+    void add(std::initializer_list<forms::Control*> controls, HelpPlace place, const std::string& text);
+    // A window's table of texts, each for its controls, all at one place.
+    struct Text {
+        std::initializer_list<forms::Control*> controls;
+        const char* text;
+    };
+    void add(HelpPlace place, std::initializer_list<Text> texts);
     // Mouse moves over the window's background or the control hide the box.
     void hideOver(forms::Form& form);
     void hideOver(forms::Control& control);

@@ -79,8 +79,7 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
         help.show(kHelpPlace, std::string("Klicka här (Hämta In) för att hämta in kunden i ") +
                                   (quoteMode() ? "offerten" : "fakturan") + ". " + common::kHelpOffHint);
     });
-    for (forms::CommandButton* b : {&Command13, &Command14, &Command15, &Command12})
-        help.add(*b, kHelpPlace, kBrowseHelp);
+    help.add({&Command13, &Command14, &Command15, &Command12}, kHelpPlace, kBrowseHelp);
     const char* nameHelp = "Skriv in de första bokstäverna i kundens namn för att finna kunden. Du kan också "
                            "bläddra mellan kunderna med knapparna.";
     help.add(Text4, kHelpPlace, nameHelp);

@@ -75,8 +75,8 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
         help.show(kHelpPlace, std::string("Klicka här (Lägg Till) för att Lägga till produkten / tjänsten i ") +
                                   (quoteMode() ? "offerten." : "fakturan."));
     });
-    for (forms::CommandButton* b : {&Command13, &Command14, &Command15, &Command12})
-        help.add(*b, kHelpPlace, "Klicka här för att bläddra mellan produkter / tjänster.");
+    help.add({&Command13, &Command14, &Command15, &Command12}, kHelpPlace,
+             "Klicka här för att bläddra mellan produkter / tjänster.");
     help.add(Text4, kHelpPlace, "Skriv in de första bokstäverna i produkten / tjänsten för att söka fram den.");
     help.hideOver(*this);
 }

@@ -70,20 +70,23 @@ constexpr const char* kDeleteLine =
 
 void Form3005::wireHelp()
 {
-    const std::pair<forms::Control*, const char*> texts[] = {
-        {&Command1, kNew},          {&Command14, kCopy},          {&Command2, kInvoice},
-        {&Command4, kFetchCustomer}, {&Command5, kAddProduct},    {&Command6, kGoToCustomer},
-        {&Command7, kPrint},        {&Command8, kSearch},
-        {&Check1, kAccepted},       {&Text9, kAccepted},          {&Label12, kAccepted},
-        {&Check2, kDeliveryAddress}, {&Label49, kDeliveryAddress}, {&Label48, kDeliveryAddress},
-        {&Label46, kDeliveryAddress}, {&Label47, kDeliveryAddress}, {&Label55, kDeliveryAddress},
-        {&Text19, kDeliveryAddress}, {&Text21, kDeliveryAddress}, {&Text18, kDeliveryAddress},
-        {&Check3, kDeliveryDate},   {&Label58, kDeliveryDate},    {&Text22, kDeliveryDate},
-        {&Text25, kMailAddress},    {&Text5, kDocumentRebate},    {&Label37, kLineRebate},
-        {&Label27[0], kDeleteLine}, {&Label27[1], kDeleteLine},
-    };
-    for (const auto& [control, text] : texts)
-        help.add(*control, kPlace, text);
+    help.add(kPlace, {
+        {{&Command1}, kNew},
+        {{&Command14}, kCopy},
+        {{&Command2}, kInvoice},
+        {{&Command4}, kFetchCustomer},
+        {{&Command5}, kAddProduct},
+        {{&Command6}, kGoToCustomer},
+        {{&Command7}, kPrint},
+        {{&Command8}, kSearch},
+        {{&Check1, &Text9, &Label12}, kAccepted},
+        {{&Check2, &Label49, &Label48, &Label46, &Label47, &Label55, &Text19, &Text21, &Text18}, kDeliveryAddress},
+        {{&Check3, &Label58, &Text22}, kDeliveryDate},
+        {{&Text25}, kMailAddress},
+        {{&Text5}, kDocumentRebate},
+        {{&Label37}, kLineRebate},
+        {{&Label27[0], &Label27[1]}, kDeleteLine},
+    });
     for (int row = 0; row < kLines; ++row) {
         help.add(b[row], kPlace, kLineRebate);
         help.hideOver(d[row]);

@@ -90,11 +90,7 @@ constexpr const char* kEmail =
 
 void Form5::wireHelp()
 {
-    struct Text {
-        std::initializer_list<forms::Control*> controls;
-        const char* text;
-    };
-    const Text texts[] = {
+    help.add(kPlace, {
         {{&Command1}, kNew},
         {{&Command10, &Command11, &Command12, &Command13}, kBrowse},
         {{&Command14}, kCopy},
@@ -111,10 +107,7 @@ void Form5::wireHelp()
         {{&Label15, &Text5}, kDocumentRebate},
         {{&Label27[0], &Label27[1]}, kDeleteLine},
         {{&Text25}, kEmail},
-    };
-    for (const Text& t : texts)
-        for (forms::Control* control : t.controls)
-            help.add(*control, kPlace, t.text);
+    });
 
     // Texts chosen by a caption when the mouse moves.
     Command7.MouseMove.set([this](int, int, double, double) {

@@ -175,14 +175,10 @@ void Form40::wireOptions()
                                              "förfallodag innan valt datum. ") + common::kHelpOffHint;
     const std::string numberHelp = std::string("Med detta val skrivs påminnelsen (eller det som du har valt) ut "
                                                "till alla som har faktura nummer t.o.m. ") + common::kHelpOffHint;
-    for (forms::Control* c : {&Option1, &Option2, &Option3})
-        help.add(*c, kHelpPlace, kindHelp);
-    for (forms::Control* c : {&Option4, &Option5, &Option6})
-        help.add(*c, kHelpPlace, statusHelp);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Check5, &Text3})
-        help.add(*c, kHelpPlace, dateHelp);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Check6, &Text4})
-        help.add(*c, kHelpPlace, numberHelp);
+    help.add({&Option1, &Option2, &Option3}, kHelpPlace, kindHelp);
+    help.add({&Option4, &Option5, &Option6}, kHelpPlace, statusHelp);
+    help.add({&Check5, &Text3}, kHelpPlace, dateHelp);
+    help.add({&Check6, &Text4}, kHelpPlace, numberHelp);
     help.hideOver(Command1);
     help.hideOver(Command3);
 }
