@@ -29,6 +29,22 @@ int paymentDays(const std::string& text) { return rt::cint(rt::val(text)); }
 
 bool isToday(rt::DateSerial date) { return rt::fix(date) == rt::fix(rt::today()); }
 
+// The due date `days` after the invoice date. An invoice date of today, or
+// none, is written as today's date again, with its due date; one that is no
+// date raises.
+void setDates(forms::TextBox& invoiceDate, forms::TextBox& dueDate, int days)
+{
+    if (!invoiceDate.text().empty()) {
+        const rt::DateSerial invoiced = rt::cdate(invoiceDate.text());
+        if (!isToday(invoiced)) {
+            dueDate.setText(rt::shortDate(rt::addDays(invoiced, days)));
+            return;
+        }
+    }
+    invoiceDate.setText(rt::shortDate(rt::today()));
+    dueDate.setText(rt::shortDate(rt::addDays(rt::today(), days)));
+}
+
 } // namespace
 
 void Form5::regne()
@@ -73,19 +89,8 @@ void Form5::regne()
 
         // 7. Dates: an existing due date stays.
         const int days = paymentDays(Text12.text());
-        if (Text7.text().empty() && !Text6.text().empty()) {
-            const rt::DateSerial invoiced = rt::cdate(Text6.text());
-            if (isToday(invoiced)) {
-                Text6.setText(rt::shortDate(rt::today()));
-                Text7.setText(rt::shortDate(rt::addDays(rt::today(), days)));
-            } else {
-                Text7.setText(rt::shortDate(rt::addDays(invoiced, days)));
-            }
-        }
-        if (Text6.text().empty()) {
-            Text6.setText(rt::shortDate(rt::today()));
-            Text7.setText(rt::shortDate(rt::addDays(rt::today(), days)));
-        }
+        if (Text6.text().empty() || Text7.text().empty())
+            setDates(Text6, Text7, days);
 
         // 8. Rows without text and quantity lose price, VAT and sums.
         common::clearIdleLines(documentLines);
@@ -112,19 +117,7 @@ void Form5::regne()
 void Form5::regne2()
 {
     try {
-        const int days = paymentDays(Text12.text());
-        if (!Text6.text().empty()) {
-            const rt::DateSerial invoiced = rt::cdate(Text6.text());
-            if (isToday(invoiced)) {
-                Text6.setText(rt::shortDate(rt::today()));
-                Text7.setText(rt::shortDate(rt::addDays(rt::today(), days)));
-            } else {
-                Text7.setText(rt::shortDate(rt::addDays(invoiced, days)));
-            }
-        } else {
-            Text6.setText(rt::shortDate(rt::today()));
-            Text7.setText(rt::shortDate(rt::addDays(rt::today(), days)));
-        }
+        setDates(Text6, Text7, paymentDays(Text12.text()));
     } catch (const std::exception&) {
     }
 }
