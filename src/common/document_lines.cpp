@@ -186,19 +186,6 @@ void clearLineSums(const DocumentLines& lines)
     }
 }
 
-void showLastDocument(forms::Form& editor, data::DataControl& data, const DocumentLines& lines,
-                      const std::function<void()>& recalculate)
-{
-    editor.app().showForm(editor);
-    data::Recordset& rs = data.recordset();
-    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
-        return;
-    rs.moveLast();
-    rs.edit();
-    clearLineSums(lines);
-    recalculate();
-}
-
 std::string amountText(rt::Currency amount) { return rt::format(amount, "######.00"); }
 
 rt::Currency showTotals(const TotalLabels& labels, const LineTotals& sums, const std::string& rebate)

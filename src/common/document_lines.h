@@ -16,7 +16,6 @@
 
 #include "common/document_amounts.h"
 #include "common/key_filters.h"
-#include "platform/data/data_control.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/control.h"
 
@@ -86,13 +85,6 @@ void clearIdleLines(const DocumentLines& lines);
 
 // The 36 line-sum labels emptied.
 void clearLineSums(const DocumentLines& lines);
-
-// An editor opened as the main menu opens it: the window shown, then the
-// last document of `data` in editing, its line sums emptied and
-// `recalculate` run. Without documents (and none being added) the editor
-// stays as it is, and "Ny" makes the first.
-void showLastDocument(forms::Form& editor, data::DataControl& data, const DocumentLines& lines,
-                      const std::function<void()>& recalculate);
 
 // The sums of the lines with text, quantity and price, in order. Each such
 // line has its percent cell rewritten (a whole percent as "######", "0" when

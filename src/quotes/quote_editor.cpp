@@ -6,6 +6,7 @@
 
 #include "common/browse_buttons.h"
 #include "common/control_lists.h"
+#include "common/document_editor.h"
 #include "common/look.h"
 #include "customers/document_target.h"
 #include "customers/post_code_book.h"
@@ -313,13 +314,7 @@ void Form3005::Form_QueryUnload(bool& cancel, bool)
 void Form3005::Check1_Click()
 {
     try {
-        if (Check1.value() == 1) {
-            Text9.setText("Ja");
-            Text9.setForeColor(forms::qbColor(0));
-        } else {
-            Text9.setText("Nej");
-            Text9.setForeColor(forms::qbColor(12));
-        }
+        common::showYesNo(Text9, Check1.value() == 1);
     } catch (const std::exception&) {
     }
 }

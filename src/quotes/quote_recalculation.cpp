@@ -11,6 +11,7 @@
 #include "quotes/quote_editor.h"
 
 #include "common/document_amounts.h"
+#include "common/document_editor.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
@@ -45,8 +46,6 @@ std::optional<common::PriceBasis> priceBasis(forms::Application& app)
     return std::nullopt;
 }
 
-bool isAccepted(const std::string& flag) { return isOneOf(flag, {"Ja", "JA", "ja", "j", "J"}); }
-
 } // namespace
 
 void Form3005::regne2()
@@ -72,13 +71,7 @@ void Form3005::regne2()
         common::clearIdleLines(quoteLines);
 
         // The accepted box follows the flag (its click handling runs).
-        if (isAccepted(Text9.text())) {
-            Check1.setValue(1);
-            Text9.setText("Ja");
-        } else {
-            Check1.setValue(0);
-            Text9.setText("Nej");
-        }
+        common::followYesFlag(Check1, Text9);
 
         // The total to pay in kronor and öre, from the total as shown.
         common::showAmountToPay({Label31, Label33, Label44}, total, oreRounding(app()));

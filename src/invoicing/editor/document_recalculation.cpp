@@ -10,6 +10,7 @@
 // were).
 #include "invoicing/editor/invoice_editor.h"
 
+#include "common/document_editor.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
@@ -96,14 +97,7 @@ void Form5::regne()
         common::clearIdleLines(documentLines);
 
         // 9. The paid box follows the paid flag (its click handling runs).
-        const std::string& paid = Text9.text();
-        if (paid == "Ja" || paid == "ja" || paid == "JA" || paid == "j" || paid == "J") {
-            Check1.setValue(1);
-            Text9.setText("Ja");
-        } else {
-            Check1.setValue(0);
-            Text9.setText("Nej");
-        }
+        common::followYesFlag(Check1, Text9);
 
         // 10. The amount to pay, in kronor and öre, from the total as shown.
         const common::AmountToPay pay =

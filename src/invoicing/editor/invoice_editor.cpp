@@ -5,6 +5,7 @@
 #include "invoicing/editor/invoice_editor.h"
 
 #include "common/control_lists.h"
+#include "common/document_editor.h"
 #include "common/look.h"
 #include "customers/document_target.h"
 #include "customers/post_code_book.h"
@@ -293,15 +294,12 @@ void Form5::Form_Activate() { TextPaaslag(); }
 void Form5::Check1_Click()
 {
     try {
+        common::showYesNo(Text9, Check1.value() == 1);
         if (Check1.value() == 1) {
-            Text9.setText("Ja");
-            Text9.setForeColor(forms::qbColor(0));
             Text24.setVisible(true);
             if (Text24.text().empty())
                 Text24.setText(rt::shortDate(rt::today()));
         } else {
-            Text9.setText("Nej");
-            Text9.setForeColor(forms::qbColor(12));
             Text24.setVisible(false);
             Text24.setText("");
         }

@@ -1,0 +1,36 @@
+#include "common/document_editor.h"
+
+#include "platform/data/recordset.h"
+#include "platform/forms/application.h"
+#include "platform/forms/types.h"
+
+namespace zk::common {
+
+void showLastDocument(forms::Form& editor, data::DataControl& data, const DocumentLines& lines,
+                      const std::function<void()>& recalculate)
+{
+    editor.app().showForm(editor);
+    data::Recordset& rs = data.recordset();
+    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
+        return;
+    rs.moveLast();
+    rs.edit();
+    clearLineSums(lines);
+    recalculate();
+}
+
+void showYesNo(forms::TextBox& flag, bool yes)
+{
+    flag.setText(yes ? "Ja" : "Nej");
+    flag.setForeColor(forms::qbColor(yes ? 0 : 12));
+}
+
+void followYesFlag(forms::CheckBox& box, forms::TextBox& flag)
+{
+    const std::string& text = flag.text();
+    const bool yes = text == "Ja" || text == "ja" || text == "JA" || text == "j" || text == "J";
+    box.setValue(yes ? 1 : 0);
+    flag.setText(yes ? "Ja" : "Nej");
+}
+
+} // namespace zk::common

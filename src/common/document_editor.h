@@ -1,0 +1,30 @@
+// What the two document editors, the invoice editor Form5 and the quote
+// editor Form3005, do alike beyond their lines (common/document_lines.h):
+// opening on the last document, and the yes/no flag of a document (paid,
+// or accepted) with the box that shows it.
+#pragma once
+
+#include "common/document_lines.h"
+#include "platform/data/data_control.h"
+#include "platform/forms/control.h"
+
+#include <functional>
+#include <string>
+
+namespace zk::common {
+
+// An editor opened as the main menu opens it: the window shown, then the
+// last document of `data` in editing, its line sums emptied and
+// `recalculate` run. Without documents (and none being added) the editor
+// stays as it is, and "Ny" makes the first.
+void showLastDocument(forms::Form& editor, data::DataControl& data, const DocumentLines& lines,
+                      const std::function<void()>& recalculate);
+
+// The flag field shows "Ja" in black or "Nej" in red.
+void showYesNo(forms::TextBox& flag, bool yes);
+// The recalculation's step: a flag of "Ja", "ja", "JA", "j" or "J" ticks
+// the box and reads "Ja"; any other unticks it and reads "Nej". The box's
+// click handling runs.
+void followYesFlag(forms::CheckBox& box, forms::TextBox& flag);
+
+} // namespace zk::common
