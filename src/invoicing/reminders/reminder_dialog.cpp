@@ -10,6 +10,7 @@
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 
+#include <array>
 #include <exception>
 
 namespace zk::invoicing {
@@ -27,6 +28,15 @@ constexpr NoticeText kDaysTest{"Vänligen korrigera Fristen",
 constexpr NoticeText kDueDateTest{"Vänligen korrigera Datumet",
                                   "Förfallodag måste vara ett tal. Vänligen korrigera detta."};
 
+// The notices of the save's number tests, in the order the save makes
+// them: quantity, amount twice, VAT, interest, payment days, the reminder
+// date and the due date. Each kind words its VAT, interest and date notices
+// its own way.
+constexpr std::array<NoticeText, 8> saveTests(NoticeText vat, NoticeText interest, NoticeText date)
+{
+    return {kQuantityTest, kAmountTest, kAmountTest, vat, interest, kDaysTest, date, kDueDateTest};
+}
+
 } // namespace
 
 const ReminderKind kReminder{
@@ -40,14 +50,11 @@ const ReminderKind kReminder{
     .quantityLeft = {"Vänligen korrigera antal", kQuantityLeftText},
     .amountLeft = {"Vänligen korrigera belopp", "Endast tal kan användas i fältet belopp. Vänligen korrigera detta."},
     .interestLeft = {"Vänligen korrigera Räntan", kInterestLeftText},
-    .saveTests = {kQuantityTest, kAmountTest, kAmountTest,
-                  NoticeText{"Vänligen korrigera Moms", "Momssats måste vara ett tal. Vänligen korrigera detta."},
-                  NoticeText{"Vänligen korrigera Räntan",
-                             "Räntbeloppet måste vara ett tal. Vänligen korrigera detta."},
-                  kDaysTest,
-                  NoticeText{"Vänligen korrigera Datumet",
-                             "Påminnelsedatumet måste vara ett tal. Vänligen korrigera detta."},
-                  kDueDateTest},
+    .saveTests = saveTests({"Vänligen korrigera Moms", "Momssats måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Räntan",
+                            "Räntbeloppet måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Datumet",
+                            "Påminnelsedatumet måste vara ett tal. Vänligen korrigera detta."}),
     .dateNotices = {"Datum är inte lagt in på rätt sätt", "Datum är inte lagt in på rätt sätt",
                     "Vänligen korrigera antal dagar"},
 };
@@ -63,14 +70,11 @@ const ReminderKind kCollectionNotice{
     .quantityLeft = {"Vänligen korrigera antal.", kQuantityLeftText},
     .amountLeft = {"Vänligen korrigera belopp.", "Endast tal kan användas i fältet belopp. Vänligen korrigera detta."},
     .interestLeft = {"Vänligen korrigera Räntan.", kInterestLeftText},
-    .saveTests = {kQuantityTest, kAmountTest, kAmountTest,
-                  NoticeText{"Vänligen korrigera moms", "Moms måste vara ett tal. Vänligen korrigera detta."},
-                  NoticeText{"Vänligen korrigera Räntan",
-                             "Räntebeloppet måste vara ett tal. Vänligen korrigera detta."},
-                  kDaysTest,
-                  NoticeText{"Vänligen korrigera Datumet",
-                             "Påminnelsedatum måste vara ett tal. Vänligen korrigera detta."},
-                  kDueDateTest},
+    .saveTests = saveTests({"Vänligen korrigera moms", "Moms måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Räntan",
+                            "Räntebeloppet måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Datumet",
+                            "Påminnelsedatum måste vara ett tal. Vänligen korrigera detta."}),
     .dateNotices = {"Datum är inte lagt in på rätt sätt.", "Datum är inte lagt in på rätt sätt",
                     "Vänligen korrigera antal dagar."},
 };
@@ -86,14 +90,11 @@ const ReminderKind kMailedReminder{
     .quantityLeft = {"Vänligen korrigera antal.", kQuantityLeftText},
     .amountLeft = {"Vänligen korrigera belopp.", "Endast tal kan användas i fältet Belopp. Vänligen korrigera detta."},
     .interestLeft = {"Vänligen korrigera räntan.", kInterestLeftText},
-    .saveTests = {kQuantityTest, kAmountTest, kAmountTest,
-                  NoticeText{"Vänligen korrigera Moms", "Moms sats måste vara ett tal. Vänligen korrigera detta."},
-                  NoticeText{"Vänligen korrigera Räntan",
-                             "Räntebeloppet måste vara ett tal. Vänligen korrigera detta."},
-                  kDaysTest,
-                  NoticeText{"Vänligen korrigera Datumet",
-                             "Påminnelsesdatumet måste vara ett tal. Vänligen korrigera detta."},
-                  kDueDateTest},
+    .saveTests = saveTests({"Vänligen korrigera Moms", "Moms sats måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Räntan",
+                            "Räntebeloppet måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Datumet",
+                            "Påminnelsesdatumet måste vara ett tal. Vänligen korrigera detta."}),
     .dateNotices = {"Datum är inte lagt in på rätt sätt ", "Datum är inte lagt in på rätt sätt",
                     "Vänligen korrigera antal dagar"},
 };
@@ -109,14 +110,11 @@ const ReminderKind kMailedCollectionNotice{
     .quantityLeft = {"Vänligen korrigera antal", kQuantityLeftText},
     .amountLeft = {"Vänligen korrigera belopp.", "Endast tal kan användas i fältet belopp. Vänligen korrigera detta."},
     .interestLeft = {"Vänligen korrigera Räntan.", kInterestLeftText},
-    .saveTests = {kQuantityTest, kAmountTest, kAmountTest,
-                  NoticeText{"Vänligen korrigera Moms", "Moms måste vara ett tal. Vänligen korrigera detta."},
-                  NoticeText{"Vänligen korrigera Räntan",
-                             "Räntbeloppet måste vara ett tal. Vänligen korrigera detta."},
-                  kDaysTest,
-                  NoticeText{"Vänligen korrigera Datumet",
-                             "Påminnelsedatumet måste vara ett tal. Vänligen korrigera detta."},
-                  kDueDateTest},
+    .saveTests = saveTests({"Vänligen korrigera Moms", "Moms måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Räntan",
+                            "Räntbeloppet måste vara ett tal. Vänligen korrigera detta."},
+                           {"Vänligen korrigera Datumet",
+                            "Påminnelsedatumet måste vara ett tal. Vänligen korrigera detta."}),
     .dateNotices = {"Datum är inte lagt in på rätt sätt.", "Datum är inte lagt in på rätt sätt.",
                     "Vänligen korrigera antal dagar."},
 };
