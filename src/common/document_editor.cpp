@@ -3,6 +3,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 #include "platform/forms/types.h"
+#include "settings/company_settings.h"
 
 namespace zk::common {
 
@@ -17,6 +18,22 @@ void showLastDocument(forms::Form& editor, data::DataControl& data, const Docume
     rs.edit();
     clearLineSums(lines);
     recalculate();
+}
+
+void showCustomerNumber(forms::Application& app, forms::TextBox& number, forms::Label& caption)
+{
+    if (settings::customerNumbersUsed(app)) {
+        number.setVisible(true);
+        caption.setVisible(true);
+    }
+}
+
+void toggleDeliveryDate(forms::TextBox& deliveryDate, const forms::TextBox& documentDate)
+{
+    if (deliveryDate.text().empty() || deliveryDate.text() == " ")
+        deliveryDate.setText(documentDate.text());
+    else
+        deliveryDate.setText(" ");
 }
 
 void showYesNo(forms::TextBox& flag, bool yes)

@@ -1,11 +1,13 @@
 // What the two document editors, the invoice editor Form5 and the quote
 // editor Form3005, do alike beyond their lines (common/document_lines.h):
-// opening on the last document, and the yes/no flag of a document (paid,
+// opening on the last document, the customer number, the delivery date,
+// and the yes/no flag of a document (paid,
 // or accepted) with the box that shows it.
 #pragma once
 
 #include "common/document_lines.h"
 #include "platform/data/data_control.h"
+#include "platform/forms/application.h"
 #include "platform/forms/control.h"
 
 #include <functional>
@@ -19,6 +21,15 @@ namespace zk::common {
 // stays as it is, and "Ny" makes the first.
 void showLastDocument(forms::Form& editor, data::DataControl& data, const DocumentLines& lines,
                       const std::function<void()>& recalculate);
+
+// The customer number and its caption, hidden by the design, shown when
+// customer numbers are in use.
+void showCustomerNumber(forms::Application& app, forms::TextBox& number, forms::Label& caption);
+
+// Each click of the delivery-date box toggles the delivery date, whatever
+// the tick shows: an empty one, or one blank, takes the document's date;
+// any other becomes one blank.
+void toggleDeliveryDate(forms::TextBox& deliveryDate, const forms::TextBox& documentDate);
 
 // The flag field shows "Ja" in black or "Nej" in red.
 void showYesNo(forms::TextBox& flag, bool yes);

@@ -15,7 +15,6 @@
 #include "platform/forms/types.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
-#include "settings/company_settings.h"
 
 #include <exception>
 #include <initializer_list>
@@ -290,10 +289,7 @@ void Form3005::bindFields()
 
 void Form3005::Form_Load()
 {
-    if (settings::customerNumbersUsed(app())) {
-        Text16.setVisible(true);
-        Label36.setVisible(true);
-    }
+    common::showCustomerNumber(app(), Text16, Label36);
     centre(250);
 }
 
@@ -329,14 +325,7 @@ void Form3005::Check2_Click()
     }
 }
 
-// Each click toggles the delivery date, whatever the tick shows.
-void Form3005::Check3_Click()
-{
-    if (Text22.text().empty() || Text22.text() == " ")
-        Text22.setText(Text6.text());
-    else
-        Text22.setText(" ");
-}
+void Form3005::Check3_Click() { common::toggleDeliveryDate(Text22, Text6); }
 
 // ------------------------------------------------------------ opening
 

@@ -14,8 +14,6 @@
 #include "platform/forms/types.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
-#include "settings/company_settings.h"
-#include "settings/settings_window.h"
 
 #include <exception>
 
@@ -280,10 +278,7 @@ void Form5::bindFields()
 
 void Form5::Form_Load()
 {
-    if (settings::customerNumbersUsed(app())) {
-        Text16.setVisible(true);
-        Label36.setVisible(true);
-    }
+    common::showCustomerNumber(app(), Text16, Label36);
     centre(250);
 }
 
@@ -320,10 +315,7 @@ void Form5::Check2_Click()
 void Form5::Check3_Click()
 {
     try {
-        if (Text22.text() == " " || Text22.text().empty())
-            Text22.setText(Text6.text());
-        else
-            Text22.setText(" ");
+        common::toggleDeliveryDate(Text22, Text6);
     } catch (const std::exception&) {
     }
 }
