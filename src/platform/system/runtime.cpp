@@ -817,6 +817,39 @@ std::string layOutScaled(bool negative, std::uint64_t n, const NumberPattern& p)
 {
     const int places = p.fractionPlaces;
     const std::uint64_t unit = kPow10[places];
+    const Locale& loc = current();
+    constexpr std::size_t kRoom = 64;
+    if (p.plain && static_cast<std::size_t>(p.minWhole) + 20 + loc.decimal.size() + 20 + 1 <= kRoom) {
+        // Placeholders only, as most amounts are shown: written backwards
+        // from the end, the fraction without the zeros beyond the last "0"
+        // placeholder, the decimal sign, the whole digits with the zeros the
+        // pattern forces, the sign.
+        char buf[kRoom];
+        char* first = buf + kRoom;
+        std::uint64_t whole = n / unit;
+        std::uint64_t rest = n % unit;
+        if (p.point) {
+            int keep = places;
+            while (keep > p.minFraction && rest % 10 == 0) {
+                rest /= 10;
+                --keep;
+            }
+            for (int i = 0; i < keep; ++i) {
+                *--first = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+            first -= loc.decimal.size();
+            std::copy(loc.decimal.begin(), loc.decimal.end(), first);
+        }
+        int shown = 0;
+        for (; whole != 0; whole /= 10, ++shown)
+            *--first = static_cast<char>('0' + whole % 10);
+        for (; shown < p.minWhole; ++shown)
+            *--first = '0';
+        if (negative && n != 0)
+            *--first = '-';
+        return std::string(first, buf + kRoom);
+    }
     char whole[24];
     char* end = whole;
     if (n / unit != 0) end = std::to_chars(whole, whole + sizeof whole, n / unit).ptr;

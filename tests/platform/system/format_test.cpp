@@ -55,6 +55,11 @@ const Case kNumberCases[] = {
     {"##.0000000000", 12.5, "12,5000000000"}, {"##.000000000000", 12.5, "12,500000000000"},
     {"########.0000000000", 12.5, "12,5000000000"},
     {"00", 5, "05"}, {"00", 0, "00"}, {"00", 99, "99"},
+    // more zeros forced than most patterns ask for
+    {"0000000000000000000000000000000000000000000000000000000000000000.00", 1.5,
+     "0000000000000000000000000000000000000000000000000000000000000001,50"},
+    {"000000000000000000000.00", 1.5, "000000000000000000001,50"},
+    {"0000000000000000000000.0#", -0.25, "-0000000000000000000000,25"},
     // rounding to zero shows no sign; a "#" fraction drops its trailing zeros
     {"######.00", -0.001, ",00"}, {"#####", -0.4, ""}, {"0.0#", 1.5, "1,5"}, {"0.0#", 1.25, "1,25"},
 };
@@ -132,6 +137,15 @@ TEST_F(FormatTest, NumberPatternsUseTheLocale)
     setLocale(english);
     EXPECT_EQ(format(1234.5, "###,###,###.00"), "1,234.50");
     EXPECT_EQ(format(0.5, "######.00"), ".50");
+    // A decimal sign of more than one byte, in patterns of placeholders only.
+    Locale dotted;
+    dotted.decimal = "\u00B7";
+    setLocale(dotted);
+    for (const auto& [pattern, expected] : {std::pair{"#####.00", "-12\u00B750"}, {"0.0#", "-12\u00B75"}, {"#", "-13"}}) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(format(-12.5, pattern), expected);
+        EXPECT_EQ(format(Currency::fromRaw(-125000), pattern), expected);
+    }
 }
 
 TEST_F(FormatTest, DatePatterns)
