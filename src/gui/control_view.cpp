@@ -5,6 +5,7 @@
 #include "gui/conversions.h"
 #include "gui/form_window.h"
 #include "gui/grid_view.h"
+#include "gui/jpeg_reader.h"
 #include "gui/simple_views.h"
 #include "gui/text_box_view.h"
 
@@ -118,6 +119,10 @@ std::vector<std::shared_future<Decoded>> replaced;   // decodings still to finis
 // move).
 Decoded decodeFile(const std::string& path, QSize part)
 {
+    // A JPEG file straight from the JPEG library, which is quicker and
+    // loads no image plugin; other files through Qt's readers.
+    if (std::optional<JpegPart> jpeg = readJpegPart(path, part))
+        return {jpeg->image, jpeg->image.size() == jpeg->full};
     if (part.isEmpty())
         return {QImage(qs(path)), true};
     QImageReader reader(qs(path));
@@ -196,13 +201,26 @@ const QPixmap& PictureCache::pixmap(const forms::Picture& picture) { return pixm
 
 const QPixmap& PictureCache::pixmap(const forms::Picture& picture, QSize shown)
 {
+    if (load(picture, shown) || pixmap_.isNull())
+        pixmap_ = QPixmap::fromImage(image_);
+    return pixmap_;
+}
+
+const QImage& PictureCache::image(const forms::Picture& picture, QSize shown)
+{
+    load(picture, shown);
+    return image_;
+}
+
+bool PictureCache::load(const forms::Picture& picture, QSize shown)
+{
     // The part needed; the whole picture where its size is not known.
     const QSize full(picture.pixelWidth, picture.pixelHeight);
     const bool wantWhole = shown.isEmpty() || full.isEmpty();
     const QSize needed = shown.boundedTo(full);
     if (loaded_ && picture.path == path_ && picture.bytes == bytes_ &&
-        (whole_ || (!wantWhole && covers(pixmap_.size(), needed))))
-        return pixmap_;
+        (whole_ || (!wantWhole && covers(image_.size(), needed))))
+        return false;
     path_ = picture.path;
     bytes_ = picture.bytes;
     loaded_ = true;
@@ -215,15 +233,18 @@ const QPixmap& PictureCache::pixmap(const forms::Picture& picture, QSize shown)
         image = ahead.get().image;
         whole_ = ahead.get().whole;
     } else {
-        if (!bytes_.empty())
+        if (own)
+            image = decodeFile(path_, {}).image;
+        else if (!bytes_.empty())
             image.loadFromData(bytes_.data(), static_cast<int>(bytes_.size()));
         else if (!path_.empty())
             image.load(qs(path_));
         if (own && !image.isNull())
             keepWhole(path_, image);
     }
-    pixmap_ = QPixmap::fromImage(image);
-    return pixmap_;
+    image_ = image;
+    pixmap_ = QPixmap();
+    return true;
 }
 
 const QPixmap& PictureCache::pixmap(const std::string& path)

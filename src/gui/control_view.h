@@ -10,6 +10,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 
@@ -98,8 +99,9 @@ void decodeAhead(const std::string& path, QSize part);
 // application object, which the decoders use, goes.
 void finishPreloads();
 
-// Pixmaps of the model's pictures, loaded once and again when the picture
-// changes.
+// The model's pictures, loaded once and again when the picture changes;
+// each as a pixmap, or as the image decoded where it is drawn as it is
+// (the same pixels, without a copy made for the pixmap).
 class PictureCache {
 public:
     // The whole picture.
@@ -108,13 +110,19 @@ public:
     // At least the part of the picture that a view of the size shown covers
     // when it draws the picture from its top left corner at its own size.
     const QPixmap& pixmap(const forms::Picture& picture, QSize shown);
+    const QImage& image(const forms::Picture& picture, QSize shown);
 
 private:
+    // Loads the picture, or what a view of the size shown needs of it, when
+    // what is loaded is not that; true when it loaded.
+    bool load(const forms::Picture& picture, QSize shown);
+
     std::string path_;
     std::vector<unsigned char> bytes_;
     bool loaded_ = false;
-    bool whole_ = false;     // pixmap_ holds the whole picture, not a part
-    QPixmap pixmap_;
+    bool whole_ = false;     // image_ holds the whole picture, not a part
+    QImage image_;
+    QPixmap pixmap_;         // made from image_ when asked for
 };
 
 } // namespace zk::gui

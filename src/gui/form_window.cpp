@@ -41,7 +41,7 @@ protected:
         // The picture is drawn at its own size from the top left corner,
         // not stretched.
         QPainter p(this);
-        p.drawPixmap(0, 0, pictures_.pixmap(f->picture(), size()));
+        p.drawImage(0, 0, pictures_.image(f->picture(), size()));
     }
 
     void resizeEvent(QResizeEvent* e) override

@@ -306,7 +306,7 @@ void PictureBoxView::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     if (!box->picture().empty())
-        p.drawPixmap(0, 0, picture_.pixmap(box->picture(), size()));
+        p.drawImage(0, 0, picture_.image(box->picture(), size()));
     const auto& drawn = box->drawn();
     drawn_.resize(drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -329,7 +329,7 @@ void ImageView::paintEvent(QPaintEvent*)
     if (image->stretch())
         p.drawPixmap(rect(), picture_.pixmap(image->picture()));
     else
-        p.drawPixmap(0, 0, picture_.pixmap(image->picture(), size()));
+        p.drawImage(0, 0, picture_.image(image->picture(), size()));
 }
 
 // ------------------------------------------------------------- line, shape
