@@ -340,8 +340,10 @@ void Driver::chooseCombo(ComboBox& c, int index)
 
 void Driver::scroll(VScrollBar& s, int value)
 {
+    // The thumb stops at either end of the bar.
+    const int lo = std::min(s.min(), s.max()), hi = std::max(s.min(), s.max());
     app_.dispatch([&] {
-        s.setValue(value);
+        s.setValue(std::clamp(value, lo, hi));
         s.Scroll();
     });
 }

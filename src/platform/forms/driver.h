@@ -42,6 +42,7 @@ public:
     // and size in twips become the window's Left, Top, Width and Height.
     void placeForm(Form& f, int left, int top, int width, int height);
     void chooseCombo(ComboBox& c, int index);
+    // Drags the thumb to a value; it stops at either end of the bar.
     void scroll(VScrollBar& s, int value);
     // Grids: choosing a cell moves the data control to its row (writing
     // the record left) and makes its column current, then RowColChange; a

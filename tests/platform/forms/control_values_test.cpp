@@ -2,6 +2,7 @@
 // its range, the days a month calendar shows, and the calendar's clicks.
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,19 @@ TEST(ScrollBarRange, AValueLeftOutsideANewRangeMovesToItsEndWithChange)
     EXPECT_EQ(p.VScroll1.value(), 20);
     p.VScroll1.setRange(0, 50);       // still inside: no change
     EXPECT_EQ(p.log, (std::vector<std::string>{"Change:40", "Change:12", "Change:20"}));
+}
+
+// The user's drag stops at either end; program code setting a value out of
+// range gets the toolkit's error.
+TEST(ScrollBarRange, TheUsersDragStopsAtTheEnds)
+{
+    Application app;
+    Driver user{app};
+    Panel& p = app.show<Panel>();
+    user.scroll(p.VScroll1, 100);
+    user.scroll(p.VScroll1, -1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"Change:99", "Change:0"}));
+    EXPECT_THROW(p.VScroll1.setValue(100), zk::RuntimeError);
 }
 
 TEST(MonthCalendar, ShowsSixWeeksFromTheMondayBeforeTheFirstOfTheMonth)
