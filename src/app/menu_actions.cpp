@@ -61,15 +61,22 @@ void visMedlemsFakturering(forms::Application& app)
     // The member module's window Form2005 is shown here.
 }
 
+// The document open in an editor is written before the editor moves to
+// the last one; a value its file refuses keeps the editor on it, showing
+// the field.
 void visFakturor(forms::Application& app)
 {
     app.load<settings::Form6>();
-    app.form<invoicing::Form5>().visSisteDokument();
+    auto& editor = app.form<invoicing::Form5>();
+    if (editor.Data1.writeBeforeLeaving())
+        editor.visSisteDokument();
 }
 
 void visOffert(forms::Application& app)
 {
     if (!app.mayUnloadAll({"Form5", "Form8", "Form2005", "Form1001"}))
+        return;
+    if (app.isLoaded<quotes::Form3005>() && !app.form<quotes::Form3005>().Data1.writeBeforeLeaving())
         return;
     app.load<settings::Form6>();
     closeWindows(app, {"Form5", "Form8", "Form2005", "Form1001"});

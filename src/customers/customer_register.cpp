@@ -490,8 +490,8 @@ void Form8::a_DblClick(int index)
         }
         forms::Application& program = app();
         auto& editor = program.show<invoicing::Form5>();
-        if (!editor.hentDokument(number))
-            return;
+        if (!editor.Data1.writeBeforeLeaving() || !editor.hentDokument(number))
+            return;     // the editor shows what its document cannot keep, or stays where it was
         unload();
         program.unloadByName("Form16");
     });

@@ -139,6 +139,10 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
         l->setVisible(false);
     Data1.setVisible(false);
     Data2.setVisible(false);
+    // Form_Unload writes both records and tells a refusal by its field;
+    // the close goes on.
+    Data1.setWrittenByUnloadHandler(true);
+    Data2.setWrittenByUnloadHandler(true);
 
     // The search field is first in the tab order: it has the focus when the
     // window opens.

@@ -1,19 +1,25 @@
 // Closing the main menu, or leaving it through "Backup" or "Avsluta", while
-// a field of the company settings holds more than its field can store: the
-// action stops, the field-too-long notice names the field, and nothing the
-// user typed is lost.
+// a field of the company settings holds more than its field can store, and
+// the menu's buttons that close or move a window whose record holds a value
+// its file refuses: the action stops, the notice names the field, and
+// nothing the user typed is lost.
 #include "menu_fixture.h"
 
 #include "backup/backup_window.h"
+#include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/field_too_long_notice.h"
+#include "messages/number_only_notices.h"
+#include "quotes/quote_editor.h"
 #include "settings/settings_window.h"
 #include "support/file_helpers.h"
 
 #include <sqlite3.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace zk;
 using app::Form9;
@@ -152,39 +158,130 @@ TEST_F(RefusedClose, BackupAndAvslutaStopAtTheTooLongFieldWithAWindowOnTheScreen
     }
 }
 
-// The menu's buttons that close the editors first: a record that cannot be
-// written is told in Swedish, and no error is left for the program's last
-// resort. (The editor itself keeps no refused value from closing.)
-TEST_F(RefusedClose, AButtonThatClosesTheEditorTellsARecordThatCannotBeWritten)
+// Another window's action that would close a window or move its record
+// away, or the window's own "Tillbaka", while it holds a value its file
+// refuses: the action stops with nothing closed or moved, the window comes
+// to the front with the notice of the field (the excess of a text selected,
+// or the whole of a text that must be a number; the quote editor, closed,
+// shows its own notice), and nothing is dropped or left for the program's
+// last resort. Once the value fits, the same action
+// goes on and the value is stored.
+TEST_F(RefusedClose, AnotherWindowsActionStopsAtAValueTheFileRefuses)
 {
-    struct Case {
-        const char* button;
-        forms::CommandButton Form9::*press;
+    struct Field {
+        const char* what;
+        std::function<forms::TextBox&()> open;   // the window shown, the field returned
+        std::string refused, fits;
+        std::function<void()> expectNotice;
+        int selStart;
+        const char* file;       // where the value that fits is stored:
+        const char* query;      // the field of the window's record
     };
-    const Case cases[] = {{"Mitt Företag", &Form9::Command5}, {"Offert", &Form9::Command14}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        struct Listener : forms::Observer {
-            int uncaught = 0;
-            void uncaughtError(const std::exception&) override { ++uncaught; }
-        } listener;
-        app.addObserver(&listener);
-        auto& menu = openMenu();
-        user.click(menu.Command1);
-        ASSERT_TRUE(app.isLoaded<invoicing::Form5>());
-        app.dispatch([&] { app.form<invoicing::Form5>().d[14].setText("12-3-"); });
-        dialogs->messages.clear();
-        user.click(menu.*c.press);
-        app.removeObserver(&listener);
-        EXPECT_EQ(listener.uncaught, 0);
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, "Fältet kan bara innehålla tal.");
-        EXPECT_FALSE(app.isLoaded<invoicing::Form5>());
-        app.dispatch([&] {
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
+    auto lineCellNotice = [&] {
+        ASSERT_TRUE(shown("FormMsgF53b"));
+        EXPECT_EQ(app.form<messages::FormMsgF53b>().Label3.caption(), "5-d");
+        EXPECT_EQ(app.form<messages::FormMsgF53b>().Label4.caption(), "14");
+    };
+    const Field fields[] = {
+        {"a quantity of the open invoice that is no number",
+         [&]() -> forms::TextBox& {
+             user.click(app.form<Form9>().Command1);
+             return app.form<invoicing::Form5>().d[14];
+         },
+         "12-3-", "12", lineCellNotice, 0, "fakt.mdb", "SELECT d14 FROM fakt ORDER BY rowid DESC LIMIT 1"},
+        {"a post code of the open invoice over its limit",
+         [&]() -> forms::TextBox& {
+             user.click(app.form<Form9>().Command1);
+             return app.form<invoicing::Form5>().Text4;
+         },
+         "123 45 678 9", "123 45", [&] { expectNoticeFor("Postnr", 10, 12); }, 10, "fakt.mdb",
+         "SELECT Postnr FROM fakt ORDER BY rowid DESC LIMIT 1"},
+        {"a post code of the open quote over its limit",
+         [&]() -> forms::TextBox& {
+             user.click(app.form<Form9>().Command14);
+             return app.form<quotes::Form3005>().Text4;
+         },
+         "123 45 678 9", "753 20", [&] { expectNoticeFor("Postnr", 10, 12); }, 10, "Tilbud.mdb",
+         "SELECT Postnr FROM fakt ORDER BY rowid DESC LIMIT 1"},
+        {"a customer's address over its limit",
+         [&]() -> forms::TextBox& {
+             user.click(app.form<Form9>().Command4);
+             return app.form<customers::Form8>().Text2;
+         },
+         std::string(31, 'a'), "Ängsvägen 7", [&] { expectNoticeFor("Adress", 30, 31); }, 30, "kunder.mdb",
+         "SELECT Adr1 FROM Kunde ORDER BY rowid LIMIT 1"},
+    };
+    struct Action {
+        const char* what;
+        forms::CommandButton Form9::*press;
+        std::set<std::string> fields;     // the fields it leaves
+    };
+    const Action actions[] = {
+        {"Fakturor", &Form9::Command1, {"a quantity of the open invoice that is no number",
+                                        "a post code of the open invoice over its limit"}},
+        {"Mitt Företag", &Form9::Command5, {"a quantity of the open invoice that is no number",
+                                            "a customer's address over its limit"}},
+        {"Offert", &Form9::Command14, {"a quantity of the open invoice that is no number",
+                                       "a customer's address over its limit",
+                                       "a post code of the open quote over its limit"}},
+        {"Medlems Fakturering", &Form9::Command13, {"a post code of the open quote over its limit"}},
+    };
+    struct Listener : forms::Observer {
+        int uncaught = 0;
+        void uncaughtError(const std::exception&) override { ++uncaught; }
+    } listener;
+    app.addObserver(&listener);
+    for (const Action& a : actions) {
+        for (const Field& f : fields) {
+            if (!a.fields.count(f.what))
+                continue;
+            SCOPED_TRACE(std::string(f.what) + ", " + a.what);
+            auto& menu = openMenu();
+            forms::TextBox& box = f.open();
+            forms::Form& window = box.form();
+            const std::string name = window.name();
+            app.dispatch([&] { box.setText(f.refused); });
+            const std::string number = name == "Form5" ? app.form<invoicing::Form5>().Text8.text() : "";
+            dialogs->messages.clear();
+            user.click(menu.*a.press);
+
+            EXPECT_EQ(listener.uncaught, 0);
+            EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+            ASSERT_NE(app.findLoaded(name), nullptr) << "the window stayed open";
+            EXPECT_TRUE(window.visible());
+            EXPECT_EQ(box.text(), f.refused);
+            if (name == "Form3005" && a.press == &Form9::Command13) {
+                // Closed, the quote editor tells it with its own notice of
+                // a quote that cannot be written.
+                EXPECT_TRUE(shown("FormMsgF5"));
+            } else {
+                EXPECT_EQ(box.selStart(), f.selStart);
+                f.expectNotice();
+            }
+            EXPECT_FALSE(shown("Form6")) << "the settings did not open";
+            if (name != "Form3005")
+                EXPECT_FALSE(loaded("Form3005")) << "the quotes did not open";
+            if (!number.empty())
+                EXPECT_EQ(app.form<invoicing::Form5>().Text8.text(), number) << "still on its document";
+
+            app.dispatch([&] {
+                for (const char* notice : {"FormMsgF5", "FormMsgF53", "FormMsgF53b"})
+                    app.unloadByName(notice);
+                box.setText(f.fits);
+            });
+            user.click(menu.*a.press);
+            EXPECT_EQ(listener.uncaught, 0);
+            data::closeAll();
+            const auto rows = data::openWindowsPath(std::string("C:\\Tavrino\\") + f.file)->query(f.query);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(data::displayText(rows[0][0]), f.fits);
+            app.dispatch([&] {
+                for (forms::Form* w : app.loadedForms())
+                    app.unloadForm(*w);
+            });
+        }
     }
+    app.removeObserver(&listener);
 }
 
 } // namespace

@@ -203,26 +203,13 @@ class Watch : public forms::Observer {
 public:
     struct Uncaught {
         std::string what;
-        int number = 0;        // of a RuntimeError, else 0
         std::string closing;   // the window that closed last in the event
     };
     void formUnloaded(forms::Form& f) override { closing = f.name(); }
-    void uncaughtError(const std::exception& e) override
-    {
-        const auto* r = dynamic_cast<const RuntimeError*>(&e);
-        errors.push_back({e.what(), r ? r->number() : 0, closing});
-    }
+    void uncaughtError(const std::exception& e) override { errors.push_back({e.what(), closing}); }
     std::vector<Uncaught> errors;
     std::string closing;
 };
-
-// A value its file refuses (too long, not a number, too large, empty where
-// required, a second of a unique key).
-bool isRefusedValue(int number)
-{
-    return number == err::FieldTooSmall || number == err::DataTypeConversion || number == err::TypeMismatch ||
-           number == err::Overflow || number == err::RequiredField || number == err::DuplicateValue;
-}
 
 // The user can act on a control that is visible and enabled, inside
 // visible containers, on a window on the screen.
@@ -602,30 +589,21 @@ void Session::perform(const Event& e)
 // Faults found by the walk in windows that others are mending. Each is
 // counted and shown, and the walk goes on past it as a user would; any other
 // failure stops the walk. Remove a line here once its windows are mended:
-//   - a value its file refuses is dropped when another window's action
-//     closes its window or moves its record, and the error reaches the
-//     program's last resort (the window should refuse and name the field,
-//     as the settings window does: Form6::Form_QueryUnload);
 //   - hidden windows that hold shared records (the settings window loaded
 //     by "Lagerstyrning", the customer register that document saves update)
 //     stay loaded after the last window on the screen has closed, so the
 //     program runs on with nothing to reach.
 constexpr const char* kHiddenOnly = "hidden windows outlive the last window on the screen";
-// Windows mended of the first kind: a refused value as one of them closes
-// fails the walk.
-const std::set<std::string> kKeepRefusedValues = {"Form6"};
 // The windows other windows load hidden to hold shared records.
 const std::set<std::string> kHolders = {"Form4001", "Form5", "Form6", "Form8"};
 
 std::optional<Failure> Session::check(std::size_t after)
 {
-    for (const Watch::Uncaught& u : watch_.errors) {
-        const std::string where = u.closing.empty() ? "" : " as " + u.closing + " closes";
-        if (!isRefusedValue(u.number) || kKeepRefusedValues.count(u.closing))
-            return Failure{"an error no handler caught", u.what + where, after};
-        ++known_["a refused value reaches the program's last resort" + where];
+    if (!watch_.errors.empty()) {
+        const Watch::Uncaught& u = watch_.errors.front();
+        return Failure{"an error no handler caught", u.what + (u.closing.empty() ? "" : " as " + u.closing + " closes"),
+                       after};
     }
-    watch_.errors.clear();
     for (; messagesSeen_ < dialogs_->shown.size(); ++messagesSeen_) {
         const std::string& m = dialogs_->shown[messagesSeen_];
         if (looksEnglish(m) || namesAMachinePath(m))

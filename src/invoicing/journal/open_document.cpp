@@ -10,6 +10,8 @@ namespace zk::invoicing {
 bool visDokument(forms::Application& app, std::int32_t number)
 {
     auto& editor = app.show<Form5>();
+    if (!editor.Data1.writeBeforeLeaving())
+        return false;   // the editor shows the field its document cannot keep
     if (editor.hentDokument(number))
         return true;
     messages::showMsgF52(app, "Fakturanumret finns inte",

@@ -8,7 +8,9 @@
 // The editor is shown first (loaded when it is not), then brought to the
 // document, in editing, with its sums recomputed; nothing is saved. A
 // number that no document carries is told to the user in FormMsgF52, and
-// the editor stays on the document it showed.
+// the editor stays on the document it showed. A document open in the
+// editor whose changes its file refuses is not left: the editor shows the
+// field with its notice, and false is returned.
 #pragma once
 
 #include "platform/forms/application.h"
@@ -17,8 +19,8 @@
 
 namespace zk::invoicing {
 
-// Returns whether the document was found. Raises when the editor cannot
-// read its table or write the document it leaves.
+// Returns whether the document was found and opened. Raises when the
+// editor cannot read its table or write the document it leaves.
 bool visDokument(forms::Application& app, std::int32_t number);
 
 } // namespace zk::invoicing

@@ -118,6 +118,11 @@ void Form40::Command1_Click()
         Option4.setValue(true);
     if (!fieldsPassRunTests())
         return;
+    // The run takes the editor through the documents: the one open there is
+    // written first, and a value its file refuses stops the run before it
+    // starts, with the editor showing the field.
+    if (app().isLoaded<Form5>() && !app().form<Form5>().Data1.writeBeforeLeaving())
+        return;
     const std::string kind = Option1.value() ? "1" : Option2.value() ? "2" : Option3.value() ? "3" : "";
     // Settings that choose no page layout print nothing: said before the
     // printer dialog, and nothing is changed.

@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/system/errors.h"
 #include "platform/system/paths.h"
+#include "platform/system/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,29 +150,83 @@ void DataControl::beforeFormUnload(bool byUser)
 {
     if (!rs_)
         return;
-    // A record deleted since it was shown (by another window) has nothing
-    // left to write to: its edits go with it, and nothing is reported.
-    auto write = [this] {
-        try {
-            writePending(*rs_, action::Unload);
-        } catch (const RuntimeError& e) {
-            if (e.number() != err::NoCurrentRecord)
-                throw;
-            dropChanges();
-        }
-    };
     // A refused write drops the changes; the window closes all the same.
+    // (A record deleted since by another window has nothing left to write
+    // to: its edits go with it, and nothing is reported; writePending.)
     if (byUser) {
-        if (!userAction(write))
+        if (!userAction([&] { writePending(*rs_, action::Unload); }))
             dropChanges();
     } else {
         try {
-            write();
+            writePending(*rs_, action::Unload);
         } catch (...) {
             dropChanges();
             throw;
         }
     }
+}
+
+bool DataControl::mayUnloadForm()
+{
+    if (writtenByUnloadHandler_)
+        return true;
+    try {
+        return writeBeforeLeaving();
+    } catch (const RuntimeError&) {
+        // Not a value of the user's: the close writes again and reports it.
+        return true;
+    }
+}
+
+bool DataControl::writeBeforeLeaving()
+{
+    if (!rs_)
+        return true;
+    const bool editing = rs_->editMode() != EditMode::None;
+    try {
+        writePending(*rs_, action::Unload);
+    } catch (const RuntimeError& e) {
+        if (!isRefusedValue(e.number()))
+            throw;
+        reportRefused(e);
+        return false;
+    }
+    if (editing && rs_->editMode() == EditMode::None && rs_->hasCurrent()) {
+        Unobserved quiet(*rs_, this);
+        rs_->edit();
+    }
+    return true;
+}
+
+void DataControl::reportRefused(const RuntimeError& e)
+{
+    forms::Form& window = form();
+    window.show();
+    forms::TextBox* box = nullptr;
+    for (forms::Control* c : bound_) {
+        if (c->kind() == forms::ControlKind::TextBox && text::lower(c->binding()->field) == text::lower(e.field())) {
+            box = static_cast<forms::TextBox*>(c);
+            break;
+        }
+    }
+    if (box && box->canTakeFocusNow()) {
+        int from = 0;
+        if (e.number() == err::FieldTooSmall && rs_) {
+            for (const FieldInfo& f : rs_->fields())
+                if (text::lower(f.name) == text::lower(e.field()))
+                    from = f.size;
+        }
+        box->setSelStart(from);
+        box->setSelLength(text::length(box->text()));
+        box->setFocus();
+        box->LostFocus();
+        if (app().activeForm() != &window)
+            return;     // the window's check of the box told the user
+    }
+    int response = 1;
+    Error(e.number(), response);
+    if (response != 0)
+        app().msgBox(messageFor(e.number()));
 }
 
 void DataControl::reread()
@@ -212,7 +267,15 @@ void DataControl::writePending(Recordset& rs, int action)
         dropChanges();
         return;
     }
-    writeBound(rs);
+    try {
+        writeBound(rs);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::NoCurrentRecord)
+            throw;
+        // Deleted meanwhile by another window or program: as with a record
+        // deleted here, there is nothing left to write to.
+        dropChanges();
+    }
 }
 
 void DataControl::writeBound(Recordset& rs)

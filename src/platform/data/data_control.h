@@ -7,6 +7,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/forms/control.h"
+#include "platform/system/errors.h"
 
 #include <memory>
 #include <string>
@@ -86,8 +87,28 @@ public:
     bool gridSetCell(int row, int col, const std::string& value) override;
     void gridDeleteRow(int row) override;
 
+    // Writes the record as it stands before code of another window moves
+    // it or closes its window. True when it is written (or had nothing to
+    // write), and a record that was being edited stays in editing. False
+    // when its file refuses a value: nothing is dropped, and the user is
+    // told (reportRefused). Any other failure raises.
+    bool writeBeforeLeaving();
+    // Tells the user of a value of this control's record that its file
+    // refused: the window comes to the front, the focus goes to the box of
+    // the field with the refused part selected (what lies beyond the
+    // field's size, or the whole text), and the window's own check of that
+    // box runs as when the focus leaves it. When that check says nothing,
+    // the control's Error event and message follow, as for a user's action.
+    void reportRefused(const RuntimeError& e);
+
     void afterFormLoad() override;
     void beforeFormUnload(bool byUser) override;
+    // A close by program code writes the record first; a value its file
+    // refuses keeps the window open (writeBeforeLeaving).
+    bool mayUnloadForm() override;
+    // For a window whose Unload handler writes this record itself and
+    // tells a refusal there: its close goes on whatever the record holds.
+    void setWrittenByUnloadHandler(bool v) { writtenByUnloadHandler_ = v; }
 
     // The control's own message for a data error (one Swedish text per
     // class of failure), shown in the message box with the app title.
@@ -103,6 +124,7 @@ private:
 
     void open();
     // Validate, then the changed bound fields written; raises when refused.
+    // A record deleted meanwhile elsewhere is left without writing.
     void writePending(Recordset& rs, int action);
     void writeBound(Recordset& rs);
     void dropChanges();
@@ -135,6 +157,7 @@ private:
     bool refilling_ = true;                    // recordChanged refills the bound controls
     int leaving_ = -1;                         // the action of the record left, until recordChanged
     std::uint64_t gridGeneration_ = 0;         // the file's opening the grids were last shown from
+    bool writtenByUnloadHandler_ = false;
 };
 
 // Every data control of the loaded windows reads its file again (reread);

@@ -145,7 +145,17 @@ bool Application::mayUnload(Form& f, bool byUser)
         return true;
     bool cancel = false;
     f.Form_QueryUnload(cancel, byUser);
-    return !cancel;
+    if (cancel)
+        return false;
+    if (byUser || !f.loaded())
+        return true;
+    // Copy: a control that refuses shows its window and moves the focus.
+    std::vector<Control*> controls = f.controls();
+    for (Control* c : controls) {
+        if (!c->mayUnloadForm())
+            return false;
+    }
+    return true;
 }
 
 bool Application::mayUnloadAll(const std::vector<std::string>& names)

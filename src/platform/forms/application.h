@@ -87,12 +87,14 @@ public:
 
     void showForm(Form& f);
     void hideForm(Form& f);
-    // Closes a loaded window unless its QueryUnload refuses; false when the
+    // Closes a loaded window unless it refuses (mayUnload); false when the
     // window stays open.
     bool unloadForm(Form& f, bool byUser = false);
-    // Asks a window whether it may close now (its QueryUnload), without
-    // closing it; a window that is not loaded may. A window that refuses
-    // has told the user why.
+    // Asks a window whether it may close now, without closing it: its
+    // QueryUnload and, for a close other than by its close box, its
+    // controls (a data control writes its record then, and refuses when
+    // its file refuses a value of it). A window that is not loaded may. A
+    // window that refuses has told the user why.
     bool mayUnload(Form& f, bool byUser = false);
     // The same for the loaded windows among names, in their order; stops at
     // the first that refuses. An action that closes several windows asks

@@ -75,4 +75,11 @@ std::string storageFailureText(int errorNumber)
     }
 }
 
+bool isRefusedValue(int errorNumber)
+{
+    return errorNumber == err::FieldTooSmall || errorNumber == err::DataTypeConversion ||
+           errorNumber == err::TypeMismatch || errorNumber == err::Overflow || errorNumber == err::RequiredField ||
+           errorNumber == err::DuplicateValue;
+}
+
 } // namespace zk

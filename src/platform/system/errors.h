@@ -66,6 +66,10 @@ std::string userMessage(const std::exception& e);
 // must be told about as they are (a full disk, a folder or file that cannot
 // be written, a file that cannot be read); "" for every other error.
 std::string storageFailureText(int errorNumber);
+// Whether the error is a value its file refuses: a text too long, not a
+// number, a number too large, an empty required field, a second of a unique
+// key.
+bool isRefusedValue(int errorNumber);
 
 // Runs each step in turn; a step that fails with a RuntimeError (or any
 // std::exception) is skipped and the next one runs.

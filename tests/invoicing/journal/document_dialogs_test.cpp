@@ -7,7 +7,10 @@
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/document_dialogs.h"
+#include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+
+#include <functional>
 
 using namespace zk;
 using invoicing::Form16;
@@ -117,6 +120,50 @@ TEST_F(DocumentDialogs, ADoubleClickOnTheRegistersNumberClosesTheWindowToo)
     user.dblClick(reg.a[0]);
     EXPECT_FALSE(app.isLoaded<Form16>());
     EXPECT_EQ(app.form<invoicing::Form5>().Text8.text(), "1");
+}
+
+// The document open in the editor is written before the editor goes to
+// another one; a value its file refuses keeps the editor on it with the
+// notice of the field, the way there left open, and nothing typed is lost.
+TEST_F(DocumentDialogs, TheOpenDocumentIsWrittenFirstAndARefusedValueKeepsTheEditorOnIt)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> go;    // to document 1, with Form16 open
+    };
+    const Case cases[] = {
+        {"Gå till Faktura", [&] {
+             app.form<Form16>().Text1.setText("1");
+             user.click(app.form<Form16>().Command1);
+         }},
+        {"the register's list", [&] { user.dblClick(app.form<customers::Form8>().a[0]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        app.dispatch([&] { app::visFakturor(app); });
+        auto& editor = app.form<invoicing::Form5>();
+        ASSERT_EQ(editor.Text8.text(), "4");
+        openGoTo();
+        app.dispatch([&] { editor.Text4.setText("123 45 678 9"); });
+        c.go();
+        EXPECT_EQ(editor.Text8.text(), "4") << "still on its document";
+        EXPECT_EQ(editor.Text4.text(), "123 45 678 9");
+        EXPECT_EQ(editor.Text4.selStart(), 10);
+        auto& notice = app.form<messages::FormMsgF53>();
+        EXPECT_TRUE(notice.visible());
+        EXPECT_EQ(notice.Label7.caption(), "Fältet Postnr kan ha 10 tecken inkl. mellanslag.");
+        EXPECT_TRUE(app.isLoaded<Form16>());
+
+        app.dispatch([&] {
+            app.unload<messages::FormMsgF53>();
+            editor.Text4.setText("123 45");
+        });
+        c.go();
+        EXPECT_EQ(editor.Text8.text(), "1");
+        EXPECT_EQ(stored(4, "Postnr"), "123 45");
+        EXPECT_FALSE(app.isLoaded<Form16>());
+        app.dispatch([&] { app.unload<invoicing::Form5>(); });
+    }
 }
 
 // ------------------------------------------------------------- Form4000

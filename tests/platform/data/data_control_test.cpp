@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace zk::test {
@@ -429,9 +431,147 @@ TEST_F(DataControlTest, ARefusedWriteAtCloseIsReportedAndTheWindowStillCloses)
     }
 }
 
-TEST_F(DataControlTest, ARefusedWriteAtAProgramsUnloadRaisesAndTheWindowCloses)
+// Closed by program code (another window's action, or a button of its own),
+// a window whose record its file refuses stays open and shows where: it
+// comes to the front, the box of the field gets the focus with the refused
+// part selected, and the window's own check of that box tells the user;
+// where the window has no such check (or the field no box), the control's
+// Error event and message do. Nothing typed is dropped, and once the value
+// fits the same close goes through and writes it.
+TEST_F(DataControlTest, AValueItsFileRefusesKeepsTheWindowOpenWhenCodeClosesIt)
+{
+    class Notice : public forms::Form {
+    public:
+        explicit Notice(forms::Application& a) : Form(a, "Notice") {}
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TestForm&)> type;
+        std::function<void(TestForm&)> mend;
+        int error;
+        forms::TextBox* (*box)(TestForm&);
+        int selStart, selLength;
+        bool ownCheck;   // the box's LostFocus tells the user
+    };
+    const Case cases[] = {
+        {"a name longer than its field", [](TestForm& f) { f.Text1.setText("Zebra " + std::string(20, 'z')); },
+         [](TestForm& f) { f.Text1.setText("Zebra"); }, err::FieldTooSmall, [](TestForm& f) { return &f.Text1; },
+         20, 6, true},
+        {"a price that is no number", [](TestForm& f) { f.Text3.setText("tio"); },
+         [](TestForm& f) { f.Text3.setText("10"); }, err::DataTypeConversion, [](TestForm& f) { return &f.Text3; },
+         0, 3, false},
+        {"a number in a label", [](TestForm& f) { f.Label1.setCaption("x"); },
+         [](TestForm& f) { f.Label1.setCaption("4"); }, err::DataTypeConversion, nullptr, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->messages.clear();
+        TestForm& f = load();                  // loaded hidden, as a holder is
+        Log seen;
+        f.Text1.LostFocus.set([&] {     // the window's length check of the name
+            if (f.Text1.text().size() <= 20)
+                return;
+            seen.push_back("check");
+            app->show<Notice>();
+        });
+        f.Data1.Error.set([&](int number, int&) { seen.push_back("Error " + std::to_string(number)); });
+        c.type(f);
+        f.Text2.setText("444");
+
+        bool closed = true;
+        app->dispatch([&] { closed = app->unloadForm(f); });
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(app->isLoaded<LoadingForm>());
+        EXPECT_TRUE(f.visible()) << "a hidden window shows itself";
+        EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+        EXPECT_EQ(f.Text2.text(), "444") << "nothing is dropped";
+        if (c.box) {
+            forms::TextBox& box = *c.box(f);
+            EXPECT_EQ(box.selStart(), c.selStart);
+            EXPECT_EQ(box.selLength(), c.selLength);
+            EXPECT_EQ(f.activeControl(), &box);
+        }
+        if (c.ownCheck) {
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ(seen.front(), "check");
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), "Error " + std::to_string(c.error)), 0);
+            EXPECT_TRUE(dialogs->messages.empty());
+        } else {
+            EXPECT_EQ(seen, (Log{"Error " + std::to_string(c.error)}));
+            EXPECT_EQ(messages(), (std::vector<std::string>{data::DataControl::messageFor(c.error)}));
+        }
+
+        app->dispatch([&] { app->unload<Notice>(); });
+        c.mend(f);
+        app->dispatch([&] { closed = app->unloadForm(f); });
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        EXPECT_EQ(stored("Zebra", "Tlf"), "444");
+        db->execute("UPDATE Kunde SET Tlf = '111', Antall = 3, Pris = 2.5 WHERE Navn = 'Zebra'");
+    }
+}
+
+// Asked first (mayUnload, as an action that closes several windows asks),
+// the window writes its record and keeps editing it, since another window
+// may still refuse and keep them all open; code that moves the record of
+// another window writes it the same way first.
+TEST_F(DataControlTest, AskingToCloseOrToLeaveWritesTheRecordAndKeepsItInEditing)
 {
     TestForm& f = load();
+    f.Data1.recordset().edit();
+    f.Text2.setText("444");
+    EXPECT_TRUE(app->mayUnload(f));
+    EXPECT_TRUE(app->isLoaded<LoadingForm>());
+    EXPECT_EQ(stored("Zebra", "Tlf"), "444");
+    EXPECT_EQ(f.Data1.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_TRUE(app->mayUnload(f, true)) << "the close box asks no control";
+
+    f.Text2.setText("555");
+    EXPECT_TRUE(f.Data1.writeBeforeLeaving());
+    EXPECT_EQ(stored("Zebra", "Tlf"), "555");
+    EXPECT_EQ(f.Data1.recordset().editMode(), data::EditMode::Edit);
+
+    f.Text3.setText("mycket");
+    EXPECT_FALSE(f.Data1.writeBeforeLeaving());
+    EXPECT_EQ(f.Text3.text(), "mycket");
+    EXPECT_EQ(f.Text1.text(), "Zebra") << "still on its record";
+    EXPECT_EQ(messages(), (std::vector<std::string>{data::DataControl::messageFor(err::DataTypeConversion)}));
+}
+
+// A record deleted meanwhile by another window or program has nothing left
+// to write to: leaving it, or closing its window, writes nothing and raises
+// nothing, as for a record deleted through the control itself.
+TEST_F(DataControlTest, ARecordDeletedElsewhereIsLeftWithoutWriting)
+{
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "moved away");
+        db->execute("INSERT INTO Kunde (Navn, Tlf) VALUES ('Mango', '111')");
+        TestForm& f = load();
+        f.Data1.recordset().findFirst(Criteria("Navn", "=", std::string("Mango")));
+        f.Text2.setText("444");
+        data::Recordset other(db, "Kunde");
+        other.findFirst(Criteria("Navn", "=", std::string("Mango")));
+        other.remove();
+        if (close) {
+            EXPECT_EQ(errorOf([&] { app->unloadForm(f); }), 0);
+            EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        } else {
+            EXPECT_EQ(errorOf([&] { f.Data1.moveFirst(); }), 0);
+            EXPECT_EQ(f.Text1.text(), "Zebra");
+            app->unloadForm(f);
+        }
+        EXPECT_EQ(stored("Mango", "Tlf"), "<none>");
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+// A window whose Unload handler writes the record itself keeps the close
+// going: a refusal left for the data control raises to the code that closed
+// it, and the window is closed.
+TEST_F(DataControlTest, ARecordWrittenByTheUnloadHandlerLetsTheCloseGoOn)
+{
+    TestForm& f = load();
+    f.Data1.setWrittenByUnloadHandler(true);
     f.Label1.setCaption("x");
     EXPECT_EQ(errorOf([&] { app->unloadForm(f); }), err::DataTypeConversion);
     EXPECT_FALSE(app->isLoaded<LoadingForm>());
