@@ -214,6 +214,7 @@ TEST_F(TooLongNotice, ClosedWindowIsNeitherTouchedNorLoaded)
 
 TEST_F(TooLongNotice, HiddenWindowKeepsTheSelectionButGetsNoFocus)
 {
+    app.show<test::OtherWindow>();
     auto& settings = app.show<test::Settings>();
     settings.Text14.setText(std::string(60, 'x'));
     report("x", 60, "6-14");

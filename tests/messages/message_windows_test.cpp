@@ -153,6 +153,7 @@ TEST_F(Notices, FocusCodeWithoutAShownEditorOnlyCloses)
         {"5-d", false, false, "a quantity code without the editor"},
         {"", true, true, "no code"},
     };
+    app.show<test::OtherWindow>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         if (c.editorLoaded) {

@@ -130,6 +130,7 @@ TEST_F(NumberOnly, ClosedEditorIsNotLoadedAgain)
 
 TEST_F(NumberOnly, HiddenEditorGetsTheSelectionButNotTheFocus)
 {
+    app.show<test::OtherWindow>();
     auto& editor = app.show<test::InvoiceEditor>();
     editor.a[0].setText("25%");
     report<FormMsgF53b>("5-a", 0);

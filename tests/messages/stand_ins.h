@@ -109,6 +109,13 @@ public:
     explicit TimeSettings(forms::Application& app) : OneBoxWindow(app, "Form106", "Text4") {}
 };
 
+// A window that stays on the screen while a test hides the one it works
+// on: the program ends when the last window shown goes.
+class OtherWindow : public StandIn {
+public:
+    explicit OtherWindow(forms::Application& app) : StandIn(app, "Other") {}
+};
+
 // An application with scripted dialogs, a driver, and the wide screen the
 // windows are centred on.
 class WindowsTest : public ::testing::Test {

@@ -340,7 +340,6 @@ public:
             out += " " + f->name() + (f->visible() ? "" : "(hidden)");
         return out;
     }
-    const std::map<std::string, int>& knownFaults() const { return known_; }
     const std::set<std::string>& windowsShown() const { return shown_; }
 
     Event next(std::mt19937_64& rng);
@@ -382,7 +381,6 @@ private:
     std::size_t messagesSeen_ = 0;
     std::set<std::string> shown_;
     std::map<fs::path, std::pair<fs::file_time_type, std::uintmax_t>> checked_;
-    std::map<std::string, int> known_;
 };
 
 Event Session::next(std::mt19937_64& rng)
@@ -586,17 +584,6 @@ void Session::perform(const Event& e)
     }
 }
 
-// Faults found by the walk in windows that others are mending. Each is
-// counted and shown, and the walk goes on past it as a user would; any other
-// failure stops the walk. Remove a line here once its windows are mended:
-//   - hidden windows that hold shared records (the settings window loaded
-//     by "Lagerstyrning", the customer register that document saves update)
-//     stay loaded after the last window on the screen has closed, so the
-//     program runs on with nothing to reach.
-constexpr const char* kHiddenOnly = "hidden windows outlive the last window on the screen";
-// The windows other windows load hidden to hold shared records.
-const std::set<std::string> kHolders = {"Form4001", "Form5", "Form6", "Form8"};
-
 std::optional<Failure> Session::check(std::size_t after)
 {
     if (!watch_.errors.empty()) {
@@ -621,18 +608,9 @@ std::optional<Failure> Session::check(std::size_t after)
     }
     if (app_.running() && app_.shownForms().empty()) {
         std::string hidden;
-        bool holdersOnly = true;
-        for (forms::Form* f : app_.loadedForms()) {
-            hidden += (hidden.empty() ? "" : ", ") + f->name();
-            holdersOnly = holdersOnly && kHolders.count(f->name()) != 0;
-        }
-        if (!holdersOnly)
-            return Failure{"the program runs without a window on the screen", "loaded hidden: " + hidden, after};
-        // The user, seeing nothing, ends the program and starts it again.
-        ++known_[kHiddenOnly];
         for (forms::Form* f : app_.loadedForms())
-            app_.dispatch([&] { app_.unloadForm(*f); });
-        watch_.errors.clear();
+            hidden += (hidden.empty() ? "" : ", ") + f->name();
+        return Failure{"the program runs without a window on the screen", "loaded hidden: " + hidden, after};
     }
     for (forms::Form* f : app_.loadedForms())
         if (!forms::registeredWindow(std::type_index(typeid(*f))))
@@ -771,7 +749,6 @@ Walk walk(std::uint64_t seed, std::size_t events, double seconds)
     if (!w.failure)
         w.failure = session.checkFiles(w.events.size());
     w.windowsShown = session.windowsShown();
-    w.knownFaults = session.knownFaults();
     return w;
 }
 

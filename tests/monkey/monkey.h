@@ -29,7 +29,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -79,9 +78,6 @@ struct Walk {
     std::vector<Event> events;
     std::optional<Failure> failure;
     std::set<std::string> windowsShown;
-    // Faults already known and being mended elsewhere (monkey.cpp lists
-    // them), with how often the walk met each; the walk goes on past them.
-    std::map<std::string, int> knownFaults;
 };
 
 // A walk of at most `events` events, stopping at the first failure or

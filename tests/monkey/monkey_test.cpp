@@ -30,8 +30,6 @@ void walkAndReport(std::uint64_t seed, std::size_t events, double seconds, doubl
     monkey::Walk w = monkey::walk(seed, events, seconds);
     std::cout << "seed " << seed << ": " << w.events.size() << " events, " << w.windowsShown.size()
               << " windows shown\n";
-    for (const auto& [fault, times] : w.knownFaults)
-        std::cout << "  known fault, " << times << " times: " << fault << "\n";
     if (!w.failure)
         return;
     const auto shortest = monkey::shrink(w.events, *w.failure, shrinkSeconds);
@@ -62,8 +60,6 @@ TEST(Monkey, LongWalk)
         if (!w.windowsShown.count(e.name))
             std::cout << " " << e.name;
     std::cout << std::endl;
-    for (const auto& [fault, times] : w.knownFaults)
-        std::cout << "known fault, " << times << " times: " << fault << "\n";
     if (w.failure)
         FAIL() << monkey::report(seed, *w.failure,
                                  monkey::shrink(w.events, *w.failure,

@@ -199,3 +199,69 @@ TEST_F(StockReceipt, NameAndInformationReportTheirLimitAndTheNoticeSelectsTheExc
         EXPECT_EQ(box.selLength(), 2);
     }
 }
+
+// "Tillbaka" and Esc close the window by its own code: a value its file
+// refuses keeps it open with the field's notice, or with the window's own
+// message where the field has none, and nothing is dropped. Once the value
+// fits the window closes, writing it, and with it the hidden settings that
+// "Lagerstyrning" loaded: no window is left on the screen, and the program
+// ends.
+TEST_F(StockReceipt, TillbakaAndEscStopAtAValueTheFileRefuses)
+{
+    struct Case {
+        const char* what;
+        forms::TextBox Form11::*box;
+        std::string refused, fits;
+        int selStart;
+        bool notice;   // the field's own notice, else the window's message
+    };
+    const Case cases[] = {
+        {"information over its limit", &Form11::Text7, std::string(51, 'z'), "Levereras i kartong", 50, true},
+        {"a price over its field", &Form11::Text3, std::string(16, '1'), "25", 15, false},
+    };
+    for (const Case& c : cases) {
+        for (bool esc : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (esc ? ", Esc" : ", Tillbaka"));
+            auto& w = openStockReceipt();
+            forms::TextBox& box = w.*c.box;
+            app.dispatch([&] { box.setText(c.refused); });
+            dialogs->messages.clear();
+            auto close = [&] {
+                if (esc) {
+                    user.focus(w.Text2);
+                    user.press(forms::key::Escape);
+                } else {
+                    user.click(w.Command2);
+                }
+            };
+            close();
+
+            ASSERT_TRUE(app.isLoaded<Form11>());
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(box.text(), c.refused);
+            EXPECT_EQ(box.selStart(), c.selStart);
+            EXPECT_EQ(w.activeControl(), &box);
+            if (c.notice) {
+                ASSERT_TRUE(shown<messages::FormMsgF53>());
+                EXPECT_EQ(app.form<messages::FormMsgF53>().Label7.caption(),
+                          "Fältet Information kan ha 50 tecken inkl. mellanslag.");
+                EXPECT_TRUE(dialogs->messages.empty());
+            } else {
+                ASSERT_FALSE(dialogs->messages.empty());
+                EXPECT_EQ(dialogs->messages[0].prompt.rfind("Ändringar kan inte sparas.", 0), 0u);
+            }
+            EXPECT_EQ(storedProducts()[0], (Product{"Alfa", "10", "20", "10"}));
+
+            app.dispatch([&] {
+                app.unload<messages::FormMsgF53>();
+                box.setText(c.fits);
+            });
+            close();
+            EXPECT_FALSE(app.running()) << "nothing is left loaded behind the closed window";
+            Product changed{"Alfa", "10", "20", "10"};
+            (c.box == &Form11::Text7 ? changed.informasjon : changed.pris) = c.fits;
+            EXPECT_EQ(storedProducts()[0], changed);
+            setProducts({{"Alfa", "10", "20", "10"}, {"Beta", "1", "2", ""}, {"Gamma", "1", "2", "5"}});
+        }
+    }
+}

@@ -20,6 +20,14 @@
 
 namespace zk::test {
 
+// The window the settings are opened from (the main menu in the program).
+// It stays on the screen, as the menu does, so that hiding the settings
+// does not take away the last window shown and end the program.
+class Opener : public forms::Form {
+public:
+    explicit Opener(forms::Application& app) : Form(app, "Opener") {}
+};
+
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest()
@@ -28,6 +36,7 @@ protected:
         app.setDialogs(dialogs);
         app.screen().dpi = 96;
         app.screen().twipsPerPixel = 15;
+        app.show<Opener>();
     }
     ~SettingsTest() override { data::closeAll(); }
 

@@ -289,9 +289,12 @@ void Application::removeObserver(Observer* o)
 void Application::dispatch(const std::function<void()>& action)
 {
     ++depth_;
+    const bool windowShown = !zOrder_.empty();
     try {
         action();
         runPendingFocusEvents();
+        if (depth_ == 1 && windowShown)
+            endWithoutWindows();
     } catch (const std::exception& e) {
         // An error no handler caught: report it in a short Swedish text and
         // go on, as the program's event loop did. What the engine said, with
@@ -307,6 +310,33 @@ void Application::dispatch(const std::function<void()>& action)
     --depth_;
     if (depth_ == 0)
         freeRetired();
+}
+
+void Application::endWithoutWindows()
+{
+    // A window's close may load another one hidden (a notice putting the
+    // cursor back into its window): each pass closes what is loaded then.
+    // A window whose record could not be written closes all the same (as
+    // it would by program code), and the first such failure is told last.
+    std::exception_ptr failure;
+    for (int pass = 0; pass < 8 && running() && zOrder_.empty(); ++pass) {
+        bool refused = false;
+        for (Form* f : loadedForms()) {
+            if (!zOrder_.empty() || refused)
+                break;
+            try {
+                refused = f->loaded() && !unloadForm(*f);   // it shows itself with the reason
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        runPendingFocusEvents();
+        if (refused)
+            break;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Application::requestFocus(Control& c)

@@ -131,6 +131,10 @@ public:
     // events queued by SetFocus run after it, an uncaught RuntimeError shows
     // in a message box, and retired windows are freed when the outermost
     // action ends. The driver and the front end use it for every input.
+    // The program never runs on without a window on the screen: when the
+    // outermost action takes away the last window shown, the windows still
+    // loaded hidden are closed (their records written), so that the program
+    // ends, unless one of them refuses and shows itself.
     void dispatch(const std::function<void()>& action);
     int dispatchDepth() const { return depth_; }
 
@@ -149,6 +153,7 @@ private:
     void adopt(std::type_index type, std::unique_ptr<Form> f);
     void loadInstance(Form& f);
     void activateNext();
+    void endWithoutWindows();
     void freeRetired();
     void giveFirstFocus(Form& f);
 

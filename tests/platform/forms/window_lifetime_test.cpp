@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,7 @@ TEST_F(WindowLifetime, HidingKeepsStateAndTheProgramEndsWithItsLastWindow)
 
 TEST_F(WindowLifetime, AHandlerThatUnloadsItsOwnWindowRunsOnSafely)
 {
+    app.show<Dialog>();   // stays on the screen
     Main& m = app.show<Main>();
     drive.click(m.Close);
     EXPECT_FALSE(app.isLoaded<Main>());
@@ -242,7 +245,7 @@ TEST(MessageBox, ABoxWithoutTitleCarriesTheApplicationTitle)
 namespace {
 
 // Refuses to close while its text holds something, as a window refuses
-// that would lose what the user typed.
+// that would lose what the user typed; hidden, it shows itself to say so.
 class Guarded : public Form {
 public:
     explicit Guarded(Application& a) : Form(a, "Guarded") {}
@@ -254,6 +257,8 @@ protected:
     {
         asked.push_back(byUser);
         cancel = !Text1.text().empty();
+        if (cancel && !visible())
+            show();
     }
     void Form_Unload() override { g_log.push_back("Guarded.Unload"); }
 };
@@ -292,4 +297,42 @@ TEST_F(WindowLifetime, AskingFirstClosesNothingAndStopsAtTheFirstRefusal)
     EXPECT_TRUE(app.mayUnloadAll({"Main", "Guarded"}));
     EXPECT_TRUE(app.isLoaded<Guarded>()) << "asking closes nothing";
     EXPECT_TRUE(app.mayUnload(app.form<Holder>())) << "a window without a question may close";
+}
+
+// The program never runs on without a window on the screen: the action that
+// takes away the last window shown closes the windows still loaded hidden,
+// and the program ends. A hidden window that refuses shows itself instead.
+TEST_F(WindowLifetime, TheLastWindowShownTakesTheHiddenOnesWithIt)
+{
+    struct Case {
+        const char* how;
+        std::function<void(Main&)> act;
+    };
+    const Case cases[] = {
+        {"the close box", [&](Main& m) { drive.closeByTitleBar(m); }},
+        {"its own button, touching the holder after", [&](Main& m) { drive.click(m.Close); }},
+        {"hidden", [&](Main& m) { app.dispatch([&] { m.hide(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        g_log.clear();
+        app.load<Holder>();
+        Main& m = app.show<Main>();
+        c.act(m);
+        EXPECT_FALSE(app.running());
+        EXPECT_NE(std::find(g_log.begin(), g_log.end(), "Holder.Unload"), g_log.end());
+    }
+
+    app.load<Holder>();
+    app.form<Guarded>().Text1.setText("skrivet");
+    drive.closeByTitleBar(app.show<Main>());
+    EXPECT_TRUE(app.form<Guarded>().visible()) << "it refused and shows itself";
+    EXPECT_FALSE(app.isLoaded<Main>());
+
+    // Code that loads a window hidden while none is shown takes none away.
+    app.form<Guarded>().Text1.setText("");
+    drive.closeByTitleBar(app.form<Guarded>());   // the last window shown again
+    EXPECT_FALSE(app.running());
+    app.dispatch([&] { app.load<Holder>(); });
+    EXPECT_TRUE(app.isLoaded<Holder>());
 }
