@@ -1,14 +1,18 @@
 #include "stock/stock_window.h"
 
 #include "app/main_menu_entry.h"
+#include "app/menu_actions.h"
 #include "backup/support_window.h"
 #include "common/look.h"
 #include "platform/forms/window_registry.h"
-#include "platform/system/errors.h"
 #include "stock/inventory_window.h"
 #include "stock/location.h"
 #include "stock/stock_look.h"
 #include "stock/stock_upgrade.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace zk::stock {
 
@@ -92,10 +96,15 @@ void StockWindow::Form_Load()
 
 void StockWindow::Form_Unload() { app().unload<Form4001>(); }
 
+// A window that would lose what the user typed stops the exit before
+// anything closes, and tells why itself.
 void StockWindow::Command6_Click()
 {
+    forms::Application& program = app();
+    if (!program.mayUnloadAll(std::vector<std::string>(std::begin(kSuiteWindows), std::end(kSuiteWindows))))
+        return;
     unload();
-    closeForExit(app());
+    closeForExit(program);
 }
 
 void StockWindow::Command13_Click()
@@ -136,8 +145,10 @@ void closeStockWindows(forms::Application& app)
 void closeForExit(forms::Application& app)
 {
     closeStockWindows(app);
+    app::WindowCloser closing(app);
     for (const char* name : kSuiteWindows)
-        tryEach([&] { app.unloadByName(name); });
+        closing.close(name);
+    closing.reportFirstFailure();
 }
 
 

@@ -71,8 +71,9 @@ public:
 };
 
 // "Avsluta": closes the stock windows and the suite's windows of the fixed
-// exit list, in its order. The first closes have no failure handling of
-// their own; from the fourth on a close that fails is skipped.
+// exit list, in its order. A window whose record cannot be written does not
+// keep the others open; the first such failure is told in Swedish once all
+// are closed.
 void closeForExit(forms::Application& app);
 
 // Closes the stock window, the holder and the inventory window, in this

@@ -3,12 +3,20 @@
 // inventory window is open on another one.
 #include "stock_fixture.h"
 
+#include "app/menu_actions.h"
 #include "backup/support_window.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "platform/data/data_control.h"
 #include "platform/system/errors.h"
+#include "settings/settings_window.h"
 #include "stock/inventory_dialogs.h"
 #include "stock/stock_upgrade.h"
 #include "stock/transfer_windows.h"
+#include "support/small_disk.h"
+
+#include <functional>
+#include <string>
 
 using namespace zk;
 using stock::Form4001;
@@ -159,13 +167,93 @@ TEST_F(StockWindow, ExitClosesTheListedWindowsGoesOnAfterAFailureAndLeavesOthers
     user.click(app.form<Form4009>().Command6);
     for (const char* gone : {"Form4009", "Form4001", "Form4013", "Form5", "Form6", "FormMsgF52", "Form62"})
         EXPECT_EQ(app.findLoaded(gone), nullptr) << gone;
-    EXPECT_TRUE(dialogs->messages.empty()) << "a failing close is passed over in silence";
+    ASSERT_EQ(dialogs->messages.size(), 1u) << "a failing close is told once the others are closed";
+    EXPECT_EQ(dialogs->messages[0].prompt, data::DataControl::messageFor(err::FileAccess));
     EXPECT_NE(app.findLoaded("FormMsgF10"), nullptr);
     EXPECT_NE(app.findLoaded("FormMsgF64"), nullptr);
     EXPECT_TRUE(app.running()) << "the program ends when the open dialog closes";
     user.click(app.form<stock::FormMsgF64>().Command1);
     app.unloadByName("FormMsgF10");
     EXPECT_FALSE(app.running());
+}
+
+// "Avsluta" asks the windows it closes first: one whose record holds a value
+// its file refuses stops the exit with nothing closed, and shows the notice
+// of the field. Once the value fits, the exit writes it and ends the
+// program.
+TEST_F(StockWindow, ExitStopsAtAValueItsFileRefusesWithNothingClosed)
+{
+    struct Case {
+        const char* what;
+        std::function<forms::TextBox&()> open;
+        std::string refused, fits;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the company's name in the settings",
+         [&]() -> forms::TextBox& {
+             app.dispatch([&] { app.show<settings::Form6>().Data1.recordset().edit(); });
+             return app.form<settings::Form6>().Text14;
+         },
+         std::string(51, 'n'), "Nya Företaget AB", "FormMsgF53"},
+        {"a quantity of the open invoice",
+         [&]() -> forms::TextBox& {
+             app.dispatch([&] { app::visFakturor(app); });
+             return app.form<invoicing::Form5>().d[2];
+         },
+         "två", "2", "FormMsgF53b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openLocation(1);
+        forms::TextBox& box = c.open();
+        forms::Form& window = box.form();
+        const std::string name = window.name();
+        app.dispatch([&] { box.setText(c.refused); });
+        dialogs->messages.clear();
+        user.activate(app.form<Form4009>());
+        user.click(app.form<Form4009>().Command6);
+
+        for (const char* open : {"Form4009", "Form4001", "Form4013"})
+            EXPECT_NE(app.findLoaded(open), nullptr) << open << " is still open";
+        ASSERT_NE(app.findLoaded(name), nullptr) << name << " is still open";
+        EXPECT_TRUE(window.visible());
+        EXPECT_EQ(box.text(), c.refused);
+        EXPECT_NE(app.findLoaded(c.notice), nullptr);
+        EXPECT_TRUE(dialogs->messages.empty());
+
+        app.dispatch([&] {
+            app.unloadByName(c.notice);
+            box.setText(c.fits);
+        });
+        user.activate(app.form<Form4009>());
+        user.click(app.form<Form4009>().Command6);
+        EXPECT_FALSE(app.running());
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
+}
+
+// A settings record that cannot be written when "Avsluta" closes the hidden
+// settings window (a read-only disk) is told in Swedish, never dropped in
+// silence.
+TEST_F(StockWindow, ExitTellsASettingsRecordThatCannotBeWritten)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    showStockWindow();
+    app.dispatch([&] {
+        auto& settings = app.form<settings::Form6>();    // loaded hidden, as the print dialogs load it
+        settings.Data1.recordset().edit();
+        settings.Text14.setText("Nya Företaget AB");
+    });
+    data::closeAll();
+    disk->makeReadOnly();
+    user.click(app.form<Form4009>().Command6);
+    EXPECT_FALSE(app.running());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Det går inte att skriva i mappen.");
+    disk->makeWritable();
 }
 
 TEST_F(StockWindow, TheCloseBoxClosesTheHolderAndLeavesTheInventoryOpen)
