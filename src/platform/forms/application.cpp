@@ -290,23 +290,29 @@ void Application::dispatch(const std::function<void()>& action)
 {
     ++depth_;
     const bool windowShown = !zOrder_.empty();
-    try {
+    // An error no handler caught: report it in a short Swedish text and go
+    // on, as the program's event loop did. What the engine said, with its
+    // paths, goes to standard error only.
+    auto run = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
+            for (Observer* o : observers_)
+                o->uncaughtError(e);
+            try {
+                msgBox(userMessage(e));
+            } catch (...) {
+            }
+        }
+    };
+    run([&] {
         action();
         runPendingFocusEvents();
-        if (depth_ == 1 && windowShown)
-            endWithoutWindows();
-    } catch (const std::exception& e) {
-        // An error no handler caught: report it in a short Swedish text and
-        // go on, as the program's event loop did. What the engine said, with
-        // its paths, goes to standard error only.
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
-        for (Observer* o : observers_)
-            o->uncaughtError(e);
-        try {
-            msgBox(userMessage(e));
-        } catch (...) {
-        }
-    }
+    });
+    // Also after an action that failed part-way.
+    if (depth_ == 1 && windowShown)
+        run([&] { endWithoutWindows(); });
     --depth_;
     if (depth_ == 0)
         freeRetired();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -312,6 +313,14 @@ TEST_F(WindowLifetime, TheLastWindowShownTakesTheHiddenOnesWithIt)
         {"the close box", [&](Main& m) { drive.closeByTitleBar(m); }},
         {"its own button, touching the holder after", [&](Main& m) { drive.click(m.Close); }},
         {"hidden", [&](Main& m) { app.dispatch([&] { m.hide(); }); }},
+        {"its own button, failing after the close",
+         [&](Main& m) {
+             m.Close.Click.set([&m] {
+                 m.unload();
+                 throw std::runtime_error("lost");
+             });
+             drive.click(m.Close);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
