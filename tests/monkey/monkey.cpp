@@ -138,6 +138,17 @@ std::string someText(std::mt19937_64& rng)
 
 // ------------------------------------------------------------ what must hold
 
+// A message may quote what the user typed (a line that could not be read,
+// say): the walk's own texts are taken out before its language is judged.
+std::string withoutTypedTexts(std::string s)
+{
+    for (const std::string& t : textPool())
+        if (t.size() >= 4)
+            for (std::size_t at = s.find(t); at != std::string::npos; at = s.find(t, at))
+                s.erase(at, t.size());
+    return s;
+}
+
 // The program names its data files as drive C's paths ("C:\Tavrino\..."),
 // never by where drive C lies on this machine.
 bool namesAMachinePath(const std::string& s) { return s.find(sys::DriveC::root().string()) != std::string::npos; }
@@ -593,7 +604,7 @@ std::optional<Failure> Session::check(std::size_t after)
     }
     for (; messagesSeen_ < dialogs_->shown.size(); ++messagesSeen_) {
         const std::string& m = dialogs_->shown[messagesSeen_];
-        if (looksEnglish(m) || namesAMachinePath(m))
+        if (looksEnglish(withoutTypedTexts(m)) || namesAMachinePath(m))
             return Failure{"a message box in English or naming a path of this machine", m, after};
     }
     for (forms::Form* f : app_.shownForms()) {
@@ -603,7 +614,7 @@ std::optional<Failure> Session::check(std::size_t after)
             if (c->kind() == ControlKind::Label && !c->binding() && c->visible())
                 texts.push_back(static_cast<forms::Label*>(c)->caption());
         for (const std::string& t : texts)
-            if (looksEnglish(t) || namesAMachinePath(t))
+            if (looksEnglish(withoutTypedTexts(t)) || namesAMachinePath(t))
                 return Failure{"a window in English or naming a path of this machine", f->name() + ": " + t, after};
     }
     if (app_.running() && app_.shownForms().empty()) {
