@@ -18,6 +18,11 @@
 #include <map>
 #include <mutex>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace zk::gui {
 
 ControlView::ControlView(FormWindow& window, forms::Control& control) : control_(&control), window_(window) {}
@@ -136,6 +141,35 @@ Decoded decodeFile(const std::string& path, QSize part)
 
 bool covers(QSize has, QSize wanted) { return has.width() >= wanted.width() && has.height() >= wanted.height(); }
 
+// The CPU the calling thread runs on; -1 where that is not known.
+int currentCpu()
+{
+#ifdef __linux__
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
+// Keeps the calling thread off the given CPU, where the process may use
+// another. A new thread tends to be started on the CPU of the thread that
+// made it: a decoding started by the window thread would then take turns
+// with it instead of running beside it.
+void keepOffCpu(int cpu)
+{
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (cpu < 0 || cpu >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0 ||
+        !CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2)
+        return;
+    CPU_CLR(cpu, &allowed);
+    pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
+#else
+    (void)cpu;
+#endif
+}
+
 // Whether the file is one of the program's own, and its decoding so far.
 bool ownPicture(const std::string& path, std::shared_future<Decoded>& decoding)
 {
@@ -183,7 +217,15 @@ void decodeAhead(const std::string& path, QSize part)
         part = {};
         replaced.push_back(d.result);
     }
-    d = {std::async(std::launch::async, [path, part] { return decodeFile(path, part); }).share(), part};
+    // Decoded beside the window thread, which goes on building the window.
+    const int windowCpu = currentCpu();
+    d = {std::async(std::launch::async,
+                    [path, part, windowCpu] {
+                        keepOffCpu(windowCpu);
+                        return decodeFile(path, part);
+                    })
+             .share(),
+         part};
 }
 
 void finishPreloads()
