@@ -55,10 +55,8 @@ void StockQuestion::answer(bool reduceStock)
     forms::Application& program = app();
     // The question prints the editor's open document; with the editor
     // closed there is none, and no editor is loaded hidden to print one.
-    if (!program.isLoaded<invoicing::Form5>()) {
-        unload();
+    if (!invoicing::editorOrClose(*this))
         return;
-    }
     auto& editor = program.form<invoicing::Form5>();
     try {
         if (steps_.hides)

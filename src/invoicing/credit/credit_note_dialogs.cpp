@@ -170,10 +170,8 @@ void Form72::showStepsThreeAndFour()
 void Form72::Command1_Click()
 {
     forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
-        unload();
+    if (!editorOrClose(*this))
         return;
-    }
     Form5& editor = program.form<Form5>();
     const std::string& documentStatus = editor.Text17.text();
     if (documentStatus != status::Invoice && documentStatus != status::Reminder &&
@@ -213,10 +211,8 @@ void Form74::Form_Load() { centre(250); }
 void Form74::Command1_Click()
 {
     forms::Application& program = app();
-    if (!program.isLoaded<Form5>()) {
-        unload();
+    if (!editorOrClose(*this))
         return;
-    }
     Form5& editor = program.form<Form5>();
     if (!editor.erUtskrevet()) {
         program.show<Form82>();

@@ -92,11 +92,9 @@ void Form73::Form_Load() { centre(250); }
 // "Spara och Skriv Ut": checked, saved with the customer, printed, saved.
 void Form73::Command2_Click()
 {
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     if (refuseBlankName(*this) || refuseCreditNoteStatus(*this))
         return;
     try {
@@ -113,11 +111,9 @@ void Form73::Command2_Click()
 // "Skriv Ut Kopia": a printed credit note once more.
 void Form73::Command1_Click()
 {
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     if (editor->Text17.text() != status::CreditNotePrinted) {
         refuseCreditNoteCopy(app(), "Dvs. status måste vara KF (Kreditfaktura). Om status är KO (Kreditfaktura "
                                       "Order), välj Spara och Skriv Ut.");

@@ -363,4 +363,9 @@ private:
     common::CtrlShortcuts ctrlKeys_;
 };
 
+// The editor a window acts on. A window left open after the editor closed
+// acts on no document and does not load the editor again: it is closed and
+// null returned.
+Form5* editorOrClose(forms::Form& window);
+
 } // namespace zk::invoicing

@@ -78,10 +78,8 @@ void SaveBeforeDialog::choice(forms::CommandButton& button, std::function<void()
     button.Click.set([this, action = std::move(action)] {
         // An editor closed while the dialog stayed open is not loaded again
         // to act on its first document.
-        if (!app().isLoaded<Form5>()) {
-            unload();
+        if (!editorOrClose(*this))
             return;
-        }
         action();
     });
 }
@@ -391,10 +389,8 @@ void Form84::Command1_Click()
 {
     if (Command4.visible())
         return;
-    if (!app().isLoaded<Form5>()) {
-        unload();
+    if (!editorOrClose(*this))
         return;
-    }
     try {
         Form5& editor = app().form<Form5>();
         editor.forkastEndringer();
@@ -412,10 +408,8 @@ void Form84::Command2_Click()
 {
     if (Command4.visible())
         return;
-    if (!app().isLoaded<Form5>()) {
-        unload();
+    if (!editorOrClose(*this))
         return;
-    }
     Form5& editor = app().form<Form5>();
     if (!editor.harNavn()) {
         unload();

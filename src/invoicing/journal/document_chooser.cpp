@@ -97,11 +97,9 @@ void Form23::skrivUt(const char* kind, PerDocumentPrint perDocument)
     forms::Application& program = app();
     // The chooser prints the editor's open document; with the editor closed
     // there is none, and no editor is loaded hidden to print one.
-    Form5* editor = loadedEditor(program);
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     try {
         const double layout = rt::val(program.form<settings::Form6>().Text18.text());
         PrintOutcome outcome = PrintOutcome::Cancelled;

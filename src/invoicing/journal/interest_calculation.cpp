@@ -113,10 +113,8 @@ void Form52::Command1_Click()
     forms::Application& program = app();
     // The line goes into the editor's open document; with the editor closed
     // there is none, and no editor is loaded hidden to take it.
-    if (!program.isLoaded<Form5>()) {
-        unload();
+    if (!editorOrClose(*this))
         return;
-    }
     try {
         const int days = dayCount();
         Text5.setText(interestText());

@@ -125,11 +125,9 @@ void Form80::Form_Load() { centre(250); }
 void Form80::Command2_Click()
 {
     forms::Application& program = app();
-    Form5* loaded = loadedEditor(program);
-    if (!loaded) {
-        unload();
+    Form5* loaded = editorOrClose(*this);
+    if (!loaded)
         return;
-    }
     Form5& editor = *loaded;
     if (refuseBlankName(*this))
         return;
@@ -160,11 +158,9 @@ void Form80::Command2_Click()
 void Form80::Command1_Click()
 {
     forms::Application& program = app();
-    Form5* loaded = loadedEditor(program);
-    if (!loaded) {
-        unload();
+    Form5* loaded = editorOrClose(*this);
+    if (!loaded)
         return;
-    }
     Form5& editor = *loaded;
     const std::string documentStatus = editor.Text17.text();
     if (!statusIn(documentStatus, kInvoiceCopyStatuses)) {

@@ -58,11 +58,9 @@ void Form81::printAs(const char* kind)
 // "Påminnelse": from an invoice or a reminder.
 void Form81::Command2_Click()
 {
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     const std::string& documentStatus = editor->Text17.text();
     if (documentStatus == status::Invoice || documentStatus == status::Reminder) {
         visPaminnelsesval(app());
@@ -76,11 +74,9 @@ void Form81::Command2_Click()
 // "Inkassovarsel": from an invoice, a reminder or a collection notice.
 void Form81::Command1_Click()
 {
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     const std::string& documentStatus = editor->Text17.text();
     if (documentStatus == status::Invoice || documentStatus == status::Reminder ||
         documentStatus == status::CollectionNotice) {

@@ -112,11 +112,9 @@ void ReminderDialog::Command2_Click()
 {
     if (!fieldsPassSaveTests())
         return;
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     if (!statusAllowsReminder(editor->Text17.text()))
         return;
     try {
@@ -144,11 +142,9 @@ void ReminderDialog::Command2_Click()
 
 void ReminderDialog::Command1_Click()
 {
-    Form5* editor = loadedEditor(app());
-    if (!editor) {
-        unload();
+    Form5* editor = editorOrClose(*this);
+    if (!editor)
         return;
-    }
     if (editor->Text17.text() != printedStatus()) {
         const NoticeText& refused = kind_.collectionNotice ? kCollectionCopyRefused : kReminderCopyRefused;
         messages::showMsgF52(app(), refused.caption, refused.text);
