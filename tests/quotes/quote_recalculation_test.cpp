@@ -131,6 +131,8 @@ TEST_F(QuoteTest, TheLinesAreTidiedBeforeTheyAreSummed)
             {"", "3", "100", "", "25"},        // no text: never computed
             {"", "", "100", "5", "25"},        // no text, no quantity: price and VAT go, the rebate stays
             {"Ny rad", "1", "80"},             // the default VAT
+            {"Gratis prov", "0", "5", "", "25"},      // only the quantity "0": the line stays
+            {"Fri frakt", "2", "0", "", "25"},        // only the price "0": the line stays
         };
         lines.resize(quotes::kLines);
         fillLines(lines);
@@ -141,9 +143,9 @@ TEST_F(QuoteTest, TheLinesAreTidiedBeforeTheyAreSummed)
     struct Expected { std::string d, c, b, a, e; };
     const Expected rows[] = {
         {"", "", "", "", ""}, {"", "", "", "", ""}, {"3", "100", "", "25", ""}, {"", "", "5", "", ""},
-        {"1", "80", "0", "25", "80,00"},
+        {"1", "80", "0", "25", "80,00"}, {"0", "5", "0", "25", ",00"}, {"2", "0", "0", "25", ",00"},
     };
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(e.d[row].text(), rows[row].d);
         EXPECT_EQ(e.c[row].text(), rows[row].c);

@@ -18,6 +18,10 @@ rt::Currency interestForPeriod(rt::DateSerial from, rt::DateSerial to, rt::Curre
     const std::int64_t days = rt::dayDiff(from, to);
     if (days < -32768 || days > 32767)
         throw RuntimeError(err::Overflow, "The interest period is too long.");
+    // A payment not yet overdue (a reminder made before the due date) owes
+    // no interest: never a negative amount that would lower the debt.
+    if (days <= 0)
+        return {};
     const double product = ratePercent.toDouble() / 36500.0 * amount.toDouble() * static_cast<double>(days);
     return rt::Currency::fromDouble(product);
 }

@@ -21,7 +21,8 @@
 namespace zk::invoicing {
 
 // The interest on `amount` at `ratePercent` a year from `from` to `to` (to
-// minus from, in whole days; negative when `to` lies before `from`). Raises
+// minus from, in whole days). A period of no days, or one whose `to` lies
+// before `from` (nothing is overdue yet), gives no interest. Raises
 // RuntimeError(Overflow) for a period beyond -32768 to 32767 days or an
 // interest beyond the currency range.
 rt::Currency interestForPeriod(rt::DateSerial from, rt::DateSerial to, rt::Currency amount, rt::Currency ratePercent);

@@ -24,7 +24,8 @@ TEST(InterestForPeriod, ActualDaysOverA365DayYear)
         {"the same day", "2026-03-01", "2026-03-01", "1000", "8,5", ",00"},
         // 30 x 1000 x 8,5 / 36500 = 6,9863
         {"a month of 30 days", "2026-03-01", "2026-03-31", "1000", "8,5", "6,99"},
-        {"the period backwards", "2026-03-31", "2026-03-01", "1000", "8,5", "-6,99"},
+        {"nothing overdue yet: no interest, never a negative one", "2026-03-31", "2026-03-01", "1000", "8,5", ",00"},
+        {"one day before the due date", "2026-03-02", "2026-03-01", "1000", "8,5", ",00"},
         // 31 x 9 x 8,5 / 36500 = 0,064972..., kept as 0,0650: shown ,07 (not ,06)
         {"kept to four decimals before two", "2026-01-01", "2026-02-01", "9", "8,5", ",07"},
         // 2024-02-01 to 2024-03-01 is 29 days: 29 x 1000 x 10 / 36500 = 7,9452
@@ -95,6 +96,24 @@ TEST_F(InterestWindowTest, LeavingAnyOfTheFourFieldsWorksTheInterestOutAgain)
     user.focus(w.Text5);
     user.focus(w.Text12);
     EXPECT_EQ(w.Text5.text(), "500") << "leaving the interest itself keeps what was typed";
+}
+
+TEST_F(InterestWindowTest, AReminderBeforeTheDueDateOwesNoInterestAndBillsNone)
+{
+    // Due 2026-04-09, the clock at 2026-03-10: the period runs backwards.
+    app.unload<invoicing::Form5>();
+    addDocument({.number = 10002, .dueDate = "2026-04-09"});
+    openOn(10002);
+    Form83& w = withInterest();
+    EXPECT_EQ(w.Text6.text(), "2026-04-10");
+    EXPECT_EQ(w.Text5.text(), ",00");
+    w.Text14.setText("2026-03-10");
+    w.Text1.setText("2026-03-24");
+    answerPrinter();
+    user.click(w.Command2);
+    EXPECT_EQ(storedLines(10002), (std::vector<std::string>{"Konsulttimmar;10;800;25", "Påminnelseavgift;1;60;0"}))
+        << "the fee, no interest line";
+    EXPECT_EQ(stored(10002, "Pris inkl"), "10060,00");
 }
 
 TEST_F(InterestWindowTest, AFieldThatCannotBeReadIsReportedAndTheInterestStays)

@@ -57,7 +57,7 @@ TEST_F(ReminderDialogTest, LoadKeepsTheDesignTextsFromWhereTheDocumentCannotBeRe
         {"a due date that is no date", "snart", "1000,00", "", "", ""},
         {"a total that is no number: no interest", "2026-02-09", "mycket", "2026-02-10", "14", ""},
         {"due yesterday: 0 days, no leading zero", "2026-03-09", "1000,00", "2026-03-10", "14", ",00"},
-        {"due later: a negative interest", "2026-03-20", "1000,00", "2026-03-21", "14", "-2,56"},
+        {"due later: no interest, never a negative one", "2026-03-20", "1000,00", "2026-03-21", "14", ",00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

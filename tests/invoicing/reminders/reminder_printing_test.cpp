@@ -129,6 +129,7 @@ TEST_F(ReminderPrintingTest, LinesAreBilledAsTheAmountsWereWritten)
         {"a fee of half a unit", "0,5", "60", "", "", "0", "Nei", {"Påminnelseavgift;0,5;60;0"}},
         {"interest below one krona", "", "", ",07", "", "0", "Nei", {"Ränta;1;0,07;0"}},
         {"a negative fee, interest or payment adds nothing", "1", "-60", "-5", "-125", "0", "Nei", {}},
+        {"a fee quantity of nothing adds no fee", "0", "60", "", "", "0", "Nei", {}},
         {"a part payment excluding VAT is priced without it", "", "", "", "125", "0", "Nei",
          {"Minus delbetalat;-1;100;25"}},
         {"a part payment including VAT is priced as typed", "", "", "", "125", "1", "Nei",
