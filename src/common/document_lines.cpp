@@ -266,6 +266,7 @@ void wireLineEntry(const DocumentLines& lines, const LineEntry& entry)
         };
         for (const NumberCell& n : cells) {
             forms::TextBox& cell = n.cell;
+            cell.setSelectedOnKeyEntry(true);
             const std::string code = n.code;
             applyKeys(cell, {.accepts = Accepts::Number,
                              .shortcuts = entry.shortcuts,
@@ -280,6 +281,7 @@ void wireLineEntry(const DocumentLines& lines, const LineEntry& entry)
         }
 
         forms::TextBox& text = lines.g[row];
+        text.setSelectedOnKeyEntry(true);
         applyKeys(text, {.next = &lines.d[row]});
         text.LostFocus.set([&text, textCode = entry.textCode, recalculate = entry.recalculate] {
             recalculate();

@@ -136,7 +136,9 @@ void deleteLine(const DocumentLines& lines, int row);
 // The key and focus rules of the line cells. Enter walks a line as text,
 // quantity, price and percent, then on to the next line's text; the VAT
 // cells form a chain of their own down their column; after the last line
-// Enter stays. Number cells take digits, backspace, Enter, "," "-" "."; any
+// Enter stays. A cell that Enter or Tab brings the focus into has its whole
+// text selected once the cell left has recalculated, so that what is typed
+// replaces it (a "0" the recalculation wrote included). Number cells take digits, backspace, Enter, "," "-" "."; any
 // other key opens the key notice FormMsgF53a with the cell's code and still
 // goes in ("|" and "'" never do), and the key after Ctrl+A, C, V, X, Y or Z
 // passes. Leaving a number cell with a text that is no number opens

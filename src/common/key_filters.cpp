@@ -108,7 +108,7 @@ void entryChain(std::initializer_list<forms::TextBox*> boxes, forms::Control* af
 void moveFocus(forms::Control* next)
 {
     if (next && next->canTakeFocusNow())
-        next->setFocus();
+        next->setFocus(forms::FocusBy::Key);
 }
 
 } // namespace zk::common

@@ -86,8 +86,9 @@ void applyKeys(forms::TextBox& box, KeyRule rule);
 // Enter moves to the next box, from the last one to `after` (null: stays).
 void entryChain(std::initializer_list<forms::TextBox*> boxes, forms::Control* after);
 
-// Moves the focus to `next` when it can take it now; otherwise nothing
-// happens and nothing is reported.
+// Moves the focus to `next` when it can take it now, as the user's Enter
+// moves it (a box that selects on key entry has its text selected);
+// otherwise nothing happens and nothing is reported.
 void moveFocus(forms::Control* next);
 
 } // namespace zk::common

@@ -10,7 +10,7 @@ namespace zk::common {
 // Selects the text of `box` from character `start` (0 the first) to its
 // end; a start past the end stands at the end and selects nothing.
 void selectFrom(forms::TextBox& box, int start);
-inline void selectAll(forms::TextBox& box) { selectFrom(box, 0); }
+inline void selectAll(forms::TextBox& box) { box.selectAll(); }
 
 // The whole text selected each time the field gets the focus.
 void selectAllOnFocus(forms::TextBox& box);

@@ -77,6 +77,26 @@ TEST_F(QuoteLinesTest, AWrongKeyInANumberCellIsReportedWithTheQuotesCodeAndStays
     }
 }
 
+TEST_F(QuoteLinesTest, ACellThatEnterOrTabBringsTheFocusIntoIsTypedOver)
+{
+    const std::pair<const char*, int> moves[] = {{"Enter", forms::key::Return}, {"Tab", forms::key::Tab}};
+    Form3005& e = emptyQuote();
+    int row = 0;
+    for (const auto& [how, key] : moves) {
+        SCOPED_TRACE(how);
+        user.type(e.g[row], "Vara\r");
+        user.type(e.d[row], "1\r");
+        user.type(e.c[row], "100");
+        user.press(key);
+        ASSERT_EQ(app.focused(), &e.b[row]);
+        EXPECT_EQ(e.b[row].selText(), e.b[row].text());
+        user.type(e.b[row], "10\r");
+        EXPECT_EQ(e.b[row].text(), "10");
+        EXPECT_EQ(e.e[row].caption(), "90,00");
+        ++row;
+    }
+}
+
 TEST_F(QuoteLinesTest, ACellLeftWithNoNumberIsReportedAndNotRecalculated)
 {
     Form3005& e = emptyQuote();

@@ -345,7 +345,7 @@ void Application::endWithoutWindows()
         std::rethrow_exception(failure);
 }
 
-void Application::requestFocus(Control& c)
+void Application::requestFocus(Control& c, FocusBy by)
 {
     Form& f = c.form();
     f.activeControl_ = &c;
@@ -355,7 +355,7 @@ void Application::requestFocus(Control& c)
         return;
     Control* old = focused_;
     focused_ = &c;
-    pendingFocus_.push_back({old, &c});
+    pendingFocus_.push_back({old, &c, by});
     for (Observer* o : observers_)
         o->focusChanged(&c);
 }
@@ -368,8 +368,14 @@ void Application::runPendingFocusEvents()
         pendingFocus_.erase(pendingFocus_.begin());
         if (e.lost && e.lost->form().loaded())
             e.lost->LostFocus();
-        if (e.got && e.got->form().loaded())
+        if (e.got && e.got->form().loaded()) {
+            if (e.by == FocusBy::Key && e.got->kind() == ControlKind::TextBox) {
+                auto& box = static_cast<TextBox&>(*e.got);
+                if (box.selectedOnKeyEntry())
+                    box.selectAll();
+            }
             e.got->GotFocus();
+        }
     }
 }
 

@@ -139,9 +139,13 @@ public:
     int dispatchDepth() const { return depth_; }
 
     // Focus. requestFocus moves the focus at once for key routing and queues
-    // LostFocus of the old control and GotFocus of the new one.
+    // LostFocus of the old control and GotFocus of the new one. A focus
+    // that a key brings (Tab, or Enter moving on in a chain of fields)
+    // selects the whole text of a text box that asks for it
+    // (TextBox::setSelectedOnKeyEntry), after the LostFocus of the control
+    // left (which may rewrite the box) and before the box's GotFocus.
     Control* focused() const { return focused_; }
-    void requestFocus(Control& c);
+    void requestFocus(Control& c, FocusBy by = FocusBy::Code);
     void runPendingFocusEvents();
 
     // Observers' hooks, called by forms and controls.
@@ -162,7 +166,7 @@ private:
     std::vector<Form*> zOrder_;      // shown windows, front first
     Form* active_ = nullptr;
     Control* focused_ = nullptr;
-    struct FocusEvent { Control* lost; Control* got; };
+    struct FocusEvent { Control* lost; Control* got; FocusBy by; };
     std::vector<FocusEvent> pendingFocus_;
     std::vector<Observer*> observers_;
     std::shared_ptr<Dialogs> dialogs_;

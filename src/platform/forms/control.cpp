@@ -115,14 +115,14 @@ bool Control::canTakeFocusNow() const
     return true;
 }
 
-void Control::setFocus()
+void Control::setFocus(FocusBy by)
 {
     if (!canTakeFocusNow())
         throw RuntimeError(err::InvalidCall, "Invalid procedure call or argument");
     // A control of another shown window takes the focus with its window,
     // which becomes the active one.
     form_->app().activate(*form_);
-    form_->app().requestFocus(*this);
+    form_->app().requestFocus(*this, by);
 }
 
 bool Control::hasFocus() const { return form_->app().focused() == this; }
@@ -186,6 +186,12 @@ void TextBox::setSelLength(int n)
 }
 
 std::string TextBox::selText() const { return text::mid(text_, selStart_, selLength_); }
+
+void TextBox::selectAll()
+{
+    setSelStart(0);
+    setSelLength(text::length(text_));
+}
 
 void TextBox::replaceSelection(const std::string& t)
 {

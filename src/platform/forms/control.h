@@ -97,8 +97,9 @@ public:
     // SetFocus: raises RuntimeError(InvalidCall) when the control or its
     // window is hidden or disabled; a control of another shown window
     // activates that window. The LostFocus/GotFocus pair runs after the
-    // current handler returns.
-    void setFocus();
+    // current handler returns. A handler that moves on because of the
+    // user's key (Enter in a chain of fields) says so with FocusBy::Key.
+    void setFocus(FocusBy by = FocusBy::Code);
     bool hasFocus() const;
 
     // Bound controls (text box, label, check box).
@@ -170,6 +171,12 @@ public:
     void setSelStart(int s);
     void setSelLength(int n);
     std::string selText() const;
+    void selectAll();
+    // Whether Enter or Tab bringing the focus into the box selects its whole
+    // text, so that what is typed next replaces it (the cells of a line
+    // table). A click or the program's own SetFocus leaves the selection.
+    bool selectedOnKeyEntry() const { return selectedOnKeyEntry_; }
+    void setSelectedOnKeyEntry(bool v) { selectedOnKeyEntry_ = v; }
     // Replaces the selection as typing or pasting would (fires Change and
     // UserChange): the user's own edits of the text come through here.
     void replaceSelection(const std::string& t);
@@ -202,7 +209,7 @@ protected:
 private:
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
-    bool locked_ = false, multiLine_ = false;
+    bool locked_ = false, multiLine_ = false, selectedOnKeyEntry_ = false;
     int maxLength_ = 0, alignment_ = 0, scrollBars_ = 0, scrollLine_ = 0;
 };
 

@@ -191,7 +191,7 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
         std::size_t i = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin());
         std::size_t n = order.size();
         std::size_t next = it == order.end() ? 0 : ((shift & key::ShiftMask) ? (i + n - 1) % n : (i + 1) % n);
-        app_.requestFocus(*order[next]);
+        app_.requestFocus(*order[next], FocusBy::Key);
         return;
     }
 
@@ -245,8 +245,7 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
                     if (!t.locked())
                         t.replaceSelection(screen.clipboard);
                 } else if (ascii == 1) {
-                    t.setSelStart(0);
-                    t.setSelLength(text::length(t.text()));
+                    t.selectAll();
                 } else if (ascii >= 32) {
                     bool full = t.maxLength() > 0 &&
                                 text::length(t.text()) - t.selLength() >= t.maxLength();

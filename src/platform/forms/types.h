@@ -43,6 +43,10 @@ inline constexpr int A = 65, C = 67, V = 86, X = 88, Y = 89, Z = 90;
 inline constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 } // namespace key
 
+// What moved the focus: program code (SetFocus, a click), or a key of the
+// user's (Tab, or Enter moving on to the next field of a chain).
+enum class FocusBy { Code, Key };
+
 // Mouse pointers of Screen.MousePointer.
 inline constexpr int kPointerDefault = 0;
 inline constexpr int kPointerHourglass = 11;

@@ -35,6 +35,34 @@ TEST_F(LineEntryTest, ADecimalCommaPriceIsTakenAndLeavingRecalculates)
     EXPECT_EQ(e.f[0].caption(), "31,25");
 }
 
+// The recalculation that leaving the price runs writes "0" into the empty
+// percent cell; the Enter or Tab that moved on selects it, so that "10"
+// typed next is a rebate of 10 %, not "100".
+TEST_F(LineEntryTest, ACellThatEnterOrTabBringsTheFocusIntoIsTypedOver)
+{
+    const std::pair<const char*, int> moves[] = {{"Enter", forms::key::Return}, {"Tab", forms::key::Tab}};
+    Form5& e = newOrder();
+    int row = 0;
+    for (const auto& [how, key] : moves) {
+        SCOPED_TRACE(how);
+        user.type(e.g[row], "Vara\r");
+        user.type(e.d[row], "1\r");
+        user.type(e.c[row], "100");
+        user.press(key);
+        ASSERT_EQ(app.focused(), &e.b[row]);
+        EXPECT_EQ(e.b[row].text(), "0");
+        EXPECT_EQ(e.b[row].selLength(), 1);
+        user.type(e.b[row], "10\r");
+        EXPECT_EQ(e.b[row].text(), "10");
+        EXPECT_EQ(e.e[row].caption(), "90,00");
+        ++row;
+    }
+    // Enter into a cell that holds a text selects it too.
+    user.focus(e.g[0]);
+    user.press(forms::key::Return);
+    EXPECT_EQ(e.d[0].selText(), "1");
+}
+
 TEST_F(LineEntryTest, AWrongKeyInANumberCellIsReportedAndStaysInTheCell)
 {
     struct Case {

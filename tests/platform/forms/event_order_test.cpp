@@ -117,6 +117,45 @@ TEST_F(EventOrder, TabFollowsTabIndexAndSkipsHiddenControls)
     EXPECT_EQ(app.focused(), &f->Text2);
 }
 
+// A box that selects on key entry: a key bringing the focus in selects what
+// the box holds once the box left has run its LostFocus (which may rewrite
+// it), before the box's own GotFocus; a click, the program's SetFocus and a
+// box without the setting leave the caret where it was.
+TEST_F(EventOrder, AKeyBringingTheFocusSelectsTheTextOfABoxThatAsksForIt)
+{
+    f->Text2.setSelectedOnKeyEntry(true);
+    f->Text1.LostFocus.set([this] { f->Text2.setText("0"); });   // as a recalculation writes a cell
+    std::string selectedAtGotFocus;
+    f->Text2.GotFocus.set([&] { selectedAtGotFocus = f->Text2.selText(); });
+
+    struct Case {
+        const char* how;
+        std::function<void()> bringFocus;
+        bool flagged;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Tab", [&] { drive.press(key::Tab); }, true, "0"},
+        {"Enter moving on by key", [&] { app.dispatch([&] { f->Text2.setFocus(FocusBy::Key); }); }, true, "0"},
+        {"click", [&] { drive.click(f->Text2); }, true, ""},
+        {"SetFocus of the program", [&] { app.dispatch([&] { f->Text2.setFocus(); }); }, true, ""},
+        {"Tab into a box without the setting", [&] { drive.press(key::Tab); }, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        f->Text2.setSelectedOnKeyEntry(c.flagged);
+        drive.focus(f->Text1);
+        app.dispatch([&] { f->Text2.setText(""); });
+        selectedAtGotFocus = "?";
+        c.bringFocus();
+        ASSERT_EQ(app.focused(), &f->Text2);
+        EXPECT_EQ(f->Text2.selText(), c.selected);
+        EXPECT_EQ(selectedAtGotFocus, c.selected);
+        drive.type(f->Text2, "1");
+        EXPECT_EQ(f->Text2.text(), std::string(c.selected).empty() ? "10" : "1");
+    }
+}
+
 TEST_F(EventOrder, ChangesByCodeRaiseTheirEventsOnlyWhenTheValueChanges)
 {
     f->Text1.setText("same");
