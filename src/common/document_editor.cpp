@@ -1,5 +1,7 @@
 #include "common/document_editor.h"
 
+#include "common/text_selection.h"
+#include "messages/message_windows.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 #include "platform/forms/types.h"
@@ -48,6 +50,17 @@ void followYesFlag(forms::CheckBox& box, forms::TextBox& flag)
     const bool yes = text == "Ja" || text == "ja" || text == "JA" || text == "j" || text == "J";
     box.setValue(yes ? 1 : 0);
     flag.setText(yes ? "Ja" : "Nej");
+}
+
+void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, const std::string& kind)
+{
+    if (numberBox.canTakeFocusNow()) {
+        numberBox.setFocus();
+        selectAll(numberBox);
+    }
+    messages::showMsgF52(numberBox.app(), caption,
+                         "Det finns redan " + kind + " med nummer " + numberBox.text() +
+                             ". Vänligen skriv in ett annat nummer.");
 }
 
 } // namespace zk::common

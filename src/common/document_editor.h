@@ -1,8 +1,8 @@
 // What the two document editors, the invoice editor Form5 and the quote
 // editor Form3005, do alike beyond their lines (common/document_lines.h):
 // opening on the last document, the customer number, the delivery date,
-// and the yes/no flag of a document (paid,
-// or accepted) with the box that shows it.
+// the yes/no flag of a document (paid, or accepted) with the box that shows
+// it, and the notice of a number another document carries.
 #pragma once
 
 #include "common/document_lines.h"
@@ -37,5 +37,12 @@ void showYesNo(forms::TextBox& flag, bool yes);
 // the box and reads "Ja"; any other unticks it and reads "Nej". The box's
 // click handling runs.
 void followYesFlag(forms::CheckBox& box, forms::TextBox& flag);
+
+// A save refused because another document carries the number typed into
+// the editor's number box (common::refuseTakenNumber): FormMsgF52 with
+// `caption` says "Det finns redan <kind> med nummer N. ...", and the box,
+// with the number selected, has the focus when the notice closes. The
+// editor keeps what was typed.
+void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, const std::string& kind);
 
 } // namespace zk::common

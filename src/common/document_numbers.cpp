@@ -2,6 +2,8 @@
 
 #include "platform/data/recordset.h"
 #include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "platform/system/text.h"
 
 namespace zk::common {
 
@@ -52,6 +54,44 @@ void writeAndFindAgain(data::DataControl& data, const std::string& numberField, 
     if (rs.noMatch())
         throw RuntimeError(err::NoCurrentRecord, "The saved document was not found again by its number.");
     rs.edit();
+}
+
+void refuseTakenNumber(data::DataControl& data, const forms::TextBox& box, const std::string& numberField)
+{
+    const forms::Binding* binding = box.binding();
+    if (!binding || !binding->dataChanged || !rt::isNumeric(box.text()))
+        return;
+    std::int64_t number = 0;
+    try {
+        number = rt::clng(box.text());
+    } catch (const RuntimeError&) {
+        return;
+    }
+    data::Recordset& rs = data.recordset();
+    const bool adding = rs.editMode() == data::EditMode::AddNew;
+    const data::Recordset::Bookmark own = adding || !rs.hasCurrent() ? 0 : rs.bookmark();
+    data::Database& db = rs.database();
+    const auto others = db.query("SELECT rowid FROM " + quoted(db.tableName(data.recordSource())) + " WHERE " +
+                                     quoted(numberField) + " = ? AND rowid <> ? LIMIT 1",
+                                 {number, own});
+    if (others.empty())
+        return;
+    RuntimeError refused(err::DuplicateValue, "Another document carries the number " + std::to_string(number) + ".");
+    refused.setField(numberField);
+    throw refused;
+}
+
+bool isTakenNumber(std::exception_ptr failure, const std::string& numberField)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeError& e) {
+        return e.number() == err::DuplicateValue && text::lower(e.field()) == text::lower(numberField);
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace zk::common

@@ -17,8 +17,10 @@
 
 #include "platform/data/data_control.h"
 #include "platform/data/database.h"
+#include "platform/forms/control.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace zk::common {
@@ -40,5 +42,17 @@ bool writeOpenDocument(data::DataControl& data);
 // when there is no document, the write fails, or the written record does
 // not carry the number.
 void writeAndFindAgain(data::DataControl& data, const std::string& numberField, std::int64_t number);
+
+// A number typed into a document's number box that another document of the
+// table carries is refused before the document is written: raises
+// RuntimeError(DuplicateValue) for the field. Called from the data
+// control's Validate, so that every write (a save, a move, the window's
+// close) refuses it. The record being written does not count; a number
+// the box holds unchanged since it was read is not looked at, nor a text
+// that is no whole number (its own write refuses it).
+void refuseTakenNumber(data::DataControl& data, const forms::TextBox& box, const std::string& numberField);
+// Whether the failure is such a refusal for the field (a save site's error
+// path passes std::current_exception()).
+bool isTakenNumber(std::exception_ptr failure, const std::string& numberField);
 
 } // namespace zk::common

@@ -12,6 +12,7 @@
 #include "quotes/quote_editor.h"
 
 #include "common/browse_buttons.h"
+#include "common/document_editor.h"
 #include "common/document_numbers.h"
 #include "customers/customer_register.h"
 #include "customers/customer_picker.h"
@@ -92,7 +93,21 @@ void Form3005::registrerKunde()
 void Form3005::lagringFeilet()
 {
     common::removeSavedZeros(lines());
-    app().show<messages::FormMsgF5>();
+    if (!visUpptagetNummerVedFeil())
+        app().show<messages::FormMsgF5>();
+}
+
+bool Form3005::visUpptagetNummerVedFeil()
+{
+    if (!common::isTakenNumber(std::current_exception(), "Fakturanr"))
+        return false;
+    visUpptagetNummer();
+    return true;
+}
+
+void Form3005::visUpptagetNummer()
+{
+    common::showTakenNumber(Text8, "Offertnumret finns redan", "en offert");
 }
 
 // ------------------------------------------------------------ a new quote
@@ -128,7 +143,8 @@ void Form3005::Command1_Click()
         Check1.setValue(0);
         Text6.setText(rt::shortDate(rt::today()));
     } catch (const std::exception&) {
-        app().show<messages::FormMsgF5>();
+        if (!visUpptagetNummerVedFeil())
+            app().show<messages::FormMsgF5>();
     }
 }
 
@@ -144,7 +160,8 @@ void Form3005::bla(data::DataControl::Arrow arrow)
         tomLinjesummer();
         regne2();
     } catch (const std::exception&) {
-        app().show<messages::FormMsgF5>();
+        if (!visUpptagetNummerVedFeil())
+            app().show<messages::FormMsgF5>();
     }
 }
 

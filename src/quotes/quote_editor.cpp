@@ -7,6 +7,7 @@
 #include "common/browse_buttons.h"
 #include "common/control_lists.h"
 #include "common/document_editor.h"
+#include "common/document_numbers.h"
 #include "common/look.h"
 #include "customers/document_target.h"
 #include "customers/post_code_book.h"
@@ -14,6 +15,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/types.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
@@ -284,7 +286,19 @@ void Form3005::bindFields()
     // The number fields of the lines take no empty text: whatever writes the
     // open quote (a save, a move, the window's close) finds its lines fit
     // for writing first, and the next recalculation empties the zeros again.
-    Data1.Validate.set([this](int, int&) { NollAut2(); });
+    // A number typed into Text8 that another quote carries is refused by
+    // every write, and told as the saves tell it.
+    Data1.Validate.set([this](int, int& save) {
+        NollAut2();
+        if (save != 0)
+            common::refuseTakenNumber(Data1, Text8, "Fakturanr");
+    });
+    Data1.Error.set([this](int dataError, int& response) {
+        if (dataError != err::DuplicateValue)
+            return;
+        visUpptagetNummer();
+        response = 0;
+    });
 }
 
 void Form3005::Form_Load()

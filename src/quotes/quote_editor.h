@@ -187,9 +187,16 @@ public:
     // with the quote's number (the e-mail address included); a full list of
     // numbers is reported. Raises on failure.
     void registrerKunde();
-    // The error path of a failed save: the zeros NollAut2 wrote go again
-    // (the line repair), then FormMsgF5.
+    // The error path of a failed save, where its error is caught: the zeros
+    // NollAut2 wrote go again (the line repair), then FormMsgF5, or for a
+    // number typed into Text8 that another quote carries the notice naming
+    // it, with Text8 selected (visUpptagetNummer). Any write of the open
+    // quote refuses such a number.
     void lagringFeilet();
+    void visUpptagetNummer();
+    // For an error path that shows FormMsgF5 without the line repair: the
+    // notice of a taken number when that is the error; false otherwise.
+    bool visUpptagetNummerVedFeil();
     // The name test of the saving buttons: false, with the blank-name
     // notice, when the name is empty. A name of blanks passes.
     enum class BlankName { Plain, BeforeSaving };

@@ -7,6 +7,8 @@
 #include "messages/message_windows.h"
 #include "quotes/quote_to_invoice.h"
 
+#include <functional>
+
 namespace zk::test {
 namespace {
 
@@ -57,6 +59,49 @@ TEST_F(QuoteTest, ANewQuoteNeverTakesANumberAnotherQuoteCarries)
     ASSERT_EQ(e.Text8.text(), "10002");
     user.click(e.Command1);
     EXPECT_EQ(e.Text8.text(), "10004");
+}
+
+// A number typed into the number field that another quote carries is
+// refused by whatever writes the quote, named in the notice, and the editor
+// keeps what was typed.
+TEST_F(QuoteTest, ATypedNumberAnotherQuoteCarriesIsRefusedAtTheSave)
+{
+    struct Case {
+        const char* how;
+        std::function<void(Form3005&)> save;
+    };
+    const Case cases[] = {
+        {"<-", [&](Form3005& e) { user.click(e.Command11); }},
+        {"Ny Offert", [&](Form3005& e) { user.click(e.Command1); }},
+        {"Tillbaka", [&](Form3005& e) { user.click(e.Command9); }},
+        {"close box", [&](Form3005& e) { user.closeByTitleBar(e); }},
+    };
+    Form3005& e = openEditor();   // quote 10002
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        user.select(e.Text15, 9, 0);
+        user.type(e.Text15, " och Bo");
+        user.select(e.Text8, 0, 5);
+        user.type(e.Text8, "10001");
+        c.save(e);
+        auto& notice = app.form<messages::FormMsgF52>();
+        ASSERT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), "Offertnumret finns redan");
+        EXPECT_EQ(notice.Label7.caption(),
+                  "Det finns redan en offert med nummer 10001. Vänligen skriv in ett annat nummer.");
+        EXPECT_FALSE(app.isLoaded<messages::FormMsgF5>());
+        EXPECT_EQ(quoteNumbers(), (std::vector<std::string>{"10001", "10002"}));
+        ASSERT_TRUE(e.visible());
+        EXPECT_EQ(e.Text8.text(), "10001");
+        EXPECT_EQ(e.Text15.text(), "Anna Lind och Bo");
+        EXPECT_EQ(e.activeControl(), &e.Text8);
+        user.click(notice.Command2);
+        app.dispatch([&] {
+            e.Data1.updateControls();
+            e.Data1.recordset().edit();
+        });
+        ASSERT_EQ(e.Text8.text(), "10002");
+    }
 }
 
 TEST_F(QuoteTest, TheFirstQuoteOfAnEmptyTableIsNumbered10001)

@@ -11,6 +11,7 @@
 #include "invoicing/editor/invoice_editor.h"
 
 #include "common/browse_buttons.h"
+#include "common/document_editor.h"
 #include "common/document_numbers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
@@ -39,8 +40,24 @@ void Form5::visBlanktNavn(NameCaption caption)
 
 void Form5::lagringFeilet()
 {
+    if (!visUpptagetNummerVedFeil()) {
+        NollBort();
+        app().show<messages::FormMsgF5>();
+    }
+}
+
+bool Form5::visUpptagetNummerVedFeil()
+{
+    if (!common::isTakenNumber(std::current_exception(), "Fakturanr"))
+        return false;
     NollBort();
-    app().show<messages::FormMsgF5>();
+    visUpptagetNummer();
+    return true;
+}
+
+void Form5::visUpptagetNummer()
+{
+    common::showTakenNumber(Text8, "Fakturanumret finns redan", "en faktura eller order");
 }
 
 void Form5::skrivApenPost() { common::writeOpenDocument(Data1); }
@@ -119,6 +136,7 @@ void Form5::Command8_Click()
         visSok(true);
         Text10.setFocus();
     } catch (const std::exception&) {
+        visUpptagetNummerVedFeil();
     }
 }
 

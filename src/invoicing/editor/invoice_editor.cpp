@@ -6,6 +6,7 @@
 
 #include "common/control_lists.h"
 #include "common/document_editor.h"
+#include "common/document_numbers.h"
 #include "common/look.h"
 #include "customers/document_target.h"
 #include "customers/post_code_book.h"
@@ -13,6 +14,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/types.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
@@ -280,8 +282,18 @@ void Form5::bindFields()
     // open document (a save, a move, a find, another window, the window's
     // close) therefore finds its lines fit for writing first.
     Data1.Validate.set([this](int, int& save) {
-        if (save != 0)
-            NollAut();
+        if (save == 0)
+            return;
+        NollAut();
+        common::refuseTakenNumber(Data1, Text8, "Fakturanr");
+    });
+    // A write the user set off (the close box) that was refused for a taken
+    // number says so as every save does.
+    Data1.Error.set([this](int dataError, int& response) {
+        if (dataError != err::DuplicateValue)
+            return;
+        visUpptagetNummer();
+        response = 0;
     });
 }
 

@@ -19,7 +19,9 @@
 //
 // Errors: regne, regne2 and the field handlers stop silently at their first
 // failure and keep what they wrote. lagreFaktura raises on any failure; the
-// save sites then run lagringFeilet (the line repair and FormMsgF5).
+// save sites then run lagringFeilet (the line repair and FormMsgF5). Any
+// write of the open document refuses a number typed into Text8 that another
+// document carries.
 #pragma once
 
 #include "common/document_lines.h"
@@ -253,8 +255,15 @@ public:
     bool harNavn() const;
     // The blank-name notice FormMsgF52 of a save site.
     void visBlanktNavn(NameCaption caption);
-    // The error path of a save site: NollBort, then FormMsgF5.
+    // The error path of a save site, called where the save's error is
+    // caught: NollBort, then FormMsgF5, or for a number typed into Text8
+    // that another document carries the notice naming it, with Text8
+    // selected (visUpptagetNummer). Nothing typed is dropped.
     void lagringFeilet();
+    void visUpptagetNummer();
+    // For a save site that is otherwise silent: the notice of a taken
+    // number, when that is the error being handled; false for any other.
+    bool visUpptagetNummerVedFeil();
     // Drops the user's pending changes to the open document: its bound
     // fields show it as stored again (a new document not yet written is
     // dropped and the editor returns to the one before); past the end of the

@@ -90,6 +90,7 @@ void Form5::Command1_Click()
         nyFakturaStandard(status::Order);
         TextPaaslag();
     } catch (const std::exception&) {
+        visUpptagetNummerVedFeil();
     }
 }
 

@@ -114,8 +114,7 @@ void SaveBeforeDialog::saveThen(const std::function<void()>& action)
         e.lagreFaktura();
         action();
     } catch (const std::exception&) {
-        e.NollBort();
-        app().show<messages::FormMsgF5>();
+        e.lagringFeilet();
     }
     unload();
 }
@@ -421,10 +420,9 @@ void Form84::Command2_Click()
         editor.lagreFaktura();
         widen();
     } catch (const std::exception&) {
-        editor.NollBort();
         unload();
         app().unloadByName("Form71");
-        app().show<messages::FormMsgF5>();
+        editor.lagringFeilet();
     }
 }
 

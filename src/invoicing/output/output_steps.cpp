@@ -29,10 +29,11 @@ Form5* loadedEditor(forms::Application& app) { return app.isLoaded<Form5>() ? &a
 void utskriftFeilet(forms::Form& window)
 {
     forms::Application& app = window.app();
-    if (app.isLoaded<Form5>())
-        app.form<Form5>().NollBort();
     window.unload();
-    app.show<messages::FormMsgF5>();
+    if (app.isLoaded<Form5>())
+        app.form<Form5>().lagringFeilet();
+    else
+        app.show<messages::FormMsgF5>();
 }
 
 bool statusIn(const std::string& status, Statuses accepted)

@@ -46,9 +46,10 @@ void printAndSave(Form5& editor, const char* kind);
 // the editor closed acts on no document.
 Form5* loadedEditor(forms::Application& app);
 
-// The error path of a print or e-mail action: the editor's 18 lines
-// repaired (reparerLinjer), the window closed, and FormMsgF5 ("Ändringar
-// kan inte sparas") shown.
+// The error path of a print or e-mail action, where its error is caught:
+// the window closed, then the editor's own error path (Form5::lagringFeilet:
+// the 18 lines repaired and FormMsgF5, "Ändringar kan inte sparas", or the
+// notice of a number another document carries).
 void utskriftFeilet(forms::Form& window);
 
 // The statuses an action accepts, compared exactly.

@@ -123,6 +123,55 @@ TEST_F(EditorTest, TheSaveFindsItsOwnDocumentAgainWhenTheNumberIsShared)
               data::Value(std::string("Anna Lind-Berg")));
 }
 
+// A number typed into "Faktura nr" that another document carries is refused
+// by every save, named in the notice, and nothing typed is lost; a free
+// number is then saved.
+TEST_F(EditorTest, ATypedNumberAnotherDocumentCarriesIsRefusedAtTheSave)
+{
+    struct Case {
+        const char* how;
+        forms::CommandButton Form5::*button;
+    };
+    const Case cases[] = {
+        {"->", &Form5::Command10},
+        {"<-", &Form5::Command11},
+        {"Sök", &Form5::Command8},
+        {"Ny", &Form5::Command1},
+    };
+    Form5& e = openEditor();   // document 4, printed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        user.select(e.Text13, 0, static_cast<int>(e.Text13.text().size()));
+        user.type(e.Text13, "Eva");
+        user.select(e.Text8, 0, 1);
+        user.type(e.Text8, "3");
+        user.click(e.*c.button);
+        auto& notice = app.form<messages::FormMsgF52>();
+        ASSERT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), "Fakturanumret finns redan");
+        EXPECT_EQ(notice.Label7.caption(),
+                  "Det finns redan en faktura eller order med nummer 3. Vänligen skriv in ett annat nummer.");
+        EXPECT_FALSE(app.isLoaded<messages::FormMsgF5>());
+        EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "4"}));
+        EXPECT_EQ(e.Text8.text(), "3");
+        EXPECT_EQ(e.Text13.text(), "Eva");
+        EXPECT_EQ(e.activeControl(), &e.Text8);
+        EXPECT_EQ(e.Text8.selText(), "3");
+        user.click(notice.Command2);
+        app.dispatch([&] {
+            e.forkastEndringer();
+            e.Data1.recordset().edit();
+        });
+        ASSERT_EQ(e.Text8.text(), "4");
+    }
+
+    user.select(e.Text8, 0, 1);
+    user.type(e.Text8, "7");
+    user.click(e.Command10);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3", "7"}));
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF52>());
+}
+
 TEST_F(EditorTest, SokOnAPrintedDocumentSavesItAndShowsTheNumberSearch)
 {
     Form5& e = openEditor();   // status "P"
