@@ -36,6 +36,13 @@ void Form4::Form_Load() { centre(); }
 
 void Form4::Command1_Click()
 {
+    // The question deletes the customer current in the open register; with
+    // the register closed meanwhile there is none, and no register is loaded
+    // hidden to delete its first customer.
+    if (!app().isLoaded<Form8>()) {
+        unload();
+        return;
+    }
     try {
         auto& customers = app().form<Form8>().Data1.recordset();
         if (!kCustomers.removeCurrent(app(), customers)) {

@@ -40,6 +40,23 @@ TEST_F(Deletion, TaBortDeletesTheShownCustomerAndShowsTheNext)
     EXPECT_EQ(w.Text1.text(), "D") << "deleting the last shows the new last";
 }
 
+// The question left open after the register closed has no customer to
+// delete: it deletes nothing and closes.
+TEST_F(Deletion, TaBortAfterTheRegisterClosedDeletesNothing)
+{
+    setCustomerNames({"A", "B", "C", "D"});
+    auto& w = openRegister();
+    user.click(w.Command15);
+    user.click(w.Command2);
+    auto& question = app.form<Form4>();
+    user.closeByTitleBar(w);
+    ASSERT_FALSE(app.isLoaded<customers::Form8>());
+    user.click(question.Command1);
+    EXPECT_FALSE(app.isLoaded<Form4>());
+    EXPECT_FALSE(app.isLoaded<customers::Form8>());
+    EXPECT_EQ(stored("Navn"), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
 TEST_F(Deletion, ThreeCustomersAreKept)
 {
     setCustomerNames({"A", "B", "C"});
