@@ -482,10 +482,19 @@ void Form8::a_DblClick(int index)
         // Only a document of this customer opens: the list mixes invoice and
         // quote numbers, and a quote's number may belong to another
         // customer's invoice.
-        if (!isDocumentOf(number, Text1.text())) {
+        data::Recordset& rs = Data1.recordset();
+        const bool written = rs.editMode() != data::EditMode::AddNew && rs.hasCurrent();
+        switch (documentOwner(number, {Text1.text(), Text11.text(), written ? rs.bookmark() : 0})) {
+        case DocumentOwner::Customer:
+            break;
+        case DocumentOwner::None:
             messages::showMsgF55(app(), "Fakturanumret finns inte",
-                                 "Det finns ingen faktura eller order med nummer " + std::to_string(number) +
-                                     " för denna kund.");
+                                 "Det finns ingen faktura eller order med nummer " + std::to_string(number) + ".");
+            return;
+        case DocumentOwner::Another:
+            messages::showMsgF55(app(), "Fakturan tillhör en annan kund",
+                                 "Faktura eller order nummer " + std::to_string(number) +
+                                     " tillhör en annan kund. Numret i listan kan vara en offerts nummer.");
             return;
         }
         forms::Application& program = app();
@@ -497,11 +506,25 @@ void Form8::a_DblClick(int index)
     });
 }
 
-bool isDocumentOf(std::int32_t number, const std::string& customer)
+DocumentOwner documentOwner(std::int32_t number, const ListedCustomer& customer)
 {
     auto rows = data::openWindowsPath("C:\\Tavrino\\fakt.mdb")
-                    ->query("SELECT Navn FROM fakt WHERE Fakturanr = ? ORDER BY rowid LIMIT 1", {std::int64_t{number}});
-    return !rows.empty() && text::compareSwedish(data::displayText(rows[0][0]), customer) == 0;
+                    ->query("SELECT Navn, Kundnr FROM fakt WHERE Fakturanr = ? ORDER BY rowid LIMIT 1",
+                            {std::int64_t{number}});
+    if (rows.empty())
+        return DocumentOwner::None;
+    const std::string name = data::displayText(rows[0][0]);
+    const std::string customerNumber = text::trim(data::displayText(rows[0][1]));
+    if (!customerNumber.empty())
+        return text::compareSwedish(customerNumber, text::trim(customer.number)) == 0 ? DocumentOwner::Customer
+                                                                                    : DocumentOwner::Another;
+    if (text::compareSwedish(name, customer.name) == 0)
+        return DocumentOwner::Customer;
+    const bool namedCustomer = !data::openWindowsPath("C:\\Tavrino\\kunder.mdb")
+                                    ->query("SELECT 1 FROM Kunde WHERE Navn = ? AND rowid <> ? LIMIT 1",
+                                            {name, customer.row})
+                                    .empty();
+    return namedCustomer ? DocumentOwner::Another : DocumentOwner::Customer;
 }
 
 // ---------------------------------------------------------------- first free number

@@ -166,8 +166,23 @@ private:
 // field. The walk writes the shown customer when it leaves it.
 void giveFirstFreeNumber(Form8& window);
 
-// Whether the document numbered `number` in fakt is the customer's (its name
-// is the customer's, letter case aside).
-bool isDocumentOf(std::int32_t number, const std::string& customer);
+// Whose the document numbered `number` in fakt is, for a customer of the
+// register: its name, its customer number (Felt1) and its record's row in
+// Kunde (0 for a customer not yet written). A document that carries a
+// customer number (Kundnr) is the customer's with that number. One that
+// carries none is the customer's of its name (letter case aside), or, when
+// no other customer of the register carries that name (its customer was
+// renamed since), the customer's whose list holds the number.
+enum class DocumentOwner {
+    None,        // no document carries the number
+    Customer,    // the customer's own
+    Another,     // another customer's (the list's number may be a quote's)
+};
+struct ListedCustomer {
+    std::string name;
+    std::string number;
+    std::int64_t row = 0;
+};
+DocumentOwner documentOwner(std::int32_t number, const ListedCustomer& customer);
 
 } // namespace zk::customers
