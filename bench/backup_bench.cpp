@@ -1,30 +1,30 @@
 // A backup of the seventeen data files against `cp` of the same files, in
-// one run over one drive: 100,000 items in a stock location and 5,000
-// documents, the rest as delivered.
+// turn in each benchmark, over one drive: 100,000 items in a stock location
+// and 5,000 documents, the rest as delivered. The figure is the "ratio"
+// counter.
 //
-//   BM_BackupCopy       the copies alone (data::backupFile of each file),
-//                       each flushed to the disk
-//   BM_BackupCopyUnflushed  the same, leaving the flush to the disk
-//   BM_BackupWhole      "Backup 1": copies, their checks, the swap of folders
-//   BM_CopyPageByPage   the copies through SQLite's online backup, page by
-//                       page, as the program copied before
-//   BM_BaselineCp       /bin/cp of the seventeen files into a folder
-//   BM_BaselineCpFlushed    the same, each copy then flushed to the disk
-//
-// The copying itself: BM_BackupCopyUnflushed / BM_BaselineCp. A whole
-// backup, which must be on the disk before it replaces the last one:
-// BM_BackupWhole / BM_BaselineCpFlushed.
+//   BackupCopy          the copies alone (data::backupFile of each file),
+//                       each flushed to the disk, against cp + sync
+//   BackupCopyUnflushed the same, leaving the flush to the disk, against cp
+//   BackupWhole         "Backup 1": copies, the check of every copy, the
+//                       swap of folders, against cp + sync (a backup must
+//                       be on the disk before it replaces the last one)
+//   CopyPageByPage      the copies through SQLite's online backup, page by
+//                       page, as the program copied before, against cp
 #include "backup/backup_files.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/system/paths.h"
+#include "stock_items.h"
 #include "support/temp_drive.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -82,58 +82,6 @@ void setBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_BackupCopy(benchmark::State& state)
-{
-    Drive& d = drive();
-    for (auto _ : state)
-        for (const fs::path& f : d.files)
-            zk::data::backupFile(f, d.target / f.filename());
-    setBytes(state);
-}
-BENCHMARK(BM_BackupCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BackupCopyUnflushed(benchmark::State& state)
-{
-    Drive& d = drive();
-    for (auto _ : state)
-        for (const fs::path& f : d.files)
-            zk::data::backupFile(f, d.target / f.filename(), zk::data::Flush::Later);
-    setBytes(state);
-}
-BENCHMARK(BM_BackupCopyUnflushed)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BackupWhole(benchmark::State& state)
-{
-    drive();
-    for (auto _ : state)
-        zk::backup::backUp(1);
-    setBytes(state);
-}
-BENCHMARK(BM_BackupWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CopyPageByPage(benchmark::State& state)
-{
-    Drive& d = drive();
-    for (auto _ : state) {
-        for (const fs::path& f : d.files) {
-            sqlite3* from = nullptr;
-            sqlite3* to = nullptr;
-            sqlite3_open_v2(f.c_str(), &from, SQLITE_OPEN_READONLY, nullptr);
-            const fs::path copy = d.target / ("page-" + f.filename().string());
-            fs::remove(copy);
-            sqlite3_open_v2(copy.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-            sqlite3_exec(to, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
-            sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
-            sqlite3_backup_step(b, -1);
-            sqlite3_backup_finish(b);
-            sqlite3_close(to);
-            sqlite3_close(from);
-        }
-    }
-    setBytes(state);
-}
-BENCHMARK(BM_CopyPageByPage)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // /bin/cp of the seventeen files into the target folder; false when cp
 // cannot be run.
 bool copyWithCp(Drive& d)
@@ -154,36 +102,92 @@ bool copyWithCp(Drive& d)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_BaselineCp(benchmark::State& state)
+// Each copy and then its folder flushed to the disk, as a backup must be
+// before it replaces the one before it.
+void syncCopies(Drive& d)
 {
-    Drive& d = drive();
-    for (auto _ : state) {
-        if (!copyWithCp(d)) {
-            state.SkipWithError("cannot run /bin/cp");
-            return;
+    for (const fs::path& f : d.files) {
+        int fd = ::open((d.target / f.filename()).c_str(), O_RDONLY);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::close(fd);
         }
     }
-    setBytes(state);
+    int dir = ::open(d.target.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
-BENCHMARK(BM_BaselineCp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// cp, then each copy flushed to the disk, as a backup must be before it
-// replaces the one before it.
-void BM_BaselineCpFlushed(benchmark::State& state)
+// Ours and then cp (with sync when flushed) on each iteration.
+template <typename Ours>
+void versusCp(benchmark::State& state, bool flushed, Ours&& ours)
 {
     Drive& d = drive();
-    std::vector<fs::path> copies;
-    for (const fs::path& f : d.files)
-        copies.push_back(d.target / f.filename());
-    for (auto _ : state) {
-        if (!copyWithCp(d)) {
-            state.SkipWithError("cannot run /bin/cp");
-            return;
-        }
-        zk::data::flushFiles(copies);
-    }
+    bool ran = true;
+    zk::bench::versus(state, ours, [&] {
+        ran = copyWithCp(d) && ran;
+        if (flushed)
+            syncCopies(d);
+    });
+    if (!ran)
+        state.SkipWithError("cannot run /bin/cp");
     setBytes(state);
 }
-BENCHMARK(BM_BaselineCpFlushed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The copies alone, each flushed, against cp + sync.
+void BM_BackupCopy(benchmark::State& state)
+{
+    Drive& d = drive();
+    versusCp(state, true, [&] {
+        for (const fs::path& f : d.files)
+            zk::data::backupFile(f, d.target / ("ours-" + f.filename().string()));
+    });
+}
+BENCHMARK(BM_BackupCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The copies alone, the flush left to the disk, against cp.
+void BM_BackupCopyUnflushed(benchmark::State& state)
+{
+    Drive& d = drive();
+    versusCp(state, false, [&] {
+        for (const fs::path& f : d.files)
+            zk::data::backupFile(f, d.target / ("ours-" + f.filename().string()), zk::data::Flush::Later);
+    });
+}
+BENCHMARK(BM_BackupCopyUnflushed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Backup 1": the copies, the check of every copy, the swap of folders,
+// against cp + sync.
+void BM_BackupWhole(benchmark::State& state)
+{
+    versusCp(state, true, [] { zk::backup::backUp(1); });
+}
+BENCHMARK(BM_BackupWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The copies through SQLite's online backup, page by page, as the program
+// copied before, against cp.
+void BM_CopyPageByPage(benchmark::State& state)
+{
+    Drive& d = drive();
+    versusCp(state, false, [&] {
+        for (const fs::path& f : d.files) {
+            sqlite3* from = nullptr;
+            sqlite3* to = nullptr;
+            sqlite3_open_v2(f.c_str(), &from, SQLITE_OPEN_READONLY, nullptr);
+            const fs::path copy = d.target / ("page-" + f.filename().string());
+            fs::remove(copy);
+            sqlite3_open_v2(copy.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_exec(to, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+            sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+            sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            sqlite3_close(to);
+            sqlite3_close(from);
+        }
+    });
+}
+BENCHMARK(BM_CopyPageByPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

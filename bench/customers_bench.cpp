@@ -185,8 +185,7 @@ BENCHMARK(BM_ProductPickerNameSearch)->UseManualTime()->Unit(benchmark::kMicrose
 // ---------------------------------------------------------------- first free number
 
 // "Finn 1:a lediga nr" on the first customer in name order, which has no
-// number. The baseline takes the same steps in SQL: the first customer in
-// name order that has a number, then one lookup per number tried.
+// number. The baseline is one SQL query giving the same number.
 void BM_FirstFreeCustomerNumber(benchmark::State& state)
 {
     BigRegisters& big = BigRegisters::use();
@@ -195,8 +194,13 @@ void BM_FirstFreeCustomerNumber(benchmark::State& state)
     auto& w = p.app.show<zk::customers::Form8>();
     p.app.dispatch([&] { w.Data1.recordset().edit(); });
     Plain plain(big.customers());
-    Statement walk(plain, "SELECT Felt1 FROM Kunde ORDER BY Navn COLLATE SWEDISH, rowid");
-    Statement lookup(plain, "SELECT rowid, Felt1 FROM Kunde WHERE Felt1 = ? ORDER BY rowid LIMIT 1");
+    // The number of the first customer in name order that has one, and the
+    // first number above it that no customer carries, in one query.
+    Statement firstFree(plain, "WITH RECURSIVE start(n) AS (SELECT CAST(Felt1 AS INTEGER) FROM Kunde "
+                               "WHERE Felt1 <> '' ORDER BY Navn COLLATE SWEDISH, rowid LIMIT 1), "
+                               "free(n) AS (SELECT n + 1 FROM start UNION ALL SELECT n + 1 FROM free "
+                               "WHERE EXISTS (SELECT 1 FROM Kunde WHERE Felt1 = CAST(free.n AS TEXT))) "
+                               "SELECT MAX(n) FROM free");
     versus(
         state,
         [&] {
@@ -206,25 +210,10 @@ void BM_FirstFreeCustomerNumber(benchmark::State& state)
             p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
         },
         [&] {
-            long long start = 0;
-            while (sqlite3_step(walk) == SQLITE_ROW) {
-                auto text = reinterpret_cast<const char*>(sqlite3_column_text(walk, 0));
-                if (text && *text) {
-                    start = std::atoll(text);
-                    break;
-                }
-            }
-            sqlite3_reset(walk);
-            long long candidate = start + 1;
-            for (;;) {
-                std::string text = std::to_string(candidate);
-                sqlite3_bind_text(lookup, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-                bool taken = sqlite3_step(lookup) == SQLITE_ROW;
-                sqlite3_reset(lookup);
-                if (!taken)
-                    break;
-                ++candidate;
-            }
+            long long candidate = 0;
+            if (sqlite3_step(firstFree) == SQLITE_ROW)
+                candidate = sqlite3_column_int64(firstFree, 0);
+            sqlite3_reset(firstFree);
             if (candidate != kCustomers + 1)
                 state.SkipWithError("wrong number");
         });

@@ -1,7 +1,8 @@
 // One Down key in the inventory list on screen, against the same key in a
-// minimal QTableView over a QSqlQueryModel of the same file, in one run, at
-// several sizes of the stock location. Both lists start on the middle row
-// and are drawn after each key.
+// minimal QTableView over a QSqlQueryModel of the same file, in turn in one
+// benchmark, at several sizes of the stock location. Both lists start on
+// the middle row and are drawn after each key. The figure is the "ratio"
+// counter.
 #include "gui/front_end.h"
 #include "gui/program.h"
 #include "gui/qt_test_app.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace zk;
@@ -75,8 +77,48 @@ struct StockFile {
     }
 };
 
+// The plain list: a QTableView over a QSqlQueryModel of the same file,
+// every row fetched, at the inventory list's size and row height on
+// screen, so that both draw the same cells; its current row is the middle
+// one.
+struct PlainList {
+    QSqlDatabase db;
+    std::unique_ptr<QSqlQueryModel> model;
+    std::unique_ptr<QTableView> view;
+
+    PlainList(const std::filesystem::path& file, int n)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        db.open();
+        model = std::make_unique<QSqlQueryModel>();
+        model->setQuery(QStringLiteral("SELECT * FROM Lager1"), db);
+        while (model->canFetchMore())
+            model->fetchMore();
+        view = std::make_unique<QTableView>();
+        view->setModel(model.get());
+        view->verticalHeader()->setDefaultSectionSize(14);
+        view->resize(631, 240);
+        view->show();
+        view->setFocus();
+        view->setCurrentIndex(model->index(n / 2, 0));
+        settle();
+    }
+    ~PlainList()
+    {
+        view.reset();
+        model.reset();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+    }
+};
+
+// One Down key in each list in turn, each list drawn after it; a list at
+// its last row goes back to the first, untimed.
 void BM_InventoryListDownKey(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     test::qtTestApp();
     int n = static_cast<int>(state.range(0));
     StockFile stock(n);
@@ -95,66 +137,36 @@ void BM_InventoryListDownKey(benchmark::State& state)
     auto* grid = static_cast<forms::DataGrid*>(stock.program->application().findLoaded("Form4013")->control("DBGrid1"));
     stock.program->frontEnd().input([&](forms::Driver& d) { d.selectGridRow(*grid, n / 2); });
     settle();
+    PlainList plain(stock.file, n);
     int row = n / 2;
+    double mine = 0, theirs = 0;
     for (auto _ : state) {
         if (row == n - 1) {
-            state.PauseTiming();
             QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+            plain.view->setCurrentIndex(plain.model->index(0, 0));
             settle();
             row = 0;
-            state.ResumeTiming();
         }
+        auto t0 = Clock::now();
         QTest::keyClick(list, Qt::Key_Down);
         settle();
-        ++row;
-    }
-    if (grid->source()->gridCurrentRow() != row || list->currentIndex().row() != row)
-        state.SkipWithError("the list did not follow the keys");
-}
-BENCHMARK(BM_InventoryListDownKey)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-void BM_InventoryListDownKeyBaselineQTableView(benchmark::State& state)
-{
-    test::qtTestApp();
-    int n = static_cast<int>(state.range(0));
-    StockFile stock(n);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
-        db.setDatabaseName(QString::fromStdString(stock.file.string()));
-        db.open();
-        QSqlQueryModel model;
-        model.setQuery(QStringLiteral("SELECT * FROM Lager1"), db);
-        while (model.canFetchMore())
-            model.fetchMore();
-        // The inventory list's size and row height on screen, so that both
-        // draw the same cells.
-        QTableView view;
-        view.setModel(&model);
-        view.verticalHeader()->setDefaultSectionSize(14);
-        view.resize(631, 240);
-        view.show();
-        view.setFocus();
-        view.setCurrentIndex(model.index(n / 2, 0));
+        auto t1 = Clock::now();
+        QTest::keyClick(plain.view.get(), Qt::Key_Down);
         settle();
-        int row = n / 2;
-        for (auto _ : state) {
-            if (row == n - 1) {
-                state.PauseTiming();
-                view.setCurrentIndex(model.index(0, 0));
-                settle();
-                row = 0;
-                state.ResumeTiming();
-            }
-            QTest::keyClick(&view, Qt::Key_Down);
-            settle();
-            ++row;
-        }
-        if (view.currentIndex().row() != row)
-            state.SkipWithError("the list did not follow the keys");
-        db.close();
+        auto t2 = Clock::now();
+        ++row;
+        const double once = std::chrono::duration<double>(t1 - t0).count();
+        mine += once;
+        theirs += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(once);
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+    if (grid->source()->gridCurrentRow() != row || list->currentIndex().row() != row ||
+        plain.view->currentIndex().row() != row)
+        state.SkipWithError("the lists did not follow the keys");
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["baseline_us"] = benchmark::Counter(iterations > 0 ? theirs * 1e6 / iterations : 0);
+    state.counters["ratio"] = benchmark::Counter(theirs > 0 ? mine / theirs : 0);
 }
-BENCHMARK(BM_InventoryListDownKeyBaselineQTableView)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InventoryListDownKey)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,7 +172,10 @@ BENCHMARK(BM_Recalculation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "<<-" and then the main menu's "Fakturor" with the editor open: the first
 // document, then the last in table order, edited and recalculated. The
-// baseline reads the first and the last row.
+// program keeps the rows it read while the file is unchanged; so does the
+// baseline: it asks SQLite whether the file changed and reads the first and
+// the last row only when it did, then takes every field of both as a window
+// shows them.
 void BM_OpenLastDocument(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -180,6 +184,10 @@ void BM_OpenLastDocument(benchmark::State& state)
     Plain db(big.invoices());
     Statement first(db, "SELECT * FROM fakt ORDER BY rowid LIMIT 1");
     Statement last(db, "SELECT * FROM fakt ORDER BY rowid DESC LIMIT 1");
+    Statement dataVersion(db, "PRAGMA data_version");
+    std::vector<std::string> kept[2];
+    long long keptVersion = -1, keptChanges = -1;
+    std::vector<std::string> shown;
     versus(
         state,
         [&] {
@@ -191,18 +199,38 @@ void BM_OpenLastDocument(benchmark::State& state)
                 state.SkipWithError(("wrong document " + e.Text8.text()).c_str());
         },
         [&] {
-            for (sqlite3_stmt* st : {static_cast<sqlite3_stmt*>(first), static_cast<sqlite3_stmt*>(last)}) {
-                if (sqlite3_step(st) == SQLITE_ROW)
-                    readRow(st);
-                sqlite3_reset(st);
+            long long version = 0;
+            if (sqlite3_step(dataVersion) == SQLITE_ROW)
+                version = sqlite3_column_int64(dataVersion, 0);
+            sqlite3_reset(dataVersion);
+            const long long changes = sqlite3_total_changes(db);
+            if (version != keptVersion || changes != keptChanges) {
+                int i = 0;
+                for (sqlite3_stmt* st : {static_cast<sqlite3_stmt*>(first), static_cast<sqlite3_stmt*>(last)}) {
+                    kept[i].clear();
+                    if (sqlite3_step(st) == SQLITE_ROW)
+                        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                            auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                            kept[i].emplace_back(text ? text : "");
+                        }
+                    sqlite3_reset(st);
+                    ++i;
+                }
+                keptVersion = version;
+                keptChanges = changes;
+            }
+            for (const auto& row : kept) {
+                shown = row;
+                benchmark::DoNotOptimize(shown);
             }
         });
 }
 BENCHMARK(BM_OpenLastDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Fakturor" with the editor closed: the window made, its table opened, the
-// last document shown, and the window closed again. The baseline opens a
-// connection and reads the last row.
+// "Fakturor" with the editor closed, as on a fresh start: the window made,
+// its file opened, its table opened, the last document shown, and the
+// window and its file closed again. The baseline opens a connection,
+// prepares its statement and reads the last row.
 void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -214,6 +242,7 @@ void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
                 p.app.form<Form5>().visSisteDokument();
                 p.app.unload<Form5>();
             });
+            data::closeFile(big.invoices());
         },
         [&] {
             Plain db(big.invoices());

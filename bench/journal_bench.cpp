@@ -2,8 +2,9 @@
 // document, the number search as the user types, and its three printouts
 // (the whole list, a period, a number range), each against the same work
 // on SQLite directly over the same file. The figures are the "ratio"
-// counters; the printouts' baseline is the walk on SQLite printing the same
-// rows, and "ratio_read" compares with the walk that only reads them.
+// counters. The printouts go into a PDF file; their baseline reads the
+// same rows with one SELECT and draws them with Qt's PDF writer into a PDF
+// file, and "ratio_read" compares with the walk that only reads them.
 #include "app/menu_actions.h"
 #include "invoicing/journal/invoice_journal.h"
 #include "invoicing/journal/journal_printouts.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
 #include "platform/printing/printer.h"
+#include "platform/printing/qt_output.h"
+#include "plain_pdf.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
@@ -82,16 +85,23 @@ private:
     zk::test::TempDrive drive_;
 };
 
-// Ended documents go nowhere: the printouts are laid out, not kept.
-class Discard : public zk::printing::PrintSink {
+// Each ended document is written into one PDF file, replacing the one
+// before.
+class PdfFile : public zk::printing::PrintSink {
 public:
-    void deliver(zk::printing::Document) override {}
+    explicit PdfFile(std::filesystem::path file) : file_(std::move(file)) {}
+    void deliver(zk::printing::Document document) override { zk::printing::writePdf(document, file_); }
+
+private:
+    std::filesystem::path file_;
 };
 
-// The benchmarks' program with the journal, its printouts laid out on a
-// printer whose documents go nowhere.
+std::filesystem::path programPdf() { return BigJournal::use().file().parent_path() / "journal.pdf"; }
+std::filesystem::path baselinePdf() { return BigJournal::use().file().parent_path() / "baseline.pdf"; }
+
+// The benchmarks' program with the journal, its printouts written as PDF.
 struct Program : zk::bench::Program {
-    Program() { zk::printing::resetPrinter(std::make_shared<Discard>()); }
+    Program() { zk::printing::resetPrinter(std::make_shared<PdfFile>(programPdf())); }
     Form29& journal()
     {
         app.dispatch([&] { zk::app::visFakturajournal(app); });
@@ -101,16 +111,20 @@ struct Program : zk::bench::Program {
 
 // ---------------------------------------------------------------- opening
 
+// The rows of the journal's grid on the screen.
+constexpr int kShownRows = 20;
+
 // The main menu's "Fakturajournal": the window shown, the grid fitted, the
-// last document current. The baseline reads the table's row ids in order,
-// as a recordset fixes its rows, and the last document whole.
+// last document current. The baseline counts the documents and reads the
+// last screenful of rows, the journal's columns of each.
 void BM_JournalOpen(benchmark::State& state)
 {
     BigJournal& big = BigJournal::use();
     Program p;
     Plain plain(big.file());
-    Statement ids(plain, "SELECT rowid FROM fakt ORDER BY rowid");
-    Statement last(plain, "SELECT * FROM fakt WHERE rowid = ?");
+    Statement count(plain, "SELECT COUNT(*) FROM fakt");
+    Statement last(plain, "SELECT Fakturanr, Navn, \"Pris inkl\", Forfallsdato, Betalt, Fakturadato, Status, "
+                          "\"Pris eks\" FROM fakt ORDER BY rowid DESC LIMIT ?");
     versus(
         state,
         [&] {
@@ -120,12 +134,11 @@ void BM_JournalOpen(benchmark::State& state)
             p.app.dispatch([&] { p.app.unload<Form29>(); });
         },
         [&] {
-            sqlite3_int64 id = 0;
-            while (sqlite3_step(ids) == SQLITE_ROW)
-                id = sqlite3_column_int64(ids, 0);
-            sqlite3_reset(ids);
-            sqlite3_bind_int64(last, 1, id);
-            if (sqlite3_step(last) == SQLITE_ROW)
+            if (sqlite3_step(count) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int64(count, 0));
+            sqlite3_reset(count);
+            sqlite3_bind_int(last, 1, kShownRows);
+            while (sqlite3_step(last) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(last); ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(last, c));
             sqlite3_reset(last);
@@ -168,13 +181,19 @@ BENCHMARK(BM_JournalNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond
 
 // The walk of a printout on SQLite: the same records in the table's order,
 // the same fields, the same test of each and the same reading, summing and
-// formatting of the amounts of the chosen ones. With a printer it prints
-// the chosen rows as the printout does, in one document.
+// formatting of the amounts of the chosen ones. With a PDF it draws the
+// chosen rows in the printout's font at its columns, a page after another.
 template <typename Chosen>
 void walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State& state, int expectedRows,
-                  zk::printing::Printer* printer)
+                  zk::bench::PlainPdf* pdf)
 {
-    using zk::printing::Tab;
+    namespace geometry = zk::printing::page_geometry;
+    const zk::forms::Font font{"Arial", 9};
+    const zk::printing::FontMetrics metrics(font);
+    const double column = metrics.averageCharWidth(), line = metrics.lineHeight();
+    const double bottom = geometry::printableHeight(zk::printing::Orientation::Portrait) - line;
+    static const int tabs[] = {4, 15, 64, 82, 97, 111, 120, 135};
+    double y = 0;
     rt::Currency excluding, including;
     int printedRows = 0;
     sqlite3_bind_int(st, 1, records);
@@ -188,9 +207,16 @@ void walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State
         including += rowIncluding;
         const std::string excludingText = rt::format(rowExcluding, "######.00");
         const std::string includingText = rt::format(rowIncluding, "######.00");
-        if (printer) {
-            printer->print(Tab(4), text(0), Tab(15), text(1), Tab(64), excludingText, Tab(82), includingText, Tab(97),
-                           text(3), Tab(111), text(4), Tab(120), text(5), Tab(135), text(6));
+        if (pdf) {
+            if (y > bottom) {
+                pdf->newPage();
+                y = 0;
+            }
+            const char* cells[] = {text(0), text(1), excludingText.c_str(), includingText.c_str(),
+                                   text(3),  text(4), text(5),              text(6)};
+            for (int c = 0; c < 8; ++c)
+                pdf->text(tabs[c] * column, y, font, cells[c] ? cells[c] : "");
+            y += line;
         } else {
             benchmark::DoNotOptimize(excludingText);
             benchmark::DoNotOptimize(includingText);
@@ -202,27 +228,27 @@ void walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State
     sqlite3_reset(st);
     benchmark::DoNotOptimize(rt::format(excluding, "###,###,###.00"));
     benchmark::DoNotOptimize(rt::format(including - excluding, "###,###,###.00"));
-    if (printer)
-        printer->endDoc();
     if (printedRows != expectedRows)
         state.SkipWithError(("baseline chose " + std::to_string(printedRows)).c_str());
 }
 
-// Ours against two baselines in turn: the walk on SQLite that prints the
-// same rows on the same printer ("ratio"), and the walk that only reads and
-// converts them ("ratio_read": what laying out the page adds is then ours).
+// Ours against two baselines in turn: the walk on SQLite that draws the
+// same rows into a PDF file ("ratio"), and the walk that only reads and
+// converts them ("ratio_read": what laying out and writing the pages adds
+// is then ours).
 template <typename Ours, typename Walk>
 void versusWalks(benchmark::State& state, Ours&& ours, Walk&& walk)
 {
     using Clock = std::chrono::steady_clock;
     double mine = 0, printed = 0, read = 0;
-    zk::printing::Printer printer(std::make_shared<Discard>());
-    printer.setFontSize(9);
     for (auto _ : state) {
         auto t0 = Clock::now();
         ours();
         auto t1 = Clock::now();
-        walk(&printer);
+        {
+            zk::bench::PlainPdf pdf(baselinePdf());
+            walk(&pdf);
+        }
         auto t2 = Clock::now();
         walk(nullptr);
         auto t3 = Clock::now();
@@ -269,9 +295,10 @@ void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, co
     p.journal();
     Plain plain(big.file());
     Statement st(plain, kWalk);
+    printOut(p, box, from, to);   // Qt started and the fonts loaded once, untimed
     versusWalks(
         state, [&] { printOut(p, box, from, to); },
-        [&](zk::printing::Printer* printer) { walkOnSqlite(st, bound + 2, chosen, state, expected, printer); });
+        [&](zk::bench::PlainPdf* pdf) { walkOnSqlite(st, bound + 2, chosen, state, expected, pdf); });
 }
 
 void BM_JournalPrintWholeList(benchmark::State& state)

@@ -1,8 +1,12 @@
-// Start-up to an idle stock window against a minimal Qt window, each a
-// fresh process of the same probe (bench/startup/startup_probe.cpp), so both
-// pay the same loading of the program and its libraries. The drive is
-// installed and the terms accepted beforehand, as on every start but the
-// first. The figure is the "ratio" counter.
+// Start-up against a minimal Qt window, each a fresh process: the program
+// is started by its probe (bench/startup/startup_probe.cpp), the window is
+// a program of its own linked to Qt alone (bench/startup/minimal_window.cpp).
+// The figure is the "ratio" counter.
+//
+//   StartupStockWindow  a later start: the drive installed and the terms
+//                       accepted beforehand, until the stock window is idle
+//   StartupFirstStart   the first start on an empty drive: the installation
+//                       laid out, until the terms window is idle
 #include "platform/data/install.h"
 #include "support/file_helpers.h"
 #include "support/temp_drive.h"
@@ -13,6 +17,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,11 +27,10 @@ extern char** environ;
 
 namespace {
 
-// Runs the probe with its arguments and returns its time in seconds; the
+// Runs a program with its arguments and returns its time in seconds; the
 // benchmark fails when the window was not shown.
-double runProbe(benchmark::State& state, std::vector<std::string> arguments)
+double run(benchmark::State& state, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), ZK_STARTUP_PROBE);
     std::vector<char*> argv;
     for (std::string& a : arguments)
         argv.push_back(a.data());
@@ -42,23 +46,39 @@ double runProbe(benchmark::State& state, std::vector<std::string> arguments)
 
 // Each iteration starts the minimal window and then the program, so both
 // meet the same load of the machine; the time is the program's, and the
-// counters give the window's mean time and the ratio of the two.
+// counters give the window's mean time and the ratio of the two. before()
+// runs untimed before each start of the program.
+template <typename Before>
+void versusMinimalWindow(benchmark::State& state, const std::vector<std::string>& program, Before&& before)
+{
+    double mine = 0, window = 0;
+    for (auto _ : state) {
+        window += run(state, {ZK_MINIMAL_WINDOW});
+        before();
+        double once = run(state, program);
+        mine += once;
+        state.SetIterationTime(once);
+    }
+    state.counters["baseline_ms"] = benchmark::Counter(window * 1000 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(window > 0 ? mine / window : 0);
+}
+
 void BM_StartupStockWindow(benchmark::State& state)
 {
     zk::test::TempDrive drive;
     zk::data::installIfMissing(drive.root());
     zk::test::putFile(drive.root() / "ZK_Lager" / "control.cfg", "1" + std::string(100, ' ') + "\r\n");
-    double program = 0, window = 0;
-    for (auto _ : state) {
-        window += runProbe(state, {"window"});
-        double once = runProbe(state, {"program", drive.root().string()});
-        program += once;
-        state.SetIterationTime(once);
-    }
-    state.counters["baseline_ms"] = benchmark::Counter(window * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(window > 0 ? program / window : 0);
+    versusMinimalWindow(state, {ZK_STARTUP_PROBE, "program", drive.root().string()}, [] {});
 }
 BENCHMARK(BM_StartupStockWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+
+void BM_StartupFirstStart(benchmark::State& state)
+{
+    zk::test::TempDrive drive;
+    versusMinimalWindow(state, {ZK_STARTUP_PROBE, "first", drive.root().string()},
+                        [&] { std::filesystem::remove_all(drive.root()); });
+}
+BENCHMARK(BM_StartupFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/forms/driver.h"
 #include "stock/inventory_window.h"
 #include "stock/stock_window.h"
+#include "platform/system/runtime.h"
 #include "stock_items.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +83,8 @@ BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->UseManualTime()->Unit(b
 
 // "Summera på skärm": the window walks the location item by item (at most
 // 30,002 of them, as the walk is bounded) through its bound fields. The
-// baseline reads the same items' three numbers in one SELECT and sums them.
+// baseline is one SELECT summing the same items' values, each rounded to
+// four decimals as the window adds it, and the total formatted.
 void BM_InventoryTotal(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
@@ -95,11 +97,10 @@ void BM_InventoryTotal(benchmark::State& state)
             benchmark::DoNotOptimize(w.window->Text11.text());
         },
         [&] {
-            Statement st(plain, "SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002");
-            double total = 0;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                total += sqlite3_column_double(st, 0) * sqlite3_column_double(st, 1) / sqlite3_column_double(st, 2);
-            benchmark::DoNotOptimize(total);
+            Statement st(plain, "SELECT SUM(ROUND(Beholdning * Pris / Antall, 4)) "
+                                "FROM (SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002)");
+            if (sqlite3_step(st) == SQLITE_ROW)
+                benchmark::DoNotOptimize(zk::rt::format(sqlite3_column_double(st, 0), "#,##0.00"));
         });
 }
 BENCHMARK(BM_InventoryTotal)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,14 +1,18 @@
-// One start, in a process of its own, for the start-up figure
-// (bench/startup_bench.cpp):
-//   zk_startup_probe program DRIVE   the program's own start on drive C DRIVE,
-//                                    until the stock window stands idle
-//   zk_startup_probe window          the baseline: a minimal Qt window, until idle
-// Exits 0 when the window was shown, 3 when it was not.
+// One start of the program, in a process of its own, for the start-up
+// figures (bench/startup_bench.cpp):
+//   zk_startup_probe program DRIVE   a later start on drive C DRIVE, until the
+//                                    stock window stands idle
+//   zk_startup_probe first DRIVE     the first start on an empty DRIVE: the
+//                                    installation laid out, until the terms
+//                                    window stands idle
+// Exits 0 when the window was shown, 3 when it was not. Their baseline is
+// a program of its own (minimal_window.cpp).
 #include "gui/program.h"
 #include "platform/forms/application.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QString>
 #include <QWidget>
 
 #include <cstring>
@@ -35,23 +39,17 @@ bool shown(const QString& title)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "window") == 0) {
-        QApplication qt(argc, argv);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Fönster"));
-        window.resize(800, 600);
-        window.show();
-        runUntilIdle();
-        return shown(QStringLiteral("Fönster")) ? 0 : 3;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "program") == 0) {
+    const bool later = argc == 3 && std::strcmp(argv[1], "program") == 0;
+    const bool first = argc == 3 && std::strcmp(argv[1], "first") == 0;
+    if (later || first) {
         QApplication qt(argc, argv);
         zk::gui::setUpApplication();
         zk::gui::Program program(argv[2]);
         if (!program.start())
             return 3;
         runUntilIdle();
-        return shown(QStringLiteral("ZK Zazid Erudiziduze")) ? 0 : 3;
+        return shown(later ? QStringLiteral("ZK Zazid Erudiziduze") : QString::fromUtf8("Välkommen till Tavrino")) ? 0
+                                                                                                                   : 3;
     }
     return 2;
 }
