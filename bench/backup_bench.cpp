@@ -1,7 +1,6 @@
 // A backup of the seventeen data files against `cp` of the same files, in
-// turn in each benchmark, over one drive: 100,000 items in a stock location
-// and 5,000 documents, the rest as delivered. The figure is the "ratio"
-// counter.
+// turn in each benchmark, over one drive: 100,000 documents in fakt.mdb,
+// the rest as delivered. The figure is the "ratio" counter.
 //
 //   BackupCopy          the copies alone (data::backupFile of each file),
 //                       each flushed to the disk, against cp + sync
@@ -46,17 +45,13 @@ struct Drive {
     Drive()
     {
         zk::data::installIfMissing(drive.root());
-        auto stock = zk::data::openWindowsPath("c:\\ZK_Lager\\LAGER.MDB");
-        stock->execute("BEGIN");
-        for (int i = 0; i < 100000; ++i)
-            stock->execute("INSERT INTO Lager1 (Vare, Info, Beholdning, Pris, Antall, Enhet) VALUES (?, ?, ?, ?, ?, ?)",
-                           {"Vara " + std::to_string(i), std::string("Förpackning om tio styck"),
-                            static_cast<double>(i % 50), 12.5 + i % 100, 1.0, std::string("st")});
-        stock->execute("COMMIT");
         auto invoices = zk::data::openWindowsPath("c:\\Tavrino\\fakt.mdb");
         invoices->execute("BEGIN");
-        for (int i = 0; i < 5000; ++i)
-            invoices->execute("INSERT INTO fakt (Fakturanr, Navn, Status, Betalt) VALUES (?, ?, ?, ?)",
+        for (int i = 0; i < 100000; ++i)
+            invoices->execute("INSERT INTO fakt (Fakturanr, Navn, Adresse, Postnr, Sted, Status, Betalt, "
+                              "Fakturadato, Forfallsdato, i0, d0, c0, d20, i1, d1, c1, d21) "
+                              "VALUES (?, ?, 'Storgatan 12', '111 22', 'Stockholm', ?, ?, '2026-01-12', "
+                              "'2026-02-11', 'Konsulttimmar', 10, 850, 25, 'Kabel 5 m', 2.5, 149.5, 25)",
                               {std::int64_t{20000 + i}, "Kund " + std::to_string(i), std::string("F"),
                                std::string("Nej")});
         invoices->execute("COMMIT");

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <random>
@@ -260,6 +261,10 @@ void backUp(int folder)
 
     NewBackupFolder fresh(slot, folder);
     std::vector<fs::path> copies;
+    // Each copy is checked on a thread of its own as soon as it is made,
+    // while the next ones are copied; every check is waited for, in the
+    // files' order, before the new backup may take the old one's place.
+    std::vector<std::future<data::FileCheck>> checks;
     for (const char* name : kDataFiles) {
         const fs::path live = sys::DriveC::map(productFile(name));
         const fs::path copy = fresh.path() / name;
@@ -273,10 +278,14 @@ void backUp(int folder)
                 refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " är skadad och kan inte sparas i backupen.");
             refuse(e.number(), e.what(), failureOf(e).second);
         }
-        const data::FileCheck check = data::checkDatabase(copy);
+        checks.push_back(std::async(std::launch::async, [copy] { return data::checkDatabase(copy); }));
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const data::FileCheck check = checks[i].get();
+        const std::string name = kDataFiles[i];
         if (!check.ok())
-            refuse(err::DatabaseOpen, "Live file fails its check: " + live.string(),
-                   "Datafilen " + std::string(name) +
+            refuse(err::DatabaseOpen, "Live file fails its check: " + sys::DriveC::map(productFile(name)).string(),
+                   "Datafilen " + name +
                        (check.fault == data::FileFault::Damaged ? " är skadad" : " är tom eller ingen databas") +
                        " och kan inte sparas i backupen.");
     }

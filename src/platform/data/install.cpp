@@ -335,12 +335,59 @@ fs::path tempPath(const fs::path& folder, const std::string& name)
     return folder / ("." + name + ".install-" + std::to_string(rd()) + std::to_string(rd()));
 }
 
+struct Header {
+    bool missing = false;
+    int stamp = -1;
+};
+
+Header readHeader(const fs::path& file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT, -1};
+    unsigned char h[100];
+    ssize_t n = ::pread(fd, h, sizeof h, 0);
+    ::close(fd);
+    static const char kMagic[] = "SQLite format 3";      // with its closing NUL: 16 bytes
+    if (n != static_cast<ssize_t>(sizeof h) || std::memcmp(h, kMagic, sizeof kMagic) != 0)
+        return {};
+    struct stat st {};
+    for (const char* beside : {"-journal", "-wal"})
+        if (::stat((file.string() + beside).c_str(), &st) == 0)
+            return {};
+    return {false, static_cast<int>((std::uint32_t{h[60]} << 24) | (std::uint32_t{h[61]} << 16) |
+                                    (std::uint32_t{h[62]} << 8) | std::uint32_t{h[63]})};
+}
+
+// The text a file is built from: its script, then its fingerprint.
+std::string buildText(const Script& script)
+{
+    return script.text + "\n;\nPRAGMA user_version = " + std::to_string(script.stamp) + ";\n";
+}
+
+// The file of the delivered folder that was built ahead from this very
+// script and data, or none: the delivered folder is made from the scripts
+// of the source tree, and a file of it counts only while it carries the
+// fingerprint of the script as it stands now.
+std::optional<fs::path> builtAhead(const Script& script)
+{
+    const fs::path delivered = deliveredDir();
+    if (delivered.empty() || script.dataDir != fs::path(ZK_SCHEMA_DIR).parent_path())
+        return std::nullopt;
+    fs::path file = delivered / script.relative;
+    const Header header = readHeader(file);
+    if (header.missing || header.stamp != script.stamp)
+        return std::nullopt;
+    return file;
+}
+
 // Makes a missing database file from its script. The file is built under a
 // temporary name and moved into place only when whole, never over a file
 // that appeared meanwhile. Returns false when another start made it first.
-// Files built from the same script are the same file: a script is built
-// once per process and later files of the same script are copies (the
-// seven post-code books share one script; tests lay out many drives).
+// Files built from the same script are the same file: a file the build made
+// ahead from the script (deliveredDir) is copied; otherwise a script is
+// built once per process and later files of the same script are copies
+// (the seven post-code books share one script; tests lay out many drives).
 class BuiltFiles {
 public:
     ~BuiltFiles()
@@ -356,14 +403,17 @@ public:
         auto key = std::make_pair(script.stamp, script.dataDir.string());
         auto it = built_.find(key);
         std::error_code ec;
-        if (it != built_.end()) {
-            if (fs::copy_file(it->second, temp, ec))
+        std::optional<fs::path> copyOf;
+        if (it != built_.end())
+            copyOf = it->second;
+        else
+            copyOf = builtAhead(script);
+        if (copyOf) {
+            if (fs::copy_file(*copyOf, temp, ec))
                 return;
             fs::remove(temp, ec);       // a copy cut short (a full disk) leaves nothing
         }
-        createFromScript(temp,
-                         script.text + "\n;\nPRAGMA user_version = " + std::to_string(script.stamp) + ";\n",
-                         script.dataDir);
+        createFromScript(temp, buildText(script), script.dataDir);
         if (dir_.empty()) {
             dir_ = tempPath(fs::temp_directory_path(), "zk-built");
             if (!fs::create_directory(dir_, ec)) {
@@ -431,30 +481,6 @@ bool folderWritable(const fs::path& folder)
 // big-endian at offset 60), or -1 when the header cannot be trusted to tell
 // it: not a database file at rest, or a journal beside it whose changes
 // SQLite applies first.
-struct Header {
-    bool missing = false;
-    int stamp = -1;
-};
-
-Header readHeader(const fs::path& file)
-{
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {errno == ENOENT, -1};
-    unsigned char h[100];
-    ssize_t n = ::pread(fd, h, sizeof h, 0);
-    ::close(fd);
-    static const char kMagic[] = "SQLite format 3";      // with its closing NUL: 16 bytes
-    if (n != static_cast<ssize_t>(sizeof h) || std::memcmp(h, kMagic, sizeof kMagic) != 0)
-        return {};
-    struct stat st {};
-    for (const char* beside : {"-journal", "-wal"})
-        if (::stat((file.string() + beside).c_str(), &st) == 0)
-            return {};
-    return {false, static_cast<int>((std::uint32_t{h[60]} << 24) | (std::uint32_t{h[61]} << 16) |
-                                    (std::uint32_t{h[62]} << 8) | std::uint32_t{h[63]})};
-}
-
 // Adds what the script has and the file lacks, in one transaction: missing
 // tables with their delivered records, missing columns with their defaults,
 // missing indexes; then the script's fingerprint.
@@ -559,6 +585,26 @@ fs::path schemaDir()
 }
 
 void setSchemaDir(const fs::path& dir) { schemaOverride() = dir; }
+
+fs::path deliveredDir()
+{
+#ifdef ZK_DELIVERED_DIR
+    return fs::path(ZK_DELIVERED_DIR);
+#else
+    return {};
+#endif
+}
+
+void buildDelivered(const fs::path& scripts, const fs::path& folder)
+{
+    for (const Script& script : readScripts(scripts)) {
+        const fs::path file = folder / script.relative;
+        fs::create_directories(file.parent_path());
+        const fs::path temp = tempPath(file.parent_path(), file.filename().string());
+        createFromScript(temp, buildText(script), script.dataDir);
+        fs::rename(temp, file);
+    }
+}
 
 InstallReport install(const fs::path& root) { return install(root, schemaDir()); }
 

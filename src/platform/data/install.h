@@ -27,6 +27,15 @@ namespace zk::data {
 std::filesystem::path schemaDir();
 void setSchemaDir(const std::filesystem::path& dir);
 
+// Where the build put the database files it made ahead from the delivered
+// scripts of the source tree, each as a start would make it ("" when the
+// build made none). A start copies such a file in place of building it from
+// its script, as long as the file carries the script's fingerprint.
+std::filesystem::path deliveredDir();
+// Makes the files of the scripts in folder, at their places below it (the
+// build's step that fills deliveredDir). Raises on any failure.
+void buildDelivered(const std::filesystem::path& scripts, const std::filesystem::path& folder);
+
 // What a start did to the drive.
 struct InstallReport {
     bool created = false;             // the drive's folder did not exist before

@@ -1474,6 +1474,7 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
     std::string table;
     bool single = false;
     bool rowsOfOneTable = false;    // each row of the result is one row of the table
+    bool everyRow = false;          // every row of the table, in stored order
     std::size_t from = findKeyword(upper, "FROM");
     if (upper.rfind("SELECT", 0) == 0 && from != std::string::npos) {
         list = trimmed(text.substr(6, from - 6));
@@ -1520,12 +1521,16 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
         rowsOfOneTable = !table.empty() && oneTable && findKeyword(lu, "DISTINCT") == std::string::npos &&
                          !summarises(lu) && db->hasTable(table);
         single = rowsOfOneTable && plainList;
+        everyRow = after.empty();
     }
 
     if (single) {
         rs->table_ = db->tableName(table);
         d.table = rs->table_;
         d.rowsSql = inStoredOrder("SELECT rowid FROM" + fromClause);
+        // Some fields of every row in stored order: the rows are read as
+        // they are used, as for the whole table.
+        d.wholeTable = everyRow;
         d.allFields = trimmed(list) == "*";
         d.selectHead = "SELECT rowid, " + list + " FROM " + sqlName(rs->table_) + " ";
         const auto& tableFields = db->fields(rs->table_);

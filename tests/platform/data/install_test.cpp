@@ -99,6 +99,46 @@ TEST_F(Install, LaysOutTheDeliveredFoldersAndFilesOnANewDrive)
     EXPECT_EQ(leftovers(drive.root()), 0);
 }
 
+// The build makes the delivered files ahead and a first start copies them:
+// the drive is the same, file by file, table by table and row by row, as
+// one laid out by running the scripts (a copy of the delivery elsewhere,
+// which has no files made ahead).
+TEST_F(Install, AFirstStartFromTheFilesMadeAheadGivesWhatTheScriptsGive)
+{
+    const fs::path delivery = data::schemaDir().parent_path();
+    ASSERT_TRUE(fs::is_regular_file(data::deliveredDir() / "Tavrino" / "fakt.mdb"));
+    const fs::path copy = scripts / "delivery";
+    fs::create_directories(copy);
+    fs::copy(delivery / "schema", copy / "schema", fs::copy_options::recursive);
+    fs::copy(delivery / "postcodes", copy / "postcodes", fs::copy_options::recursive);
+    TempDrive fromScripts;
+
+    ASSERT_TRUE(data::install(drive.root()).ok());
+    ASSERT_TRUE(data::install(fromScripts.root(), copy / "schema").ok());
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data::schemaDir())) {
+        if (entry.path().extension() != ".sql")
+            continue;
+        fs::path relative = fs::relative(entry.path(), data::schemaDir());
+        relative = relative.parent_path() / relative.stem();
+        SCOPED_TRACE(relative.string());
+        EXPECT_EQ(tableRows(drive.root() / relative), tableRows(fromScripts.root() / relative));
+        // The fingerprint, and every table's and index's definition.
+        auto made = [&](const fs::path& root) {
+            auto db = data::open(root / relative);
+            auto rows = db->query("PRAGMA user_version");
+            for (auto& row : db->query("SELECT type, name, sql FROM sqlite_master ORDER BY name"))
+                rows.push_back(row);
+            data::closeAll();
+            return rows;
+        };
+        EXPECT_EQ(made(drive.root()), made(fromScripts.root()));
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+    EXPECT_EQ(leftovers(drive.root()), 0);
+}
+
 TEST_F(Install, AnExistingEmptyFolderGetsTheWholeInstallationAndKeepsWhatItHeld)
 {
     drive.create();

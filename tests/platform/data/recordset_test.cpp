@@ -800,6 +800,28 @@ TEST_F(ManyRows, ATableEmptiedAtOnceElsewhereIsTakenAsItIsNow)
     EXPECT_EQ(names(mine), (Names{"Ny 1", "Ny 300", "Ny 700"}));
 }
 
+// A query of some fields of every row (the journal's list) opens as the
+// whole table does: its rows are read as they are reached, so a table
+// emptied and filled again elsewhere before they are reached is taken as it
+// is now, as above, and its fields are the query's.
+TEST_F(ManyRows, AQueryOfSomeFieldsOfEveryRowIsReadAsItIsReached)
+{
+    auto mine = Recordset::fromQuery(db, "SELECT Navn, Antall FROM Kunde");
+    EXPECT_EQ(mine->fields().size(), 2u);
+    db->execute("DELETE FROM Kunde");
+    db->execute("INSERT INTO Kunde (rowid, Navn, Antall) VALUES (1, 'Ny 1', 1), (300, 'Ny 300', 2), "
+                "(700, 'Ny 700', 3)");
+    Names walked;
+    for (mine->moveLast(); !mine->bof(); mine->movePrevious())
+        walked.push_back(shown(*mine));
+    EXPECT_EQ(walked, (Names{"<deleted>", "Ny 300", "Ny 1"}));
+    EXPECT_EQ(mine->recordCount(), 3);
+    mine->requery();
+    EXPECT_EQ(names(*mine), (Names{"Ny 1", "Ny 300", "Ny 700"}));
+    mine->moveLast();
+    EXPECT_EQ(mine->text("Antall"), "3");
+}
+
 // Rows this program adds elsewhere after the opening are not among the
 // rows, also one put under an id in the middle of the table; a row deleted
 // and added again under its id is read as it is stored now.
