@@ -10,7 +10,7 @@ namespace {
 
 bool isToday(const forms::TextBox& date)
 {
-    return std::floor(rt::cdate(date.text())) == std::floor(rt::today());
+    return rt::isDate(date.text()) && std::floor(rt::cdate(date.text())) == std::floor(rt::today());
 }
 
 const TodaysNotice kBoth = {
@@ -34,6 +34,8 @@ const TodaysNotice kToDoOnly = {
 bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
 {
     constexpr int kMaxSteps = 30000;
+    if (list.recordset().recordCount() == 0)
+        return false;
     list.moveFirst();
     if (isToday(date))
         return true;

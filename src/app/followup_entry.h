@@ -11,11 +11,11 @@ namespace zk::app {
 
 // Walks a list's data control from its first record for the first entry
 // whose date field (the text box bound to it) reads as today; a time of day
-// in the text plays no part. The found entry stays current. Without one the
-// walk ends at the end of the table, on its last record, or after 30001
-// steps past the first record, on the record reached.
-// Errors: a date that cannot be read, an empty table (which has no date to
-// read) or a failing move raise, and the walk stops there.
+// in the text plays no part, and an entry whose date cannot be read is
+// passed over. The found entry stays current. Without one the walk ends at
+// the end of the table, on its last record, or after 30001 steps past the
+// first record, on the record reached; an empty table holds nothing due.
+// Errors: a failing move raises, and the walk stops there.
 bool findFirstDue(data::DataControl& list, const forms::TextBox& date);
 
 // What the notice of today's entries shows for the two findings. Places are

@@ -4,6 +4,7 @@
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
 #include "common/look.h"
+#include "followup/module_entry.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
 #include "pricelist/stock_receipt.h"
@@ -319,10 +320,7 @@ void Form9::Command12_Click()
         return;
     closeWindows(app(), {"Form8", "Form1001", "Form2005", "Form3005"});
     try {
-        // The follow-up module is connected here: Form1021.OpprettNyKunde,
-        // then Form1001 with its search panel and its data controls in edit
-        // mode, then the scans of Form1007 and Form1012 (findFirstDue) and
-        // the notice Form1009 (todaysNotice).
+        followup::openFollowUp(app());
     } catch (const std::exception&) {
         // Any failure ends the entry silently; what was done stays done.
     }

@@ -90,22 +90,26 @@ TEST_F(FollowUpScan, FindsTheFirstEntryDatedTodayAndLeavesItCurrent)
     }
 }
 
-TEST_F(FollowUpScan, ADateThatCannotBeReadStopsTheSearch)
+TEST_F(FollowUpScan, ADateThatCannotBeReadIsPassedOver)
 {
-    makeList(std::vector<std::string>{"2026-03-09", "snart", "2026-03-10"});
-    try {
-        app::findFirstDue(list().Data1, list().Text1);
-        ADD_FAILURE() << "an unreadable date must stop the search";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::TypeMismatch);
-    }
-    EXPECT_EQ(current(), 1);
+    // An entry changed into something that is no date (by the list's
+    // grid, or in older data) hides nothing of today that follows it.
+    makeList(std::vector<std::string>{"2026-03-09", "snart", "", "2026-03-10"});
+    EXPECT_TRUE(app::findFirstDue(list().Data1, list().Text1));
+    EXPECT_EQ(current(), 3);
+
+    app.unload<ListWindow>();
+    data::closeAll();
+    std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
+    makeList(std::vector<std::string>{"snart", "2026-03-11"});
+    EXPECT_FALSE(app::findFirstDue(list().Data1, list().Text1));
+    EXPECT_EQ(current(), 1) << "the walk ends on the last entry";
 }
 
-TEST_F(FollowUpScan, AnEmptyListStopsTheSearch)
+TEST_F(FollowUpScan, AnEmptyListHoldsNothingDue)
 {
     makeList(std::vector<std::string>{});
-    EXPECT_THROW(app::findFirstDue(list().Data1, list().Text1), RuntimeError);
+    EXPECT_FALSE(app::findFirstDue(list().Data1, list().Text1));
 }
 
 TEST_F(FollowUpScan, LooksAtNoMoreThanTheFirst30002Entries)

@@ -8,6 +8,7 @@
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
 #include "customers/customer_register.h"
+#include "followup/followup_card.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/invoice_journal.h"
 #include "invoicing/reminders/batch_printing_window.h"
@@ -354,8 +355,8 @@ TEST_F(MainMenu, ButtonsThatCloseWindowsBeforeOpeningTheirModule)
     const Case cases[] = {
         {&Form9::Command14, "Offert", {"Form5", "Form8", "Form2005", "Form1001"}, {"Form2003", "Form3005"}, true},
         {&Form9::Command13, "Medlems Fakturering", {"Form3005", "Form1001"}, {"Form5", "Form8", "Form2005"}, false},
-        {&Form9::Command12, "Kund Uppföljning", {"Form8", "Form1001", "Form2005", "Form3005"}, {"Form5", "Form2003"},
-         false},
+        // The card that was open closes; the module opens a card of its own.
+        {&Form9::Command12, "Kund Uppföljning", {"Form8", "Form2005", "Form3005"}, {"Form5", "Form2003"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -375,6 +376,8 @@ TEST_F(MainMenu, ButtonsThatCloseWindowsBeforeOpeningTheirModule)
         freshUser.click(menu.*c.button);
         for (const std::string& name : c.closed)
             EXPECT_FALSE(fresh.findLoaded(name)) << name;
+        EXPECT_FALSE(fresh.isLoaded<FollowUpCard>());
+        EXPECT_EQ(fresh.isLoaded<followup::Form1001>(), c.button == &Form9::Command12);
         for (const std::string& name : c.kept)
             EXPECT_TRUE(fresh.findLoaded(name)) << name;
         EXPECT_EQ(fresh.isLoaded<Form6>(), c.loadsSettings);

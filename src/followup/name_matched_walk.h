@@ -1,0 +1,72 @@
+// The follow-up register (kund of Kunde.mdb) and the invoicing customer
+// register (Kunde of kunder.mdb) are matched by name only and share ten
+// fields. Every window that copies customers between them walks one
+// register (the source) from its first record and looks each name up in the
+// other (the target), doing one thing when the target holds the name and
+// another when it lacks it:
+//
+//     followup::NameWalk walk{.source = Data2, .target = Data1,
+//                             .missing = [&] { addCopy(); }};        // found: nothing
+//     followup::WalkResult r = followup::walkByName(walk);
+//     if (!r.complete) { ...stopped by its bound after r.handled records... }
+//
+// A name is found as the store compares text (letter case ignored), bound
+// as a value, so no character of it can change the find.
+#pragma once
+
+#include "platform/data/data_control.h"
+#include "platform/forms/control.h"
+
+#include <exception>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace zk::followup {
+
+// One field of each register that hold the same thing.
+struct FieldPair {
+    const char* card;       // of kund
+    const char* customer;   // of Kunde
+};
+// Pair 1 is the name; pairs 2 to 10 are what an update copies.
+inline constexpr FieldPair kRegisterPairs[10] = {
+    {"Navn", "Navn"},       {"Adresse", "Adr1"}, {"Adresse2", "Adr2"}, {"Postnr", "Postnr"}, {"Sted", "Sted"},
+    {"Telefon", "Tlf"},     {"Fax", "Fax"},      {"Mobil", "Mob"},     {"Over", "Email"},    {"Kontakt", "Kontakt"},
+};
+
+// A copying window's `over`: the caption of from[k] into to[k], pairs
+// `firstPair` to 10 (1 for a record added, 2 for one found by name), every
+// value as it stands, an empty one emptying its target.
+void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* const> to, int firstPair);
+
+// The steps a walk may take past its first record.
+inline constexpr int kSyncWalkBound = 100000;
+
+struct NameWalk {
+    data::DataControl& source;      // walked from its first record, only read
+    data::DataControl& target;      // searched by name
+    std::string sourceName = "Navn";
+    std::string targetName = "Navn";
+    // The target holds the name: it stands on the first record of it.
+    std::function<void()> found = nullptr;
+    // The target lacks the name.
+    std::function<void()> missing = nullptr;
+    // The step counter's bound: one walk handles at most bound + 2 records.
+    int bound = kSyncWalkBound;
+    // An action that failed: true passes over the record and goes on; empty,
+    // or false, ends the walk with the failure.
+    std::function<bool(const std::exception&)> passOver = nullptr;
+};
+
+struct WalkResult {
+    int handled = 0;        // source records handled
+    bool complete = false;  // the end of the source was reached; false: stopped by the bound
+};
+
+// Walks the source record by record. A failing move or find ends the walk
+// with the failure (what was written before stays written); an empty
+// source is a complete walk that handled nothing.
+WalkResult walkByName(const NameWalk& walk);
+
+} // namespace zk::followup

@@ -1,0 +1,347 @@
+// The follow-up card: opening, browsing, the new card and its save-first
+// rule, "Tillbaka", deleting, the panels, the calendar, the count and the
+// help texts.
+#include "followup_fixture.h"
+
+#include "followup/followup_list.h"
+#include "followup/todo_list.h"
+
+#include <gtest/gtest.h>
+
+using namespace zk;
+using followup::Form1001;
+using followup::Form1003;
+using followup::FormMsgF1008;
+
+namespace {
+
+class FollowUpCard : public test::FollowUpTest {};
+
+} // namespace
+
+TEST_F(FollowUpCard, OpensOnTheFirstNameWithTheSearchPanelReadyAndTheRecordInEditing)
+{
+    setCardNames({"Östlund", "berg", "Alm", "Ceder"});
+    Form1001& c = openCard();
+    EXPECT_TRUE(c.visible());
+    EXPECT_EQ(c.caption(), "Kund Uppföljning");
+    EXPECT_EQ(c.Text1.text(), "Alm");
+    EXPECT_TRUE(c.Text16.visible());
+    EXPECT_TRUE(c.Text16.text().empty());
+    EXPECT_EQ(app.focused(), &c.Text16);
+    EXPECT_TRUE(c.Option1.value());
+    EXPECT_TRUE(c.Option18.visible());
+    EXPECT_FALSE(c.Command32.visible());
+    EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_EQ(c.Data3.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_EQ(c.MonthView1.value(), rt::dateSerial(2026, 3, 10));
+
+    // Browsing follows the names; the arrows stay at either end.
+    struct Step {
+        forms::CommandButton Form1001::*button;
+        const char* name;
+    };
+    const Step steps[] = {{&Form1001::Command26, "Alm"},      {&Form1001::Command10, "berg"},
+                          {&Form1001::Command29, "Östlund"},  {&Form1001::Command10, "Östlund"},
+                          {&Form1001::Command31, "Alm"},      {&Form1001::Command10, "berg"}};
+    for (const Step& s : steps) {
+        user.click(c.*s.button);
+        EXPECT_EQ(c.Text1.text(), s.name);
+        EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
+    }
+}
+
+TEST_F(FollowUpCard, WhatIsTypedIsStoredByBrowsingClosingAndSurvivesARestart)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    Form1001& c = openCard();
+    user.type(c.Text2, "Storgatan 1");
+    user.click(c.Command10);
+    EXPECT_EQ(cardField("Alm", "Adresse"), "Storgatan 1");
+    user.click(c.Command12);                      // the document list
+    user.type(c.Text28, "2026-01-02");
+    user.type(c.Text27, "Offert 12");
+    user.click(c.Command6);                       // the notes
+    user.type(c.Text10, "Ring i april");
+    user.click(c.Command9);                       // "Tillbaka"
+    EXPECT_FALSE(app.isLoaded<Form1001>());
+    EXPECT_EQ(cardField("Berg", "d1"), "2026-01-02");
+    EXPECT_EQ(cardField("Berg", "e1"), "Offert 12");
+    EXPECT_EQ(cardField("Berg", "Huske1"), "Ring i april");
+
+    data::closeAll();
+    Form1001& again = openCard();
+    user.click(again.Command10);
+    EXPECT_EQ(again.Text1.text(), "Berg");
+    EXPECT_EQ(again.Text10.text(), "Ring i april");
+    EXPECT_EQ(again.Text28.text(), "2026-01-02");
+}
+
+TEST_F(FollowUpCard, ANewCardIsStoredBySparaAndEveryOtherButtonWaitsForIt)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    Form1001& c = openCard();
+    user.click(c.Command1);                       // "Ny Kund"
+    EXPECT_TRUE(c.Command32.visible());
+    EXPECT_EQ(c.Command32.top(), 6000);
+    EXPECT_EQ(app.focused(), &c.Text1);
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&c.Command10, &c.Command31, &c.Label42,
+                                                                        &c.Command30, &c.Text16, &c.Option4})
+        EXPECT_FALSE(hidden->visible()) << hidden->name();
+    EXPECT_TRUE(c.Text1.text().empty());
+
+    struct Refusal {
+        forms::CommandButton Form1001::*button;
+        const char* notice;
+    };
+    const Refusal refusals[] = {
+        {&Form1001::Command1, "Kunden behöver först sparas | Den nya kunden behöver sparas innan du skapar en ny kund."},
+        {&Form1001::Command2, "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer Ta Bort."},
+        {&Form1001::Command4,
+         "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer att söka efter en annan kund."},
+        {&Form1001::Command5, "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer att Skriva Ut."},
+        {&Form1001::Command20, "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer Att Göra."},
+        {&Form1001::Command21, "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer att uppdatera."},
+        {&Form1001::Command22,
+         "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer Skicka till Uppföljning."},
+        {&Form1001::Command23,
+         "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer Uppföljningslista."},
+        {&Form1001::Command25,
+         "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer att räkna kunder."},
+        {&Form1001::Command27, "Kunden måste först sparas | Den nya kunden behöver sparas innan du väljer Översikt."},
+    };
+    for (const Refusal& r : refusals) {
+        user.click(c.*r.button);
+        EXPECT_EQ(notice55(), r.notice);
+        closeNotices();
+        EXPECT_TRUE(c.Command32.visible());
+        EXPECT_TRUE(c.visible());
+    }
+    EXPECT_FALSE(app.isLoaded<followup::Form1007>());
+    EXPECT_FALSE(app.isLoaded<followup::Form1012>());
+    EXPECT_FALSE(app.isLoaded<Form1003>());
+    EXPECT_EQ(cardNames().size(), 3u);
+
+    // A taken name is refused by the register: the notice, the card stays new.
+    user.type(c.Text1, "berg");
+    user.click(c.Command32);
+    EXPECT_TRUE(shown<FormMsgF1008>());
+    EXPECT_TRUE(c.Command32.visible());
+    closeNotices();
+    user.type(c.Text1, " AB");
+    user.click(c.Command32);
+    EXPECT_FALSE(c.Command32.visible());
+    EXPECT_EQ(cardNames().size(), 4u);
+    EXPECT_EQ(c.Text1.text(), "berg AB");
+    EXPECT_EQ(app.focused(), &c.Text16);
+    EXPECT_TRUE(c.Command10.visible());
+    EXPECT_FALSE(c.Command30.visible()) << "Uppgradering waits for Dölj Anteckningar";
+}
+
+TEST_F(FollowUpCard, SparaLandsOnTheFirstCardWhenTheSearchBoxHeldAName)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    Form1001& c = openCard();
+    user.type(c.Text16, "Ce");
+    EXPECT_EQ(c.Text1.text(), "Ceder");
+    user.click(c.Command1);
+    user.type(c.Text1, "Dahl");
+    user.click(c.Command32);
+    EXPECT_EQ(cardField("Dahl", "Navn"), "Dahl");
+    EXPECT_EQ(c.Text1.text(), "Alm");
+}
+
+TEST_F(FollowUpCard, NyKundOnACardWithoutANameAddsNothing)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    Form1001& c = openCard();
+    user.type(c.Text1, "");
+    c.Text1.setText("");
+    user.click(c.Command1);
+    EXPECT_TRUE(shown<FormMsgF1008>());
+    EXPECT_FALSE(c.Command32.visible());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm", "Berg", "Ceder"}));
+}
+
+TEST_F(FollowUpCard, TillbakaStoresTheCardAndClosesTheModulesWindows)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    Form1001& c = openCard();
+    app.dispatch([&] {
+        app.load<followup::Form1007>();
+        app.load<followup::Form1012>();
+    });
+    c.Text1.setText("");
+    user.click(c.Command9);
+    EXPECT_EQ(notice55(), "Namnet kan inte vara blankt. | Kundens namn kan inte vara blankt. Vänligen korrigera detta.");
+    EXPECT_TRUE(c.visible());
+    closeNotices();
+
+    // A new card with a name another card has stays open on its notice.
+    c.Text1.setText("Alm");
+    user.click(c.Command1);
+    user.type(c.Text1, "Berg");
+    user.click(c.Command9);
+    EXPECT_TRUE(shown<FormMsgF1008>());
+    EXPECT_TRUE(app.isLoaded<Form1001>());
+    closeNotices();
+
+    user.select(c.Text1, 0, 4);
+    user.type(c.Text1, "Dahl");
+    user.click(c.Command9);
+    EXPECT_FALSE(app.isLoaded<Form1001>());
+    EXPECT_FALSE(app.isLoaded<followup::Form1007>());
+    EXPECT_FALSE(app.isLoaded<followup::Form1012>());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm", "Berg", "Ceder", "Dahl"}));
+}
+
+TEST_F(FollowUpCard, DeletingKeepsThreeCards)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    Form1001& c = openCard();
+    user.click(c.Command29);                      // the last card
+    user.click(c.Command2);
+    auto& question = app.form<Form1003>();
+    EXPECT_TRUE(question.visible());
+    EXPECT_EQ(question.caption(), "Ta Bort Kund");
+    user.click(question.Command1);
+    EXPECT_FALSE(app.isLoaded<Form1003>());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm", "Berg", "Ceder"}));
+    EXPECT_EQ(c.Text1.text(), "Ceder") << "the new last card";
+
+    user.click(c.Command2);
+    user.click(app.form<Form1003>().Command1);
+    EXPECT_EQ(notice54(), "Vänligen lägg in flera kunder | Av tekniska orsaker måste det alltid finnas minst 3 "
+                          "kunder i registret. Vänligen lägg därför in | fler kunder innan du tar bort denna kund.");
+    EXPECT_FALSE(app.isLoaded<Form1003>());
+    EXPECT_EQ(cardNames().size(), 3u);
+}
+
+TEST_F(FollowUpCard, PanelsShowOneAtATimeAndUppgraderingFollowsTheNotes)
+{
+    Form1001& c = openCard();
+    auto shownOf = [&] {
+        std::string s;
+        for (forms::Control* x : std::initializer_list<forms::Control*>{
+                 &c.Text10, &c.Text28, &c.Text18, &c.Command6, &c.Command7, &c.Command12, &c.Command11, &c.Command14,
+                 &c.Command13, &c.Command3, &c.Command30})
+            s += x->visible() ? "1" : "0";
+        return s;
+    };
+    // notes, documents, transfer; the six buttons; "->"; "Uppgradering"
+    EXPECT_EQ(shownOf(), "10001101001");
+    struct Step {
+        forms::CommandButton* button;
+        const char* after;
+        forms::Control* focus;
+    };
+    const Step steps[] = {
+        {&c.Command12, "01010011001", &c.Text28},   // "Dokumentlista"
+        {&c.Command14, "00110100111", &c.Text18},   // "Överföring"
+        {&c.Command13, "00010101001", nullptr},     // "Dölj Överföring"
+        {&c.Command6, "10001101000", &c.Text10},    // "Anteckningar" hides Uppgradering
+        {&c.Command7, "00010101001", nullptr},      // "Dölj Anteckningar" shows it again
+        {&c.Command12, "01010011001", &c.Text28},
+        {&c.Command11, "00010101001", nullptr},     // "Dölj Dokumentlista"
+    };
+    for (const Step& s : steps) {
+        user.click(*s.button);
+        EXPECT_EQ(shownOf(), s.after) << s.button->caption();
+        if (s.focus)
+            EXPECT_EQ(app.focused(), s.focus);
+    }
+}
+
+TEST_F(FollowUpCard, TheTransferBlockHoldsTheAddressAndCopiesWhatItShows)
+{
+    setCards({{{"Navn", "Alm AB"}, {"Adresse", "Gatan 1"}, {"Adresse2", "Box 7"}, {"Postnr", "111 22"},
+               {"Sted", "Stockholm"}, {"Kontakt", "Eva"}},
+              {{"Navn", "Berg"}, {"Adresse", "Vägen 2"}},
+              {{"Navn", "Ceder"}}});
+    Form1001& c = openCard();
+    user.click(c.Command14);
+    EXPECT_EQ(c.Text18.text(), "Alm AB\r\nGatan 1\r\nBox 7\r\n111 22 Stockholm\r\nEva");
+    user.click(c.Command10);
+    EXPECT_EQ(c.Text18.text(), "Alm AB\r\nGatan 1\r\nBox 7\r\n111 22 Stockholm\r\nEva") << "browsing keeps it";
+    user.click(c.Command3);                       // "->"
+    EXPECT_EQ(c.Text18.text(), "Berg\r\nVägen 2\r\n \r\n");
+
+    user.paste(c.Text18, "Till: ");
+    user.click(c.Command16);                      // "Kopiera"
+    EXPECT_EQ(app.screen().clipboard, c.Text18.text());
+    EXPECT_EQ(app.screen().clipboard.substr(0, 6), "Till: ");
+    EXPECT_EQ(app.focused(), &c.Command13);
+}
+
+TEST_F(FollowUpCard, CountingWalksTheRegisterAndLeavesTheFirstCard)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 25; ++i)
+        names.push_back("Kund " + std::to_string(100 + i));
+    setCardNames(names);
+    Form1001& c = openCard();
+    user.click(c.Command29);
+    user.type(c.Text2, "Sist");
+    user.click(c.Command25);
+    EXPECT_TRUE(c.Text40.visible());
+    EXPECT_TRUE(c.Label24.visible());
+    EXPECT_EQ(c.Text40.text(), "25");
+    EXPECT_EQ(c.Text1.text(), "Kund 100");
+    EXPECT_EQ(cardField("Kund 124", "Adresse"), "Sist");
+    EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+}
+
+TEST_F(FollowUpCard, TheCalendarFillsTheDateOfItsModeOnly)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    Form1001& c = openCard();
+    user.click(c.Command24);                      // "Ny" beside the invoice date
+    EXPECT_TRUE(c.MonthView1.visible());
+    EXPECT_EQ(c.MonthView1.left(), 7530);
+    EXPECT_EQ(c.MonthView1.top(), 3960);
+    EXPECT_EQ(c.Command28.top(), 6800);
+    EXPECT_EQ(c.Label18.caption(), "NFD");
+    user.clickDate(c.MonthView1, rt::dateSerial(2026, 5, 4));
+    EXPECT_EQ(c.Text17.text(), "2026-05-04");
+    EXPECT_TRUE(c.Text12.text().empty());
+    EXPECT_FALSE(c.MonthView1.visible());
+    EXPECT_EQ(app.focused(), &c.Text16);
+
+    user.click(c.Command19);
+    user.click(c.Command28);                      // "Avbryt"
+    EXPECT_FALSE(c.MonthView1.visible());
+    EXPECT_FALSE(c.Command28.visible());
+    EXPECT_TRUE(c.Text12.text().empty());
+    EXPECT_EQ(c.Label18.caption(), "NKD") << "the mode stays";
+    user.click(c.Command10);
+    EXPECT_EQ(cardField("Alm", "Fakturedato"), "2026-05-04");
+}
+
+TEST_F(FollowUpCard, HelpTextsShowOnlyWithTheSettingExactlyJa)
+{
+    Form1001& c = openCard();
+    for (const char* off : {"ja", "", "Ja "}) {
+        helpTexts(off);
+        user.mouseMove(c.Command1);
+        EXPECT_FALSE(c.Text41.visible()) << off;
+    }
+    helpTexts("Ja");
+    struct Help {
+        forms::Control* control;
+        const char* start;
+    };
+    const Help helps[] = {{&c.Command1, "Klicka här för att upprätta en ny kund."},
+                          {&c.Command14, "Här kopierar du kundens kontaktinformation"},
+                          {&c.Command4, "Klicka här om Söktext inte visas"},
+                          {&c.Command21, "Klicka här för att uppdatera kunderna"},
+                          {&c.Command30, "Klicka här för att uppgradera från en tidigare version."}};
+    for (const Help& h : helps) {
+        user.mouseMove(*h.control);
+        EXPECT_TRUE(c.Text41.visible());
+        EXPECT_EQ(c.Text41.text().rfind(h.start, 0), 0u) << c.Text41.text();
+        EXPECT_EQ(c.Text41.left(), 90);
+        EXPECT_EQ(c.Text41.top(), 6650);
+    }
+    user.mouseMove(c);
+    EXPECT_FALSE(c.Text41.visible());
+}
