@@ -1,12 +1,16 @@
 #include "stock/stock_takeover.h"
 
+#include "platform/data/conversion.h"
 #include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 #include "stock/location.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace zk::stock {
 
@@ -15,7 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A stock database has the ten location tables and the location names.
-bool isStockDatabase(const fs::path& file)
+// Why an older version's Jet file that cannot be read is none goes into
+// `reason`.
+bool isStockDatabase(const fs::path& file, std::string& reason)
 {
     bool stock = false;
     try {
@@ -23,6 +29,10 @@ bool isStockDatabase(const fs::path& file)
         stock = db->hasTable("Navn");
         for (int n = 1; stock && n <= kLocationCount; ++n)
             stock = db->hasTable(locationTable(n));
+    } catch (const RuntimeError& e) {
+        if (data::fileKind(file) == data::FileKind::Jet)
+            reason = e.message();
+        stock = false;
     } catch (const std::exception&) {
         stock = false;
     }
@@ -52,8 +62,23 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
     const fs::path target = sys::DriveC::map(kStockDatabase);
     if (!sys::fileExists(source))
         return {TakeoverResult::MissingSource, {}};
-    if (!isStockDatabase(source))
-        return {TakeoverResult::NotStockData, {}};
+    std::string reason;
+    if (!isStockDatabase(source, reason))
+        return {TakeoverResult::NotStockData, {}, reason};
+    // An older version's Jet file becomes a file of this program's format
+    // first, written and checked beside the stock database.
+    std::optional<data::ConvertedFile> converted;
+    if (data::fileKind(source) == data::FileKind::Jet) {
+        try {
+            converted.emplace(data::convertFile(source, data::deliveredScript(kStockDatabase), target));
+        } catch (const RuntimeError& e) {
+            if (e.number() == err::DatabaseOpen || e.number() == err::ObjectNotFound || isRefusedValue(e.number()))
+                return {TakeoverResult::NotStockData, {}, e.message()};
+            return {TakeoverResult::CopyFailed, {}};
+        } catch (const std::exception&) {
+            return {TakeoverResult::CopyFailed, {}};
+        }
+    }
     std::string kept;
     try {
         // Every connection to the stock database closes before its file is
@@ -63,7 +88,10 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
             kept = freeKeptName(target.parent_path());
             sys::copyFile(target, target.parent_path() / kept);
         }
-        sys::copyFile(source, target);
+        if (converted)
+            converted->swapIn();
+        else
+            sys::copyFile(source, target);
     } catch (const std::exception&) {
         return {TakeoverResult::CopyFailed, {}};
     }

@@ -9,7 +9,9 @@
 // and the new
 // file is written to a temporary file first and then renamed over the old
 // one, so the stock database is at every moment either the old file or the
-// new one, never a half-copied file. Open data controls on the file read
+// new one, never a half-copied file. An older version's Jet file is
+// converted into this program's format with the delivered stock schema
+// (data/conversion.h) before it takes the stock database's place. Open data controls on the file read
 // the new one at their next operation.
 #pragma once
 
@@ -31,6 +33,9 @@ struct Takeover {
     // with "-2", "-3", ... when that name is taken); empty when nothing was
     // kept.
     std::string keptFile;
+    // Why an older version's Jet file could not be taken over, in Swedish
+    // (a damaged file, a value the stock database refuses); empty otherwise.
+    std::string reason;
 };
 
 // Copies the stock file at sourceWindowsPath ("c:\dovozezo\sornel\lager.mdb")

@@ -4,6 +4,7 @@
 
 #include "messages/message_windows.h"
 #include "platform/data/install.h"
+#include "platform/data/jet_files.h"
 #include "platform/system/runtime.h"
 #include "stock/stock_upgrade.h"
 
@@ -189,6 +190,9 @@ TEST_F(StockUpgrade, ASourceThatCannotBeTakenOverIsReportedAndNothingChanges)
          "Hittar inga lagerdata från Version 2.89 i c:\\dovozezo\\sornel\\lager.mdb."},
         {"not a database",
          [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "Standard Jet DB"; },
+         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+        {"an older version's Jet file of other tables",
+         [](const std::filesystem::path& f) { std::filesystem::copy_file(test::jet3File(), f); },
          "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
         {"no stock tables",
          [](const std::filesystem::path& f) {

@@ -77,6 +77,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::RequiredField:
     case err::DuplicateValue:
     case err::DatabaseOpen:
+    case err::ReadOnlyDatabase:
     case err::DiskFull:
     case err::PermissionDenied:
     case err::DeviceIO:

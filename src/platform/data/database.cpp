@@ -4,6 +4,7 @@
 // write is on disk when the call returns.
 #include "platform/data/database.h"
 
+#include "platform/data/jet_reader.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -14,13 +15,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -353,6 +360,107 @@ Database::Database(fs::path path) : path_(std::move(path)), cache_(std::make_uni
 
 Database::~Database() { close(); }
 
+FileKind fileKind(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Neither;
+    struct stat st {};
+    unsigned char header[0x18] = {};
+    ssize_t got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        got = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    // An empty file is an empty database, as SQLite takes it (a file built
+    // from a script without tables stays empty).
+    if ((got >= 16 && std::memcmp(header, "SQLite format 3", 16) == 0) || (got == 0 && st.st_size == 0 &&
+                                                                            S_ISREG(st.st_mode)))
+        return FileKind::Sqlite;
+    // A Jet file's first page starts with its type (0) and names the engine;
+    // the version follows: 0 for Jet 3, 1 for Jet 4.
+    if (got == static_cast<ssize_t>(sizeof header) && header[0] == 0 && header[1] == 1 &&
+        std::memcmp(header + 4, "Standard Jet DB", 16) == 0 && header[0x14] <= 1)
+        return FileKind::Jet;
+    return FileKind::Neither;
+}
+
+namespace {
+
+std::string neitherMessage(const fs::path& file)
+{
+    return "Filen " + file.string() + " är varken en databasfil av programmets format eller en äldre versions "
+                                      "Jet-databas och kan inte öppnas.";
+}
+
+// Size and time of the last change, to tell a Jet file that was replaced
+// or written since it was read.
+std::pair<std::int64_t, std::int64_t> fileStamp(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return {-1, 0};
+    return {static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+void Database::refuseWrite() const
+{
+    throw RuntimeError(err::ReadOnlyDatabase, "Cannot update. Database '" + path_.string() + "' is read-only.",
+                       "Filen " + path_.string() + " är en äldre versions databas och kan bara läsas, inte ändras.");
+}
+
+const UnreadableField* Database::unreadableField(const std::string& table, const std::string& field) const
+{
+    for (const auto& u : unreadable_)
+        if (sameName(u.table, table) && sameName(u.field, field))
+            return &u;
+    return nullptr;
+}
+
+std::vector<std::string> Database::tables()
+{
+    std::vector<std::string> out;
+    for (const auto& row :
+         query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "ORDER BY rowid"))
+        out.push_back(std::get<std::string>(row[0]));
+    return out;
+}
+
+bool Database::jetFileChanged() const
+{
+    return fileStamp(path_) != std::make_pair(jetSize_, jetModified_);
+}
+
+void Database::openJet()
+{
+    const auto stamp = fileStamp(path_);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw RuntimeError(err::Database, "Cannot hold the Jet file " + path_.string() + ": " + msg);
+    }
+    std::vector<UnreadableField> unreadable;
+    try {
+        jet::loadInto(db, path_, unreadable);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    // What was read stays as it was read.
+    sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    db_ = db;
+    unreadable_ = std::move(unreadable);
+    jetSize_ = stamp.first;
+    jetModified_ = stamp.second;
+}
+
 void Database::ensureOpen()
 {
     if (db_)
@@ -360,6 +468,21 @@ void Database::ensureOpen()
     std::error_code ec;
     if (!fs::is_regular_file(path_, ec))
         throw RuntimeError(err::DatabaseOpen, "Could not find file '" + path_.string() + "'");
+    const FileKind kind = fileKind(path_);
+    if (kind == FileKind::Neither)
+        throw RuntimeError(err::DatabaseOpen, "Not a database: '" + path_.string() + "'", neitherMessage(path_));
+    if (kind == FileKind::Jet) {
+        openJet();
+        kind_ = FileKind::Jet;
+        ++generation_;
+        ++changeCount_;
+        ownChanges_ = sqlite3_total_changes64(db_);
+        othersVersion_ = othersVersionNow();
+        lastLook_ = monotonicNow();
+        return;
+    }
+    kind_ = FileKind::Sqlite;
+    unreadable_.clear();
     sqlite3* db = nullptr;
     // The program uses each connection from one thread only, so SQLite need
     // not lock the connection around every call.
@@ -515,6 +638,8 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
 {
     sqlite3* db = handle();
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    if (kind_ == FileKind::Jet && !sqlite3_stmt_readonly(st))
+        refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
     const std::int64_t changedBefore = sqlite3_total_changes64(db);
@@ -537,6 +662,8 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
 {
     sqlite3* db = handle();
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    if (kind_ == FileKind::Jet && !sqlite3_stmt_readonly(st))
+        refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
     int columns = sqlite3_column_count(st);
@@ -563,6 +690,8 @@ Rows Database::queryRows(const std::string& sql, const std::vector<Value>& param
 {
     sqlite3* db = handle();
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    if (kind_ == FileKind::Jet && !sqlite3_stmt_readonly(st))
+        refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
     int columns = sqlite3_column_count(st);
@@ -700,6 +829,8 @@ std::vector<std::int64_t> Database::wholeNumbers(const std::string& sql, const s
 {
     sqlite3* db = handle();
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    if (kind_ == FileKind::Jet && !sqlite3_stmt_readonly(st))
+        refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
     std::vector<std::int64_t> out;
@@ -781,6 +912,9 @@ std::shared_ptr<Database> open(const fs::path& file)
             r.open.emplace(key, db);
         }
     }
+    // A Jet file is read when it opens; one that changed since is read again.
+    if (db->isOpen() && db->kind() == FileKind::Jet && db->jetFileChanged())
+        db->close();
     db->ensureOpen();
     return db;
 }

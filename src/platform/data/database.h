@@ -2,6 +2,11 @@
 // per file in the process, shared by every data control and query on it;
 // every write is committed at once. Text compares through the SWEDISH
 // collation (case-insensitive, å ä ö after z), registered on each connection.
+//
+// A second, read-only kind of file opens the same way: a Jet database file
+// of the older versions (`.mdb`), read whole when it opens, its tables in
+// their stored order, so that data controls, recordsets and queries read it
+// like any other (see fileKind and open below).
 #pragma once
 
 #include <cstdint>
@@ -95,11 +100,43 @@ public:
     virtual void rowsUntold() = 0;
 };
 
+// What a file holds, by its first bytes.
+enum class FileKind {
+    Missing,   // no such file
+    Sqlite,    // a database file of this program's format (an empty file is an empty one)
+    Jet,       // a Jet database file of the older versions (Jet 3 or Jet 4)
+    Neither,   // anything else
+};
+// Never raises; a file that cannot be read is Missing (no such file) or
+// Neither.
+FileKind fileKind(const std::filesystem::path& file);
+
+// A field of a Jet table whose kind this program does not read (a
+// Replication ID, an OLE object, ...): the table keeps its other fields.
+struct UnreadableField {
+    std::string table;
+    std::string field;
+    std::string kind;        // as the old program named it: "Replikerings-ID"
+};
+
 class Database {
 public:
     ~Database();
     const std::filesystem::path& path() const { return path_; }
     sqlite3* handle();
+
+    // Sqlite or Jet. A Jet file is read-only: every write (an AddNew, Edit
+    // or Delete of a recordset, a writing statement) raises
+    // RuntimeError(ReadOnlyDatabase) naming the file.
+    FileKind kind() const { return kind_; }
+    bool readOnly() const { return kind_ == FileKind::Jet; }
+    [[noreturn]] void refuseWrite() const;
+    // A Jet file's fields that are not read; reading one by name raises
+    // RuntimeError(ObjectNotFound) naming table, field and kind.
+    const std::vector<UnreadableField>& unreadableFields() const { return unreadable_; }
+    const UnreadableField* unreadableField(const std::string& table, const std::string& field) const;
+    // The file's tables, in the order they were made.
+    std::vector<std::string> tables();
 
     // Statements with bound ? parameters; values are never pasted into SQL.
     void execute(const std::string& sql, const std::vector<Value>& params = {});
@@ -150,8 +187,15 @@ private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
     explicit Database(std::filesystem::path path);
     void ensureOpen();
+    void openJet();
+    // Whether the Jet file read is still the file at the path.
+    bool jetFileChanged() const;
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    FileKind kind_ = FileKind::Sqlite;
+    std::vector<UnreadableField> unreadable_;
+    std::int64_t jetSize_ = -1;               // the Jet file as it was read: size
+    std::int64_t jetModified_ = 0;            // and time of its last change (ns)
     std::uint64_t generation_ = 0;
     std::uint64_t changeCount_ = 0;
     std::int64_t ownChanges_ = 0;            // of this connection, as last seen
@@ -169,7 +213,10 @@ private:
 std::string sqlIdentifier(const std::string& name);
 
 // Opens (or returns the open connection to) a database file. A missing file
-// raises RuntimeError(DatabaseOpen); the file is never created here.
+// raises RuntimeError(DatabaseOpen); the file is never created here. The
+// kind of file is taken from its first bytes: a Jet file opens read-only
+// (and is read again when it changed since), and a file that is neither
+// raises RuntimeError(DatabaseOpen) with a Swedish message naming it.
 std::shared_ptr<Database> open(const std::filesystem::path& file);
 // Opens by the original's Windows path through the drive mapping.
 std::shared_ptr<Database> openWindowsPath(const std::string& windowsPath);

@@ -7,6 +7,7 @@
 
 #include "platform/data/database.h"
 #include "platform/system/errors.h"
+#include "platform/system/paths.h"
 
 #include <sqlite3.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -604,6 +606,35 @@ void buildDelivered(const fs::path& scripts, const fs::path& folder)
         createFromScript(temp, buildText(script), script.dataDir);
         fs::rename(temp, file);
     }
+}
+
+fs::path deliveredScript(const std::string& windowsPath)
+{
+    const fs::path file = sys::DriveC::map(windowsPath);
+    const std::string wanted = upper(file.lexically_relative(sys::DriveC::root()).string() + ".sql");
+    std::error_code ec;
+    const fs::path scripts = schemaDir();
+    for (auto it = fs::recursive_directory_iterator(scripts, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::string relative = it->path().lexically_relative(scripts).string();
+        if (it->is_regular_file() && upper(relative) == wanted)
+            return it->path();
+    }
+    throw RuntimeError(err::FileNotFound, "No delivered script for " + windowsPath);
+}
+
+void buildDeliveredFile(const fs::path& file, const fs::path& script)
+{
+    Script s;
+    {
+        std::ifstream in(script, std::ios::binary);
+        if (!in)
+            throw RuntimeError(err::FileNotFound, "Cannot read " + script.string());
+        s.text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    s.stamp = fingerprint(s.text);
+    s.dataDir = schemaDir().parent_path();
+    createFromScript(file, buildText(s), s.dataDir);
 }
 
 InstallReport install(const fs::path& root) { return install(root, schemaDir()); }

@@ -35,6 +35,15 @@ std::filesystem::path deliveredDir();
 // Makes the files of the scripts in folder, at their places below it (the
 // build's step that fills deliveredDir). Raises on any failure.
 void buildDelivered(const std::filesystem::path& scripts, const std::filesystem::path& folder);
+// The delivered script of a database file named by its Windows path
+// ("c:\Tavrino\Kunde.mdb" -> <schemaDir>/Tavrino/Kunde.mdb.sql, letter case
+// aside, through the drive mapping's one-file pairs); raises
+// RuntimeError(FileNotFound) when the program delivers no such file.
+std::filesystem::path deliveredScript(const std::string& windowsPath);
+// Builds a new database file as a first start builds the file of that
+// script: its tables, their delivered records and the script's fingerprint.
+// The file must not exist; a failure leaves none.
+void buildDeliveredFile(const std::filesystem::path& file, const std::filesystem::path& script);
 
 // What a start did to the drive.
 struct InstallReport {

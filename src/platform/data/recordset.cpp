@@ -209,7 +209,8 @@ Value checkedValue(const FieldInfo& f, const Value& raw)
     }
 }
 
-// As checkedValue; a refusal names the field it concerns.
+} // namespace
+
 Value storedValue(const FieldInfo& f, const Value& raw)
 {
     try {
@@ -219,6 +220,8 @@ Value storedValue(const FieldInfo& f, const Value& raw)
         throw;
     }
 }
+
+namespace {
 
 // Comparison of a stored value with a condition's value, for recordsets
 // whose rows are kept whole: text through the SWEDISH order, numbers as
@@ -531,8 +534,16 @@ struct Recordset::Impl {
     std::size_t fieldIndex(const std::string& name) const
     {
         int i = findField(name);
-        if (i < 0)
+        if (i < 0) {
+            // A field of an older version's file that is of a kind not read.
+            if (const UnreadableField* u = db ? db->unreadableField(table, name) : nullptr)
+                throw RuntimeError(err::ObjectNotFound,
+                                   "Field " + u->table + "." + u->field + " of kind " + u->kind + " is not read",
+                                   "Fältet " + u->field + " i tabellen " + u->table + " i filen " +
+                                       db->path().string() + " är av typen " + u->kind +
+                                       ", som programmet inte kan läsa.");
             throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: " + name);
+        }
         return static_cast<std::size_t>(i);
     }
 
@@ -838,6 +849,8 @@ struct Recordset::Impl {
 
     void requireUpdatable() const
     {
+        if (db && db->readOnly())
+            db->refuseWrite();
         if (snapshot)
             throw RuntimeError(err::Database, "Cannot update. Database or object is read-only.");
     }

@@ -38,6 +38,12 @@ struct Criteria {
     static Criteria parse(const std::string& text);
 };
 
+// The value a field stores for what is put into it, checked as every
+// recordset write is: a text too long, a non-number in a number field, a
+// whole number out of range, an empty required field and a date that is
+// none raise RuntimeError naming the field (RuntimeError::field).
+Value storedValue(const FieldInfo& field, const Value& v);
+
 enum class EditMode { None, Edit, AddNew };
 
 // Why the current record is about to be left or written, as the data

@@ -38,6 +38,8 @@ std::string errorText(int number)
         return "Värdet finns redan och kan inte sparas en gång till.";
     case err::DatabaseOpen:
         return "Databasfilen kan inte öppnas.";
+    case err::ReadOnlyDatabase:
+        return "Databasfilen kan bara läsas, inte ändras.";
     case err::ObjectNotFound:
         return "Databasfilen saknar en tabell eller ett fält som programmet behöver.";
     case err::UpdateWithoutEdit:

@@ -28,6 +28,7 @@ inline constexpr int DataTypeConversion = 3421; // non-number into a number fiel
 inline constexpr int RequiredField = 3315;   // empty required field
 inline constexpr int DuplicateValue = 3022;  // unique index violated
 inline constexpr int DatabaseOpen = 3044;    // database file cannot be opened
+inline constexpr int ReadOnlyDatabase = 3027; // a write into a file that is only read (an older version's)
 inline constexpr int ObjectNotFound = 3078;  // table or field missing
 inline constexpr int Database = 3000;        // any other engine failure
 inline constexpr int CancelPressed = 32755;  // common dialog cancelled (CancelError)

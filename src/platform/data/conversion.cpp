@@ -1,0 +1,311 @@
+#include "platform/data/conversion.h"
+
+#include "platform/data/backup_copy.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/data/recordset.h"
+
+#include <cerrno>
+#include <cctype>
+#include <cstdio>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace zk::data {
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A name beside the target that no file has, as the file copy names its
+// temporary files.
+fs::path temporaryBeside(const fs::path& target)
+{
+    std::random_device random;
+    std::error_code ec;
+    fs::path temp;
+    do
+        temp = target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(random()));
+    while (fs::exists(temp, ec));
+    return temp;
+}
+
+std::string conversionFailed(const fs::path& source)
+{
+    return "Filen " + source.string() + " kan inte göras om till programmets format: ";
+}
+
+// The field a constraint of SQLite named ("UNIQUE constraint failed:
+// Kunde.Navn"), or "".
+std::string constraintField(const std::string& description)
+{
+    const std::string marker = "constraint failed: ";
+    auto at = description.find(marker);
+    if (at == std::string::npos)
+        return {};
+    std::string named = description.substr(at + marker.size());
+    named = named.substr(0, named.find_first_of(", "));
+    auto dot = named.rfind('.');
+    return dot == std::string::npos ? std::string() : named.substr(dot + 1);
+}
+
+// A counter keeps its number: the records of other tables may name it.
+Value counterValue(const FieldInfo& f, const Value& v)
+{
+    if (std::holds_alternative<std::int64_t>(v) || isNull(v))
+        return v;
+    if (auto d = std::get_if<double>(&v); d && *d == static_cast<double>(static_cast<std::int64_t>(*d)))
+        return static_cast<std::int64_t>(*d);
+    RuntimeError e(err::DataTypeConversion, "Data type conversion error (field " + f.name + ").");
+    e.setField(f.name);
+    throw e;
+}
+
+[[noreturn]] void refused(const fs::path& source, const RuntimeError& e, const std::string& table,
+                          const std::string& field, int row)
+{
+    std::string where = "tabellen " + table;
+    if (!field.empty())
+        where += ", fältet " + field;
+    where += ", rad " + std::to_string(row);
+    throw ConversionError(e.number(), std::string(e.what()) + " (table " + table + ", row " + std::to_string(row) + ")",
+                          conversionFailed(source) + where + ". " + errorText(e.number()), table, field, row);
+}
+
+void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,
+                  TableConversion& out)
+{
+    const std::string from = src.tableName(table);
+    const std::vector<FieldInfo> toFields = dst.fields(table);
+    const std::vector<FieldInfo> fromFields = src.fields(from);
+    std::vector<std::size_t> taken;           // positions in toFields that come from the source
+    std::string select, columns, marks;
+    std::vector<bool> used(fromFields.size(), false);
+    for (std::size_t t = 0; t < toFields.size(); ++t) {
+        const FieldInfo& to = toFields[t];
+        std::size_t f = 0;
+        while (f < fromFields.size() && !sameName(fromFields[f].name, to.name))
+            ++f;
+        if (f == fromFields.size()) {
+            if (const UnreadableField* u = src.unreadableField(from, to.name))
+                throw ConversionError(err::ObjectNotFound,
+                                      "Field " + from + "." + to.name + " of kind " + u->kind + " is not read",
+                                      conversionFailed(source) + "fältet " + u->field + " i tabellen " + u->table +
+                                          " är av typen " + u->kind + ", som programmet inte kan läsa.",
+                                      table, to.name, 0);
+            out.defaulted.push_back(to.name);
+            continue;
+        }
+        used[f] = true;
+        taken.push_back(t);
+        if (!select.empty()) {
+            select += ", ";
+            columns += ", ";
+            marks += ", ";
+        }
+        select += sqlIdentifier(fromFields[f].name);
+        columns += sqlIdentifier(to.name);
+        marks += "?";
+    }
+    for (std::size_t f = 0; f < fromFields.size(); ++f)
+        if (!used[f])
+            out.leftBehind.push_back(fromFields[f].name);
+    for (const UnreadableField& u : src.unreadableFields())
+        if (sameName(u.table, from)) {
+            bool inSchema = false;
+            for (const FieldInfo& to : toFields)
+                inSchema = inSchema || sameName(to.name, u.field);
+            if (!inSchema)
+                out.leftBehind.push_back(u.field);
+        }
+
+    // The delivered records give way to the source's.
+    dst.execute("DELETE FROM " + sqlIdentifier(table));
+    const std::string insert = taken.empty() ? "INSERT INTO " + sqlIdentifier(table) + " DEFAULT VALUES"
+                                             : "INSERT INTO " + sqlIdentifier(table) + " (" + columns +
+                                                   ") VALUES (" + marks + ")";
+    const Rows rows = src.queryRows("SELECT " + (select.empty() ? std::string("1") : select) + " FROM " +
+                                        sqlIdentifier(from) + " ORDER BY rowid",
+                                    {});
+    std::vector<Value> params(taken.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            const FieldInfo& to = toFields[taken[i]];
+            try {
+                const Value v = rows.value(r, i);
+                params[i] = to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v);
+            } catch (const RuntimeError& e) {
+                refused(source, e, table, to.name, row);
+            }
+        }
+        try {
+            dst.execute(insert, params);
+        } catch (const RuntimeError& e) {
+            if (!isRefusedValue(e.number()))
+                throw;
+            refused(source, e, table, constraintField(e.what()), row);
+        }
+        ++out.rows;
+    }
+}
+
+} // namespace
+
+int ConversionReport::fieldsLeftBehind() const
+{
+    int n = 0;
+    for (const auto& t : tables)
+        n += static_cast<int>(t.leftBehind.size());
+    return n;
+}
+
+const TableConversion* ConversionReport::table(const std::string& name) const
+{
+    for (const auto& t : tables)
+        if (sameName(t.table, name))
+            return &t;
+    return nullptr;
+}
+
+ConversionError::ConversionError(int number, const std::string& description, const std::string& message,
+                                 std::string table, std::string fieldName, int row)
+    : RuntimeError(number, description, message), table_(std::move(table)), fieldName_(std::move(fieldName)),
+      row_(row)
+{
+    setField(fieldName_);
+}
+
+ConvertedFile::ConvertedFile(fs::path file, fs::path target, ConversionReport report)
+    : file_(std::move(file)), target_(std::move(target)), report_(std::move(report))
+{
+}
+
+ConvertedFile::ConvertedFile(ConvertedFile&& other) noexcept
+    : file_(std::move(other.file_)), target_(std::move(other.target_)), report_(std::move(other.report_)),
+      swapped_(other.swapped_)
+{
+    other.file_.clear();
+}
+
+ConvertedFile::~ConvertedFile()
+{
+    if (swapped_ || file_.empty())
+        return;
+    std::error_code ec;
+    fs::remove(file_, ec);
+}
+
+void ConvertedFile::swapIn()
+{
+    if (swapped_)
+        return;
+    // Nothing holds the old file open across the swap.
+    closeFile(target_);
+    if (std::rename(file_.c_str(), target_.c_str()) != 0) {
+        const int reason = errno;
+        int number = err::FileAccess;
+        if (reason == EACCES || reason == EPERM || reason == EROFS)
+            number = err::PermissionDenied;
+        else if (reason == ENOSPC || reason == EDQUOT)
+            number = err::DiskFull;
+        else if (reason == ENOENT || reason == ENOTDIR)
+            number = err::PathNotFound;
+        throw RuntimeError(number, "Cannot rename " + file_.string() + " to " + target_.string());
+    }
+    swapped_ = true;
+    syncFolder(target_.parent_path());
+}
+
+ConvertedFile convertFile(const fs::path& source, const fs::path& script, const fs::path& target)
+{
+    if (fileKind(source) == FileKind::Missing)
+        throw RuntimeError(err::DatabaseOpen, "Could not find file '" + source.string() + "'",
+                           "Filen " + source.string() + " finns inte.");
+    std::shared_ptr<Database> src = open(source);
+    std::error_code ec;
+    if (!fs::is_directory(target.parent_path(), ec))
+        throw RuntimeError(err::PathNotFound, "No folder for " + target.string());
+
+    const fs::path temp = temporaryBeside(target);
+    struct Removed {
+        const fs::path& file;
+        bool keep = false;
+        ~Removed()
+        {
+            if (keep)
+                return;
+            closeFile(file);
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
+    } removed{temp};
+
+    buildDeliveredFile(temp, script);
+    ConversionReport report;
+    {
+        std::shared_ptr<Database> dst = open(temp);
+        const std::vector<std::string> schemaTables = dst->tables();
+        dst->execute("BEGIN");
+        try {
+            for (const std::string& table : schemaTables) {
+                if (!src->hasTable(table)) {
+                    report.delivered.push_back(table);
+                    continue;
+                }
+                TableConversion converted;
+                converted.table = table;
+                convertTable(*src, *dst, source, table, converted);
+                report.tables.push_back(std::move(converted));
+            }
+            dst->execute("COMMIT");
+        } catch (...) {
+            try {
+                dst->execute("ROLLBACK");
+            } catch (const std::exception&) {
+            }
+            throw;
+        }
+        for (const std::string& table : src->tables()) {
+            bool inSchema = false;
+            for (const std::string& t : schemaTables)
+                inSchema = inSchema || sameName(t, table);
+            if (!inSchema)
+                report.tablesLeftBehind.push_back(table);
+        }
+        for (const UnreadableField& u : src->unreadableFields()) {
+            // A table none of whose fields is read is not among its tables.
+            bool listed = src->hasTable(u.table);
+            for (const std::string& t : report.tablesLeftBehind)
+                listed = listed || sameName(t, u.table);
+            if (!listed)
+                report.tablesLeftBehind.push_back(u.table);
+        }
+        closeFile(temp);
+    }
+
+    const FileCheck check = checkDatabase(temp);
+    bool whole = check.ok();
+    for (const auto& t : report.tables) {
+        bool found = false;
+        for (const auto& name : check.tables)
+            found = found || sameName(name, t.table);
+        whole = whole && found;
+    }
+    if (!whole)
+        throw RuntimeError(err::DatabaseOpen, "The converted file " + temp.string() + " failed its check",
+                           conversionFailed(source) + "den nya filen klarade inte kontrollen.");
+    removed.keep = true;
+    return ConvertedFile(temp, target, std::move(report));
+}
+
+} // namespace zk::data

@@ -1,0 +1,110 @@
+// An older version's database file made into a file of this program's
+// format, for the upgrades and takeovers that bring older data in.
+//
+// The source is a Jet file of the older versions (or a file of this
+// program's format from an older version); the delivered schema script of
+// the file it is to become decides its tables and fields:
+//
+// - a table of the schema that the source has gets the source's rows, in
+//   their stored order; a table the source lacks keeps its delivered records;
+// - a field of the schema that the source table lacks takes its default;
+// - a field or table the schema lacks is left behind, and counted;
+// - a value its field refuses (a text too long, a number out of range, a
+//   second of a unique key, ...) stops the conversion, which raises a
+//   ConversionError naming table, field and row.
+//
+// The file is written beside the target under a temporary name, then
+// checked as data::checkDatabase checks any file before it is used (an
+// SQLite database that passes its integrity check and holds every table of
+// the schema). Nothing is swapped in here: the caller keeps what it must of
+// the old target first and then calls ConvertedFile::swapIn. A
+// ConvertedFile that is not swapped in removes its file.
+//
+//     const auto from = sys::DriveC::map("c:\\dovozezo\\Ferrolin\\time.mdb");
+//     const auto to = sys::DriveC::map("c:\\Tavrino\\time.mdb");
+//     data::ConvertedFile converted =
+//         data::convertFile(from, data::deliveredScript("c:\\Tavrino\\time.mdb"), to);
+//     // ... keep the old target, tell the user what was left behind ...
+//     converted.swapIn();
+#pragma once
+
+#include "platform/system/errors.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zk::data {
+
+struct TableConversion {
+    std::string table;                     // as the schema names it
+    int rows = 0;                          // rows brought over
+    std::vector<std::string> defaulted;    // fields of the schema the source table lacks
+    std::vector<std::string> leftBehind;   // fields of the source table the schema lacks
+};
+
+struct ConversionReport {
+    std::vector<TableConversion> tables;        // the schema's tables the source has, in the schema's order
+    std::vector<std::string> delivered;         // the schema's tables the source lacks: as delivered
+    std::vector<std::string> tablesLeftBehind;  // the source's tables the schema lacks
+    // Fields left behind in the tables that were converted.
+    int fieldsLeftBehind() const;
+    const TableConversion* table(const std::string& name) const;   // letter case aside
+};
+
+// A value its field refused, or a field the source holds in a kind that is
+// not read: the conversion stopped there. number() is the refusal's error
+// (FieldTooSmall, Overflow, DuplicateValue, ...); message() says it in
+// Swedish with table, field and row.
+class ConversionError : public RuntimeError {
+public:
+    ConversionError(int number, const std::string& description, const std::string& message, std::string table,
+                    std::string fieldName, int row);
+    const std::string& table() const { return table_; }
+    const std::string& fieldName() const { return fieldName_; }
+    int row() const { return row_; }        // 1 for the first row in stored order; 0 for none
+
+private:
+    std::string table_;
+    std::string fieldName_;
+    int row_;
+};
+
+class ConvertedFile {
+public:
+    ConvertedFile(std::filesystem::path file, std::filesystem::path target, ConversionReport report);
+    ConvertedFile(ConvertedFile&& other) noexcept;
+    ConvertedFile& operator=(ConvertedFile&&) = delete;
+    ConvertedFile(const ConvertedFile&) = delete;
+    ~ConvertedFile();
+
+    // The checked file, beside the target, until it is swapped in.
+    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& target() const { return target_; }
+    const ConversionReport& report() const { return report_; }
+
+    // Renames the file over the target in one step (the program's
+    // connections to the target close first; its data controls read the
+    // new file when next used). Raises RuntimeError as a file copy does
+    // (PermissionDenied, DiskFull, ...) and then leaves the target as it was.
+    void swapIn();
+    bool swappedIn() const { return swapped_; }
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::path target_;
+    ConversionReport report_;
+    bool swapped_ = false;
+};
+
+// Converts `source` (a Jet file or a file of this program's format) into a
+// new file of this program's format with the tables and fields of the
+// schema `script` (deliveredScript in install.h finds the script of a
+// file), written and checked beside `target`. Raises ConversionError as
+// described above; RuntimeError(DatabaseOpen) with a Swedish message for a
+// source that is missing, damaged or no database file; RuntimeError as a
+// file copy does for a target folder that cannot be written.
+ConvertedFile convertFile(const std::filesystem::path& source, const std::filesystem::path& script,
+                          const std::filesystem::path& target);
+
+} // namespace zk::data

@@ -1,0 +1,225 @@
+// An older version's Jet file made into a file of this program's format
+// with a schema of the test's own: the schema decides the fields, missing
+// fields take their default, what the schema lacks is left behind and
+// counted, rows keep their stored order, a refused value stops it all, and
+// the new file is written and checked beside its target before it is
+// swapped in.
+#include "data_fixture.h"
+#include "jet_files.h"
+
+#include "platform/data/backup_copy.h"
+#include "platform/data/conversion.h"
+#include "platform/data/install.h"
+#include "support/file_helpers.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        drive.create();
+        drive.createFolder("Tavrino");
+        drive.createFolder("schema");
+        target = drive.root() / "Tavrino" / "gamla.mdb";
+    }
+    void TearDown() override { data::closeAll(); }
+
+    fs::path script(const std::string& text)
+    {
+        const fs::path file = drive.root() / "schema" / ("s" + std::to_string(++scripts) + ".sql");
+        putFile(file, text);
+        return file;
+    }
+
+    // The files beside the target other than the target itself.
+    std::vector<std::string> leftovers() const
+    {
+        std::vector<std::string> out;
+        for (const auto& entry : fs::directory_iterator(target.parent_path()))
+            if (entry.path() != target)
+                out.push_back(entry.path().filename().string());
+        return out;
+    }
+
+    std::vector<std::string> column(const fs::path& file, const std::string& sql)
+    {
+        std::vector<std::string> out;
+        for (const auto& row : data::open(file)->query(sql))
+            out.push_back(data::displayText(row[0]));
+        return out;
+    }
+
+    TempDrive drive;
+    fs::path target;
+    int scripts = 0;
+};
+
+const char* kJet3Schema = R"sql(
+CREATE TABLE Table1 (
+    A TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    E LONG,
+    H CURRENCY,
+    G DATE TEXT NOT NULL DEFAULT '' COLLATE SWEDISH,
+    I BOOLEAN,
+    Ny TEXT(10) NOT NULL DEFAULT 'ny' COLLATE SWEDISH
+);
+INSERT INTO Table1 (A) VALUES ('levererad');
+CREATE TABLE Table3 (a INTEGER PRIMARY KEY AUTOINCREMENT, b TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);
+CREATE TABLE Extra (X LONG);
+INSERT INTO Extra (X) VALUES (7);
+)sql";
+
+TEST_F(ConversionTest, TheSchemaDecidesTheFieldsAndWhatIsLeftBehindIsCounted)
+{
+    putFile(target, "the file the conversion replaces");
+    data::ConvertedFile converted = data::convertFile(jet3File(), script(kJet3Schema), target);
+    const data::ConversionReport& report = converted.report();
+
+    ASSERT_EQ(report.tables.size(), 2u);
+    const data::TableConversion* t1 = report.table("TABLE1");
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->rows, 2);
+    EXPECT_EQ(t1->defaulted, (std::vector<std::string>{"Ny"}));
+    EXPECT_EQ(t1->leftBehind, (std::vector<std::string>{"B", "C", "D", "F"}));
+    EXPECT_EQ(report.table("Table3")->rows, 0);
+    EXPECT_EQ(report.delivered, (std::vector<std::string>{"Extra"}));
+    EXPECT_EQ(report.tablesLeftBehind, (std::vector<std::string>{"Table2", "Table4"}));
+    EXPECT_EQ(report.fieldsLeftBehind(), 4);
+
+    // Written and checked beside the target, which stays as it was.
+    EXPECT_EQ(converted.file().parent_path(), target.parent_path());
+    EXPECT_TRUE(data::checkDatabase(converted.file()).ok());
+    EXPECT_EQ(fileText(target), "the file the conversion replaces");
+
+    converted.swapIn();
+    EXPECT_TRUE(converted.swappedIn());
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_EQ(data::fileKind(target), data::FileKind::Sqlite);
+    // The rows in their stored order, the delivered row gone, the new field
+    // at its default; the table the old file lacked as delivered.
+    EXPECT_EQ(column(target, "SELECT A FROM Table1 ORDER BY rowid"), (std::vector<std::string>{"a", "abcdefg"}));
+    EXPECT_EQ(column(target, "SELECT E || '|' || H || '|' || G || '|' || I || '|' || Ny FROM Table1 ORDER BY rowid"),
+              (std::vector<std::string>{"0|0|1981-12-12|0|ny", "333333333|3.5|1974-09-21|-1|ny"}));
+    EXPECT_EQ(column(target, "SELECT X FROM Extra"), (std::vector<std::string>{"7"}));
+    // The file carries the script's fingerprint, as a first start makes it.
+    EXPECT_NE(data::open(target)->query("PRAGMA user_version")[0][0], data::Value(std::int64_t{0}));
+}
+
+TEST_F(ConversionTest, AJet4FileKeepsItsTextAndStoredOrder)
+{
+    data::ConvertedFile converted = data::convertFile(
+        jet4File(),
+        script("CREATE TABLE \"Table\" (ID LONG, Unicode TEXT(255) NOT NULL DEFAULT '' COLLATE SWEDISH);"), target);
+    EXPECT_EQ(converted.report().table("Table")->rows, 8);
+    converted.swapIn();
+    const auto ids = column(target, "SELECT ID FROM \"Table\" ORDER BY rowid");
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    const auto texts = column(target, "SELECT Unicode FROM \"Table\" ORDER BY rowid");
+    EXPECT_EQ(texts[1], "ääkkösiä");
+    EXPECT_EQ(texts[4], "漢字仮名交じり文");
+    // What the old file holds, the new file holds.
+    EXPECT_EQ(texts, column(jet4File(), "SELECT Unicode FROM \"Table\" ORDER BY rowid"));
+}
+
+// A refusal stops the conversion and names table, field and row; nothing is
+// left beside the target and the target stays as it was.
+TEST_F(ConversionTest, ARefusedValueStopsItByTableFieldAndRow)
+{
+    struct Case {
+        const char* what;
+        fs::path source;
+        std::string schema;
+        int error;
+        const char* table;
+        const char* field;
+        int row;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"text too long", jet4File(),
+         "CREATE TABLE \"Table\" (ID LONG, Unicode TEXT(16) NOT NULL DEFAULT '' COLLATE SWEDISH);",
+         err::FieldTooSmall, "Table", "Unicode", 4, "tabellen Table, fältet Unicode, rad 4. "},
+        {"text into a number", jet4File(), "CREATE TABLE \"Table\" (ID LONG, Unicode LONG);", err::DataTypeConversion,
+         "Table", "Unicode", 1, "tabellen Table, fältet Unicode, rad 1. "},
+        {"number out of range", jet3File(), "CREATE TABLE Table1 (E INTEGER);", err::Overflow, "Table1", "E", 2,
+         "tabellen Table1, fältet E, rad 2. "},
+        {"a second of a unique key", jet3File(),
+         "CREATE TABLE Table1 (A TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, "
+         "Ny TEXT(10) NOT NULL DEFAULT 'x' UNIQUE COLLATE SWEDISH);",
+         err::DuplicateValue, "Table1", "Ny", 2, "tabellen Table1, fältet Ny, rad 2. "},
+        {"a field of a kind not read", jet3File(), "CREATE TABLE Table4 (name TEXT(50) NOT NULL DEFAULT '' COLLATE "
+                                                  "SWEDISH, data TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);",
+         err::ObjectNotFound, "Table4", "data", 0, "fältet data i tabellen Table4 är av typen Replikerings-ID"},
+    };
+    putFile(target, "kept");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            data::convertFile(c.source, script(c.schema), target);
+            ADD_FAILURE() << "converted";
+        } catch (const data::ConversionError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_EQ(e.table(), c.table);
+            EXPECT_EQ(e.fieldName(), c.field);
+            EXPECT_EQ(e.row(), c.row);
+            EXPECT_EQ(e.message().rfind("Filen " + c.source.string() + " kan inte göras om till programmets format: ", 0),
+                      0u)
+                << e.message();
+            EXPECT_NE(e.message().find(c.where), std::string::npos) << e.message();
+        }
+        EXPECT_TRUE(leftovers().empty());
+        EXPECT_EQ(fileText(target), "kept");
+    }
+}
+
+TEST_F(ConversionTest, ADamagedOrForeignSourceIsToldAndNothingIsWritten)
+{
+    const fs::path cut = drive.root() / "dovozezo" / "sornel" / "kort.mdb";
+    writeCut(jet3File(), cut, fs::file_size(jet3File()) / 2);
+    const fs::path foreign = drive.root() / "dovozezo" / "sornel" / "text.mdb";
+    putFile(foreign, "not a database, just some text\n");
+    const fs::path missing = drive.root() / "dovozezo" / "sornel" / "saknas.mdb";
+    const fs::path schema = script(kJet3Schema);
+    for (const auto& [source, told] : {std::pair{cut, std::string("skadad")},
+                                       std::pair{foreign, std::string("varken en databasfil")},
+                                       std::pair{missing, std::string("finns inte")}}) {
+        SCOPED_TRACE(source.filename().string());
+        try {
+            data::convertFile(source, schema, target);
+            ADD_FAILURE() << "converted";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::DatabaseOpen);
+            EXPECT_NE(e.message().find(source.string()), std::string::npos) << e.message();
+            EXPECT_NE(e.message().find(told), std::string::npos) << e.message();
+        }
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+TEST_F(ConversionTest, AConversionNotSwappedInLeavesNothingBehind)
+{
+    fs::path temp;
+    {
+        data::ConvertedFile converted = data::convertFile(jet3File(), script(kJet3Schema), target);
+        temp = converted.file();
+        EXPECT_TRUE(fs::exists(temp));
+    }
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(ConversionTest, TheDeliveredScriptOfAFileIsFoundByItsWindowsPath)
+{
+    EXPECT_EQ(data::deliveredScript("C:\\TAVRINO\\KUNDE.MDB"), data::schemaDir() / "Tavrino" / "Kunde.mdb.sql");
+    // One file under two names: the edition folder's script.
+    EXPECT_EQ(data::deliveredScript("c:\\Tavrino\\lager.mdb"), data::schemaDir() / "ZK_Lager" / "LAGER.MDB.sql");
+    EXPECT_EQ(errorOf([] { data::deliveredScript("c:\\Tavrino\\ingen.mdb"); }), err::FileNotFound);
+}
+
+} // namespace
+} // namespace zk::test
