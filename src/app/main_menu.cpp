@@ -4,6 +4,7 @@
 #include "backup/backup_window.h"
 #include "backup/support_window.h"
 #include "common/look.h"
+#include "costing/launcher.h"
 #include "followup/module_entry.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/runtime.h"
@@ -339,7 +340,7 @@ void Form9::Command15_Click() {}
 void Form9::Command16_Click() { app().show<stock::Form4009>(); }
 
 // "Kalkylering": the calculation module's start window Form510.
-void Form9::Command17_Click() {}
+void Form9::Command17_Click() { app().show<costing::Form510>(); }
 
 // "Support": the support window FormMsgF10 above the menu.
 void Form9::Command21_Click()

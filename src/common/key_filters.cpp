@@ -19,12 +19,15 @@ bool isNumberKey(int keyAscii)
 
 bool isDateKey(int keyAscii) { return isNumberKey(keyAscii) || keyAscii == ' ' || keyAscii == '/'; }
 
+bool isAmountCellKey(int keyAscii) { return isDigitKey(keyAscii) || keyAscii == ','; }
+
 bool accepted(Accepts accepts, int keyAscii)
 {
     switch (accepts) {
     case Accepts::Any: return true;
     case Accepts::Number: return isNumberKey(keyAscii);
     case Accepts::Digits: return isDigitKey(keyAscii);
+    case Accepts::DigitsAndComma: return isAmountCellKey(keyAscii);
     case Accepts::Date: return isDateKey(keyAscii);
     }
     return true;
@@ -68,6 +71,8 @@ void filterKey(const KeyRule& rule, int& keyAscii)
     if (!accepted(rule.accepts, typed)) {
         if (rule.refused)
             rule.refused();
+        if (rule.refusedAs != 0)
+            keyAscii = rule.refusedAs;
         return;
     }
     if (typed != kEnterKey)

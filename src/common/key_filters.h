@@ -5,10 +5,13 @@
 //     would end up in stored texts and criteria).
 //   - accepts: which characters pass without a notice. Number fields take
 //     digits, backspace, Enter, ",", "-" and "."; digit fields (payment
-//     days) digits, backspace and Enter; date fields digits, backspace,
-//     Enter, blank, ",", "-", "." and "/". Any other character, a swallowed
-//     "|" or "'" included, runs `refused` (which opens the window's notice)
-//     and is still entered unless it was swallowed.
+//     days) digits, backspace and Enter; amount cells of the calculation
+//     module digits, backspace, Enter and ","; date fields digits,
+//     backspace, Enter, blank, ",", "-", "." and "/". Any other character, a
+//     swallowed "|" or "'" included, runs `refused` (which opens the
+//     window's notice) and is still entered unless it was swallowed, or
+//     entered as `refusedAs` when that is set (the calculation module's
+//     cells take a refused key as the digit "0").
 //   - shortcuts: the window's Ctrl flags. The key press that follows
 //     Ctrl+A, C, V, X, Y or Z clears one flag and passes unchecked, so the
 //     clipboard and undo shortcuts work in number fields.
@@ -42,13 +45,14 @@ namespace zk::common {
 inline constexpr int kEnterKey = 13;
 inline constexpr int kBackspaceKey = 8;
 
-enum class Accepts { Any, Number, Digits, Date };
+enum class Accepts { Any, Number, Digits, DigitsAndComma, Date };
 enum class Enter { MoveFocus, Run, Pass };
 
 bool isBarOrQuote(int keyAscii);
 bool isNumberKey(int keyAscii);   // digit, backspace, Enter, "," "-" "."
 bool isDigitKey(int keyAscii);    // digit, backspace, Enter
 bool isDateKey(int keyAscii);     // digit, backspace, Enter, blank, "," "-" "." "/"
+bool isAmountCellKey(int keyAscii); // digit, backspace, Enter, ","
 bool accepted(Accepts accepts, int keyAscii);
 
 // The Ctrl+letter flags of one window. Wire keyDown to the KeyDown event of
@@ -74,6 +78,7 @@ struct KeyRule {
     forms::Control* next = nullptr;
     std::function<void()> refused = nullptr;
     std::function<void()> onEnter = nullptr;
+    int refusedAs = 0;                 // what a refused key is entered as; 0 keeps it
 };
 
 // Applies the rule to one typed character.

@@ -3,6 +3,7 @@
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "common/text_selection.h"
+#include "costing/store.h"
 #include "customers/document_target.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
@@ -12,12 +13,6 @@
 #include <exception>
 
 namespace zk::pricelist {
-
-namespace {
-
-constexpr double kScale = 10000;
-
-} // namespace
 
 Form25::Form25(forms::Application& app) : Form(app, "Form25")
 {
@@ -64,12 +59,14 @@ Form25::Form25(forms::Application& app) : Form(app, "Form25")
 
 void Form25::Form_Load() { centre(); }
 
+// The calculation module's stored forms, read back by its own conversion.
+static rt::Currency storedAmount(const forms::Label& label) { return costing::fromStored(data::Value(label.caption())); }
+
 void Form25::visaKalkyl()
 {
-    tryEach(
-        [this] { Label2[1].setCaption(rt::format(rt::cdbl(Label2[6].caption()) / kScale, "#####.00")); },
-        [this] { Label2[2].setCaption(rt::format(rt::cdbl(Label2[5].caption()) / kScale, "#####.00")); },
-        [this] { Label2[3].setCaption(rt::format(rt::ccur(Label2[4].caption()) / kScale, "#####.00")); });
+    tryEach([this] { Label2[1].setCaption(rt::format(storedAmount(Label2[6]), "#####.00")); },
+            [this] { Label2[2].setCaption(rt::format(storedAmount(Label2[5]), "#####.00")); },
+            [this] { Label2[3].setCaption(rt::format(storedAmount(Label2[4]), "#####.00")); });
 }
 
 void Form25::Command1_Click()
@@ -81,7 +78,7 @@ void Form25::Command1_Click()
         return;
     }
     tryEach([&] {
-        const std::string vat = std::to_string(rt::cint(rt::val(Label2[7].caption()) / kScale));
+        const std::string vat = std::to_string(rt::cint(storedAmount(Label2[7]).toDouble()));
         customers::writeLine(*target, Label2[0].caption(), "1", Label2[2].caption(), &vat);
     });
 }

@@ -7,7 +7,8 @@
 // calculation table.
 //
 // Stored amounts are whole numbers, the value times 10000; the window shows
-// them divided back ("#####.00").
+// them read back by the calculation module's conversion (costing/store.h),
+// "#####.00".
 //
 // Beside it stand the chooser Form14 ("Tessimar") and its information page
 // Form28, which no window of the program opens.

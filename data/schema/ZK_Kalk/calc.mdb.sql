@@ -44,3 +44,48 @@ INSERT INTO Produkt VALUES ('Bokhylla ek', 10000, '0', '0', '0', 8500000, 640000
                             250000, 0, '', 0);
 INSERT INTO Produkt VALUES ('Skåp vitt', 10000, '0', '0', '0', 12000000, 7500000, 38461538462, 19500000, 24375000,
                             250000, 0, '', 0);
+
+-- The cost lines of the product calculations: the calculation's name, the
+-- cost's name in Kostndb and the quantity for the whole produced quantity,
+-- times 10000. No order column: the lines come back in the order they were
+-- added.
+CREATE TABLE Produktsamling (
+    Produkt TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Produktlistedel TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Antall BIGINT
+);
+CREATE INDEX Produktsamling_Produkt ON Produktsamling (Produkt);
+INSERT INTO Produktsamling VALUES ('Bokhylla ek', 'Plywood 12 mm', 10000);
+INSERT INTO Produktsamling VALUES ('Bokhylla ek', 'Träskruv 4x40', 400000);
+INSERT INTO Produktsamling VALUES ('Bokhylla ek', 'Kartong 60x40', 10000);
+INSERT INTO Produktsamling VALUES ('Bokhylla ek', 'Montering', 10000);
+INSERT INTO Produktsamling VALUES ('Skåp vitt', 'Plywood 12 mm', 20000);
+INSERT INTO Produktsamling VALUES ('Skåp vitt', 'Träskruv 4x40', 600000);
+INSERT INTO Produktsamling VALUES ('Skåp vitt', 'Kartong 60x40', 20000);
+INSERT INTO Produktsamling VALUES ('Skåp vitt', 'Montering', 5000);
+
+-- The product calculation window's display options, one record: fakt "2"
+-- shows the factor column, salg2 "2" the sales price 2 panel, info the
+-- decimals of quantities that are not whole ("1" or "3").
+CREATE TABLE egne (
+    fakt TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    salg2 TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    info TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH
+);
+INSERT INTO egne VALUES ('1', '1', '1');
+
+-- The simulation of a product calculation: its own figures (one record per
+-- product calculation) and its scenario lines, every number times 10000.
+-- Deleting a product calculation deletes both.
+CREATE TABLE Samenligne_kalk (
+    Produkt REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    price BIGINT,
+    Amount BIGINT,
+    our_cost BIGINT
+);
+CREATE TABLE sam_kalk_linjer (
+    navn TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    our_cost BIGINT,
+    price BIGINT,
+    amount BIGINT
+);

@@ -558,6 +558,13 @@ std::uint64_t Database::changeCountNow()
     return changeCount(true);
 }
 
+void Database::rolledBack()
+{
+    ++changeCount_;
+    for (const auto& [table, watcher] : std::vector(watchers_))
+        watcher->rowsUntold();
+}
+
 void Database::watchRows(const std::string& table, RowWatcher* watcher)
 {
     unwatchRows(watcher);

@@ -178,6 +178,11 @@ public:
     // table again, which must see what was written a moment ago.
     std::uint64_t changeCountNow();
 
+    // Told by a transaction (statements.h) that what it wrote was undone:
+    // the rows read since may not be what the file holds, and the watchers
+    // are told that rows changed untold.
+    void rolledBack();
+
     // A watcher of a table's adds and deletes, until unwatched. A watcher
     // must not use the connection while it is told.
     void watchRows(const std::string& table, RowWatcher* watcher);

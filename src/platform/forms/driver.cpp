@@ -334,7 +334,13 @@ void Driver::placeForm(Form& f, int left, int top, int width, int height)
 void Driver::chooseCombo(ComboBox& c, int index)
 {
     focus(c);
-    app_.dispatch([&] { c.setListIndex(index); });
+    // Choosing the entry the list shows is a choice too: its Click runs.
+    app_.dispatch([&] {
+        if (index == c.listIndex())
+            c.Click();
+        else
+            c.setListIndex(index);
+    });
 }
 
 void Driver::scroll(VScrollBar& s, int value)

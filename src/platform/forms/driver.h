@@ -41,6 +41,8 @@ public:
     // The user moved or resized the window on the screen: its outer place
     // and size in twips become the window's Left, Top, Width and Height.
     void placeForm(Form& f, int left, int top, int width, int height);
+    // Chooses an entry of a list; choosing the one it shows runs its Click
+    // again.
     void chooseCombo(ComboBox& c, int index);
     // Drags the thumb to a value; it stops at either end of the bar.
     void scroll(VScrollBar& s, int value);

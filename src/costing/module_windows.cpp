@@ -1,0 +1,14 @@
+#include "costing/module_windows.h"
+
+namespace zk::costing {
+
+void visKalkyl(forms::Application&) {}
+void visProduktLista(forms::Application&) {}
+void visSimulering(forms::Application&) {}
+void visBudget(forms::Application&) {}
+void visArbetsKalkyl(forms::Application&) {}
+void visUppgradering(forms::Application&) {}
+void visProduktSimulering(forms::Application&) {}
+void visBudgetFranProduktKalkyl(forms::Application&) {}
+
+} // namespace zk::costing

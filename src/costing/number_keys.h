@@ -1,0 +1,26 @@
+// The number keys of the calculation module's number fields and amount
+// cells: Enter, ",", backspace and the digits pass; any other key (the
+// point and the minus too) shows "Använd endast siffror!" and is then
+// entered as the digit "0". Enter passes on to the field's own handler.
+//
+//     cell.KeyPress.set([this, rule = costing::numberKeys(app())](int& key) {
+//         common::filterKey(rule, key);
+//         if (key == common::kEnterKey) { ... }
+//     });
+#pragma once
+
+#include "common/key_filters.h"
+#include "platform/forms/application.h"
+
+namespace zk::costing {
+
+inline common::KeyRule numberKeys(forms::Application& app)
+{
+    return {.dropBarAndQuote = false,
+            .accepts = common::Accepts::DigitsAndComma,
+            .enter = common::Enter::Pass,
+            .refused = [&app] { app.msgBox("Använd endast siffror!"); },
+            .refusedAs = '0'};
+}
+
+} // namespace zk::costing

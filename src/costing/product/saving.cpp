@@ -1,0 +1,126 @@
+// Storing product calculations: lagre_produkt writes the open one's results
+// into its Produkt row, nyprodukt makes a new one (empty, or a copy of the
+// open one with its lines), kopiere_kost copies the loaded lines under
+// another name. Stored forms are made apart from the module values, which
+// keep their own scale.
+#include "costing/product/product_calculation.h"
+
+#include "costing/product/cost_dialogs.h"
+#include "costing/store.h"
+#include "platform/system/errors.h"
+#include "platform/system/text.h"
+
+#include <exception>
+
+namespace zk::costing {
+
+namespace {
+
+const char* const kCannotStore =
+    "Ändringar kan inte sparas. Kom ihåg att varje kalkyleringsfält kan ha ett maxvärde av kr 92.000.000.000 Tänk "
+    "också på att endast använda siffror i alla fält förutom kostnad och enhet.";
+const char* const kNameTooLong = "Kalkylen kan inte skapas med det valda namnet. För många tecken har använts, det kan "
+                                 "ha max 30 tecken.";
+
+// The row was added: a row the file passed over (a name that another
+// program stored meanwhile) fails the action too.
+void added(const data::StatementOutcome& outcome)
+{
+    if (mustRun(outcome).passedOver > 0)
+        throw RuntimeError(err::DuplicateValue, "The row was passed over");
+}
+
+} // namespace
+
+// The open calculation's values in the column order of Produkt after its
+// name: the stored forms of the module values, the print quantities and
+// the comment as typed. Raises Overflow for a value that cannot be stored.
+static std::vector<data::Value> storedRow(const Form515& w)
+{
+    return {toStored(w.ant_st),      w.Text46.text(),         w.Text47.text(),
+            w.Text48.text(),         toStored(w.kost_per_st), toStored(w.db_belop),
+            toStored(w.db_pst, Scale::Billion), toStored(w.pris_eks), toStored(w.pris_inkl),
+            toStored(w.moms_pst),    toStored(w.avslag_pst),  w.Text9.text(),
+            toStored(w.svinn_pst)};
+}
+
+void Form515::lagre_produkt()
+{
+    std::vector<data::Value> values;
+    try {
+        values = storedRow(*this);
+    } catch (const std::exception&) {
+        app().msgBox(kCannotStore);
+        return;
+    }
+    values.push_back(current_prod);
+    reportFailure(app(), tmp_query("UPDATE Produkt SET Antall = ?, Printer1 = ?, Printer2 = ?, Printer3 = ?, "
+                                   "Prstk = ?, Db_kr = ?, Db_prosent = ?, Salgxmva = ?, salginkmva = ?, "
+                                   "Moms_prosent = ?, Avslag_prosent = ?, Komentar = ?, Svinn = ? WHERE Produkt = ?",
+                                   values));
+}
+
+void Form515::kopiere_kost(const std::string& navn)
+{
+    for (int j = 0; j < ant_kostnader; ++j)
+        mustRun(tmp_query("INSERT INTO Produktsamling VALUES (?, ?, ?)",
+                          {navn, kost_navn[j], toStored(kost_antall[j])}));
+}
+
+void Form515::nyprodukt()
+{
+    forms::Application& program = app();
+    auto& dialog = program.form<Form521>();
+    const std::string name = dialog.Ny_kalkyle.text();
+    if (name.empty())
+        return;
+    // A longer name would be stored cut, and could be another calculation's.
+    if (text::length(name) > kNameLength) {
+        program.msgBox(kNameTooLong);
+        tryEach([&] { dialog.Ny_kalkyle.setFocus(); });
+        return;
+    }
+    std::vector<std::vector<data::Value>> existing;
+    try {
+        existing = readCalc("SELECT Produkt FROM Produkt WHERE Produkt = ?", {name});
+    } catch (const std::exception& e) {
+        reportFailure(program, e);
+        return;
+    }
+    if (!existing.empty()) {
+        program.msgBox("Namnet finns redan. Använd ett annat namn");
+        tryEach([&] { dialog.Ny_kalkyle.setFocus(); });
+        return;
+    }
+
+    lagre_produkt();
+    try {
+        CalcScope scope;
+        if (dialog.copy_button.value()) {
+            std::vector<data::Value> row;
+            try {
+                row = storedRow(*this);
+            } catch (const std::exception&) {
+                program.msgBox(kCannotStore);
+                return;
+            }
+            row.insert(row.begin(), name);
+            added(tmp_query("INSERT INTO Produkt VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row));
+            kopiere_kost(name);
+        } else {
+            added(tmp_query("INSERT INTO Produkt VALUES (?, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 250000, 0, '', 0)",
+                            {name}));
+        }
+        scope.commit();
+    } catch (const std::exception& e) {
+        reportFailure(program, e);
+        return;
+    }
+    lesinn_form();
+    current_prod = name;
+    lesinn(name);
+    tryEach([&] { Produktbox.setText(name); });
+    program.unload<Form521>();
+}
+
+} // namespace zk::costing
