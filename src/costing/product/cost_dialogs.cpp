@@ -112,6 +112,8 @@ void Form520::Form_Load()
 {
     leggtildata.setDatabaseName(app().form<Form510>().databasenavn);
     leggtildata.setRecordSource("Kostndb");
+    // In name order: the search finds the first name not less than the typed text.
+    leggtildata.setOrderBy("Kostnad");
     centre();
 }
 

@@ -203,6 +203,8 @@ void Form513::Form_Load()
 {
     Data1.setDatabaseName(app().form<Form510>().databasenavn);
     Data1.setRecordSource("Kostndb");
+    // In name order: the search finds the first name not less than the typed text.
+    Data1.setOrderBy("Kostnad");
     centre();
 }
 

@@ -261,6 +261,8 @@ void Form515::Form_Load()
         const std::string& file = app().form<Form510>().databasenavn;
         leggtildata.setDatabaseName(file);
         leggtildata.setRecordSource("Kostndb");
+        // In name order: the search finds the first name not less than the typed text.
+        leggtildata.setOrderBy("Kostnad");
         Data11.setDatabaseName(file);
         Data11.setRecordSource("egne");
     });

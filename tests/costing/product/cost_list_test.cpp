@@ -1,0 +1,300 @@
+// The cost list with its detail panel, the price change, the currency
+// table and the dialogs that add costs to a product calculation.
+#include "costing/costing_fixture.h"
+
+#include "costing/product/cost_dialogs.h"
+#include "settings/settings_window.h"
+
+using namespace zk;
+using costing::Form513;
+using costing::Form515;
+using costing::Form519;
+using costing::Form520;
+using costing::Form540;
+using costing::Form541;
+
+namespace {
+
+class CostList : public test::CostingTest {
+protected:
+    CostList()
+    {
+        setCosts({{"Skruv", "10", "1", "st", "0", 1001},
+                  {"Bult", "0,40", "1", "st", "0", 1001},
+                  {"Mutter", "10", "1", "st", "0", 1002},
+                  {"O'Hara", "7", "1", "st", "0", 1}});
+    }
+    std::string current(Form513& list) { return list.Data1.recordset().text("Kostnad"); }
+};
+
+} // namespace
+
+TEST_F(CostList, TheSearchFindsTheFirstNameNotLessThanTheText)
+{
+    auto& list = openCostList();
+    EXPECT_EQ(current(list), "Bult") << "in name order";
+    const std::pair<const char*, const char*> cases[] = {{"Sk", "Skruv"}, {"n", "O'Hara"}, {"o'h", "O'Hara"},
+                                                         {"", "Bult"},    {"m", "Mutter"}};
+    for (const auto& [typed, found] : cases) {
+        retype(list.Text9, typed);
+        if (std::string(typed).empty())
+            app.dispatch([&] { list.Text9.setText(""); });
+        EXPECT_EQ(current(list), found) << typed;
+    }
+}
+
+TEST_F(CostList, NyPresetsTheNewCostAndOkAsksForWhatIsMissing)
+{
+    auto& list = openCostList();
+    user.click(list.Command4);
+    EXPECT_EQ(list.Text13.text(), "0");
+    EXPECT_EQ(list.Text17.text(), "1");
+    EXPECT_EQ(list.Text5.text(), "1");
+    EXPECT_EQ(list.Text14.text(), "") << "no unit stored yet in this opening";
+    EXPECT_EQ(app.focused(), &list.Text1);
+    user.type(list.Text1, "Lim");
+    user.type(list.Text4, "45");
+    app.dispatch([&] { list.Text17.setText(""); });
+    dialogs->inputAnswers = {"burk", ""};
+    user.click(list.Command1);
+    EXPECT_EQ(dialogs->inputPrompts, (std::vector<std::string>{"Enhet måste skrivas in.", "Faktor måste skrivas in."}));
+    EXPECT_EQ(storedCost("Lim", "Kostnad"), "<none>") << "the factor asked for first";
+    app.dispatch([&] { list.Text17.setText("3"); });
+    user.click(list.Command1);
+    EXPECT_EQ(storedCost("Lim", "Enhet"), "burk");
+    EXPECT_EQ(storedCost("Lim", "Faktor"), "3");
+    EXPECT_FALSE(list.Text1.visible()) << "the panel closed";
+    EXPECT_EQ(current(list), "Bult") << "the list read again, on its first cost";
+    EXPECT_EQ(list.DBGrid1.height(), 1140);
+
+    user.click(list.Command4);
+    EXPECT_EQ(list.Text14.text(), "burk") << "the unit of the last cost stored";
+    user.type(list.Text1, "skruv");
+    user.type(list.Text4, "1");
+    user.click(list.Command1);
+    EXPECT_EQ(messages(), (std::vector<std::string>{costing::kCostNotAdded}));
+    EXPECT_TRUE(list.Text1.visible()) << "the panel keeps what was typed";
+    EXPECT_EQ(list.Text1.text(), "skruv");
+}
+
+TEST_F(CostList, DetailsAreWrittenByThePanelsTillbaka)
+{
+    auto& list = openCostList();
+    user.click(list.Command8);
+    EXPECT_TRUE(list.Command3.visible());
+    retype(list.Text3, "Järnhandeln");
+    user.click(list.Command3);
+    EXPECT_EQ(storedCost("Bult", "leverandoer"), "Järnhandeln");
+    EXPECT_FALSE(list.Text1.visible());
+
+    user.dblClickGridRow(list.DBGrid1, 1);
+    retype(list.Text14, "förpackning");       // more than the unit's 10 characters
+    user.click(list.Command3);
+    EXPECT_EQ(messages(), (std::vector<std::string>{costing::kCostNotChanged}));
+    EXPECT_TRUE(list.Text1.visible());
+}
+
+TEST_F(CostList, DeletingAsksFirstAndLeavesTheLinesThatUseTheCost)
+{
+    setCalculations({{"Hylla", {{"Mutter", 10000}}}});
+    auto& list = openCostList();
+    retype(list.Text9, "Mutter");
+    dialogs->messageAnswers = {forms::mb::No};
+    user.click(list.Delete);
+    EXPECT_EQ(storedCost("Mutter", "Kostnad"), "Mutter");
+    dialogs->messageAnswers = {forms::mb::Yes};
+    user.click(list.Delete);
+    EXPECT_EQ(storedCost("Mutter", "Kostnad"), "<none>");
+    EXPECT_EQ(current(list), "O'Hara") << "the next cost";
+    EXPECT_EQ(list.DBGrid1.height(), 690);
+    EXPECT_EQ(storedLines("Hylla").size(), 1u);
+}
+
+TEST_F(CostList, InPickModeLaggTillAddsALineEachTime)
+{
+    setCalculations({{"Hylla", {}}});
+    auto& w = openCalculation();
+    user.click(w.Command3);
+    auto& choice = app.form<Form519>();
+    user.click(choice.Command1);              // no option set: the whole list
+    ASSERT_TRUE(shown<Form513>());
+    auto& list = app.form<Form513>();
+    EXPECT_TRUE(list.Command5.visible());
+    EXPECT_TRUE(list.Add.visible());
+    EXPECT_FALSE(app.isLoaded<Form519>());
+    retype(list.Text9, "Skruv");
+    user.click(list.Add);
+    user.click(list.Add);
+    EXPECT_EQ(storedLines("Hylla"), (std::vector<std::string>{"Skruv|10000", "Skruv|10000"}));
+    EXPECT_EQ(w.ant_kostnader, 2);
+    user.click(list.Command5);
+    EXPECT_FALSE(app.isLoaded<Form513>());
+    EXPECT_TRUE(shown<Form515>());
+}
+
+TEST_F(CostList, AddingWithNoCalculationOpenIsRefused)
+{
+    setCalculations({});
+    auto& w = openCalculation();
+    EXPECT_FALSE(w.har_produkt);
+    app.dispatch([&] { app.show<Form513>(); });
+    user.click(app.form<Form513>().Add);
+    app.dispatch([&] { app.show<Form520>(); });
+    user.type(app.form<Form520>().Text1, "sk\r");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"You have to make a calculation before adding products to it",
+                                                    "Du måste skapa en kalkyl innan du lägger in produkter i den."}));
+    EXPECT_TRUE(calc()->query("SELECT * FROM Produktsamling").empty());
+}
+
+TEST_F(CostList, TheSearchDialogAddsTheCostShownAndStaysOpen)
+{
+    setCalculations({{"Hylla", {}}});
+    auto& w = openCalculation();
+    user.click(w.Command3);
+    auto& choice = app.form<Form519>();
+    user.click(choice.Option1);
+    user.click(choice.Command1);
+    auto& search = app.form<Form520>();
+    ASSERT_TRUE(search.visible());
+    user.type(search.Text1, "mu");
+    EXPECT_EQ(search.Label2[3].caption(), "Mutter");
+    EXPECT_EQ(search.Text7.text(), "1002");
+    user.type(search.Text1, "\r");
+    user.click(search.Add);
+    EXPECT_EQ(storedLines("Hylla"), (std::vector<std::string>{"Mutter|10000", "Mutter|10000"}));
+    EXPECT_TRUE(search.visible());
+    user.click(search.command2);
+    EXPECT_FALSE(app.isLoaded<Form520>());
+}
+
+TEST_F(CostList, TheFactorHelpShowsOnlyForExactlyJa)
+{
+    auto& list = openCostList();
+    app.dispatch([&] { app.form<settings::Form6>().Text34.setText("Nei"); });
+    user.mouseMove(list.Label10);
+    EXPECT_FALSE(list.Text41.visible());
+    app.dispatch([&] { app.form<settings::Form6>().Text34.setText("Ja"); });
+    user.mouseMove(list.Label10);
+    EXPECT_TRUE(list.Text41.visible());
+    EXPECT_TRUE(list.Text2.visible());
+    EXPECT_EQ(list.Text20.top(), 3530);
+    user.mouseMove(list.Label5);
+    EXPECT_FALSE(list.Text20.visible());
+}
+
+// ---------------------------------------------------------------- price change
+
+TEST(ChangedPrice, IsTheNewPriceRoundedOnceAHalfToEven)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"10", "5", "10,5"},  {"10", "2,5", "10,25"}, {"0,4", "5", "0,42"}, {"10", "-100", "0"},
+        {"10,5", "5", "11,025"}, {"0,0001", "50", "0,0002"}, {"0,0003", "50", "0,0004"}, {"-10", "5", "-10,5"}};
+    for (const auto& [price, percent, result] : cases)
+        EXPECT_EQ(rt::cstr(costing::changedPrice(rt::ccur(price), rt::ccur(percent))), result) << price << " " << percent;
+}
+
+namespace {
+
+class PriceChange : public CostList {
+protected:
+    Form540& open()
+    {
+        auto& list = openCostList();
+        user.click(list.Command9);
+        return app.form<Form540>();
+    }
+    void change(Form540& w, const char* factor, const char* percent, int answer = forms::mb::Yes)
+    {
+        retype(w.Text9, factor);
+        retype(w.Text1, percent);
+        dialogs->messageAnswers = {answer};
+        user.click(w.Command9);
+    }
+    std::vector<std::string> prices()
+    {
+        std::vector<std::string> out;
+        for (const char* c : {"Skruv", "Bult", "Mutter", "O'Hara"})
+            out.push_back(storedCost(c, "Pris"));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PriceChange, ChangesThePricesOfOneFactorByAPercentage)
+{
+    auto& w = open();
+    EXPECT_EQ(app.focused(), &w.Text9);
+    change(w, "1001", "5", forms::mb::No);
+    EXPECT_EQ(prices(), (std::vector<std::string>{"10", "0,40", "10", "7"})) << "no: nothing";
+    messages();
+    change(w, "1001", "5");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Vill du ändra priset på alla dessa kostnader ?"}));
+    EXPECT_EQ(prices(), (std::vector<std::string>{"10,50", ",42", "10", "7"}));
+    change(w, "1001,00", "5");
+    EXPECT_EQ(prices(), (std::vector<std::string>{"11,03", ",44", "10", "7"})) << "twice, the factor as a number";
+    change(w, "1002", "-100");
+    EXPECT_EQ(prices()[2], ",00");
+    change(w, "7777", "5");
+    EXPECT_EQ(prices(), (std::vector<std::string>{"11,03", ",44", ",00", "7"}));
+    EXPECT_EQ(app.form<Form513>().Data1.recordset().text("Kostnad"), "Bult") << "the list on its first cost";
+    EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+}
+
+TEST_F(PriceChange, NothingChangesWhenAnInputOrACostIsNoNumber)
+{
+    auto& w = open();
+    change(w, "", "5");
+    change(w, "1001", "fem");
+    EXPECT_EQ(messages().size(), 4u) << "each: the question, then why nothing changed";
+    EXPECT_EQ(prices(), (std::vector<std::string>{"10", "0,40", "10", "7"}));
+
+    calc()->execute("UPDATE Kostndb SET Pris = 'tio' WHERE Kostnad = 'Skruv'");
+    change(w, "1001", "5");
+    const auto told = messages();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[1].find("Skruv"), std::string::npos) << "the cost is named";
+    EXPECT_EQ(prices(), (std::vector<std::string>{"tio", "0,40", "10", "7"})) << "Bult, changed before it, too";
+}
+
+// ---------------------------------------------------------------- currency
+
+TEST_F(CostList, ACurrencyRowConvertsItsFactorsPricesBeforeItIsStored)
+{
+    setCosts({{"Färg", "10", "1", "l", "0", 101}});
+    setCalculations({{"Hylla", {{"Färg", 10000}}}});
+    auto& w = openCalculation();
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"Färg|1|l|10|10"}));
+    app.dispatch([&] { app.show<Form541>(); });
+    auto& rates = app.form<Form541>();
+    user.type(rates.c[0], "101\r");
+    EXPECT_EQ(app.focused(), &rates.arute[0]);
+    user.type(rates.arute[0], "Dollar\r");
+    EXPECT_EQ(app.focused(), &rates.brute[0]);
+    user.type(rates.brute[0], "9\r");
+    EXPECT_EQ(app.focused(), &rates.c[1]);
+    user.chooseCombo(w.Produktbox, 0);
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"Färg|1|l|90|90"})) << "unsaved rates count";
+    EXPECT_EQ(w.Text50.text(), "90,00") << "still Material";
+}
+
+TEST_F(CostList, TheCurrencyTableFillsZerosAndIsStoredByTillbaka)
+{
+    auto& list = openCostList();
+    user.click(list.Command10);
+    auto& rates = app.form<Form541>();
+    ASSERT_TRUE(rates.visible());
+    user.type(rates.arute[3], "Euro");
+    user.focus(rates.brute[3]);
+    user.focus(rates.c[4]);
+    user.focus(rates.arute[5]);
+    EXPECT_EQ(rates.brute[3].text(), "0");
+    EXPECT_EQ(rates.c[3].text(), "0");
+    EXPECT_EQ(rates.brute[4].text(), "") << "a row without a name";
+    user.type(rates.brute[19], "\r");
+    EXPECT_EQ(app.focused(), &rates.brute[19]);
+    user.click(rates.Command1);
+    EXPECT_FALSE(app.isLoaded<Form541>());
+    auto stored = data::openWindowsPath("c:\\ZK_Kalk\\val.mdb")->query("SELECT a4, b4, c4 FROM Valuta");
+    EXPECT_EQ(stored[0], (std::vector<data::Value>{std::string("0"), std::string("Euro"), std::string("0")}));
+}
