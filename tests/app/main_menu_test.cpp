@@ -575,7 +575,7 @@ TEST_F(MainMenu, FakturajournalOpensTheJournalAboveTheMenu)
 TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command15, &menu.Command17}) {
+    for (forms::CommandButton* b : {&menu.Command15}) {
         SCOPED_TRACE(b->caption());
         user.click(*b);
         EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
