@@ -11,10 +11,10 @@
 //                        quantity with its sign turned
 //
 // The values are taken from the controls as the user sees them, before the
-// source is stored, so an empty cell stays empty in the copy. A copy keeps
-// the source's meaning of the line percents (mark-up or rebate), and a
-// credit note also whether its prices include VAT, so that it credits what
-// was invoiced.
+// source is stored, so an empty cell stays empty in the copy. Every copy
+// keeps the source's meaning of the line percents (mark-up or rebate) and
+// whether its prices include VAT, so that it bills, or a credit note
+// credits, what the source did.
 //
 // Errors: any failure after the name test ends the copy where it stands
 // (what was stored stays stored), repairs the lines the editor then shows
@@ -52,13 +52,16 @@ struct Captured {
 };
 
 // The header of a copy: customer, references, payment days, rebate and
-// delivery date.
+// delivery date, and the meaning of its amounts: whether the percents are
+// mark-ups and whether the prices include VAT, so that the copy's lines sum
+// to what the source's did.
 void takeHeader(Form5& e, Captured& values)
 {
     for (forms::TextBox* box : {&e.Text1, &e.Text2, &e.Text3, &e.Text4, &e.Text11, &e.Text15, &e.Text16, &e.Text13,
                                 &e.Text12, &e.Text5, &e.Text22})
         values.take(*box);
     values.take(e.Label67);
+    values.take(e.Label64);
 }
 
 void takeDelivery(Form5& e, Captured& values)
@@ -126,7 +129,6 @@ void Form5::KreditfakturaKopier()
         Captured values;
         takeHeader(*this, values);
         takeDelivery(*this, values);
-        values.take(Label64);
         for (int row = 0; row < kLines; ++row)
             for (forms::TextBox* cell : {&g[row], &c[row], &b[row], &a[row]})
                 values.take(*cell);

@@ -125,13 +125,24 @@ TEST_F(DocumentCopy, CopiesAreNumberedFromTheSeriesOfTheSettings)
     }
 }
 
-TEST_F(DocumentCopy, ACopyKeepsTheMeaningOfTheLinePercents)
+TEST_F(DocumentCopy, ACopyKeepsTheMeaningOfThePercentsAndThePricesAndSoItsTotal)
 {
-    settings().Text45.setText("Ja");   // new orders take mark-ups
-    editor().Label67.setCaption("0");  // this one's percents are rebates
-    copy();
-    EXPECT_EQ(editor().Label67.caption(), "0");
-    EXPECT_EQ(editor().Label37.caption(), "Rabatt %");
+    // New documents would take mark-ups and prices excluding VAT; this one's
+    // percents are rebates and its prices include VAT.
+    settings().Text45.setText("Ja");
+    settings().Text8.setText("Nei");
+    for (bool member : {false, true}) {
+        SCOPED_TRACE(member ? "kopierMedlem" : "kopier");
+        editor().Label67.setCaption("0");
+        editor().Label64.setCaption("1");
+        editor().regne();
+        const std::string total = editor().Label26.caption();
+        copy(member);
+        EXPECT_EQ(editor().Label67.caption(), "0");
+        EXPECT_EQ(editor().Label37.caption(), "Rabatt %");
+        EXPECT_EQ(editor().Label64.caption(), "1");
+        EXPECT_EQ(editor().Label26.caption(), total);
+    }
 }
 
 TEST_F(DocumentCopy, ADocumentWithoutACustomerIsNotCopied)
