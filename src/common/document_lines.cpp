@@ -6,6 +6,7 @@
 #include "platform/system/runtime.h"
 
 #include <exception>
+#include <map>
 
 namespace zk::common {
 
@@ -188,22 +189,44 @@ void clearLineSums(const DocumentLines& lines)
 
 std::string amountText(rt::Currency amount) { return rt::format(amount, "######.00"); }
 
+AmountTooLarge::AmountTooLarge(int row, char cell)
+    : RuntimeError(err::Overflow, "An amount of the document is beyond the money range"), row_(row), cell_(cell)
+{
+}
+
+namespace {
+
+// The document's figures from the summed lines and the rebate as typed
+// (none when empty); figures beyond the money range raise AmountTooLarge.
+DocumentTotals totalsOf(const LineTotals& sums, const std::string& rebate, std::optional<rt::Currency>& percent)
+{
+    try {
+        percent = rebate.empty() ? std::nullopt : std::optional<rt::Currency>(rt::ccur(rebate));
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::Overflow)
+            throw AmountTooLarge(-1, '5');
+        throw;
+    }
+    try {
+        return documentTotals(sums.lines, sums.basis.value_or(PriceBasis::ExcludingVat), percent);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::Overflow)
+            throw AmountTooLarge(sums.rows.empty() ? -1 : sums.rows.back());
+        throw;
+    }
+}
+
+} // namespace
+
 rt::Currency showTotals(const TotalLabels& labels, const LineTotals& sums, const std::string& rebate)
 {
-    if (rebate.empty()) {
-        labels.rebateExcl.setCaption("");
-        labels.rebateIncl.setCaption("");
-        labels.totalExcl.setCaption(amountText(sums.excl));
-        labels.totalIncl.setCaption(amountText(sums.incl));
-        labels.vat.setCaption(amountText(sums.incl - sums.excl));
-        return sums.incl;
-    }
-    const RebatedTotals t = rebatedTotals(sums.excl, sums.incl, rt::ccur(rebate));
-    labels.rebateExcl.setCaption(amountText(t.rebateExcl));
-    labels.rebateIncl.setCaption(amountText(t.rebateIncl));
+    std::optional<rt::Currency> percent;
+    const DocumentTotals t = totalsOf(sums, rebate, percent);
+    labels.rebateExcl.setCaption(percent ? amountText(t.rebateExcl) : "");
+    labels.rebateIncl.setCaption(percent ? amountText(t.rebateIncl) : "");
     labels.totalExcl.setCaption(amountText(t.excl));
     labels.totalIncl.setCaption(amountText(t.incl));
-    labels.vat.setCaption(amountText(t.incl - t.excl));
+    labels.vat.setCaption(amountText(t.vat));
     return t.incl;
 }
 
@@ -216,28 +239,98 @@ AmountToPay showAmountToPay(const AmountLabels& labels, rt::Currency total, bool
     return pay;
 }
 
-LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode)
+namespace {
+
+// The lines with text, quantity and price, summed; with `show` the percent
+// cells are rewritten and the sums shown.
+LineTotals summedLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode, bool show)
 {
-    LineTotals totals;
+    LineTotals totals{basis, {}, {}};
     for (int row = 0; row < kDocumentLines; ++row) {
         if (lines.g[row].text().empty() || lines.d[row].text().empty() || lines.c[row].text().empty())
             continue;
-        const rt::Currency quantity = rt::ccur(lines.d[row].text());
-        const rt::Currency price = rt::ccur(lines.c[row].text());
-        const rt::Currency percent = cellNumber(lines.b[row]);
-        const bool whole = percent.raw() % 10000 == 0;
-        const std::string percentText = rt::format(percent, whole ? "######" : "######.00");
-        lines.b[row].setText(percentText.empty() ? "0" : percentText);
-        const rt::Currency vat = cellNumber(lines.a[row]);
+        // A cell's own number beyond the range names the cell.
+        auto number = [row](const forms::TextBox& cell, char name) {
+            try {
+                return cellNumber(cell);
+            } catch (const RuntimeError& e) {
+                if (e.number() == err::Overflow)
+                    throw AmountTooLarge(row, name);
+                throw;
+            }
+        };
+        const rt::Currency quantity = number(lines.d[row], 'd');
+        const rt::Currency price = number(lines.c[row], 'c');
+        const rt::Currency percent = number(lines.b[row], 'b');
+        if (show) {
+            const bool whole = percent.raw() % 10000 == 0;
+            const std::string percentText = rt::format(percent, whole ? "######" : "######.00");
+            lines.b[row].setText(percentText.empty() ? "0" : percentText);
+        }
+        const rt::Currency vat = number(lines.a[row], 'a');
         if (!basis)
             continue;
-        const LineSums sums = lineSums(quantity, price, percent, vat, *basis, mode);
-        lines.e[row].setCaption(amountText(sums.net));
-        lines.f[row].setCaption(amountText(sums.gross));
-        totals.excl += sums.net;
-        totals.incl += sums.gross;
+        LineSums shown;
+        try {
+            const LineSums sums = lineSums(quantity, price, percent, vat, *basis, mode);
+            shown = {roundedToOre(sums.net), roundedToOre(sums.gross)};
+        } catch (const RuntimeError& e) {
+            if (e.number() == err::Overflow)
+                throw AmountTooLarge(row);
+            throw;
+        }
+        if (show) {
+            lines.e[row].setCaption(amountText(shown.net));
+            lines.f[row].setCaption(amountText(shown.gross));
+        }
+        totals.lines.push_back({vat, shown});
+        totals.rows.push_back(row);
     }
     return totals;
+}
+
+} // namespace
+
+LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode)
+{
+    return summedLines(lines, basis, mode, true);
+}
+
+void TooLargeFigures::met(const TotalLabels& totals, const AmountLabels& toPay, const AmountTooLarge& error)
+{
+    for (forms::Label* label : {&totals.rebateExcl, &totals.rebateIncl, &totals.totalExcl, &totals.totalIncl,
+                                &totals.vat, &toPay.kronor, &toPay.ore, &toPay.rounding})
+        label->setCaption("");
+    if (told_)
+        return;
+    told_ = true;
+    messages::reportAmountTooLarge(totals.vat.app(), codePrefix_, error.row(), error.cell());
+}
+
+void refuseAmountTooLarge(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode,
+                          const std::string& rebate, forms::TextBox& rebateBox, const std::string& codePrefix)
+{
+    std::optional<AmountTooLarge> found;
+    try {
+        std::optional<rt::Currency> percent;
+        totalsOf(summedLines(lines, basis, mode, false), rebate, percent);
+    } catch (const AmountTooLarge& e) {
+        found = e;
+    } catch (const std::exception&) {
+        // A cell that is no number: the write's own checks tell it.
+    }
+    if (!found)
+        return;
+    const int row = found->row();
+    messages::reportAmountTooLarge(rebateBox.app(), codePrefix, row, found->cell());
+    const std::map<char, forms::ControlArray<forms::TextBox>*> cells = {
+        {'d', &lines.d}, {'c', &lines.c}, {'b', &lines.b}, {'a', &lines.a}};
+    const auto named = cells.find(found->cell());
+    const forms::TextBox& cell = row < 0 ? rebateBox : (named != cells.end() ? (*named->second)[row] : lines.d[row]);
+    RuntimeError refused(err::Overflow, "The figures of the document are beyond the money range");
+    if (cell.binding())
+        refused.setField(cell.binding()->field);
+    throw refused;
 }
 
 void deleteLine(const DocumentLines& lines, int row)

@@ -18,10 +18,12 @@
 #include "common/key_filters.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/control.h"
+#include "platform/system/errors.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zk::common {
 
@@ -89,25 +91,44 @@ void clearLineSums(const DocumentLines& lines);
 // The sums of the lines with text, quantity and price, in order. Each such
 // line has its percent cell rewritten (a whole percent as "######", "0" when
 // that is empty, any other as "######.00"); then, with a price basis, its
-// sums are computed and shown ("######.00") and added to the totals. Without
-// a price basis (a setting in neither list) the lines get no sums and the
-// labels keep what they showed. A cell that is no number raises after the
-// lines before it were done; the totals are then the caller's to leave.
+// sums are computed and shown ("######.00") and taken for the totals as
+// shown. Without a price basis (a setting in neither list) the lines get no
+// sums, the labels keep what they showed, and the totals are 0. A cell that
+// is no number, or a sum beyond the money range, raises after the lines
+// before it were done; the totals are then the caller's to leave.
 struct LineTotals {
-    rt::Currency excl;
-    rt::Currency incl;
+    std::optional<PriceBasis> basis;
+    std::vector<SummedLine> lines;
+    std::vector<int> rows;          // the row of each summed line
 };
 LineTotals sumLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode);
+
+// A number of a line, or a line whose sums, or with whose sums the
+// document's totals, pass the money range (rt::Currency): row is that line,
+// the last line summed when only the totals pass it, -1 for the document
+// rebate; cell names the line's cell ('d', 'c', 'b', 'a') whose own number
+// is beyond the range, 0 when a sum is. sumLines and showTotals raise it
+// instead of a plain overflow.
+class AmountTooLarge : public RuntimeError {
+public:
+    explicit AmountTooLarge(int row, char cell = 0);
+    int row() const { return row_; }
+    char cell() const { return cell_; }
+
+private:
+    int row_;
+    char cell_;
+};
 
 // An amount as the editors show it: "######.00" (",50" below one krona).
 std::string amountText(rt::Currency amount);
 
-// The totals of a document under its lines. Without a document rebate (an
-// empty rebate text) the rebate amounts are empty and the totals are the
-// sums of the lines; with one, the totals after it and the amounts it takes
-// off (common::rebatedTotals). The VAT is the total including VAT less the
-// total excluding it. Returns the total including VAT. A rebate text that
-// is no number raises before anything is written.
+// The totals of a document under its lines (common::documentTotals): the
+// total excluding VAT, the VAT and the total including VAT, which always
+// add up. Without a document rebate (an empty rebate text) the rebate
+// amounts are empty; with one, the totals after it and the amounts it takes
+// off. Returns the total including VAT. A rebate text that is no number, or
+// a total beyond the money range, raises before anything is written.
 struct TotalLabels {
     forms::Label& rebateExcl;
     forms::Label& rebateIncl;
@@ -126,6 +147,39 @@ struct AmountLabels {
     forms::Label& rounding;
 };
 AmountToPay showAmountToPay(const AmountLabels& labels, rt::Currency total, bool oreRounding);
+
+// What a recalculation does with figures beyond the money range: the
+// totals, the rebate amounts and the amount to pay are emptied (no figure
+// is shown that does not belong to the lines), and the first recalculation
+// that meets them tells the user in FormMsgF53c which line or cell
+// (messages::reportAmountTooLarge, with the cells' code prefix). Later ones
+// tell nothing while the figures stay beyond the range, so that leaving
+// cells to put them right brings no notice back; a recalculation that gets
+// through ends that.
+//
+//     } catch (const common::AmountTooLarge& e) {
+//         tooLarge_.met({Label19, Label22, Label17, Label26, Label11}, {Label31, Label33, Label44}, e);
+//     }
+class TooLargeFigures {
+public:
+    explicit TooLargeFigures(std::string codePrefix) : codePrefix_(std::move(codePrefix)) {}
+    void met(const TotalLabels& totals, const AmountLabels& toPay, const AmountTooLarge& error);
+    void passed() { told_ = false; }
+
+private:
+    std::string codePrefix_;
+    bool told_ = false;
+};
+
+// For the write of a document: when the figures of its lines pass the
+// money range (sumLines and showTotals would raise AmountTooLarge), tells
+// the user as showAmountTooLarge does and refuses the write with
+// RuntimeError(Overflow) for the field of the line's quantity (the document
+// rebate for row -1), so that no total that does not belong to the lines is
+// stored and the data control brings the user to the line. Cells that are
+// no number are left to the checks of the write itself. Touches no cell.
+void refuseAmountTooLarge(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode,
+                          const std::string& rebate, forms::TextBox& rebateBox, const std::string& codePrefix);
 
 // Deletes line `row`: its cells and sums are emptied, then one pass from
 // the top moves every line with text that stands directly below a line

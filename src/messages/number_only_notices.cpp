@@ -3,6 +3,7 @@
 #include "common/text_selection.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <array>
@@ -16,21 +17,38 @@ struct Cell {
     const char* window;
     const char* control;    // a line array, or "Text5" (row not used)
     const char* message;
+    const char* field;      // the field's name in the too-large message
 };
 
 // In the order of comparison.
 const std::array<Cell, 10> kCells = {{
-    {"5-d", "Form5", "d", "Fältet Antal kan endast innehålla tal, minus och decimal tecken."},
-    {"5-c", "Form5", "c", "Fältet Pris kan endast innehålla tal, minus och decimal tecken."},
-    {"5-b", "Form5", "b", "Fältet Rabatt kan endast innehålla tal, minus og decimal tecken."},
-    {"5-a", "Form5", "a", "Fältet Moms kan endast innehålla tal, minus och decimal tecken."},
-    {"5-5", "Form5", "Text5", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken."},
-    {"3005-d", "Form3005", "d", "Fältet Antal kan endast innehålla tal, minus och decimal tecken."},
-    {"3005-c", "Form3005", "c", "Fältet Pris kan endast innehålla tal, minus och decimal tecken."},
-    {"3005-b", "Form3005", "b", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken."},
-    {"3005-a", "Form3005", "a", "Fältet Moms kan endast innehålla tal, minus och decimal tecken."},
-    {"3005-5", "Form3005", "Text5", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken."},
+    {"5-d", "Form5", "d", "Fältet Antal kan endast innehålla tal, minus och decimal tecken.", "Antal"},
+    {"5-c", "Form5", "c", "Fältet Pris kan endast innehålla tal, minus och decimal tecken.", "Pris"},
+    {"5-b", "Form5", "b", "Fältet Rabatt kan endast innehålla tal, minus og decimal tecken.", "Rabatt"},
+    {"5-a", "Form5", "a", "Fältet Moms kan endast innehålla tal, minus och decimal tecken.", "Moms"},
+    {"5-5", "Form5", "Text5", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken.", "Rabatt"},
+    {"3005-d", "Form3005", "d", "Fältet Antal kan endast innehålla tal, minus och decimal tecken.", "Antal"},
+    {"3005-c", "Form3005", "c", "Fältet Pris kan endast innehålla tal, minus och decimal tecken.", "Pris"},
+    {"3005-b", "Form3005", "b", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken.", "Rabatt"},
+    {"3005-a", "Form3005", "a", "Fältet Moms kan endast innehålla tal, minus och decimal tecken.", "Moms"},
+    {"3005-5", "Form3005", "Text5", "Fältet Rabatt kan endast innehålla tal, minus och decimal tecken.", "Rabatt"},
 }};
+
+constexpr const char* kTooLarge = " Talet är för stort.";
+constexpr const char* kTooLargeExplanation =
+    "Ett belopp kan vara högst 922337203685477 kronor. Allt blåmarkeras nu så att du lättare kan rätta talet.";
+
+// Whether a text is a number by the regional rules that lies beyond the
+// money range.
+bool beyondMoneyRange(const std::string& text)
+{
+    try {
+        rt::ccur(text);
+        return false;
+    } catch (const RuntimeError& e) {
+        return e.number() == err::Overflow;
+    }
+}
 
 const Cell* findCell(std::string_view code)
 {
@@ -49,6 +67,27 @@ std::string numberCellMessage(std::string_view code)
 {
     const Cell* c = findCell(code);
     return c ? c->message : "";
+}
+
+std::string tooLargeCellMessage(std::string_view code)
+{
+    const Cell* c = findCell(code);
+    return c ? std::string("Fältet ") + c->field + " kan inte innehålla så stora tal." + kTooLarge : "";
+}
+
+void reportAmountTooLarge(forms::Application& app, const std::string& codePrefix, int row, char cell)
+{
+    if (cell != 0) {
+        const std::string code = codePrefix + cell;
+        FormMsgF53c& n = reportNumberCell<FormMsgF53c>(app, code, cell == '5' ? -1 : row);
+        n.Label7.setCaption(tooLargeCellMessage(code));
+        return;
+    }
+    const std::string code = codePrefix + (row < 0 ? "5" : "d");
+    FormMsgF53c& n = reportNumberCell<FormMsgF53c>(app, code, row);
+    n.Label7.setCaption(row < 0 ? "Med den här rabatten blir beloppen för stora att räkna med." + std::string(kTooLarge)
+                                : "Beloppet på rad " + std::to_string(row + 1) + " blir för stort att räkna med." +
+                                      kTooLarge);
 }
 
 NumberOnlyNotice::NumberOnlyNotice(forms::Application& app, std::string name, const std::string& caption)
@@ -109,6 +148,11 @@ bool reportIfNotNumber(forms::Application& app, const forms::TextBox& cell, cons
         return false;
     if (cell.text().empty() || rt::isNumeric(cell.text()))
         return false;
+    if (beyondMoneyRange(cell.text())) {
+        FormMsgF53c& n = reportNumberCell<FormMsgF53c>(app, code, row);
+        n.Label7.setCaption(tooLargeCellMessage(code));
+        return true;
+    }
     reportNumberCell<FormMsgF53b>(app, code, row);
     return true;
 }
@@ -117,8 +161,14 @@ FormMsgF53a::FormMsgF53a(forms::Application& app) : NumberOnlyNotice(app, "FormM
 
 FormMsgF53b::FormMsgF53b(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53b", "Endast tal kan användas här") {}
 
+FormMsgF53c::FormMsgF53c(forms::Application& app) : NumberOnlyNotice(app, "FormMsgF53c", "Talet är för stort")
+{
+    Label1.setCaption(kTooLargeExplanation);
+}
+
 
 ZK_WINDOW(FormMsgF53a, forms::Reach::Registry);
 ZK_WINDOW(FormMsgF53b, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF53c, forms::Reach::Registry);
 
 } // namespace zk::messages

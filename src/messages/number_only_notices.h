@@ -14,8 +14,15 @@
 // cell is touched only while its editor is loaded: a notice left open after
 // its editor closed touches nothing and loads nothing.
 //
-// The two twins hold one cell each; opening an open twin again overwrites
-// its message, code and row.
+// FormMsgF53c (caption "Talet är för stort") answers a number beyond the
+// money range: a cell that holds one ("Fältet Pris kan inte innehålla så
+// stora tal. Talet är för stort."), or a line whose sums, or the document
+// whose totals, would pass the range ("Beloppet på rad 3 blir för stort att
+// räkna med. Talet är för stort."); its "Tillbaka" selects the cell, or the
+// line's quantity, in the same way.
+//
+// The twins hold one cell each; opening an open twin again overwrites its
+// message, code and row.
 #pragma once
 
 #include "messages/message_windows.h"
@@ -56,6 +63,11 @@ public:
     explicit FormMsgF53b(forms::Application& app);
 };
 
+class FormMsgF53c : public NumberOnlyNotice {
+public:
+    explicit FormMsgF53c(forms::Application& app);
+};
+
 // The message of a cell code ("Fältet Antal kan endast innehålla tal, minus
 // och decimal tecken." for "5-d"), or "" for a text that is no cell code.
 std::string numberCellMessage(std::string_view code);
@@ -74,10 +86,23 @@ Notice& reportNumberCell(forms::Application& app, const std::string& code, int r
     return n;
 }
 
+// The message of a cell code for a number beyond the money range ("Fältet
+// Pris kan inte innehålla så stora tal. Talet är för stort."), or "".
+std::string tooLargeCellMessage(std::string_view code);
+
+// FormMsgF53c for a number of a document beyond the money range. With a
+// cell ('d', 'c', 'b', 'a', or '5' the document rebate) the cell's own
+// number is, and the message names the field; without one (0) the sums of
+// line `row` (0 to 17), or the totals with them, pass the range: the message
+// names the line and "Tillbaka" selects its quantity cell (codePrefix +
+// "d"). Row -1 with no cell: the totals with the document rebate.
+void reportAmountTooLarge(forms::Application& app, const std::string& codePrefix, int row, char cell = 0);
+
 // The leave check of a number cell: while FormMsgF53a is not shown, a text
 // that is neither empty nor a number in the regional format opens
-// FormMsgF53b for the cell and returns true; the editor then leaves out its
-// recalculation for this leave. Otherwise returns false and opens nothing.
+// FormMsgF53b for the cell, and a number beyond the money range FormMsgF53c,
+// and returns true; the editor then leaves out its recalculation for this
+// leave. Otherwise returns false and opens nothing.
 //
 //     d[row].LostFocus.set([this, row] {
 //         if (!messages::reportIfNotNumber(app(), d[row], "5-d", row))

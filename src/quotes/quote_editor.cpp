@@ -287,8 +287,12 @@ void Form3005::bindFields()
     // open quote (a save, a move, the window's close) finds its lines fit
     // for writing first, and the next recalculation empties the zeros again.
     // A number typed into Text8 that another quote carries is refused by
-    // every write, and told as the saves tell it.
+    // every write, and told as the saves tell it; so are totals beyond the
+    // money range, which are never stored: the user is brought to the line.
     Data1.Validate.set([this](int, int& save) {
+        if (save != 0)
+            common::refuseAmountTooLarge(lines(), linePriceBasis(), common::PercentMode::Rebate, Text5.text(), Text5,
+                                         "3005-");
         NollAut2();
         if (save != 0)
             common::refuseTakenNumber(Data1, Text8, "Fakturanr");

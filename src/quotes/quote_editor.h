@@ -35,6 +35,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <optional>
 #include <string>
 
 namespace zk::quotes {
@@ -235,6 +236,10 @@ private:
     void Check2_Click();
     void Check3_Click();
 
+    // The price basis of the lines, read from the settings at every run
+    // (quote_recalculation.cpp); none for a setting in neither list.
+    std::optional<common::PriceBasis> linePriceBasis();
+
     // Commands (quote_commands.cpp).
     void nyttTilbud();
     void visSok(bool show);
@@ -255,6 +260,7 @@ private:
     void Text8_LostFocus();
     void Text22_LostFocus();
 
+    common::TooLargeFigures tooLarge_{"3005-"};
     common::CtrlShortcuts ctrlKeys_;
 };
 

@@ -37,16 +37,16 @@ bool oreRounding(forms::Application& app)
     return isOneOf(app.form<settings::Form6>().Text27.text(), {"Ja", "JA", "ja", "Y", "y", "j", "J"});
 }
 
-std::optional<common::PriceBasis> priceBasis(forms::Application& app)
+} // namespace
+
+std::optional<common::PriceBasis> Form3005::linePriceBasis()
 {
-    if (settings::pricesExcludeVat(app))
+    if (settings::pricesExcludeVat(app()))
         return common::PriceBasis::ExcludingVat;
-    if (settings::pricesIncludeVat(app))
+    if (settings::pricesIncludeVat(app()))
         return common::PriceBasis::IncludingVat;
     return std::nullopt;
 }
-
-} // namespace
 
 void Form3005::regne2()
 {
@@ -59,7 +59,7 @@ void Form3005::regne2()
 
         // Whether prices include VAT is read afresh; a setting in neither
         // list computes no line.
-        const common::LineTotals sums = common::sumLines(quoteLines, priceBasis(app()), common::PercentMode::Rebate);
+        const common::LineTotals sums = common::sumLines(quoteLines, linePriceBasis(), common::PercentMode::Rebate);
 
         // Totals, with the rebate on the whole quote.
         const rt::Currency total =
@@ -75,6 +75,11 @@ void Form3005::regne2()
 
         // The total to pay in kronor and öre, from the total as shown.
         common::showAmountToPay({Label31, Label33, Label44}, total, oreRounding(app()));
+        tooLarge_.passed();
+    } catch (const common::AmountTooLarge& e) {
+        // No totals that do not belong to the lines; a save is refused
+        // until the line is put right (bindFields).
+        tooLarge_.met({Label19, Label22, Label17, Label26, Label11}, {Label31, Label33, Label44}, e);
     } catch (const std::exception&) {
         // Stops where it failed; what was written stays.
     }

@@ -230,5 +230,31 @@ TEST_F(QuoteLinesTest, ADeletedLineTakesItsNumbersAndSumsWithItAndTheQuoteIsReca
     EXPECT_EQ(e.g[0].text(), "B");
 }
 
+TEST_F(QuoteLinesTest, FiguresBeyondTheMoneyRangeAreToldAndNeverStored)
+{
+    Form3005& e = emptyQuote();
+    const std::int64_t number = std::stoll(e.Text8.text());
+    const std::string storedTotal = storedQuote(number, "Pris inkl");
+    app.dispatch([&] {
+        e.g[0].setText("Vara");
+        e.d[0].setText("1000");
+        e.a[0].setText("25");
+    });
+    user.focus(e.c[0]);
+    app.dispatch([&] { e.c[0].setText("900000000000"); });
+    user.focus(e.b[0]);
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF53c>(app));
+    EXPECT_EQ(app.form<messages::FormMsgF53c>().Label7.caption(),
+              "Beloppet på rad 1 blir för stort att räkna med. Talet är för stort.");
+    EXPECT_EQ(app.form<messages::FormMsgF53c>().Label3.caption(), "3005-d");
+    EXPECT_EQ(e.Label26.caption(), "");
+    EXPECT_EQ(e.Label17.caption(), "");
+
+    user.click(e.Command10);   // "->" saves first: refused
+    EXPECT_EQ(e.Text8.text(), std::to_string(number));
+    EXPECT_EQ(storedQuote(number, "Pris inkl"), storedTotal);
+    EXPECT_EQ(e.c[0].text(), "900000000000");
+}
+
 } // namespace
 } // namespace zk::test

@@ -7,7 +7,8 @@
 // line sums, the totals, the dates, the paid box and the amount to pay. It
 // opens no window, shows nothing, and stops at its first failure keeping
 // what it wrote (a summed cell that is no number leaves the totals as they
-// were).
+// were). Figures beyond the money range are the one failure it tells: the
+// totals are emptied and FormMsgF53c names the line (common::TooLargeFigures).
 #include "invoicing/editor/invoice_editor.h"
 
 #include "common/document_editor.h"
@@ -76,13 +77,7 @@ void Form5::regne()
         }
 
         // 5. The lines, by the document's two flags.
-        std::optional<common::PriceBasis> basis;
-        if (Label64.caption() == "0")
-            basis = common::PriceBasis::ExcludingVat;
-        else if (Label64.caption() == "1")
-            basis = common::PriceBasis::IncludingVat;
-        const common::LineTotals sums = common::sumLines(
-            documentLines, basis, Label67.caption() == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate);
+        const common::LineTotals sums = common::sumLines(documentLines, linePriceBasis(), linePercentMode());
 
         // 6. Totals, with the document rebate.
         const rt::Currency total =
@@ -103,9 +98,30 @@ void Form5::regne()
         const common::AmountToPay pay =
             common::showAmountToPay({Label31, Label33, Label44}, total, settings::oreRounding(app()));
         Label66.setCaption(rt::format(pay.difference, "#####0.00"));
+        tooLarge_.passed();
+    } catch (const common::AmountTooLarge& e) {
+        // No totals that do not belong to the lines: they are emptied, the
+        // user is told which line, and a save is refused until it is put
+        // right (bindFields).
+        tooLarge_.met({Label19, Label22, Label17, Label26, Label11}, {Label31, Label33, Label44}, e);
+        Label66.setCaption("");
     } catch (const std::exception&) {
         // Stops where it failed; what was written stays.
     }
+}
+
+std::optional<common::PriceBasis> Form5::linePriceBasis() const
+{
+    if (Label64.caption() == "0")
+        return common::PriceBasis::ExcludingVat;
+    if (Label64.caption() == "1")
+        return common::PriceBasis::IncludingVat;
+    return std::nullopt;
+}
+
+common::PercentMode Form5::linePercentMode() const
+{
+    return Label67.caption() == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate;
 }
 
 void Form5::regne2()

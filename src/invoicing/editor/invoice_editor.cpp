@@ -281,9 +281,12 @@ void Form5::bindFields()
     // recalculation empties the zeros that a save wrote. Whatever writes the
     // open document (a save, a move, a find, another window, the window's
     // close) therefore finds its lines fit for writing first.
+    // Totals beyond the money range are never stored: the write is refused
+    // and the user brought to the line.
     Data1.Validate.set([this](int, int& save) {
         if (save == 0)
             return;
+        common::refuseAmountTooLarge(lines(), linePriceBasis(), linePercentMode(), Text5.text(), Text5, "5-");
         NollAut();
         common::refuseTakenNumber(Data1, Text8, "Fakturanr");
     });

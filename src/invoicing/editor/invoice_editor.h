@@ -33,6 +33,7 @@
 #include "platform/forms/application.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zk::invoicing {
@@ -369,6 +370,13 @@ private:
     void Text7_LostFocus();
     void Text22_LostFocus();
 
+    // The document's two flags as its lines are summed (document_recalculation.cpp):
+    // the price basis (none while Rabatt inkl is neither "0" nor "1") and
+    // the meaning of the line percents.
+    std::optional<common::PriceBasis> linePriceBasis() const;
+    common::PercentMode linePercentMode() const;
+
+    common::TooLargeFigures tooLarge_{"5-"};
     common::CtrlShortcuts ctrlKeys_;
 };
 

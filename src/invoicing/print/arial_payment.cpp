@@ -22,12 +22,6 @@ bool isKind(double kind, int first, int last)
     return false;
 }
 
-// Reminders and collection notices are due on their new due date.
-const std::string& dueDateOf(const ArialPage& a)
-{
-    return isKind(a.kind, 2, 3) ? a.doc.newDueDate : a.doc.dueDate;
-}
-
 void giroForm(ArialPage& a)
 {
     const DocumentTexts& doc = a.doc;
@@ -44,7 +38,7 @@ void giroForm(ArialPage& a)
     form.customerNumberLabel = en ? "Customer nr. " : "Kund nr.   l  ";
     form.customerNumber = doc.customerNumber;
     form.dueDateLabel = en ? "Due date " : "Förfallodag ";
-    form.dueDate = dueDateOf(a);
+    form.dueDate = dueDateToPay(doc, a.kind);
     form.dueDateColour = a.page.colour(4);
     form.payer = {doc.customerName, doc.address1, doc.address2, doc.postCode, doc.town};
     form.payee = {company.Text14.text(), company.Text13.text(), company.Text12.text(), company.Text11.text(),
@@ -98,7 +92,7 @@ void paymentInformation(ArialPage& a)
         if (a.kind == 1)
             p.print(Tab(c[0]), en ? "Due date" : "Förfallodag ", Tab(c[1]), a.doc.dueDate);
         else
-            p.print(Tab(c[0]), en ? "Due date" : "Förfallodag", Tab(c[1]), a.doc.newDueDate, Tab(c[2]),
+            p.print(Tab(c[0]), en ? "Due date" : "Förfallodag", Tab(c[1]), dueDateToPay(a.doc, a.kind), Tab(c[2]),
                     en ? "Original due date " : "Ursprunglig förfallodag ", a.doc.dueDate);
         p.print();
         p.print(Tab(c[0]), en ? "Please pay " : "Belopp att betala kr ", Tab(c[1]), a.work.Label43);
@@ -122,7 +116,7 @@ void documentText(ArialPage& a)
         if (kind == 2)
             p.print(Tab(column), company.Text16.text());
         else
-            p.print(Tab(column), company.Text15.text(), "  ", a.doc.newDueDate);
+            p.print(Tab(column), company.Text15.text(), "  ", dueDateToPay(a.doc, kind));
         p.setForeColor(forms::kBlack);
     } else if (kind == 10) {
         p.print(Tab(column), company.Text23.text());

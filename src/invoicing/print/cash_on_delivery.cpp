@@ -77,19 +77,19 @@ void letterPart(PrintPage& page, int part, const std::string& reference)
     }
 }
 
-// The amount the upper part of a giro form shows: with öre rounding the
-// whole kronor to pay, kept in Label43; without, the total including VAT.
+// The amount a giro form shows on every row: the amount to pay (with öre
+// rounding the whole kronor, kept in Label43; without, the exact total).
 std::string shownAmount(PrintPage& page)
 {
-    if (!settings::oreRounding(page.app()))
-        return page.document().totalIncVat;
-    page.work().Label43 = rt::format(requiredAmount(page.document().toPayKronor, "Att betala"), "######.00");
-    return page.work().Label43;
+    const std::string amount = amountToPayText(page.document());
+    if (settings::oreRounding(page.app()))
+        page.work().Label43 = amount;
+    return amount;
 }
 
 // Where the variants of the giro form differ.
 struct GiroVariant {
-    bool roundedAmount;                   // the shown amount follows the öre rounding
+    bool keepsAmount;                     // with öre rounding the amount goes to Label43
     std::vector<double> top;              // empty rows above the title row
     int amountColumns[2];                 // the amount on the title row
     double companyGap;                    // the empty row above the company
@@ -130,7 +130,7 @@ void giroForm(PrintPage& page, const GiroVariant& v, const std::string& referenc
     printing::Printer& p = page.printer();
     const DocumentTexts& doc = page.document();
     const settings::Form6& company = page.company();
-    const std::string amount = v.roundedAmount ? shownAmount(page) : doc.totalIncVat;
+    const std::string amount = v.keepsAmount ? shownAmount(page) : amountToPayText(doc);
     const GiroParty payer = payerOf(doc);
     const GiroParty payee = payeeOf(page);
     auto spacers = [&p](const std::vector<double>& sizes) {
@@ -176,7 +176,7 @@ void giroForm(PrintPage& page, const GiroVariant& v, const std::string& referenc
     printPartyRows(p, 15, 70, payer, payee, true);
     spacers(v.bottomGap);
     if (v.totalOnBottomRow)
-        p.print(Tab(56), doc.totalIncVat, Tab(80), company.Text9.text());
+        p.print(Tab(56), amount, Tab(80), company.Text9.text());
     else
         p.print(Tab(kronerColumn(doc.toPayKronor, v.kronorColumns)), doc.toPayKronor, Tab(v.oreColumn), doc.toPayOre,
                 Tab(v.accountColumn), company.Text9.text());

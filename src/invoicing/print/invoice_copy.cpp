@@ -5,6 +5,8 @@
 #include "settings/company_settings.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace zk::invoicing {
 
@@ -34,7 +36,7 @@ DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees
     const common::PercentMode mode =
         document.percentMode == "1" ? common::PercentMode::Markup : common::PercentMode::Rebate;
     const bool summed = document.priceBasis == "0" || document.priceBasis == "1";
-    rt::Currency sumExcl, sumIncl;
+    std::vector<common::SummedLine> lines;
     for (DocumentLine& line : copy.lines) {
         if (std::find(fees.begin(), fees.end(), line.text) != fees.end()) {
             line = {};
@@ -47,25 +49,21 @@ DocumentTexts reminderCopyOf(const DocumentTexts& document, const FeeTexts& fees
             !readCell(line.vat, vat))
             continue;
         const common::LineSums sums = common::lineSums(quantity, price, percent, vat, basis, mode);
-        sumExcl += sums.net;
-        sumIncl += sums.gross;
+        lines.push_back({vat, {common::roundedToOre(sums.net), common::roundedToOre(sums.gross)}});
     }
 
-    rt::Currency total = sumIncl, rebate;
-    if (readAmount(document.rebate, rebate)) {
-        const common::RebatedTotals t = common::rebatedTotals(sumExcl, sumIncl, rebate);
+    rt::Currency rebate;
+    const bool rebated = readAmount(document.rebate, rebate);
+    const common::DocumentTotals t =
+        common::documentTotals(lines, basis, rebated ? std::optional<rt::Currency>(rebate) : std::nullopt);
+    if (rebated) {
         copy.rebateExVat = amountText(t.rebateExcl);
         copy.rebateIncVat = amountText(t.rebateIncl);
-        copy.totalExVat = amountText(t.excl);
-        copy.totalIncVat = amountText(t.incl);
-        copy.vat = amountText(t.incl - t.excl);
-        total = t.incl;
-    } else {
-        copy.totalExVat = amountText(sumExcl);
-        copy.totalIncVat = amountText(sumIncl);
-        copy.vat = amountText(sumIncl - sumExcl);
     }
-    const common::AmountToPay pay = common::amountToPay(common::roundedToOre(total), oreRounding);
+    copy.totalExVat = amountText(t.excl);
+    copy.totalIncVat = amountText(t.incl);
+    copy.vat = amountText(t.vat);
+    const common::AmountToPay pay = common::amountToPay(t.incl, oreRounding);
     copy.rounding = rt::format(pay.difference, "#####0.00");
     copy.roundingWhenOn = oreRounding ? copy.rounding : "";
     copy.toPayKronor = rt::format(static_cast<double>(pay.kronor), "#####0");

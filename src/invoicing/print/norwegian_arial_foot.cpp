@@ -27,7 +27,7 @@ void paymentInformation(Page& a)
     if (a.kind == 1)
         p.print(Tab(3), a.text("Forfallsdato ", "Due date"), Tab(38), doc.dueDate);
     else
-        p.print(Tab(3), a.text("Forfall", "Due date"), Tab(38), doc.newDueDate, Tab(55),
+        p.print(Tab(3), a.text("Forfall", "Due date"), Tab(38), dueDateToPay(doc, a.kind), Tab(55),
                 a.text("Opprinnelig forfall ", "Original due date "), doc.dueDate);
     p.print();
     p.print(Tab(3), a.text("Beløp å betale kr ", "Please pay "), Tab(38), a.work.Label43);
@@ -78,7 +78,7 @@ void giroPart(Page& a)
     emptyLine(p, 7);
     p.setFontSize(11);
 
-    const std::string* dueDate = a.kind == 1 ? &doc.dueDate : isKind(a.kind, 2, 3) ? &doc.newDueDate : nullptr;
+    const std::string* dueDate = isKind(a.kind, 1, 3) ? &dueDateToPay(doc, a.kind) : nullptr;
     if (captioned) {
         p.setForeColor(forms::qbColor(4));
         p.setFontBold(true);

@@ -99,7 +99,7 @@ std::optional<std::string> dueLineOf(PrintPage& page)
 {
     const double kind = page.kind();
     if (kind == 1 || kind == 2 || kind == 3)
-        return "Forfall  " + page.document().dueDate;
+        return "Forfall  " + dueDateToPay(page.document(), kind);
     if (kind == 4)
         return std::string("Forfall  Betalt");
     if (kind == 5)
@@ -129,9 +129,9 @@ OlderPage wholeDocument(PrintPage& page, bool laserJet)
         const std::string& account = onPage.company().Text9.text();
         GiroRows rows;
         rows.top = laserJet ? std::vector<double>{9, 12, 12} : std::vector<double>{12, 12, 12};
-        rows.accountRow = {Tab(15), account, Tab(laserJet ? 49 : 54), doc.totalIncVat};
+        rows.accountRow = {Tab(15), account, Tab(laserJet ? 49 : 54), amountToPayText(doc)};
         rows.afterAccount = {12, laserJet ? 6.0 : 5.0};
-        rows.dueRow = {Tab(laserJet ? 99 : 101), doc.dueDate};
+        rows.dueRow = {Tab(laserJet ? 99 : 101), dueDateToPay(doc, onPage.kind())};
         rows.numberRow = {Tab(15), "Faktura nr. " + doc.number};
         rows.afterNumber = laserJet ? std::vector<double>{12, 12, 11, 12, 12} : std::vector<double>{12, 12, 4, 12, 12, 12};
         rows.payer = payerOf(doc);

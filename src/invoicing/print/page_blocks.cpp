@@ -93,6 +93,25 @@ bool readAmount(std::string_view text, rt::Currency& value)
     return true;
 }
 
+rt::Currency amountToPay(const DocumentTexts& document)
+{
+    const rt::Currency kronor = requiredAmount(document.toPayKronor, "Att betala");
+    const rt::Currency ore = requiredAmount(document.toPayOre, "Att betala, öre");
+    return kronor + rt::Currency::fromRaw(ore.raw() / 100);
+}
+
+std::string amountToPayText(const DocumentTexts& document)
+{
+    return rt::format(amountToPay(document), "######.00");
+}
+
+const std::string& dueDateToPay(const DocumentTexts& document, double kind)
+{
+    if ((kind == 2 || kind == 3) && !isBlank(document.newDueDate))
+        return document.newDueDate;
+    return document.dueDate;
+}
+
 LayoutPage::LayoutPage(PrintPage& page, bool english)
     : page(page),
       p(page.printer()),
@@ -231,7 +250,7 @@ void documentTextLine(PrintPage& page, int tab, bool englishText, bool allKinds)
         if (kind == 2)
             p.print(printing::Tab(tab), company.Text16.text());
         else
-            p.print(printing::Tab(tab), company.Text15.text(), "  ", page.document().dueDate);
+            p.print(printing::Tab(tab), company.Text15.text(), "  ", dueDateToPay(page.document(), kind));
         p.setForeColor(forms::kBlack);
     }
 }

@@ -107,6 +107,19 @@ rt::Currency requiredAmount(std::string_view text, std::string_view what);
 // text is no amount. Empty texts read as no amount too.
 bool readAmount(std::string_view text, rt::Currency& value);
 
+// The one amount a giro form asks for, on every row: the amount to pay as
+// the recalculation split it into kronor (Label31) and öre (Label33), that
+// is the whole kronor with öre rounding and the exact total without it.
+// Texts that are no amount stop the page.
+rt::Currency amountToPay(const DocumentTexts& document);
+// The same as the giro forms print it: "######.00".
+std::string amountToPayText(const DocumentTexts& document);
+
+// The one due date a document asks to be paid by, whatever the layout: a
+// reminder's or collection notice's new due date (kind 2 or 3; its own due
+// date when it has none), every other document's due date.
+const std::string& dueDateToPay(const DocumentTexts& document, double kind);
+
 // The giro height adjustment (just, Form6.Text30) at the top of a page:
 // when its numeric value is a whole number n from -11 to 11, one empty line
 // at 12 + n points, which moves everything below it (down to a giro form at

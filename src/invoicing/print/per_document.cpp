@@ -62,7 +62,7 @@ void documentText(PrintPage& page, const Procedure& proc)
             p.print(Tab(15), "Vi kan ikke se at ovenstående fakture er betald. Vennligst betal med medfølgende giro.");
         else
             p.print(Tab(15), "Ovenstående faktura vil bli sendt til inkasso hvis ikke betaling skjer senest " +
-                                 page.document().dueDate);
+                                 dueDateToPay(page.document(), proc.kind));
         p.setForeColor(forms::kBlack);
     }
     emptyLine(p, 12, 3);
@@ -75,15 +75,16 @@ GiroRows giroRows(PrintPage& page)
     const DocumentTexts& doc = page.document();
     const std::string& account = page.company().Text9.text();
     GiroRows rows;
-    rows.accountRow = {Tab(15), account, Tab(54), doc.totalIncVat};
+    const std::string amount = amountToPayText(doc);
+    rows.accountRow = {Tab(15), account, Tab(54), amount};
     rows.afterAccount = {12};
-    rows.dueRow = {Tab(105), doc.dueDate};
+    rows.dueRow = {Tab(105), dueDateToPay(doc, page.kind())};
     rows.numberRow = {Tab(15), "Faktura nr. " + doc.number};
     rows.afterNumber = {12, 12, 12, 12, 12};
     rows.payer = payerOf(doc);
     rows.payee = payeeOf(page);
     rows.afterParties = {12, 12, 12, 12};
-    rows.amountRow = {Tab(56), doc.totalIncVat, Tab(80), account};
+    rows.amountRow = {Tab(56), amount, Tab(80), account};
     return rows;
 }
 
@@ -100,7 +101,7 @@ void printProcedurePage(PrintPage& page, const Procedure& proc)
     v.title = proc.title;
     v.ourReferenceFirst = true;
     if (kind <= 3)
-        v.dueLine = "Forfall  " + document.dueDate;
+        v.dueLine = "Forfall  " + dueDateToPay(document, kind);
     else if (kind == 5)
         v.dueLine = proc.twin ? "Forfall:  Betalt per oppkrav" : "Forfall:  Betalt per postoppkrav";
     v.emptyLineBeforeTable = !proc.twin;

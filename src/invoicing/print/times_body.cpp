@@ -164,7 +164,7 @@ void giroPart(Page& a)
         rows.top = {12, a.layout == 1 ? 12.0 : first ? 7.0 : 9.0, 12};
         rows.accountRow = {Tab(15), account, Tab(first ? 54 : 49), amount};
         rows.afterAccount = {12, first ? 5.0 : 6.0};
-        rows.dueRow = {Tab(first ? 101 : 99), doc.dueDate};
+        rows.dueRow = {Tab(first ? 101 : 99), dueDateToPay(doc, a.kind)};
         rows.afterNumber = first ? std::vector<double>{12, 12, 4, 12, 12, 12} : std::vector<double>{12, 12, 11, 12, 12};
         rows.afterParties = {12, first ? 1.0 : 2.0, 12, 12, 12};
         const std::array<int, 6> kronor = first ? std::array<int, 6>{57, 56, 54, 53, 52, 50}

@@ -3,6 +3,8 @@
 #include "common/document_amounts.h"
 #include "invoicing/print/page_blocks.h"
 
+#include <optional>
+
 namespace zk::invoicing {
 
 double standardVatRate(const std::string& defaultVat)
@@ -15,28 +17,38 @@ double standardVatRate(const std::string& defaultVat)
 std::vector<rt::Currency> vatSums(const DocumentTexts& document, std::span<const rt::Currency> rates,
                                   std::vector<int>& unreadable)
 {
-    std::vector<rt::Currency> sums(rates.size());
+    std::vector<common::SummedLine> summed;
     for (int j = 0; j < kDocumentLines; ++j) {
         const DocumentLine& line = document.lines[static_cast<std::size_t>(j)];
         if (line.text.empty() || line.quantity.empty() || line.price.empty() || line.vat.empty())
             continue;
         // An empty line sum is 0, as the line's row prints it.
-        rt::Currency vat, net;
-        if (!readAmount(line.vat, vat) || !(line.net.empty() || readAmount(line.net, net))) {
+        rt::Currency vat, net, gross;
+        if (!readAmount(line.vat, vat) || !(line.net.empty() || readAmount(line.net, net)) ||
+            !(line.gross.empty() || readAmount(line.gross, gross))) {
             unreadable.push_back(j);
             continue;
         }
+        summed.push_back({vat, {net, gross}});
+    }
+    rt::Currency rebate;
+    const std::optional<rt::Currency> percent =
+        readAmount(document.rebate, rebate) ? std::optional<rt::Currency>(rebate) : std::nullopt;
+    const common::PriceBasis basis =
+        document.priceBasis == "1" ? common::PriceBasis::IncludingVat : common::PriceBasis::ExcludingVat;
+    const common::DocumentTotals totals = common::documentTotals(summed, basis, percent);
+
+    // Each rate's basis goes to the first of the rates asked for that
+    // equals it; a rate none equals is in no sum.
+    std::vector<rt::Currency> sums(rates.size());
+    for (const common::VatGroup& group : totals.groups) {
         for (std::size_t r = 0; r < rates.size(); ++r) {
-            if (vat == rates[r]) {
-                sums[r] += net;
+            if (group.rate == rates[r]) {
+                sums[r] += group.base;
                 break;
             }
         }
     }
-    rt::Currency rebate;
-    if (readAmount(document.rebate, rebate))
-        for (rt::Currency& sum : sums)
-            sum = common::rebatedTotals(sum, sum, rebate).excl;
     return sums;
 }
 

@@ -1,7 +1,8 @@
-// The VAT basis of a document: the line sums excluding VAT added up by VAT
-// rate into four bases, the company's standard rate, 0 %, 12 % and 6 %, and
-// reduced by the document rebate as the totals are, so that the bases add up
-// to the total excluding VAT that the page prints.
+// The VAT basis of a document: the bases by VAT rate of the document's own
+// totals (common::documentTotals, from the line sums as printed and the
+// document rebate), so that the bases add up to the total excluding VAT
+// that the page prints; the Swedish page shows four, the company's
+// standard rate, 0 %, 12 % and 6 %.
 #pragma once
 
 #include "invoicing/print/document_texts.h"
@@ -25,12 +26,11 @@ struct VatBases {
 // numeric value.
 double standardVatRate(const std::string& defaultVat);
 
-// A line counts when its text, quantity, price and VAT are all filled; its
-// sum excluding VAT (0 when empty) goes to the first basis whose rate
-// equals its VAT, in the order standard, 0, 12, 6. A line at any other rate
-// is in no basis.
+// A line counts when its text, quantity, price and VAT are all filled; it
+// is in the basis of its VAT, which goes to the first rate that equals it,
+// in the order standard, 0, 12, 6. A line at any other rate is in no basis.
 // The document rebate (as typed, ignored when it is no number) reduces each
-// basis as the recalculation reduces the totals (rebatedTotals).
+// rate as the recalculation does.
 VatBases vatBasesOf(const DocumentTexts& document, double standardRate);
 
 // The same for any list of rates: sums[i] holds the lines whose VAT equals

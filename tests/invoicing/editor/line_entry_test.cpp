@@ -271,5 +271,62 @@ TEST_F(LineEntryTest, NoLeavesTheDocumentAsItWas)
     EXPECT_EQ(linesOf(e, 2), (std::vector<std::string>{"A:1", "B:2"}));
 }
 
+// Figures beyond the money range (922337203685477,5807): a price typed
+// beyond it, and a line whose VAT takes it beyond, are told as too large;
+// the totals show nothing rather than figures of other lines, and the
+// document is not stored until the line is put right.
+TEST_F(LineEntryTest, FiguresBeyondTheMoneyRangeAreToldAndNeverStored)
+{
+    Form5& e = newOrder();
+    const int number = std::stoi(e.Text8.text());
+    user.type(e.Text1, "Kund AB\r");
+    user.type(e.g[0], "Vara\r");
+    user.type(e.d[0], "1\r");
+    user.type(e.c[0], "1000000000000000\r");
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53b>()) << "a number, not a wrong character";
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF53c>(app));
+    auto notice = [this]() -> messages::FormMsgF53c& { return app.form<messages::FormMsgF53c>(); };
+    EXPECT_EQ(notice().caption(), "Talet är för stort");
+    EXPECT_EQ(notice().Label7.caption(), "Fältet Pris kan inte innehålla så stora tal. Talet är för stort.");
+    user.click(notice().Command2);
+    EXPECT_EQ(app.focused(), &e.c[0]) << app.focused()->fullName();
+    EXPECT_EQ(e.c[0].selLength(), 16) << "the price selected to be typed over";
+
+    // 1000 × 900 000 000 000 fits without VAT, not with 25 % of it.
+    user.type(e.c[0], "900000000000");
+    EXPECT_EQ(e.c[0].text(), "900000000000");
+    user.focus(e.d[0]);
+    app.dispatch([&] { e.d[0].setText("1000"); });
+    user.focus(e.c[0]);
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF53c>(app));
+    EXPECT_EQ(notice().Label7.caption(), "Beloppet på rad 1 blir för stort att räkna med. Talet är för stort.");
+    for (forms::Label* total : {&e.Label17, &e.Label26, &e.Label11, &e.Label31, &e.Label33})
+        EXPECT_EQ(total->caption(), "") << total->name();
+    user.click(notice().Command2);
+    EXPECT_EQ(app.focused(), &e.d[0]) << "the line's quantity";
+
+    // Browsing saves first: the save is refused and the editor stays.
+    const std::string storedTotal = stored(number, "Pris inkl");
+    user.click(e.Command10);
+    EXPECT_EQ(e.Text8.text(), std::to_string(number));
+    EXPECT_TRUE(messages::isShown<messages::FormMsgF53c>(app));
+    EXPECT_EQ(stored(number, "Pris inkl"), storedTotal);
+    EXPECT_NE(stored(number, "Pris inkl"), ",00");
+    EXPECT_EQ(e.d[0].text(), "1000") << "nothing typed is lost";
+
+    // Put right, it is stored with its own figures.
+    app.dispatch([&] {
+        app.unload<messages::FormMsgF53c>();
+        app.unload<messages::FormMsgF5>();
+    });
+    user.focus(e.d[0]);
+    e.d[0].setText("1");
+    user.focus(e.c[0]);
+    EXPECT_EQ(e.Label26.caption(), "1125000000000,00");
+    user.click(e.Command10);
+    EXPECT_EQ(stored(number, "Pris inkl"), "1125000000000,00");
+    EXPECT_EQ(stored(number, "Moms"), "225000000000,00");
+}
+
 } // namespace
 } // namespace zk::test

@@ -1,9 +1,16 @@
 // The recalculation of a document: a table of documents with their sums,
-// totals and amount to pay worked out by hand, then the rules around them
-// (zero cells, default VAT, the per-document flags, dates, paid flag).
+// totals and amount to pay worked out by hand, each built to meet a
+// rounding edge, with the figures checked to add up in both editors and in
+// the VAT bases every page prints; then the rules around them (zero cells,
+// default VAT, the per-document flags, dates, paid flag).
 #include "common/document_amounts.h"
 #include "editor_fixture.h"
+#include "invoicing/print/document_texts.h"
+#include "invoicing/print/vat_basis.h"
 #include "platform/system/errors.h"
+#include "quotes/quote_editor.h"
+
+#include <algorithm>
 
 namespace zk::test {
 namespace {
@@ -56,22 +63,85 @@ const Document kDocuments[] = {
      // Sx 1091, Si 1346,46; X 1036,45, I 1279,137
      {{"1000,00", "1250,00"}, {"91,00", "96,46"}}, {"0", "0"},
      "54,55", "67,32", "1036,45", "1279,14", "242,69", "1279", "14", "", "-0,14"},
-    {"a mark-up of 12,5 % rounded once to four decimals",
+    {"a mark-up of 12,5 % rounded once to four decimals; the VAT is the basis's",
      "Nei", "Ja", "Nei",
-     // 19,99 × 112,5 / 100 = 22,48875 -> 22,4888; × 3 = 67,4664; × 1,25 = 84,333
+     // 19,99 × 112,5 / 100 = 22,48875 -> 22,4888; × 3 = 67,4664, shown 67,47;
+     // × 1,25 = 84,333. The total is 67,47 + 25 % of it (16,8675 -> 16,87),
+     // not the line's 84,33.
      {{"Färg", "3", "19,99", "12,5", "25"}}, "",
      {{"67,47", "84,33"}}, {"12,50"},
-     "", "", "67,47", "84,33", "16,87", "84", "33", "", "-0,33"},
+     "", "", "67,47", "84,34", "16,87", "84", "34", "", "-0,34"},
     {"prices including VAT with a line rebate",
      "Ja", "Nei", "Ja",
      {{"Lampa", "2", "250", "20", "25"}}, "",
      {{"320,00", "400,00"}}, {"20"},
      "", "", "320,00", "400,00", "80,00", "400", "00", "0,00", "0,00"},
-    {"a credit line: a negative total rounds toward zero",
+    {"a credit line: a negative total rounds to the nearest krona too",
      "Nei", "Nei", "Ja",
      {{"Kredit", "-1", "12,70", "", "0"}}, "",
      {{"-12,70", "-12,70"}}, {"0"},
-     "", "", "-12,70", "-12,70", ",00", "-12", "00", "0,70", "0,70"},
+     "", "", "-12,70", "-12,70", ",00", "-13", "00", "-0,30", "-0,30"},
+    {"an invoice of 987,76 pays 988",
+     "Nei", "Nei", "Ja",
+     {{"Vara", "1", "987,76", "", "0"}}, "",
+     {{"987,76", "987,76"}}, {"0"},
+     "", "", "987,76", "987,76", ",00", "988", "00", "0,24", "0,24"},
+    {"its credit note of -987,76 pays -988",
+     "Nei", "Nei", "Ja",
+     {{"Vara", "-1", "987,76", "", "0"}}, "",
+     {{"-987,76", "-987,76"}}, {"0"},
+     "", "", "-987,76", "-987,76", ",00", "-988", "00", "-0,24", "-0,24"},
+    {"minus half a krona rounds away from zero",
+     "Nei", "Nei", "Ja",
+     {{"Kredit", "-1", "0,50", "", "0"}}, "",
+     {{"-,50", "-,50"}}, {"0"},
+     "", "", "-,50", "-,50", ",00", "-1", "00", "-0,50", "-0,50"},
+    {"minus 0,49 rounds to nothing",
+     "Nei", "Nei", "Ja",
+     {{"Kredit", "-1", "0,49", "", "0"}}, "",
+     {{"-,49", "-,49"}}, {"0"},
+     "", "", "-,49", "-,49", ",00", "0", "00", "0,49", "0,49"},
+    {"a negative total without rounding shows its öre with their sign",
+     "Nei", "Nei", "Nei",
+     {{"Kredit", "-1", "12,07", "", "0"}}, "",
+     {{"-12,07", "-12,07"}}, {"0"},
+     "", "", "-12,07", "-12,07", ",00", "-12", "-7", "", "0,07"},
+    {"three lines at one rate: the VAT of the rate, not of each line",
+     "Nei", "Nei", "Nei",
+     // each 0,02 + 0,005 VAT (shown ,03); the rate: ,06 × 25 % = ,015 -> ,02
+     {{"Skruv", "1", "0,02", "", "25"}, {"Mutter", "1", "0,02", "", "25"}, {"Bricka", "1", "0,02", "", "25"}}, "",
+     {{",02", ",03"}, {",02", ",03"}, {",02", ",03"}}, {"0", "0", "0"},
+     "", "", ",06", ",08", ",02", "0", "08", "", "-0,08"},
+    {"line sums of half an öre are billed as the rows show them",
+     "Nei", "Nei", "Ja",
+     {{"Spik", "1", "0,005", "", "0"}, {"Stift", "1", "0,005", "", "0"}}, "",
+     {{",01", ",01"}, {",01", ",01"}}, {"0", "0"},
+     "", "", ",02", ",02", ",00", "0", "00", "-0,02", "-0,02"},
+    {"three rates, each rate's VAT rounded on its own basis",
+     "Nei", "Nei", "Ja",
+     // 25 %: 2,525 -> 2,53; 6 %: 0,606 -> ,61; 12 %: 1,212 -> 1,21
+     {{"Arbete", "1", "10,10", "", "25"}, {"Bok", "1", "10,10", "", "6"}, {"Mat", "1", "10,10", "", "12"}}, "",
+     {{"10,10", "12,63"}, {"10,10", "10,71"}, {"10,10", "11,31"}}, {"0", "0", "0"},
+     "", "", "30,30", "34,65", "4,35", "35", "00", "0,35", "0,35"},
+    {"prices including VAT: the gross sum stays, the basis is what the VAT leaves",
+     "Ja", "Nei", "Nei",
+     // each 1,01 / 1,25 = 0,808 (shown ,81); 3,03 × 25 / 125 = 0,606 -> ,61
+     {{"Kaffe", "1", "1,01", "", "25"}, {"Te", "1", "1,01", "", "25"}, {"Kaka", "1", "1,01", "", "25"}}, "",
+     {{",81", "1,01"}, {",81", "1,01"}, {",81", "1,01"}}, {"0", "0", "0"},
+     "", "", "2,42", "3,03", ",61", "3", "03", "", "-0,03"},
+    {"prices including VAT with a document rebate of half an öre",
+     "Ja", "Nei", "Ja",
+     // 299,85 × 90 % = 269,865 -> 269,87; VAT 53,974 -> 53,97; basis 215,90.
+     // Before it: 299,85, VAT 59,97, basis 239,88.
+     {{"Lampa", "3", "99,95", "", "25"}}, "10",
+     {{"239,88", "299,85"}}, {"0"},
+     "23,98", "29,98", "215,90", "269,87", "53,97", "270", "00", "0,13", "0,13"},
+    {"a document rebate of 12,5 % rounded once to öre",
+     "Nei", "Nei", "Nei",
+     // 33,33 × 87,5 % = 29,16375 -> 29,16, VAT 7,29; before it 33,33 and 8,33
+     {{"Tjänst", "1", "33,33", "", "25"}}, "12,5",
+     {{"33,33", "41,66"}}, {"0"},
+     "4,17", "5,21", "29,16", "36,45", "7,29", "36", "45", "", "-0,45"},
     {"half an öre of VAT is shown rounded away from zero",
      "Nei", "Nei", "Ja",
      {{"Knapp", "1", "0,02", "", "25"}}, "",
@@ -126,6 +196,75 @@ TEST_F(EditorTest, DocumentsAreRecalculatedToTheOre)
         EXPECT_EQ(e.Label33.caption(), doc.ore);
         EXPECT_EQ(e.Label44.caption(), doc.roundingShown);
         EXPECT_EQ(e.Label66.caption(), doc.rounding);
+    }
+}
+
+// The figures of every document of the table add up, in the invoice editor,
+// in the quote editor over the same lines (prices and rounding from the
+// settings, the percent a rebate) and in the VAT bases the pages print:
+// excluding + VAT = including; including + rounding = the amount to pay;
+// the bases by rate add up to the total excluding VAT.
+TEST_F(EditorTest, TheFiguresOfEveryDocumentAddUpInBothEditorsAndOnPaper)
+{
+    openEditor();
+    app.dispatch([&] { app::visOffert(app); });
+    auto amount = [](const std::string& text) { return text.empty() ? rt::Currency{} : rt::ccur(text); };
+    auto addsUp = [&](const std::string& excl, const std::string& vat, const std::string& incl,
+                      const std::string& rounding, const std::string& kronor, const std::string& ore, bool rounded) {
+        EXPECT_EQ((amount(excl) + amount(vat)).raw(), amount(incl).raw()) << excl << " + " << vat << " = " << incl;
+        const rt::Currency toPay =
+            rt::Currency::fromRaw(amount(kronor).raw() + (rounded ? 0 : rt::ccur(ore).raw() / 100));
+        EXPECT_EQ((amount(incl) + (rounded ? amount(rounding) : rt::Currency{})).raw(), toPay.raw())
+            << incl << " + " << rounding << " = " << kronor << " " << ore;
+    };
+    for (const Document& doc : kDocuments) {
+        SCOPED_TRACE(doc.why);
+        const bool rounded = doc.oreRounding == "Ja";
+        app.dispatch([&] {
+            settings().Text8.setText(doc.pricesIncludeVat);
+            settings().Text45.setText(doc.markup);
+            settings().Text27.setText(doc.oreRounding);
+            Form5& e = editor();
+            e.tildelFakturanr();
+            e.nyFakturaStandard("O");
+            fillLines(doc.lines);
+            e.Text5.setText(doc.rebate);
+            e.regne();
+        });
+        Form5& e = editor();
+        addsUp(e.Label17.caption(), e.Label11.caption(), e.Label26.caption(), e.Label44.caption(),
+               e.Label31.caption(), e.Label33.caption(), rounded);
+
+        // The bases every page prints, at the rates the lines carry.
+        const invoicing::DocumentTexts printed = invoicing::readOpenDocument(e);
+        std::vector<rt::Currency> rates;
+        for (const Line& line : doc.lines)
+            if (std::find(rates.begin(), rates.end(), rt::ccur(line.vat)) == rates.end())
+                rates.push_back(rt::ccur(line.vat));
+        std::vector<int> unreadable;
+        rt::Currency bases;
+        for (rt::Currency basis : invoicing::vatSums(printed, rates, unreadable))
+            bases += basis;
+        if (doc.pricesIncludeVat == "Ja" || doc.pricesIncludeVat == "Nei")
+            EXPECT_EQ(bases.raw(), amount(e.Label17.caption()).raw()) << "the VAT bases";
+
+        if (doc.markup == "Ja")
+            continue;
+        quotes::Form3005& q = app.form<quotes::Form3005>();
+        app.dispatch([&] {
+            std::vector<Line> lines = doc.lines;
+            lines.resize(common::kDocumentLines);
+            test::fillLines(q.lines(), lines);
+            q.Text5.setText(doc.rebate);
+            q.regne2();
+        });
+        EXPECT_EQ(q.Label17.caption(), e.Label17.caption()) << "the quote";
+        EXPECT_EQ(q.Label11.caption(), e.Label11.caption()) << "the quote";
+        EXPECT_EQ(q.Label26.caption(), e.Label26.caption()) << "the quote";
+        EXPECT_EQ(q.Label19.caption(), e.Label19.caption()) << "the quote";
+        EXPECT_EQ(q.Label22.caption(), e.Label22.caption()) << "the quote";
+        addsUp(q.Label17.caption(), q.Label11.caption(), q.Label26.caption(), q.Label44.caption(),
+               q.Label31.caption(), q.Label33.caption(), rounded);
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(ArialPaymentTest, GiroFormFillInVariantShowsValuesOnly)
     doc.giroVariant = "";
     struct Case { const char* ore; const char* eng; const char* amountRow; };
     const Case cases[] = {{"Ja", "Nei", "45:11164,00|72:BG-1"},
-                          {"Nei", "Nei", "45:11164,22|72:BG-1"},
+                          {"Nei", "Nei", "45:11164,23|72:BG-1"},
                           {"Ja", "Ja", "45:11164,00|72:BG-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ore) + c.eng);

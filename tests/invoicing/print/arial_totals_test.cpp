@@ -22,9 +22,9 @@ TEST_F(ArialTotalsTest, ADocumentRebatePrintsItsRowWithNegatedAmounts)
 {
     withRebate("10");
     company().Text18.setText("2");
-    EXPECT_EQ(rowWith(print(FaktArialSEo), "Rabatt kr"), "3:Rabatt |+10|+ %|75:Rabatt kr|105:-893,14|124:-1116,42");
+    EXPECT_EQ(rowWith(print(FaktArialSEo), "Rabatt kr"), "3:Rabatt |+10|+ %|75:Rabatt kr|105:-893,14|124:-1116,43");
     company().Text28.setText("Ja");
-    EXPECT_EQ(rowWith(print(FaktArialSEm), "Rebate"), "10:Rebate |+10|+ %|90:Rebate|109:-893,14|128:-1116,42");
+    EXPECT_EQ(rowWith(print(FaktArialSEm), "Rebate"), "10:Rebate |+10|+ %|90:Rebate|109:-893,14|128:-1116,43");
 }
 
 TEST_F(ArialTotalsTest, RebateRowTestsTheRebateAsAnAmount)
@@ -82,7 +82,8 @@ TEST_F(ArialTotalsTest, VatBasesAreSummedByRateAfterTheDocumentRebate)
     EXPECT_EQ(bases.six, rt::ccur("27"));
     d.rebate = "12,5";
     d.lines[0].net = "33,33";
-    EXPECT_EQ(invoicing::vatBasesOf(d, 25).standard, rt::ccur("29,1638"));
+    // 33,33 × 87,5 % = 29,16375: a basis is whole öre, as printed.
+    EXPECT_EQ(invoicing::vatBasesOf(d, 25).standard, rt::ccur("29,16"));
 
     EXPECT_EQ(invoicing::standardVatRate("6"), 25);
     EXPECT_EQ(invoicing::standardVatRate("12"), 25);
@@ -162,7 +163,7 @@ TEST_F(ArialTotalsTest, StandardTotalsShowTheRoundingOnlyWhenItIsOn)
     company().Text18.setText("1");
     company().Text27.setText("Ja");
     auto page = &print(FaktArialSEm);
-    EXPECT_EQ(rowWith(*page, "Moms kr "), "9:Moms kr |19:2" + nbsp + "232,84|40:Öresavrundning |57:-0,22");
+    EXPECT_EQ(rowWith(*page, "Moms kr "), "9:Moms kr |19:2" + nbsp + "232,85|40:Öresavrundning |57:-0,23");
     EXPECT_EQ(rowWith(*page, "Totalt inkl. moms kr "), "81:Totalt inkl. moms kr |102:11" + nbsp + "164,00");
     EXPECT_EQ(work.Label43, "11" + nbsp + "164,00");
 
@@ -171,9 +172,9 @@ TEST_F(ArialTotalsTest, StandardTotalsShowTheRoundingOnlyWhenItIsOn)
     doc.roundingWhenOn = "";
     company().Text28.setText("Ja");
     page = &print(FaktArialSEo);
-    EXPECT_EQ(rowWith(*page, "VAT "), "3:VAT |13:2" + nbsp + "232,84|33:Round off |50:0,00");
-    EXPECT_EQ(rowWith(*page, "Totally incl. VAT "), "81:Totally incl. VAT |102:11" + nbsp + "164,22");
-    EXPECT_EQ(rowWith(*page, "Please pay "), "3:Please pay |38:11" + nbsp + "164,22");
+    EXPECT_EQ(rowWith(*page, "VAT "), "3:VAT |13:2" + nbsp + "232,85|33:Round off |50:0,00");
+    EXPECT_EQ(rowWith(*page, "Totally incl. VAT "), "81:Totally incl. VAT |102:11" + nbsp + "164,23");
+    EXPECT_EQ(rowWith(*page, "Please pay "), "3:Please pay |38:11" + nbsp + "164,23");
 }
 
 TEST_F(ArialTotalsTest, GiroTotalsStandOnOneRow)
@@ -182,16 +183,16 @@ TEST_F(ArialTotalsTest, GiroTotalsStandOnOneRow)
     struct Case { const char* ore; const char* eng; const char* toPay; const char* row; };
     const Case cases[] = {
         {"Nei", "Nei", "11164",
-         "3:Moms kr: |+2232,84|60:Totalt exkl. moms kr |+8931,38|98:Totalt att betala inkl. moms kr |+11164,22"},
-        {"ja", "Ja", "11164", "3:VAT: |+2232,84|60:Total ex. VAT: |+8931,38|98:Total to pay incl. VAT |+11164,22"},
+         "3:Moms kr: |+2232,85|60:Totalt exkl. moms kr |+8931,38|98:Totalt att betala inkl. moms kr |+11164,23"},
+        {"ja", "Ja", "11164", "3:VAT: |+2232,85|60:Total ex. VAT: |+8931,38|98:Total to pay incl. VAT |+11164,23"},
         {"Ja", "Nei", "11164",
-         "3:Moms kr |+2232,84|27:Totalt exkl. moms |+8931,38|60:Totalt inkl. moms |+11164,22|93:Öresavrundning |+-0,22"
+         "3:Moms kr |+2232,85|27:Totalt exkl. moms |+8931,38|60:Totalt inkl. moms |+11164,23|93:Öresavrundning |+-0,23"
          "|117:Att betala kr |+11164,00"},
         {"Ja", "Nei", "10000000",
-         "3:Moms kr |+2232,84|27:Totalt exkl. moms |+8931,38|60:Totalt inkl. moms |+11164,22|93:Öresavrundning |+-0,22"
+         "3:Moms kr |+2232,85|27:Totalt exkl. moms |+8931,38|60:Totalt inkl. moms |+11164,23|93:Öresavrundning |+-0,23"
          "|117:Totalt kr |+10000000,00"},
         {"Ja", "Ja", "10000000",
-         "3:VAT: |+2232,84|27:Total ex. VAT: |+8931,38|60:Total incl. VAT: |+11164,22|93:Round off: |+-0,22"
+         "3:VAT: |+2232,85|27:Total ex. VAT: |+8931,38|60:Total incl. VAT: |+11164,23|93:Round off: |+-0,23"
          "|117:To pay: |+10000000,00"},
     };
     for (const Case& c : cases) {
@@ -200,7 +201,7 @@ TEST_F(ArialTotalsTest, GiroTotalsStandOnOneRow)
         company().Text28.setText(c.eng);
         doc.toPayKronor = c.toPay;
         const auto& page = print(FaktArialSEo);
-        EXPECT_EQ(rowAt(page, run(page, "2232,84").y), c.row);
+        EXPECT_EQ(rowAt(page, run(page, "2232,85").y), c.row);
     }
 }
 

@@ -125,9 +125,12 @@ TEST_F(CashOnDeliveryTest, GiroFormOnTheCanonPrinter)
     EXPECT_TRUE(run(page, "Att.: Karl Kund").font.bold);
     EXPECT_FALSE(lastRun(page, "Kund AB").font.bold);
     EXPECT_EQ(work.Label43, "11164,00");
-    // Without öre rounding the form shows the total including VAT.
+    // Without öre rounding the amount to pay is the exact total, on every row.
     company().Text27.setText("ja");
-    EXPECT_EQ(rows(print(invoicing::oppkrcanon(""))).front(), "47:11164,22|102:11164,22");
+    doc.toPayOre = "23";
+    const auto& exact = print(invoicing::oppkrcanon(""));
+    EXPECT_EQ(rows(exact).front(), "47:11164,23|102:11164,23");
+    EXPECT_EQ(rowAt(exact, lastRun(exact, "11164").y), "53:11164|62:23|79:1234.56.78903");
 }
 
 TEST_F(CashOnDeliveryTest, PrinterVariantsDifferInSpacingAndColumns)
@@ -212,7 +215,9 @@ TEST_F(CashOnDeliveryEditorTest, OppkravPrintsTheSimplerFormWhateverTheLayout)
     EXPECT_EQ(invoicing::oppkrav(app, "Ref 9"), PrintOutcome::Printed);
     ASSERT_EQ(sink->documents.size(), 2u);
     const auto& page = sink->documents[0].pages.at(0);
-    const std::string total = e.Label26.caption(), account = settings().Text9.text();
+    // The amount to pay, rounded to the krona, on every row.
+    const std::string total = e.Label31.caption() + ",00", account = settings().Text9.text();
+    ASSERT_NE(total, e.Label26.caption());
     EXPECT_EQ(rows(page).front(), "47:" + total + "|102:" + total);
     EXPECT_EQ(rowWith(page, "Kontonr. " + account), "75:Kontonr. " + account);
     EXPECT_EQ(rows(page).back(), "56:" + total + "|80:" + account);

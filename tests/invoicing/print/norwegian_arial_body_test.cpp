@@ -115,7 +115,7 @@ TEST_F(NorwegianArialBodyTest, InvoiceCopyOfAReminderLeavesOutItsFeesAndTotalsTh
     EXPECT_EQ(page.findText("Purregebyr"), nullptr);
     EXPECT_NE(page.findText("purregebyr"), nullptr);
     EXPECT_EQ(rowWith(page, "Mva kr "),
-              "3:Mva kr |+2232,84|24:Totalt eks. mva |+8941,38|52:Totalt inkl. mva |+11174,22|80:Øreavrunding |+-0,22|"
+              "3:Mva kr |+2232,85|24:Totalt eks. mva |+8941,38|52:Totalt inkl. mva |+11174,23|80:Øreavrunding |+-0,23|"
               "103:Å betale kr |+11174,00");
     // A reminder itself prints its fee.
     doc.kind = "2";
@@ -126,12 +126,12 @@ TEST_F(NorwegianArialBodyTest, InvoiceCopyOfAReminderLeavesOutItsFeesAndTotalsTh
 TEST_F(NorwegianArialBodyTest, RebateRowNegatesTheRebateAmounts)
 {
     doc.rebateExVat = "893,14";
-    doc.rebateIncVat = "1116,42";
+    doc.rebateIncVat = "1116,43";
     struct Case { const char* rebate; const char* eng; const char* row; };
     const Case cases[] = {
-        {"10", "Nei", "3:Rabatt |+10|+ %|75:Rabatt kr|105:-893,14|124:-1116,42"},
-        {"0,5", "Nei", "3:Rabatt |+0,5|+ %|75:Rabatt kr|105:-893,14|124:-1116,42"},
-        {"10", "Ja", "3:Rebate |+10|+ %|75:Rebate|105:-893,14|124:-1116,42"},
+        {"10", "Nei", "3:Rabatt |+10|+ %|75:Rabatt kr|105:-893,14|124:-1116,43"},
+        {"0,5", "Nei", "3:Rabatt |+0,5|+ %|75:Rabatt kr|105:-893,14|124:-1116,43"},
+        {"10", "Ja", "3:Rebate |+10|+ %|75:Rebate|105:-893,14|124:-1116,43"},
         {"0", "Nei", nullptr}, {"", "Nei", nullptr}, {"-5", "Nei", nullptr}, {"abc", "Nei", nullptr},
     };
     for (const Case& c : cases) {
@@ -181,7 +181,7 @@ TEST_F(NorwegianArialBodyTest, VatBasisNamesTheRatesOfTheLinesAfterTheDocumentRe
         line.vat = line.text.empty() ? "" : "25";
     doc.rebate = "10";
     doc.rebateExVat = "893,14";
-    doc.rebateIncVat = "1116,42";
+    doc.rebateIncVat = "1116,43";
     company().Text28.setText("Nei");
     print(FaktArial);
     EXPECT_EQ(work.Label45, "8038,24");
@@ -201,7 +201,7 @@ TEST_F(NorwegianArialBodyTest, StandardTotalsArePlacedByTheAmountToPay)
         const std::string label = std::to_string(c.label) + ":", amount = "|" + std::to_string(c.amount) + ":";
         EXPECT_EQ(rowsFrom(page, "Totalt eks. mva kr ", 3),
                   (std::vector<std::string>{label + "Totalt eks. mva kr " + amount + "8" + nbsp + "931,38",
-                                            "3:Mva kr |11:2" + nbsp + "232,84|26:Øreavrunding |42:-0,22",
+                                            "3:Mva kr |11:2" + nbsp + "232,85|26:Øreavrunding |42:-0,23",
                                             label + "Totalt inkl. mva kr " + amount + c.shown}));
         EXPECT_TRUE(run(page, "Totalt inkl. mva kr ").font.bold);
         EXPECT_FALSE(run(page, "Mva kr ").font.bold);
@@ -214,8 +214,8 @@ TEST_F(NorwegianArialBodyTest, StandardTotalsArePlacedByTheAmountToPay)
     const auto& page = print(FaktArial);
     EXPECT_EQ(rowsFrom(page, "Totally ex. VAT ", 3),
               (std::vector<std::string>{"81:Totally ex. VAT |102:8" + nbsp + "931,38",
-                                        "3:VAT |11:2" + nbsp + "232,84|26:Round off |42:0,00",
-                                        "81:Totally incl. VAT |102:11" + nbsp + "164,22"}));
+                                        "3:VAT |11:2" + nbsp + "232,85|26:Round off |42:0,00",
+                                        "81:Totally incl. VAT |102:11" + nbsp + "164,23"}));
 }
 
 TEST_F(NorwegianArialBodyTest, GiroPageTotalsOnOneRow)
@@ -223,9 +223,9 @@ TEST_F(NorwegianArialBodyTest, GiroPageTotalsOnOneRow)
     company().Text27.setText("Nei");
     struct OffCase { const char* total; const char* eng; const char* row; };
     const OffCase off[] = {
-        {"999,99", "Nei", "3:Mva kr: |+2232,84|36:Totalt eks. mva kr |+8931,38|85:Totalt å betale inkl. mva kr |+999,99"},
-        {"1000,00", "Nei", "3:Mva kr: |+2232,84|36:Totalt eks. mva kr |+8931,38|84:Totalt å betale inkl. mva kr |+1000,00"},
-        {"11164,22", "Ja", "3:VAT: |+2232,84|36:Total ex. VAT: |+8931,38|86:Total to pay incl. VAT |+11164,22"},
+        {"999,99", "Nei", "3:Mva kr: |+2232,85|36:Totalt eks. mva kr |+8931,38|85:Totalt å betale inkl. mva kr |+999,99"},
+        {"1000,00", "Nei", "3:Mva kr: |+2232,85|36:Totalt eks. mva kr |+8931,38|84:Totalt å betale inkl. mva kr |+1000,00"},
+        {"11164,23", "Ja", "3:VAT: |+2232,85|36:Total ex. VAT: |+8931,38|86:Total to pay incl. VAT |+11164,23"},
     };
     for (const OffCase& c : off) {
         SCOPED_TRACE(c.total);
@@ -235,20 +235,20 @@ TEST_F(NorwegianArialBodyTest, GiroPageTotalsOnOneRow)
     }
 
     company().Text27.setText("Ja");
-    doc.totalIncVat = "11164,22";
+    doc.totalIncVat = "11164,23";
     struct OnCase { const char* toPay; const char* eng; const char* row; };
     const OnCase on[] = {
         {"99999", "Nei",
-         "3:Mva kr |+2232,84|24:Totalt eks. mva |+8931,38|52:Totalt inkl. mva |+11164,22|80:Øreavrunding |+-0,22|"
+         "3:Mva kr |+2232,85|24:Totalt eks. mva |+8931,38|52:Totalt inkl. mva |+11164,23|80:Øreavrunding |+-0,23|"
          "103:Å betale kr |+99999,00"},
         {"100000", "Nei",
-         "3:Mva kr |+2232,84|24:Totalt eks. mva |+8931,38|53:Totalt inkl. mva |+11164,22|83:Øreavrunding |+-0,22|"
+         "3:Mva kr |+2232,85|24:Totalt eks. mva |+8931,38|53:Totalt inkl. mva |+11164,23|83:Øreavrunding |+-0,23|"
          "104:Å betale kr |+100000,00"},
         {"10000000", "Nei",
-         "3:Mva kr |+2232,84|24:Totalt eks. mva |+8931,38|54:Totalt inkl. mva |+11164,22|84:Øreavrunding |+-0,22|"
+         "3:Mva kr |+2232,85|24:Totalt eks. mva |+8931,38|54:Totalt inkl. mva |+11164,23|84:Øreavrunding |+-0,23|"
          "105:Totalt kr |+10000000,00"},
         {"10000000", "Ja",
-         "3:VAT: |+2232,84|24:Total ex. VAT: |+8931,38|54:Total incl. VAT: |+11164,22|84:Round off: |+-0,22|"
+         "3:VAT: |+2232,85|24:Total ex. VAT: |+8931,38|54:Total incl. VAT: |+11164,23|84:Round off: |+-0,23|"
          "105:To pay: |+10000000,00"},
     };
     for (const OnCase& c : on) {

@@ -104,7 +104,7 @@ TEST_F(NorwegianArialFootTest, GiroFormValuesOnLayoutTwoStandAtTheirPlaces)
     // Without öre rounding layout 2 shows the total including VAT.
     company().Text27.setText("Nei");
     const auto& exact = print(FaktArial);
-    EXPECT_EQ(rowAt(exact, runBelow(exact, "Takk for handelen!", "1234.56.78903").y), "13:1234.56.78903|48:11164,22");
+    EXPECT_EQ(rowAt(exact, runBelow(exact, "Takk for handelen!", "1234.56.78903").y), "13:1234.56.78903|48:11164,23");
 }
 
 TEST_F(NorwegianArialFootTest, UtenGiroNeiPrintsDueDateAndAmountRowInRedBoldWithACaption)

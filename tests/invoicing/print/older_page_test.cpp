@@ -29,9 +29,9 @@ TEST_F(OlderPageTest, AnInvoiceOnTheCanonPage)
                               "5:Konsulttimmar|70:10|88:850|105:8500,00|129:10625,00",
                               "5:Kabel 5 m|70:2,5|88:149,50|105:336,38|129:420,47",
                               "5:Frakt|70:1|88:95|105:95,00|129:118,75",
-                              "50:Moms kr: |+2232,84|80:Totalt kr|105:8931,38|129:11164,22",
+                              "50:Moms kr: |+2232,85|80:Totalt kr|105:8931,38|129:11164,23",
                               "5:Takk for handelen!",
-                              "15:1234.56.78903|54:11164,22",
+                              "15:1234.56.78903|54:11164,00",
                               "101:2026-02-14",
                               "15:Faktura nr. 10001",
                               "15:Kund AB|70:Nordlys Handel AS",
@@ -64,10 +64,10 @@ TEST_F(OlderPageTest, CanonAndLaserJetDifferInTheirSpacingAndColumns)
     struct Case { invoicing::PageLayout layout; std::vector<double> top; std::vector<std::string> giro; std::vector<double> toAccount, toDue, toNames, toAmount; };
     const Case cases[] = {
         {faktcanon, {12, 12, 12, 12, 12},
-         {"15:1234.56.78903|54:11164,22", "101:2026-02-14", "53:11164|62:00|79:1234.56.78903"},
+         {"15:1234.56.78903|54:11164,00", "101:2026-02-14", "53:11164|62:00|79:1234.56.78903"},
          {12, 12, 12, 12}, {12, 12, 5}, {12, 12, 12, 4, 12, 12, 12}, {12, 12, 1, 12, 12, 12}},
         {faktlaserjet, {12, 12, 12, 5, 12},
-         {"15:1234.56.78903|49:11164,22", "99:2026-02-14", "52:11164|61:00|76:1234.56.78903"},
+         {"15:1234.56.78903|49:11164,00", "99:2026-02-14", "52:11164|61:00|76:1234.56.78903"},
          {12, 9, 12, 12}, {12, 12, 6}, {12, 12, 12, 11, 12, 12}, {12, 12, 2, 12, 12, 12}},
     };
     auto sum = [](const std::vector<double>& sizes) {
@@ -138,13 +138,13 @@ TEST_F(OlderPageTest, CustomerNumberRebateAndColours)
     // A rebate line moves everything below it one 10 point line down.
     const double without = gap(print(faktcanon), "Frakt", "Moms kr: ");
     doc.rebateExVat = "893,14";
-    doc.rebateIncVat = "1116,42";
+    doc.rebateIncVat = "1116,43";
     for (const char* rebate : {"10", "2,5", "0,5"}) {
         SCOPED_TRACE(rebate);
         doc.rebate = rebate;
         const auto& page = print(faktcanon);
         EXPECT_EQ(rowWith(page, "Rabatt kr"),
-                  std::string("15:Rabatt |+") + rebate + "|+ %|80:Rabatt kr|105:893,14|129:1116,42");
+                  std::string("15:Rabatt |+") + rebate + "|+ %|80:Rabatt kr|105:893,14|129:1116,43");
         EXPECT_EQ(gap(page, "Frakt", "Moms kr: "), without + lineHeightOf("times new roman", 10));
     }
     for (const char* rebate : {"0", "", "-5"}) {

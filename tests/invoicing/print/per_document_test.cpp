@@ -25,6 +25,10 @@ TEST_F(PerDocumentTest, EachProcedurePrintsItsKindWithItsOwnDueLineAndText)
     invoicing::Form5& e = editor();
     settings::Form6& s = settings();
     const std::string due = e.Text7.text();
+    // A reminder and a collection notice are due on their own new due date.
+    const std::string newDue = e.Text23.text();
+    ASSERT_FALSE(newDue.empty());
+    ASSERT_NE(newDue, due);
     struct Case {
         invoicing::PrintOutcome (*procedure)(forms::Application&);
         const char* name;
@@ -40,13 +44,13 @@ TEST_F(PerDocumentTest, EachProcedurePrintsItsKindWithItsOwnDueLineAndText)
     const Case cases[] = {
         {invoicing::fakturer, "fakturer", "FAKTURA", 1, 4, "9:Forfall  " + due, "", 0, false, true},
         {invoicing::fakturer2, "fakturer2", "FAKTURA", 1, 5, "9:Forfall  " + due, "5:" + s.Text17.text(), 0, true, true},
-        {invoicing::fpurr, "fpurr", "PURRING", 1, 4, "9:Forfall  " + due,
+        {invoicing::fpurr, "fpurr", "PURRING", 1, 4, "9:Forfall  " + newDue,
          "15:Vi kan ikke se at ovenstående fakture er betald. Vennligst betal med medfølgende giro.", 4, false, true},
-        {invoicing::fpurr2, "fpurr2", "PURRING", 1, 5, "9:Forfall  " + due, "5:" + s.Text16.text(), 4, false, true},
-        {invoicing::finkasso, "finkasso", "INKASSOVARSEL", 4, 4, "9:Forfall  " + due,
-         "15:Ovenstående faktura vil bli sendt til inkasso hvis ikke betaling skjer senest " + due, 4, false, true},
-        {invoicing::finkasso2, "finkasso2", "INKASSOVARSEL", 4, 5, "9:Forfall  " + due,
-         "5:" + s.Text15.text() + "|+  |+" + due, 4, false, true},
+        {invoicing::fpurr2, "fpurr2", "PURRING", 1, 5, "9:Forfall  " + newDue, "5:" + s.Text16.text(), 4, false, true},
+        {invoicing::finkasso, "finkasso", "INKASSOVARSEL", 4, 4, "9:Forfall  " + newDue,
+         "15:Ovenstående faktura vil bli sendt til inkasso hvis ikke betaling skjer senest " + newDue, 4, false, true},
+        {invoicing::finkasso2, "finkasso2", "INKASSOVARSEL", 4, 5, "9:Forfall  " + newDue,
+         "5:" + s.Text15.text() + "|+  |+" + newDue, 4, false, true},
         {invoicing::fkontant, "fkontant", "KVITTERING", 1, 4, "", "", 0, false, false},
         {invoicing::fkontant2, "fkontant2", "KVITTERING", 1, 5, "", "5:" + s.Text17.text(), 0, true, false},
         {invoicing::foppkrav, "foppkrav", "FAKTURA", 1, 4, "9:Forfall:  Betalt per postoppkrav", "", 0, false, false},
@@ -84,8 +88,12 @@ TEST_F(PerDocumentTest, EachProcedurePrintsItsKindWithItsOwnDueLineAndText)
         ASSERT_EQ(page.lines().size(), 2u);
         EXPECT_EQ(page.lines()[0]->box, c.box);
         EXPECT_EQ(page.findText("Faktura nr. " + e.Text8.text()) != nullptr, c.giro);
-        if (c.giro)
-            EXPECT_EQ(all.back(), "56:" + e.Label26.caption() + "|80:" + s.Text9.text());
+        // The giro asks for the amount to pay on both its rows.
+        const std::string toPay = e.Label31.caption() + "," + e.Label33.caption();
+        if (c.giro) {
+            EXPECT_EQ(all.back(), "56:" + toPay + "|80:" + s.Text9.text());
+            EXPECT_EQ(rowWith(page, s.Text9.text() + ""), "15:" + s.Text9.text() + "|54:" + toPay);
+        }
         else
             EXPECT_EQ(all.back().rfind("50:Moms kr: ", 0) == 0 || all.back() == c.text, true) << all.back();
     }

@@ -35,13 +35,13 @@ inline invoicing::DocumentTexts sampleInvoice()
     d.lines[0] = {"Konsulttimmar", "10", "850", "0", "25", "8500,00", "10625,00"};
     d.lines[1] = {"Kabel 5 m", "2,5", "149,50", "10", "25", "336,38", "420,47"};
     d.lines[2] = {"Frakt", "1", "95", "0", "25", "95,00", "118,75"};
-    d.vat = "2232,84";
+    d.vat = "2232,85";
     d.totalExVat = "8931,38";
-    d.totalIncVat = "11164,22";
+    d.totalIncVat = "11164,23";
     d.toPayKronor = "11164";
     d.toPayOre = "00";
-    d.roundingWhenOn = "-0,22";
-    d.rounding = "-0,22";
+    d.roundingWhenOn = "-0,23";
+    d.rounding = "-0,23";
     return d;
 }
 
@@ -51,7 +51,7 @@ inline void withDocumentRebate(invoicing::DocumentTexts& d, const char* typed)
 {
     d.rebate = typed;
     d.rebateExVat = "893,14";
-    d.rebateIncVat = "1116,42";
+    d.rebateIncVat = "1116,43";
     d.totalExVat = "8038,24";
     d.totalIncVat = "10047,80";
     d.vat = "2009,56";

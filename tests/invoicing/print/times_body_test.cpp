@@ -56,19 +56,19 @@ TEST_F(TimesBodyTest, OnlyTheNorwegianPageLeavesOutAReminderFeeOnAnInvoiceCopy)
     doc.copyStatus = "I";
     EXPECT_EQ(print(FaktTimes).findText("Purregebyr"), nullptr);
     EXPECT_EQ(rowWith(print(FaktTimes), "Mva. kr: "),
-              "3:Mva. kr: |+2232,84|27:Totalt eks. mva.: |+8931,38|59:Totalt inkl. mva.: |+11164,22|"
-              "93:Øreavrunding: |+-0,22|115:Totalt kr: |+11164,00");
+              "3:Mva. kr: |+2232,85|27:Totalt eks. mva.: |+8931,38|59:Totalt inkl. mva.: |+11164,23|"
+              "93:Øreavrunding: |+-0,23|115:Totalt kr: |+11164,00");
     EXPECT_NE(print(FaktTimesEng).findText("Purregebyr"), nullptr);
 }
 
 TEST_F(TimesBodyTest, RebateLine)
 {
     doc.rebateExVat = "893,14";
-    doc.rebateIncVat = "1116,42";
+    doc.rebateIncVat = "1116,43";
     struct Case { const char* rebate; const char* norwegian; const char* english; };
     const Case cases[] = {
-        {"10", "15:Rabatt |+10|+ %|80:Rabatt kr|105:893,14|129:1116,42", "15:Rebate |+10|+ %|80:Rebate|105:893,14|129:1116,42"},
-        {"0,5", "15:Rabatt |+0,5|+ %|80:Rabatt kr|105:893,14|129:1116,42", "15:Rebate |+0,5|+ %|80:Rebate|105:893,14|129:1116,42"},
+        {"10", "15:Rabatt |+10|+ %|80:Rabatt kr|105:893,14|129:1116,43", "15:Rebate |+10|+ %|80:Rebate|105:893,14|129:1116,43"},
+        {"0,5", "15:Rabatt |+0,5|+ %|80:Rabatt kr|105:893,14|129:1116,43", "15:Rebate |+0,5|+ %|80:Rebate|105:893,14|129:1116,43"},
         {"0", "", ""}, {"", "", ""}, {"-5", "", ""},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(TimesBodyTest, VatBasisOfTheNorwegianAndTheEnglishRates)
         doc.lines[j].vat = "25";
     doc.rebate = "10";
     doc.rebateExVat = "893,14";
-    doc.rebateIncVat = "1116,42";
+    doc.rebateIncVat = "1116,43";
     print(FaktTimesEng);
     EXPECT_EQ(work.Label45, "8038,24");
 }
@@ -135,15 +135,15 @@ TEST_F(TimesBodyTest, TotalsWithAndWithoutOreRounding)
     struct Case { const char* ore; bool english; const char* label; const char* row; };
     const Case cases[] = {
         {"Ja", false, "Mva. kr: ",
-         "3:Mva. kr: |+2232,84|27:Totalt eks. mva.: |+8931,38|59:Totalt inkl. mva.: |+11164,22|93:Øreavrunding: |+-0,22|"
+         "3:Mva. kr: |+2232,85|27:Totalt eks. mva.: |+8931,38|59:Totalt inkl. mva.: |+11164,23|93:Øreavrunding: |+-0,23|"
          "115:Totalt kr: |+11164,00"},
-        {"Nei", false, "Mva kr: ", "50:Mva kr: |+2232,84|80:Totalt kr|105:8931,38|129:11164,22"},
+        {"Nei", false, "Mva kr: ", "50:Mva kr: |+2232,85|80:Totalt kr|105:8931,38|129:11164,23"},
         // Rounding is read as the recalculation reads it.
-        {"J", false, "Mva kr: ", "50:Mva kr: |+2232,84|80:Totalt kr|105:8931,38|129:11164,22"},
+        {"J", false, "Mva kr: ", "50:Mva kr: |+2232,85|80:Totalt kr|105:8931,38|129:11164,23"},
         {"Ja", true, "VAT.: ",
-         "3:VAT.: |+2232,84|27:Total ex. VAT.: |+8931,38|59:Total incl. VAT.: |+11164,22|93:Round off: |+-0,22|"
+         "3:VAT.: |+2232,85|27:Total ex. VAT.: |+8931,38|59:Total incl. VAT.: |+11164,23|93:Round off: |+-0,23|"
          "115:Totally: |+11164,00"},
-        {"y", true, "VAT.: ", "50:VAT.: |+2232,84|80:Totally :|105:8931,38|129:11164,22"},
+        {"y", true, "VAT.: ", "50:VAT.: |+2232,85|80:Totally :|105:8931,38|129:11164,23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ore) + (c.english ? " en" : ""));
