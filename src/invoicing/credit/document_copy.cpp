@@ -8,7 +8,9 @@
 //   kopierMedlem         the same without the delivery address and e-mail
 //                        (member invoicing writes the member's own)
 //   KreditfakturaKopier  a credit note ("KO") of the invoice: every
-//                        quantity with its sign turned
+//                        quantity with its sign turned, and a text line
+//                        "Kredit av faktura N" naming the invoice it
+//                        credits (the user is told when no line is free)
 //
 // The values are taken from the controls as the user sees them, before the
 // source is stored, so an empty cell stays empty in the copy. Every copy
@@ -84,6 +86,43 @@ std::string creditedQuantity(const std::string& quantity)
     return rt::cstr(-value);
 }
 
+// The line that names the credited invoice goes into the first line below
+// the last one in use; when the last line is in use, into the first line
+// left wholly empty between them. A line in use has any cell filled. -1:
+// no line is free.
+int freeLineForCreditText(Form5& e)
+{
+    auto empty = [&e](int row) {
+        for (forms::TextBox* cell : {&e.g[row], &e.d[row], &e.c[row], &e.b[row], &e.a[row]})
+            if (!cell->text().empty())
+                return false;
+        return true;
+    };
+    int below = kLines;
+    while (below > 0 && empty(below - 1))
+        --below;
+    if (below < kLines)
+        return below;
+    for (int row = 0; row < kLines; ++row)
+        if (empty(row))
+            return row;
+    return -1;
+}
+
+void nameCreditedInvoice(Form5& e, const std::string& invoiceNumber)
+{
+    const std::string text = "Kredit av faktura " + invoiceNumber;
+    const int row = freeLineForCreditText(e);
+    if (row >= 0) {
+        e.g[row].setText(text);
+        return;
+    }
+    messages::showMsgF52(e.app(), "Ingen ledig rad för fakturans nummer",
+                         "Alla 18 rader används, så texten \"" + text +
+                             "\" kunde inte skrivas på kreditfakturan. Skriv fakturans nummer på kreditfakturan "
+                             "innan den skickas, till exempel i fältet Referens.");
+}
+
 void kopierDokument(Form5& e, bool withDeliveryAndMail)
 {
     if (e.Text1.text().empty()) {
@@ -126,6 +165,7 @@ void Form5::kopierMedlem() { kopierDokument(*this, false); }
 void Form5::KreditfakturaKopier()
 {
     try {
+        const std::string invoiceNumber = Text8.text();
         Captured values;
         takeHeader(*this, values);
         takeDelivery(*this, values);
@@ -163,6 +203,7 @@ void Form5::KreditfakturaKopier()
         Text7.setText("");
         Text17.setText(status::CreditNoteNew);
         Check2.setValue(0);
+        nameCreditedInvoice(*this, invoiceNumber);
         regne();
     } catch (const std::exception&) {
         lagringFeilet();

@@ -6,6 +6,8 @@
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 
+#include <algorithm>
+
 namespace zk::test {
 namespace {
 
@@ -214,6 +216,67 @@ TEST_F(DocumentCopy, ACreditNoteCreditsWhatWasInvoicedDatedToday)
     EXPECT_EQ(e.Text22.text(), "2026-02-01");
     EXPECT_EQ(e.Text19.text(), "Lagervägen 9");
     EXPECT_EQ(stored(std::stoi(source), "Status"), "F");
+}
+
+TEST_F(DocumentCopy, ACreditNoteNamesTheInvoiceItCreditsOnALineNobodyTyped)
+{
+    struct Case {
+        const char* why;
+        std::vector<int> used;   // rows with a line, the others wholly empty
+        int named;               // the row that names the invoice, -1 none
+    };
+    auto rows = [](int from, int to, std::vector<int> also = {}) {
+        for (int row = from; row <= to; ++row)
+            also.push_back(row);
+        return also;
+    };
+    const Case cases[] = {
+        {"below the lines", rows(0, 1), 2},
+        {"below a gap", rows(0, 1, {4}), 5},
+        {"the last line", rows(0, 16), 17},
+        {"the last line used: the first gap", rows(0, 4, rows(6, 17)), 5},
+        {"no line free", rows(0, 17), -1},
+    };
+    invoicing::Form5& e = editor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        app.dispatch([&] {
+            app.unload<messages::FormMsgF52>();
+            e.hentDokument(std::stoi(source));
+            std::vector<Line> lines(invoicing::kLines);
+            for (int row : c.used)
+                lines[static_cast<std::size_t>(row)] = {"Vara " + std::to_string(row), "1", "100", "", "25"};
+            fillLines(lines);
+            e.regne();
+        });
+        credit();
+        ASSERT_EQ(e.Text17.text(), "KO");
+        for (int row = 0; row < invoicing::kLines; ++row) {
+            const bool used = std::find(c.used.begin(), c.used.end(), row) != c.used.end();
+            if (row == c.named)
+                EXPECT_EQ(e.g[row].text(), "Kredit av faktura " + source);
+            else
+                EXPECT_EQ(e.g[row].text(), used ? "Vara " + std::to_string(row) : "") << row;
+            if (!used)
+                EXPECT_EQ(e.d[row].text(), "") << "a text line, no quantity";
+        }
+        EXPECT_EQ(e.Label26.caption(), "-" + rt::format(rt::Currency::fromInt(125 * static_cast<int>(c.used.size())),
+                                                        "######.00"));
+        EXPECT_EQ(shown("FormMsgF52"), c.named < 0);
+        if (c.named < 0) {
+            auto& notice = app.form<messages::FormMsgF52>();
+            EXPECT_EQ(notice.caption(), "Ingen ledig rad för fakturans nummer");
+            EXPECT_EQ(notice.Label7.caption(),
+                      "Alla 18 rader används, så texten \"Kredit av faktura " + source +
+                          "\" kunde inte skrivas på kreditfakturan. Skriv fakturans nummer på kreditfakturan innan "
+                          "den skickas, till exempel i fältet Referens.");
+        } else {
+            // Stored with the credit note, as a text line.
+            const std::string credit = e.Text8.text();
+            user.click(e.Command10);
+            EXPECT_EQ(stored(std::stoi(credit), "i" + std::to_string(c.named)), "Kredit av faktura " + source);
+        }
+    }
 }
 
 TEST_F(DocumentCopy, NoCreditNoteFollowsABlankLastDocument)
