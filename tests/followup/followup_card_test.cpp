@@ -247,8 +247,9 @@ TEST_F(FollowUpCard, PanelsShowOneAtATimeAndUppgraderingFollowsTheNotes)
     for (const Step& s : steps) {
         user.click(*s.button);
         EXPECT_EQ(shownOf(), s.after) << s.button->caption();
-        if (s.focus)
+        if (s.focus) {
             EXPECT_EQ(app.focused(), s.focus);
+        }
     }
 }
 
