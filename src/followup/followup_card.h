@@ -24,6 +24,7 @@ class Form1001 : public RegisterCard {
 public:
     explicit Form1001(forms::Application& app);
 
+    forms::Frame Frame3{*this, "Frame3"};      // around the buttons below
     forms::CommandButton Command20{*this, "Command20"};   // "Att Göra"
     forms::CommandButton Command22{*this, "Command22"};   // "Skicka till Uppföljning"
     forms::CommandButton Command23{*this, "Command23"};   // "Uppföljningslista"
@@ -31,7 +32,6 @@ public:
     forms::CommandButton Command21{*this, "Command21"};   // "Uppdatera"
     forms::CommandButton Command30{*this, "Command30"};   // "Uppgradering"
     forms::CommandButton Command3{*this, "Command3"};     // "->": the address block again
-    forms::Frame Frame3{*this, "Frame3"};
 
     // The follow-up list, written through hidden labels.
     data::DataControl Data3{*this, "Data3"};   // Folgopp of Folgopp.mdb

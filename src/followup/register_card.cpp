@@ -849,6 +849,22 @@ void RegisterCard::searchAndList()
 
 // ---------------------------------------------------------------- printout
 
+namespace {
+
+// A note printed as one line: its line breaks become blanks.
+std::string oneLine(std::string text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+} // namespace
+
 void RegisterCard::printCard()
 {
     if (refuseWhileNew(texts_.saveFirstPrint))
@@ -898,7 +914,7 @@ void RegisterCard::printCard()
                 p.setFontSize(12);
                 p.print(Tab(5), l.caption);
                 p.setFontSize(10);
-                p.print(Tab(6), l.box->text());
+                p.print(Tab(6), oneLine(l.box->text()));
                 p.print();
             }
 

@@ -1,0 +1,83 @@
+// The customer follow-up in the real Qt front end, offscreen: opened from
+// the main menu's "Kund Uppföljning", a customer searched by name, the
+// panels and the calendar on the screen, and the lists opened from the card.
+#include "followup/followup_card.h"
+#include "followup/todo_list.h"
+#include "gui/program.h"
+#include "gui/program_on_screen.h"
+#include "gui/qt_test_app.h"
+#include "platform/data/database.h"
+#include "platform/forms/application.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zk;
+using namespace zk::test;
+
+using FollowUpOnScreen = test::ProgramOnScreen;
+
+namespace {
+
+// Every shown control lies inside the window.
+void expectInside(QWidget* window)
+{
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible() || child->parentWidget() != window)
+            continue;
+        EXPECT_TRUE(window->rect().contains(child->geometry())) << child->metaObject()->className();
+    }
+}
+
+} // namespace
+
+TEST_F(FollowUpOnScreen, OpenedFromTheMenuItFindsACustomerAndOpensItsLists)
+{
+    QWidget* menu = openMainMenu(acceptTerms());
+    ASSERT_NE(menu, nullptr);
+    click(menu, "Kund Uppföljning");
+    QWidget* window = shownWindow(QStringLiteral("Kund Uppföljning"));
+    ASSERT_NE(window, nullptr);
+    expectInside(window);
+    EXPECT_NE(childWithText<QLineEdit>(window, QStringLiteral("Andersson Bygg AB")), nullptr);
+
+    // The search box has the focus: typing finds the customer.
+    auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search, QStringLiteral("Ca"));
+    auto& card = program.application().form<followup::Form1001>();
+    EXPECT_EQ(card.Text1.text(), "Café Solrosen");
+    EXPECT_NE(childWithText<QLineEdit>(window, QString::fromUtf8("Café Solrosen")), nullptr);
+
+    click(window, "Dokumentlista");
+    click(window, "Överföring");
+    expectInside(window);
+    click(window, "Ny");
+    EXPECT_TRUE(card.MonthView1.visible());
+    click(window, "Avbryt");
+
+    click(window, "Att Göra");
+    QWidget* toDo = shownWindow(QString::fromUtf8("Att Göra"));
+    ASSERT_NE(toDo, nullptr);
+    expectInside(toDo);
+    click(toDo, "Tillbaka");
+    click(window, "Uppföljningslista");
+    QWidget* list = shownWindow(QString::fromUtf8("Uppföljningslista"));
+    ASSERT_NE(list, nullptr);
+    expectInside(list);
+    click(list, "Tillbaka");
+
+    click(window, "Kund Översikt");
+    QWidget* overview = shownWindow(QString::fromUtf8("Kund Översikt"));
+    ASSERT_NE(overview, nullptr);
+    expectInside(overview);
+    click(overview, "Tillbaka");
+    window = shownWindow(QStringLiteral("Kund Uppföljning"));
+    ASSERT_NE(window, nullptr);
+    click(window, "Tillbaka");
+    EXPECT_FALSE(program.application().isLoaded<followup::Form1001>());
+}
