@@ -1,0 +1,436 @@
+// The customer follow-up at 100,000 cards: the name search as the user
+// types, the exact search on another field, the count of the register, a
+// "Sök och Lista" of 1,000 matches, the cards made for 100,000 invoicing
+// customers, the search for today's entry among 30,000 follow-up entries and
+// the marks of the to-do list over 10,000 entries. Each figure's baseline
+// does the same finds and steps on SQLite directly over the same files; the
+// figure is the "ratio" counter.
+#include "app/followup_entry.h"
+#include "followup/card_creation.h"
+#include "followup/followup_card.h"
+#include "followup/followup_list.h"
+#include "followup/search_list.h"
+#include "followup/todo_list.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/system/paths.h"
+#include "platform/system/runtime.h"
+#include "settings/settings_window.h"
+#include "stock_items.h"
+#include "support/temp_drive.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace data = zk::data;
+namespace forms = zk::forms;
+namespace rt = zk::rt;
+using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Program;
+using zk::bench::Statement;
+using zk::bench::versus;
+
+constexpr int kCards = 100000;
+constexpr int kMatches = 1000;           // cards in Visby
+constexpr int kMissing = 1000;           // customers without a card
+constexpr int kFollowUps = 30000;
+constexpr int kToDos = 10000;
+
+std::string cardName(int i)
+{
+    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % kCards;
+    char text[32];
+    std::snprintf(text, sizeof text, "Kund %06lld", scrambled);
+    return text;
+}
+
+void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A drive with 100,000 cards and as many invoicing customers, 30,000
+// follow-up entries (today's the last) and 10,000 to-do entries, built once.
+class FollowUpData {
+public:
+    FollowUpData()
+    {
+        data::installIfMissing(drive_.root());
+        {
+            Plain db(file("Kunde.mdb"));
+            run(db, "BEGIN; DELETE FROM kund;");
+            Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Kontakt, Telefon, Kundetype) "
+                             "VALUES (?, 'Storgatan 12', '111 22', ?, 'Eva Berg', '08-123 45 67', 'Bygg')");
+            for (int i = 0; i < kCards; ++i) {
+                std::string name = cardName(i), town = i % (kCards / kMatches) == 0 ? "Visby" : "Stockholm";
+                sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, town.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            run(db, "COMMIT");
+        }
+        {
+            Plain db(file("kunder.mdb"));
+            run(db, "BEGIN; DELETE FROM Kunde;");
+            Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, Kontakt) "
+                             "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', '08-123 45 67', 'Eva Berg')");
+            for (int i = 0; i < kCards; ++i) {
+                std::string name = cardName(i);
+                sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            run(db, "COMMIT");
+        }
+        {
+            Plain db(file("Folgopp.mdb"));
+            run(db, "BEGIN; DELETE FROM Folgopp;");
+            Statement st(db, "INSERT INTO Folgopp (Dato, Navn, Kontakt) VALUES (?, ?, 'Eva')");
+            for (int i = 0; i < kFollowUps; ++i) {
+                std::string date = i + 1 == kFollowUps ? "2026-03-10" : "2025-01-01";
+                std::string name = cardName(i);
+                sqlite3_bind_text(st, 1, date.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            run(db, "COMMIT");
+        }
+        {
+            Plain db(file("Husk.mdb"));
+            run(db, "BEGIN; DELETE FROM Huske;");
+            Statement st(db, "INSERT INTO Huske (Dato, text1) VALUES (?, 'Att göra')");
+            for (int i = 0; i < kToDos; ++i) {
+                std::string date = rt::shortDate(rt::dateSerial(2020, 1, 1) + i);
+                sqlite3_bind_text(st, 1, date.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            run(db, "COMMIT");
+        }
+    }
+
+    static FollowUpData& use()
+    {
+        static FollowUpData made;
+        zk::sys::DriveC::setRoot(made.drive_.root());
+        rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+        return made;
+    }
+
+    std::filesystem::path file(const char* name) const { return drive_.root() / "Tavrino" / name; }
+
+private:
+    zk::test::TempDrive drive_;
+};
+
+// The card opened as the main menu opens it, on the big register.
+zk::followup::Form1001& openCard(Program& p)
+{
+    auto& c = p.app.show<zk::followup::Form1001>();
+    p.app.dispatch([&] { c.openForUse(); });
+    return c;
+}
+
+// Reads every column of the statement's current row.
+void readRow(sqlite3_stmt* st)
+{
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+}
+
+// ---------------------------------------------------------------- searches
+
+// One key typed into the name search: the card moves to the first name not
+// less than the text. The baseline finds that card, read whole.
+void BM_FollowUpNameSearch(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& c = openCard(p);
+    static const std::vector<std::string> typed = {"K",         "Ku",         "Kun",         "Kund",
+                                                   "Kund 0",    "Kund 05",    "Kund 050",    "Kund 0500",
+                                                   "Kund 05000", "Kund 099999", "Kund 07", "Kx"};
+    Plain plain(d.file("Kunde.mdb"));
+    Statement st(plain, "SELECT * FROM kund WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
+    std::size_t i = 0;
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] { c.Text16.setText(typed[i % typed.size()]); });
+            benchmark::DoNotOptimize(c.Text1.text());
+        },
+        [&] {
+            const std::string& text = typed[i++ % typed.size()];
+            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                readRow(st);
+            sqlite3_reset(st);
+        });
+}
+BENCHMARK(BM_FollowUpNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Sök" on the town, answered "No" at the first match: the first card of
+// the town in name order, then the next one not asked for. The baseline
+// finds the first match, read whole.
+void BM_FollowUpFieldSearch(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& c = openCard(p);
+    p.app.dispatch([&] {
+        c.Option4.setValue(true);
+        c.Text16.setText("Visby");
+    });
+    Plain plain(d.file("Kunde.mdb"));
+    Statement st(plain, "SELECT * FROM kund WHERE Sted = ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
+    versus(
+        state,
+        [&] {
+            p.dialogs->messageAnswers.push_back(forms::mb::No);
+            p.user.click(c.Command8);
+            benchmark::DoNotOptimize(c.Text1.text());
+        },
+        [&] {
+            sqlite3_bind_text(st, 1, "Visby", -1, SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                readRow(st);
+            sqlite3_reset(st);
+        });
+}
+BENCHMARK(BM_FollowUpFieldSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Räkna Antal Kunder": every card visited in name order and counted. The
+// baseline steps through the same rows in the same order, each read whole.
+void BM_FollowUpCount(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& c = openCard(p);
+    Plain plain(d.file("Kunde.mdb"));
+    Statement st(plain, "SELECT * FROM kund ORDER BY Navn COLLATE SWEDISH");
+    versus(
+        state,
+        [&] {
+            p.user.click(c.Command25);
+            if (c.Text40.text() != std::to_string(kCards))
+                state.SkipWithError(("wrong count " + c.Text40.text()).c_str());
+        },
+        [&] {
+            int n = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                readRow(st);
+                ++n;
+            }
+            sqlite3_reset(st);
+            if (n != kCards)
+                state.SkipWithError("wrong count");
+        });
+}
+BENCHMARK(BM_FollowUpCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Sök och Lista" on the town with 1,000 matches: each match found and
+// copied into Folgupp, the rows kept from before removed, the list shown.
+// The baseline finds the matches in name order and writes the same rows
+// one by one, removes the kept row and reads the list back.
+void BM_FollowUpSearchAndList(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& c = openCard(p);
+    p.app.dispatch([&] {
+        c.Option4.setValue(true);
+        c.Text16.setText("Visby");
+    });
+    Plain plain(d.file("Kunde.mdb"));
+    Statement matches(plain, "SELECT Navn, Kontakt, Telefon FROM kund WHERE Sted = ? COLLATE SWEDISH "
+                             "ORDER BY Navn COLLATE SWEDISH");
+    Statement add(plain, "INSERT INTO Folgupp (Variabel, Navn, Kontakt, Telefon) VALUES ('Visby', ?, ?, ?)");
+    Statement list(plain, "SELECT * FROM Folgupp ORDER BY rowid");
+    versus(
+        state,
+        [&] {
+            // Back to one kept row, as after the list's "Tillbaka".
+            p.app.dispatch([&] { p.app.unload<zk::followup::Form1006>(); });
+            run(plain, "DELETE FROM Folgupp WHERE rowid <> (SELECT MIN(rowid) FROM Folgupp)");
+        },
+        [&] {
+            p.user.click(c.Command18);
+            if (p.app.form<zk::followup::Form1006>().Data1.recordset().recordCount() != kMatches)
+                state.SkipWithError("wrong list");
+        },
+        [&] {
+            long long kept = 0;
+            {
+                Statement first(plain, "SELECT MIN(rowid) FROM Folgupp");
+                if (sqlite3_step(first) == SQLITE_ROW)
+                    kept = sqlite3_column_int64(first, 0);
+            }
+            sqlite3_bind_text(matches, 1, "Visby", -1, SQLITE_STATIC);
+            while (sqlite3_step(matches) == SQLITE_ROW) {
+                for (int i = 0; i < 3; ++i)
+                    sqlite3_bind_text(add, i + 1, reinterpret_cast<const char*>(sqlite3_column_text(matches, i)), -1,
+                                      SQLITE_TRANSIENT);
+                sqlite3_step(add);
+                sqlite3_reset(add);
+            }
+            sqlite3_reset(matches);
+            Statement remove(plain, "DELETE FROM Folgupp WHERE rowid = ?");
+            sqlite3_bind_int64(remove, 1, kept);
+            sqlite3_step(remove);
+            int n = 0;
+            while (sqlite3_step(list) == SQLITE_ROW) {
+                readRow(list);
+                ++n;
+            }
+            sqlite3_reset(list);
+            if (n != kMatches)
+                state.SkipWithError("wrong list");
+        });
+}
+BENCHMARK(BM_FollowUpSearchAndList)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- cards for customers
+
+// The cards for 100,000 invoicing customers, of whom 1,000 have none: each
+// customer's name looked up among the cards, a card written for each one
+// missing. The baseline reads the customers, looks each name up and writes
+// the missing cards one by one.
+void BM_FollowUpCardsForCustomers(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    Plain cards(d.file("Kunde.mdb"));
+    Plain customers(d.file("kunder.mdb"));
+    std::vector<std::string> missing;
+    for (int i = 0; i < kMissing; ++i)
+        missing.push_back(cardName(i * (kCards / kMissing) + 1));
+    Statement drop(cards, "DELETE FROM kund WHERE Navn = ?");
+    Statement all(customers, "SELECT Navn, Adr1, Adr2, Postnr, Sted, Tlf, Fax, Mob, Email, Kontakt FROM Kunde");
+    Statement find(cards, "SELECT 1 FROM kund WHERE Navn = ? COLLATE SWEDISH LIMIT 1");
+    Statement add(cards, "INSERT INTO kund (Navn, Adresse, Adresse2, Postnr, Sted, Telefon, Fax, Mobil, Over, Kontakt) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    versus(
+        state,
+        [&] {
+            for (const std::string& name : missing) {
+                sqlite3_bind_text(drop, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(drop);
+                sqlite3_reset(drop);
+            }
+        },
+        [&] {
+            p.app.dispatch([&] {
+                auto& holder = p.app.form<zk::followup::Form1021>();
+                holder.OpprettNyKunde();
+                p.app.unload<zk::followup::Form1021>();
+            });
+        },
+        [&] {
+            int added = 0;
+            while (sqlite3_step(all) == SQLITE_ROW) {
+                sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(all, 0)), -1,
+                                  SQLITE_TRANSIENT);
+                const bool holds = sqlite3_step(find) == SQLITE_ROW;
+                sqlite3_reset(find);
+                if (holds)
+                    continue;
+                for (int i = 0; i < 10; ++i)
+                    sqlite3_bind_text(add, i + 1, reinterpret_cast<const char*>(sqlite3_column_text(all, i)), -1,
+                                      SQLITE_TRANSIENT);
+                sqlite3_step(add);
+                sqlite3_reset(add);
+                ++added;
+            }
+            sqlite3_reset(all);
+            if (added != kMissing)
+                state.SkipWithError("wrong cards");
+        });
+}
+BENCHMARK(BM_FollowUpCardsForCustomers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- lists
+
+// The opening's search of the follow-up list for an entry of today, the
+// last of 30,000. The baseline reads the dates in the list's order until
+// one is today.
+void BM_FollowUpTodayScan(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& list = p.app.form<zk::followup::Form1007>();
+    Plain plain(d.file("Folgopp.mdb"));
+    Statement dates(plain, "SELECT Dato FROM Folgopp ORDER BY rowid");
+    const double today = std::floor(rt::today());
+    versus(
+        state,
+        [&] {
+            bool due = false;
+            p.app.dispatch([&] { due = zk::app::findFirstDue(list.Data1, list.Text1); });
+            if (!due)
+                state.SkipWithError("today not found");
+        },
+        [&] {
+            bool due = false;
+            while (!due && sqlite3_step(dates) == SQLITE_ROW) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(dates, 0));
+                due = rt::isDate(text) && std::floor(rt::cdate(text)) == today;
+            }
+            sqlite3_reset(dates);
+            if (!due)
+                state.SkipWithError("today not found");
+        });
+}
+BENCHMARK(BM_FollowUpTodayScan)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The to-do list's marks over 10,000 entries and its move to the first
+// entry dated today or later. The baseline reads every date, marks the
+// days shown from today on, and reads the first entry from today whole.
+void BM_ToDoMarkDays(benchmark::State& state)
+{
+    FollowUpData& d = FollowUpData::use();
+    Program p;
+    auto& w = p.app.form<zk::followup::Form1012>();
+    p.app.dispatch([&] { w.MonthView2.setValue(rt::today()); });
+    Plain plain(d.file("Husk.mdb"));
+    Statement dates(plain, "SELECT rowid, Dato FROM Huske ORDER BY rowid");
+    Statement entry(plain, "SELECT * FROM Huske WHERE rowid = ?");
+    const double today = std::floor(rt::today());
+    const double first = w.MonthView2.visibleDay(1), last = w.MonthView2.visibleDay(42);
+    versus(
+        state,
+        [&] {
+            p.app.dispatch([&] { w.markerDager(); });
+            if (w.Text6.text() != "2026-03-10")
+                state.SkipWithError(("wrong entry " + w.Text6.text()).c_str());
+        },
+        [&] {
+            std::set<long> bold;
+            long long firstFrom = 0;
+            while (sqlite3_step(dates) == SQLITE_ROW) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(dates, 1));
+                if (!rt::isDate(text))
+                    continue;
+                const double day = std::floor(rt::cdate(text));
+                if (day >= today && day > first && day < last)
+                    bold.insert(static_cast<long>(day));
+                if (day >= today && firstFrom == 0)
+                    firstFrom = sqlite3_column_int64(dates, 0);
+            }
+            sqlite3_reset(dates);
+            sqlite3_bind_int64(entry, 1, firstFrom);
+            if (sqlite3_step(entry) == SQLITE_ROW)
+                readRow(entry);
+            sqlite3_reset(entry);
+            benchmark::DoNotOptimize(bold.size());
+        });
+}
+BENCHMARK(BM_ToDoMarkDays)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
