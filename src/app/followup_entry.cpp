@@ -2,16 +2,12 @@
 
 #include "platform/system/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zk::app {
 
 namespace {
-
-bool isToday(const forms::TextBox& date)
-{
-    return rt::isDate(date.text()) && std::floor(rt::cdate(date.text())) == std::floor(rt::today());
-}
 
 const TodaysNotice kBoth = {
     "Uppföljning och Att göra",
@@ -34,20 +30,29 @@ const TodaysNotice kToDoOnly = {
 bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
 {
     constexpr int kMaxSteps = 30000;
-    if (list.recordset().recordCount() == 0)
+    data::Recordset& rs = list.recordset();
+    const int count = rs.recordCount();
+    if (count == 0)
         return false;
-    list.moveFirst();
-    if (isToday(date))
-        return true;
-    for (int step = 0; step <= kMaxSteps; ++step) {
-        list.moveNext();
-        if (list.recordset().eof()) {
-            list.moveLast();
-            return false;
-        }
-        if (isToday(date))
+    // The dates are read as each row stands, without making every entry
+    // current; the walk's end is made current as a walk would leave it.
+    std::size_t field = 0;
+    const std::string& name = date.binding() ? date.binding()->field : std::string();
+    while (field < rs.fields().size() && rs.fields()[field].name != name)
+        ++field;
+    const int rows = std::min(count, kMaxSteps + 2);
+    const double today = std::floor(rt::today());
+    for (int row = 0; row < rows; ++row) {
+        const std::string text = data::displayText(rs.rowValues(row).at(field));
+        if (rt::isDate(text) && std::floor(rt::cdate(text)) == today) {
+            rs.moveTo(row);
             return true;
+        }
     }
+    if (rows == count)
+        list.moveLast();
+    else
+        rs.moveTo(rows - 1);
     return false;
 }
 

@@ -134,7 +134,7 @@ void Form1012::Form_Activate()
 
 // ---------------------------------------------------------------- walks
 
-int Form1012::findRow(const std::function<bool(double day)>& wanted)
+int Form1012::findRow(const std::function<bool(int row, double day)>& wanted)
 {
     data::Recordset& rs = Data1.recordset();
     const int rows = std::min(rs.recordCount(), kWalkBound + 2);
@@ -143,7 +143,7 @@ int Form1012::findRow(const std::function<bool(double day)>& wanted)
         ++dateField;
     for (int row = 0; row < rows; ++row) {
         const std::string text = data::displayText(rs.rowValues(row).at(dateField));
-        if (rt::isDate(text) && wanted(day(rt::cdate(text))))
+        if (rt::isDate(text) && wanted(row, day(rt::cdate(text))))
             return row;
     }
     return -1;
@@ -154,7 +154,7 @@ void Form1012::goToFirstFrom(double from)
     data::Recordset& rs = Data1.recordset();
     if (rs.recordCount() == 0)
         return;
-    const int row = findRow([from](double d) { return d >= from; });
+    const int row = findRow([from](int, double d) { return d >= from; });
     if (row < 0)
         Data1.moveLast();
     else
@@ -162,23 +162,35 @@ void Form1012::goToFirstFrom(double from)
     rs.edit();
 }
 
-void Form1012::markDays()
+int Form1012::markDays()
 {
     const double today = day(rt::today());
     const double first = MonthView2.visibleDay(1);
     const double last = MonthView2.visibleDay(42);
-    findRow([&](double d) {
+    int firstFromToday = -1;
+    findRow([&](int row, double d) {
         if (d >= today && d > first && d < last)
             MonthView2.setDayBold(d, true);
+        if (d >= today && firstFromToday < 0)
+            firstFromToday = row;
         return false;
     });
+    return firstFromToday;
 }
 
 void Form1012::markerDager()
 {
-    markDays();
+    const int row = markDays();
     Data1.refresh();
-    goToFirstFrom(day(rt::today()));
+    data::Recordset& rs = Data1.recordset();
+    if (rs.recordCount() == 0)
+        return;
+    // The table was read again, unchanged: the row found is the entry.
+    if (row < 0)
+        Data1.moveLast();
+    else
+        rs.moveTo(row);
+    rs.edit();
 }
 
 void Form1012::openFromCard()
@@ -256,7 +268,7 @@ void Form1012::MonthView2_DateDblClick(double clicked)
         writeCurrent();
         Data1.refresh();
         const double wanted = day(clicked);
-        const int row = findRow([wanted](double d) { return d == wanted; });
+        const int row = findRow([wanted](int, double d) { return d == wanted; });
         data::Recordset& rs = Data1.recordset();
         if (row >= 0) {
             rs.moveTo(row);
@@ -291,7 +303,7 @@ void Form1012::MonthView1_DateClick(double clicked)
         writeCurrent();
         Data1.refresh();
         const double wanted = day(clicked);
-        const int row = findRow([wanted](double d) { return d == wanted; });
+        const int row = findRow([wanted](int, double d) { return d == wanted; });
         data::Recordset& rs = Data1.recordset();
         if (row >= 0) {
             rs.moveTo(row);

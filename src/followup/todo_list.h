@@ -70,11 +70,13 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The marks alone; the current entry stays where it is.
-    void markDays();
-    // The row of the first entry whose date meets `wanted` (dates that
-    // cannot be read pass), walking at most the bound; -1 when none does.
-    int findRow(const std::function<bool(double day)>& wanted);
+    // The marks alone; the current entry stays where it is. Returns the
+    // row of the first entry dated today or later, -1 when there is none.
+    int markDays();
+    // The row of the first entry whose date meets `wanted` (entries whose
+    // date cannot be read are passed over), reading at most the bound's
+    // rows as they stand; -1 when none does.
+    int findRow(const std::function<bool(int row, double day)>& wanted);
     // To that row and into editing; to the last entry when there is none.
     void goToFirstFrom(double day);
     void setState(State s);
