@@ -447,11 +447,21 @@ void Database::openJet()
         throw RuntimeError(err::Database, "Cannot hold the Jet file " + path_.string() + ": " + msg);
     }
     std::vector<UnreadableField> unreadable;
+    std::vector<jet::TableFields> tables;
     try {
-        jet::loadInto(db, path_, unreadable);
+        jet::loadInto(db, path_, tables, unreadable);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
+    }
+    // The fields are known from the file, sizes and all.
+    for (auto& table : tables) {
+        auto& slot = cache_->tables[upperAscii(table.name)];
+        if (!slot)
+            slot = std::make_unique<Cache::Table>();
+        slot->name = table.name;
+        slot->fields = std::move(table.fields);
+        slot->loaded = true;
     }
     // What was read stays as it was read.
     sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);

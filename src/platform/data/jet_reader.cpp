@@ -12,7 +12,9 @@
 #include <iconv.h>
 #include <mdbtools.h>
 
+#include <cstdio>
 #include <memory>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +41,76 @@ MdbColumn* columnAt(MdbTableDef* table, unsigned i)
     return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
 }
 
+// The value of a field of the row libmdb stands on, as its bytes.
+std::span<const unsigned char> fieldBytes(MdbHandle* mdb, MdbColumn* col)
+{
+    const int start = col->cur_value_start;
+    const int length = col->cur_value_len;
+    if (start < 0 || length < 0 || start + length > static_cast<int>(mdb->fmt->pg_size))
+        return {};
+    return {mdb->pg_buf + start, static_cast<std::size_t>(length)};
+}
+
+// The user tables, in the order the file lists its objects, read from its
+// own list of objects (MSysObjects, always on page 2) without the objects'
+// properties, which are not needed and which a damaged file can make
+// endless to read.
+std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Version version)
+{
+    MdbCatalogEntry objects{};
+    objects.mdb = mdb;
+    objects.object_type = MDB_TABLE;
+    objects.table_pg = 2;
+    std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
+    std::unique_ptr<MdbTableDef, TableFreer> list(mdb_read_table(&objects));
+    if (!list || !mdb_read_columns(list.get()))
+        damaged(file, {}, "list of objects unreadable");
+    MdbColumn* id = nullptr;
+    MdbColumn* name = nullptr;
+    MdbColumn* type = nullptr;
+    MdbColumn* flags = nullptr;
+    for (unsigned c = 0; c < list->num_cols; ++c) {
+        MdbColumn* col = columnAt(list.get(), c);
+        const std::string n = col->name;
+        if (n == "Id" && col->col_type == MDB_LONGINT)
+            id = col;
+        else if (n == "Name" && col->col_type == MDB_TEXT)
+            name = col;
+        else if (n == "Type" && col->col_type == MDB_INT)
+            type = col;
+        else if (n == "Flags" && col->col_type == MDB_LONGINT)
+            flags = col;
+    }
+    if (!id || !name || !type || !flags)
+        damaged(file, {}, "list of objects without its fields");
+    auto whole = [&](MdbColumn* col) -> std::int64_t {
+        const auto bytes = fieldBytes(mdb, col);
+        if (bytes.size() == 2)
+            return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+        if (bytes.size() == 4)
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | (bytes[1] << 8) |
+                                             (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
+        return -1;
+    };
+    std::vector<MdbCatalogEntry> out;
+    mdb_rewind_table(list.get());
+    while (mdb_fetch_row(list.get())) {
+        // A table (type 1) that is neither a system table nor hidden.
+        if ((whole(type) & 0x7F) != MDB_TABLE || (whole(flags) & 0x80000002) != 0)
+            continue;
+        const std::string text = decodeText(fieldBytes(mdb, name), version);
+        MdbCatalogEntry entry{};
+        entry.mdb = mdb;
+        entry.object_type = MDB_TABLE;
+        entry.table_pg = static_cast<unsigned long>(whole(id) & 0x00FFFFFF);
+        if (text.empty() || text.size() > MDB_MAX_OBJ_NAME)
+            damaged(file, {}, "a table without a name");
+        std::snprintf(entry.object_name, sizeof entry.object_name, "%s", text.c_str());
+        out.push_back(entry);
+    }
+    return out;
+}
+
 } // namespace
 
 Version readFile(const fs::path& file, TableReader& reader)
@@ -59,15 +131,7 @@ Version readFile(const fs::path& file, TableReader& reader)
     const auto pageSize = static_cast<off_t>(mdb->fmt->pg_size);
     if (st.st_size < 3 * pageSize || st.st_size % pageSize != 0)
         damaged(file, {}, "size " + std::to_string(st.st_size) + " is no whole number of pages");
-    if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
-        damaged(file, {}, "catalog unreadable");
-
-    std::vector<std::string> tables;
-    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry))
-            tables.emplace_back(entry->object_name);
-    }
+    std::vector<MdbCatalogEntry> tables = userTables(file, mdb.get(), version);
     const LongValueRows longRows = [&](std::uint32_t pageRow, std::vector<unsigned char>& row) {
         void* page = nullptr;
         int offset = 0;
@@ -80,10 +144,10 @@ Version readFile(const fs::path& file, TableReader& reader)
         return true;
     };
 
-    for (const std::string& name : tables) {
+    for (MdbCatalogEntry& entry : tables) {
+        const std::string name = entry.object_name;
         const std::string where = "tabellen " + name;
-        auto* entry = mdb_get_catalogentry_by_name(mdb.get(), name.c_str());
-        std::unique_ptr<MdbTableDef, TableFreer> table(entry ? mdb_read_table(entry) : nullptr);
+        std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(&entry));
         if (!table || !mdb_read_columns(table.get()))
             damaged(file, where, "table " + name + " unreadable");
         std::vector<Column> columns;
@@ -110,12 +174,11 @@ Version readFile(const fs::path& file, TableReader& reader)
                     values[c] = std::int64_t{col->cur_value_len == 0 ? -1 : 0};
                     continue;
                 }
-                const int start = col->cur_value_start;
-                const int length = col->cur_value_len;
-                if (start < 0 || length < 0 || static_cast<off_t>(start) + length > pageSize)
+                if (col->cur_value_len > 0 && fieldBytes(mdb.get(), col).empty())
                     damaged(file, where + ", fältet " + columns[c].name + ", rad " + std::to_string(rows),
                             "field outside its page");
-                stored.assign(mdb->pg_buf + start, mdb->pg_buf + start + length);
+                const auto bytes = fieldBytes(mdb.get(), col);
+                stored.assign(bytes.begin(), bytes.end());
                 try {
                     values[c] = decode(kind, stored, version, longRows);
                 } catch (const RuntimeError& e) {
@@ -136,29 +199,20 @@ Version readFile(const fs::path& file, TableReader& reader)
 
 namespace {
 
-std::string declaration(const FieldInfo& f)
+// What the connection needs of a field to read it as the program reads its
+// own files: the SWEDISH collation for texts, the kind of number for
+// numbers. Sizes and the rest are known from the file (TableFields).
+const char* declaration(const FieldInfo& f)
 {
+    if (f.isText())
+        return "TEXT COLLATE SWEDISH";
     switch (f.type) {
-    case FieldType::Text:
-        return "TEXT(" + std::to_string(f.size) + ") NOT NULL DEFAULT '' COLLATE SWEDISH";
-    case FieldType::Memo:
-        return "MEMO TEXT NOT NULL DEFAULT '' COLLATE SWEDISH";
-    case FieldType::Date:
-        return "DATE TEXT NOT NULL DEFAULT '' COLLATE SWEDISH";
-    case FieldType::Boolean:
-        return "BOOLEAN";
-    case FieldType::Byte:
-        return "BYTE";
-    case FieldType::Integer:
-        return "INTEGER";
-    case FieldType::Long:
-        return "LONG";
-    case FieldType::Currency:
-        return "CURRENCY";
+    case FieldType::Double:
     case FieldType::Single:
-        return "SINGLE";
+    case FieldType::Currency:
+        return "REAL";
     default:
-        return "DOUBLE";
+        return "INTEGER";
     }
 }
 
@@ -175,7 +229,8 @@ void run(sqlite3* db, const std::string& sql)
 // Puts each table into the connection as it is read.
 class Loader : public TableReader {
 public:
-    Loader(sqlite3* db, std::vector<UnreadableField>& unreadable) : db_(db), unreadable_(unreadable) {}
+    Loader(sqlite3* db, std::vector<TableFields>& tables, std::vector<UnreadableField>& unreadable)
+        : db_(db), tables_(tables), unreadable_(unreadable) {}
     ~Loader() override { sqlite3_finalize(insert_); }
 
     void beginFile(Version version) override { version_ = version; }
@@ -183,6 +238,7 @@ public:
     void beginTable(const std::string& name, const std::vector<Column>& columns) override
     {
         kept_.clear();
+        TableFields table{name, {}};
         std::string create, names, marks;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (!isReadable(columns[c].kind)) {
@@ -199,12 +255,14 @@ public:
             names += sqlIdentifier(f.name);
             marks += "?";
             kept_.push_back(c);
+            table.fields.push_back(std::move(f));
         }
         sqlite3_finalize(insert_);
         insert_ = nullptr;
         if (kept_.empty())
             return;          // nothing of it can be read: only its fields are listed
         run(db_, "CREATE TABLE " + sqlIdentifier(name) + " (" + create + ")");
+        tables_.push_back(std::move(table));
         std::string sql = "INSERT INTO " + sqlIdentifier(name) + " (" + names + ") VALUES (" + marks + ")";
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert_, nullptr) != SQLITE_OK)
             throw RuntimeError(err::Database, std::string("Cannot hold the Jet file's tables: ") + sqlite3_errmsg(db_));
@@ -238,6 +296,7 @@ public:
 private:
     sqlite3* db_;
     Version version_ = Version::Jet4;
+    std::vector<TableFields>& tables_;
     std::vector<UnreadableField>& unreadable_;
     std::vector<std::size_t> kept_;
     sqlite3_stmt* insert_ = nullptr;
@@ -245,12 +304,13 @@ private:
 
 } // namespace
 
-Version loadInto(sqlite3* db, const fs::path& file, std::vector<UnreadableField>& unreadable)
+Version loadInto(sqlite3* db, const fs::path& file, std::vector<TableFields>& tables,
+                 std::vector<UnreadableField>& unreadable)
 {
     Version version = Version::Jet4;
     run(db, "BEGIN");
     try {
-        Loader loader(db, unreadable);
+        Loader loader(db, tables, unreadable);
         version = readFile(file, loader);
         run(db, "COMMIT");
     } catch (...) {

@@ -37,9 +37,18 @@ public:
 // of part of it by then.
 Version readFile(const std::filesystem::path& file, TableReader& reader);
 
-// Fills an empty connection with the file's tables, each field declared as
-// this program declares its own (data/schema/README.md) and its rows in the
-// stored order; fields of kinds that are not read are left out and listed.
-Version loadInto(sqlite3* db, const std::filesystem::path& file, std::vector<UnreadableField>& unreadable);
+// A table as loadInto made it: its fields as the data layer declares them.
+struct TableFields {
+    std::string name;
+    std::vector<FieldInfo> fields;
+};
+
+// Fills an empty connection with the file's tables, their rows in the
+// stored order: texts compare through the SWEDISH collation, numbers keep
+// their kind of number, and `tables` gets each table's fields as this
+// program declares its own (data/schema/README.md). Fields of kinds that are
+// not read are left out and listed.
+Version loadInto(sqlite3* db, const std::filesystem::path& file, std::vector<TableFields>& tables,
+                 std::vector<UnreadableField>& unreadable);
 
 } // namespace zk::data::jet
