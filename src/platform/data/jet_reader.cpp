@@ -36,6 +36,13 @@ struct TableFreer {
     void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
 };
 
+// Whether libmdb can walk the table's rows: a damaged file can leave its
+// map of pages missing or cut short, which libmdb would read beyond.
+bool walkable(const MdbTableDef* table)
+{
+    return table->usage_map && table->map_sz >= 5;
+}
+
 MdbColumn* columnAt(MdbTableDef* table, unsigned i)
 {
     return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
@@ -63,7 +70,7 @@ std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Ve
     objects.table_pg = 2;
     std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
     std::unique_ptr<MdbTableDef, TableFreer> list(mdb_read_table(&objects));
-    if (!list || !mdb_read_columns(list.get()))
+    if (!list || !walkable(list.get()) || !mdb_read_columns(list.get()))
         damaged(file, {}, "list of objects unreadable");
     MdbColumn* id = nullptr;
     MdbColumn* name = nullptr;
@@ -148,7 +155,7 @@ Version readFile(const fs::path& file, TableReader& reader)
         const std::string name = entry.object_name;
         const std::string where = "tabellen " + name;
         std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(&entry));
-        if (!table || !mdb_read_columns(table.get()))
+        if (!table || !walkable(table.get()) || !mdb_read_columns(table.get()))
             damaged(file, where, "table " + name + " unreadable");
         std::vector<Column> columns;
         for (unsigned c = 0; c < table->num_cols; ++c) {
@@ -229,8 +236,9 @@ void run(sqlite3* db, const std::string& sql)
 // Puts each table into the connection as it is read.
 class Loader : public TableReader {
 public:
-    Loader(sqlite3* db, std::vector<TableFields>& tables, std::vector<UnreadableField>& unreadable)
-        : db_(db), tables_(tables), unreadable_(unreadable) {}
+    Loader(const fs::path& file, sqlite3* db, std::vector<TableFields>& tables,
+           std::vector<UnreadableField>& unreadable)
+        : file_(file), db_(db), tables_(tables), unreadable_(unreadable) {}
     ~Loader() override { sqlite3_finalize(insert_); }
 
     void beginFile(Version version) override { version_ = version; }
@@ -261,11 +269,18 @@ public:
         insert_ = nullptr;
         if (kept_.empty())
             return;          // nothing of it can be read: only its fields are listed
-        run(db_, "CREATE TABLE " + sqlIdentifier(name) + " (" + create + ")");
+        // Names that no intact file has (a field twice, a table twice, an
+        // empty name) come from a damaged file.
+        const std::string where = "tabellen " + name;
+        try {
+            run(db_, "CREATE TABLE " + sqlIdentifier(name) + " (" + create + ")");
+        } catch (const RuntimeError& e) {
+            damaged(file_, where, e.what());
+        }
         tables_.push_back(std::move(table));
         std::string sql = "INSERT INTO " + sqlIdentifier(name) + " (" + names + ") VALUES (" + marks + ")";
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert_, nullptr) != SQLITE_OK)
-            throw RuntimeError(err::Database, std::string("Cannot hold the Jet file's tables: ") + sqlite3_errmsg(db_));
+            damaged(file_, where, sqlite3_errmsg(db_));
     }
 
     void row(const std::vector<Value>& values) override
@@ -294,6 +309,7 @@ public:
     void endTable() override {}
 
 private:
+    const fs::path& file_;
     sqlite3* db_;
     Version version_ = Version::Jet4;
     std::vector<TableFields>& tables_;
@@ -310,7 +326,7 @@ Version loadInto(sqlite3* db, const fs::path& file, std::vector<TableFields>& ta
     Version version = Version::Jet4;
     run(db, "BEGIN");
     try {
-        Loader loader(db, tables, unreadable);
+        Loader loader(file, db, tables, unreadable);
         version = readFile(file, loader);
         run(db, "COMMIT");
     } catch (...) {

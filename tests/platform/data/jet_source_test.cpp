@@ -12,6 +12,7 @@
 #include "platform/system/text.h"
 
 #include <functional>
+#include <random>
 
 namespace zk::test {
 namespace {
@@ -286,6 +287,33 @@ TEST_F(JetSourceTest, AFileCutShortIsToldAsDamaged)
                 EXPECT_EQ(e.number(), err::DatabaseOpen);
                 EXPECT_EQ(e.message().rfind("Filen " + copy.string() + " ", 0), 0u) << e.message();
                 EXPECT_NE(e.message().find("skadad"), std::string::npos) << e.message();
+            }
+            data::closeAll();
+        }
+    }
+}
+
+// Copies with bytes overwritten at random past the first page, as a disk
+// that failed leaves a file: each is read or told as damaged, never a
+// crash or a read without end.
+TEST_F(JetSourceTest, AFileWithDamagedPagesIsReadOrToldAsDamaged)
+{
+    for (const fs::path& original : {jet3File(), jet4File()}) {
+        const std::string bytes = bytesOf(original);
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            SCOPED_TRACE(original.filename().string() + " seed " + std::to_string(seed));
+            std::mt19937 random(seed);
+            std::string damaged = bytes;
+            for (int i = 0; i < 200; ++i)
+                damaged[4096 + random() % (damaged.size() - 4096)] = static_cast<char>(random());
+            const fs::path copy = drive.root() / "dovozezo" / "sornel" / "skadad.mdb";
+            putFile(copy, damaged);
+            try {
+                auto db = data::open(copy);
+                for (const auto& table : db->tables())
+                    db->query("SELECT * FROM " + data::sqlIdentifier(table));
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::DatabaseOpen) << e.what();
             }
             data::closeAll();
         }
