@@ -9,6 +9,7 @@
 #include "platform/system/runtime.h"
 #include "stock/location.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -18,10 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What stops a takeover, for standard error: the window names the file.
+void logDetail(const fs::path& file, const std::exception& e)
+{
+    std::fprintf(stderr, "stock takeover of %s: %s\n", file.c_str(), e.what());
+}
+
 // A stock database has the ten location tables and the location names.
-// Why an older version's Jet file that cannot be read is none goes into
-// `reason`.
-bool isStockDatabase(const fs::path& file, std::string& reason)
+bool isStockDatabase(const fs::path& file)
 {
     bool stock = false;
     try {
@@ -29,11 +34,8 @@ bool isStockDatabase(const fs::path& file, std::string& reason)
         stock = db->hasTable("Navn");
         for (int n = 1; stock && n <= kLocationCount; ++n)
             stock = db->hasTable(locationTable(n));
-    } catch (const RuntimeError& e) {
-        if (data::fileKind(file) == data::FileKind::Jet)
-            reason = e.message();
-        stock = false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logDetail(file, e);
         stock = false;
     }
     try {
@@ -62,9 +64,8 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
     const fs::path target = sys::DriveC::map(kStockDatabase);
     if (!sys::fileExists(source))
         return {TakeoverResult::MissingSource, {}};
-    std::string reason;
-    if (!isStockDatabase(source, reason))
-        return {TakeoverResult::NotStockData, {}, reason};
+    if (!isStockDatabase(source))
+        return {TakeoverResult::NotStockData, {}};
     // An older version's Jet file becomes a file of this program's format
     // first, written and checked beside the stock database.
     std::optional<data::ConvertedFile> converted;
@@ -72,10 +73,14 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
         try {
             converted.emplace(data::convertFile(source, data::deliveredScript(kStockDatabase), target));
         } catch (const RuntimeError& e) {
+            // A damaged file or a value the stock database refuses is no
+            // stock data of ours; anything else is the copy that failed.
+            logDetail(source, e);
             if (e.number() == err::DatabaseOpen || e.number() == err::ObjectNotFound || isRefusedValue(e.number()))
-                return {TakeoverResult::NotStockData, {}, e.message()};
+                return {TakeoverResult::NotStockData, {}};
             return {TakeoverResult::CopyFailed, {}};
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            logDetail(source, e);
             return {TakeoverResult::CopyFailed, {}};
         }
     }

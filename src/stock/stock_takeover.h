@@ -33,9 +33,6 @@ struct Takeover {
     // with "-2", "-3", ... when that name is taken); empty when nothing was
     // kept.
     std::string keptFile;
-    // Why an older version's Jet file could not be taken over, in Swedish
-    // (a damaged file, a value the stock database refuses); empty otherwise.
-    std::string reason;
 };
 
 // Copies the stock file at sourceWindowsPath ("c:\dovozezo\sornel\lager.mdb")

@@ -42,9 +42,7 @@ void reportTakeover(forms::Application& app, const Takeover& takeover, const Old
         break;
     case TakeoverResult::NotStockData:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
-                             takeover.reason.empty() ? "Filen " + source + " kan inte läsas som lagerdata."
-                                                     : takeover.reason,
-                             "Inget har ändrats.");
+                             "Filen " + source + " kan inte läsas som lagerdata.", "Inget har ändrats.");
         break;
     case TakeoverResult::CopyFailed:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
