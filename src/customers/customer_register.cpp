@@ -11,6 +11,7 @@
 #include "customers/post_code_book.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/document_dialogs.h"
 #include "messages/notice_look.h"
@@ -94,7 +95,10 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
     Data1.setRecordSource("Kunde");
     Data1.setOrderBy("Navn");
     Data1.setVisible(false);
-    Data1.Error.set([this](int, int&) { this->app().msgBox(kDataErrorText); });
+    Data1.Error.set([this](int number, int&) {
+        if (!messages::reportSaveFailure(this->app(), number))
+            this->app().msgBox(kDataErrorText);
+    });
     openPostCodeBook(Data6, PostCodeBook::CustomerRegister);
 
     // The help box over the buttons the user may wonder about; the window's
@@ -314,7 +318,11 @@ bool Form8::refuseWhileNew(const std::string& text)
     return true;
 }
 
-void Form8::reportWriteFailure() { app().show<messages::FormMsgF8>(); }
+void Form8::reportWriteFailure()
+{
+    if (!messages::reportSaveFailure(app()))
+        app().show<messages::FormMsgF8>();
+}
 
 void Form8::showNumbers(int v)
 {

@@ -20,4 +20,33 @@ bool reportStorageFailure(forms::Application& app, const std::exception& e, cons
     return true;
 }
 
+bool reportSaveFailure(forms::Application& app)
+{
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled)
+        return false;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const std::exception& e) {
+        return reportStorageFailure(app, e, kChangesNotSaved, kChangesKept);
+    } catch (...) {
+    }
+    return false;
+}
+
+bool reportSaveFailure(forms::Application& app, int errorNumber)
+{
+    const std::string text = zk::storageFailureText(errorNumber);
+    if (text.empty())
+        return false;
+    showMsgF54(app, kChangesNotSaved, text, kChangesKept);
+    return true;
+}
+
+void showSaveFailure(forms::Application& app)
+{
+    if (!reportSaveFailure(app))
+        app.show<FormMsgF5>();
+}
+
 } // namespace zk::messages

@@ -25,4 +25,25 @@ std::string storageFailureText(const std::exception& e);
 bool reportStorageFailure(forms::Application& app, const std::exception& e, const std::string& caption,
                           const std::string& line2);
 
+// The words of a save that a storage failure stopped: nothing of what was
+// typed is lost, and the next try saves it.
+inline constexpr const char* kChangesNotSaved = "Ändringar kan inte sparas";
+inline constexpr const char* kChangesKept = "Ändringarna finns kvar i fönstret och sparas när du försöker igen.";
+
+// A save's failure told as what it is, for the windows whose usual notice
+// of a failed save blames the length of the fields: the failure being
+// handled (call it inside the catch block), or an error number (a data
+// control's Error event). True, and FormMsgF54 shown with the words
+// above, for a storage failure; false, and nothing shown, otherwise.
+//
+//     } catch (const std::exception&) {
+//         if (!messages::reportSaveFailure(app()))
+//             app().show<messages::FormMsgF5>();
+//     }
+bool reportSaveFailure(forms::Application& app);
+bool reportSaveFailure(forms::Application& app, int errorNumber);
+// The notice of a failed document save: the failure being handled as it
+// is when it is a storage failure, else FormMsgF5.
+void showSaveFailure(forms::Application& app);
+
 } // namespace zk::messages

@@ -17,6 +17,7 @@
 #include "customers/customer_register.h"
 #include "customers/customer_picker.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
 #include "platform/system/runtime.h"
 #include "pricelist/product_picker.h"
@@ -94,7 +95,7 @@ void Form3005::lagringFeilet()
 {
     common::removeSavedZeros(lines());
     if (!visUpptagetNummerVedFeil())
-        app().show<messages::FormMsgF5>();
+        messages::showSaveFailure(app());
 }
 
 bool Form3005::visUpptagetNummerVedFeil()
@@ -144,7 +145,7 @@ void Form3005::Command1_Click()
         Text6.setText(rt::shortDate(rt::today()));
     } catch (const std::exception&) {
         if (!visUpptagetNummerVedFeil())
-            app().show<messages::FormMsgF5>();
+            messages::showSaveFailure(app());
     }
 }
 
@@ -161,7 +162,7 @@ void Form3005::bla(data::DataControl::Arrow arrow)
         regne2();
     } catch (const std::exception&) {
         if (!visUpptagetNummerVedFeil())
-            app().show<messages::FormMsgF5>();
+            messages::showSaveFailure(app());
     }
 }
 

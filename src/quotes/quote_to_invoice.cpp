@@ -3,6 +3,7 @@
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "messages/notice_look.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
@@ -116,7 +117,7 @@ void Form3002::Command2_Click()
             invoice.tomLinjesummer();
             invoice.regne();
         } catch (const std::exception&) {
-            program.show<messages::FormMsgF5>();
+            messages::showSaveFailure(program);
             return;
         }
         if (invoice.Text1.text().empty()) {
@@ -159,7 +160,7 @@ void Form3002::Command2_Click()
         program.showForm(invoice);
         unload();
     } catch (const std::exception&) {
-        program.show<messages::FormMsgF5>();
+        messages::showSaveFailure(program);
     }
 }
 

@@ -495,8 +495,7 @@ void Form6::Command1_Click()
 // cannot be written or a file that cannot be read is told as it is.
 void Form6::reportSaveFailure(const std::exception& e)
 {
-    if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",
-                                        "Ändringarna finns kvar i fönstret och sparas när du försöker igen."))
+    if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
         app().show<messages::FormMsg2>();
 }
 

@@ -8,6 +8,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/forms/types.h"
+#include "support/storage_faults.h"
 
 using namespace zk;
 using customers::Form8;
@@ -559,4 +560,39 @@ TEST_F(Register, ATypedChangeSurvivesTheCloseBoxAndARestart)
     EXPECT_EQ(again.Text1.text(), "Berg");
     EXPECT_EQ(again.Text6.text(), "0498-123");
     restarted.dispatch([&] { again.unload(); });
+}
+
+// A failed write told as what it is, with the words of the settings
+// window; what was typed stays and is written once the file can take it.
+TEST_F(Register, AFailedWriteSaysWhatFailedAndKeepsWhatWasTyped)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    auto& w = openRegister();
+    int round = 0;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, drive.root() / "Tavrino" / "kunder.mdb")) {
+        SCOPED_TRACE(fault.what);
+        const std::string address = "Storgatan " + std::to_string(++round);
+        user.focus(w.Text2);
+        user.select(w.Text2, 0, 100);
+        user.type(w.Text2, address);
+        fault.fail();
+        user.click(w.Command15);
+
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF8>(app)) << "nothing was too long";
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        EXPECT_EQ(w.Text1.text(), "Andersson");
+        EXPECT_EQ(w.Text2.text(), address);
+
+        fault.mend();
+        app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+        user.click(w.Command15);
+        EXPECT_EQ(w.Text1.text(), "Berg");
+        EXPECT_EQ(storedOf("Andersson", "Adr1"), address);
+        user.click(w.Command14);
+    }
 }

@@ -15,6 +15,7 @@
 #include "common/document_numbers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
 #include "platform/system/runtime.h"
 
@@ -42,7 +43,7 @@ void Form5::lagringFeilet()
 {
     if (!visUpptagetNummerVedFeil()) {
         NollBort();
-        app().show<messages::FormMsgF5>();
+        messages::showSaveFailure(app());
     }
 }
 

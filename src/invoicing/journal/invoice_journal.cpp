@@ -6,6 +6,7 @@
 #include "invoicing/journal/list_look.h"
 #include "invoicing/journal/open_document.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
 #include "platform/printing/printer.h"
 #include "platform/system/runtime.h"
@@ -50,7 +51,10 @@ Form29::Form29(forms::Application& app) : Form(app, "Form29")
     DBGrid1.setTabIndex(0);
     DBGrid1.DblClick.set([this] { goToDocument(); });
     // The data control's own message is shown as well.
-    DBGrid1.Error.set([this](int, int&) { this->app().show<messages::FormMsgF5>(); });
+    DBGrid1.Error.set([this](int number, int&) {
+        if (!messages::reportSaveFailure(this->app(), number))
+            this->app().show<messages::FormMsgF5>();
+    });
     placeColumnHeadings(DBGrid1, DBGrid1.defaultColumnWidth, 30,
                         {{&Label12, "Faktura nr"}, {&Label1, "Namn"}, {&Label2, "Belopp"},
                          {&Label5, "Förfallodag"}, {&Label4, "Betalad"}, {&Label7, "Fakturadatum"},

@@ -2,6 +2,7 @@
 
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
 
@@ -33,7 +34,7 @@ void utskriftFeilet(forms::Form& window)
     if (app.isLoaded<Form5>())
         app.form<Form5>().lagringFeilet();
     else
-        app.show<messages::FormMsgF5>();
+        messages::showSaveFailure(app);
 }
 
 bool statusIn(const std::string& status, Statuses accepted)

@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 
 #include "platform/data/jet_reader.h"
+#include "platform/forms/application.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -24,6 +25,9 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,6 +90,8 @@ bool sameName(std::string_view a, std::string_view b)
         throw RuntimeError(err::PermissionDenied, description);
     case SQLITE_IOERR:
         throw RuntimeError(err::DeviceIO, description);
+    case SQLITE_BUSY:
+        throw RuntimeError(err::Locked, description);
     default:
         break;
     }
@@ -356,6 +362,119 @@ std::int64_t monotonicNow()
 
 } // namespace
 
+// ------------------------------------------------------------ waiting for another program
+
+namespace {
+
+BusyTimes& busyTimes()
+{
+    static BusyTimes times;
+    return times;
+}
+
+// The program's own wait: the hourglass and the question in the
+// application in force; without one, half a minute.
+class ProgramBusyWait : public BusyWait {
+public:
+    void started(const fs::path&) override
+    {
+        if (auto* app = forms::Application::currentOrNull()) {
+            pointerBefore_ = app->screen().mousePointer;
+            app->setMousePointer(forms::kPointerHourglass);
+        }
+        asked_ = 0;
+    }
+    bool keepWaiting(const fs::path& file) override
+    {
+        auto* app = forms::Application::currentOrNull();
+        if (!app) {
+            const auto waited = busyTimes().askAfter * ++asked_;
+            return waited < std::chrono::seconds(30);
+        }
+        const std::string prompt = "Filen " + file.filename().string() +
+                                   " används just nu av ett annat program.\n\nVill du vänta tills filen är ledig? "
+                                   "Svarar du Nej avbryts det du höll på med, och ingenting av det ändras.";
+        return app->msgBox(prompt, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2) ==
+               forms::mb::Yes;
+    }
+    void ended() override
+    {
+        if (auto* app = forms::Application::currentOrNull())
+            app->setMousePointer(pointerBefore_);
+    }
+
+private:
+    int pointerBefore_ = forms::kPointerDefault;
+    int asked_ = 0;
+};
+
+std::shared_ptr<BusyWait>& busyWaitInForce()
+{
+    static std::shared_ptr<BusyWait> wait;
+    return wait;
+}
+
+} // namespace
+
+BusyWait& busyWait()
+{
+    static ProgramBusyWait program;
+    if (auto& set = busyWaitInForce())
+        return *set;
+    return program;
+}
+
+void setBusyWait(std::shared_ptr<BusyWait> wait) { busyWaitInForce() = std::move(wait); }
+
+void setBusyTimes(BusyTimes times) { busyTimes() = times; }
+
+// Called by SQLite while a lock another program holds keeps a statement
+// waiting: short sleeps, the wait shown after a moment, and after a few
+// seconds 0, so that the statement returns SQLITE_BUSY and step() asks.
+int Database::busyHandler(void* self, int count)
+{
+    auto* d = static_cast<Database*>(self);
+    const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (count == 0)
+        d->waiting_.roundStart = now;
+    const auto waited = std::chrono::nanoseconds(now - d->waiting_.roundStart);
+    if (!d->waiting_.shown && waited >= busyTimes().showAfter) {
+        d->waiting_.shown = true;
+        busyWait().started(d->path_);
+    }
+    if (waited >= busyTimes().askAfter)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 2 : 10));
+    return 1;
+}
+
+int Database::step(sqlite3_stmt* st, bool rowsBefore)
+{
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if ((rc & 0xff) != SQLITE_BUSY || rowsBefore) {
+            if (waiting_.shown) {
+                waiting_.shown = false;
+                busyWait().ended();
+            }
+            return rc;
+        }
+        sqlite3_reset(st);
+        if (!waiting_.shown) {
+            waiting_.shown = true;
+            busyWait().started(path_);
+        }
+        if (!busyWait().keepWaiting(path_)) {
+            waiting_.shown = false;
+            busyWait().ended();
+            throw RuntimeError(err::Locked, "Locked by another program: " + path_.string(),
+                               "Filen " + path_.filename().string() + " används av ett annat program.");
+        }
+    }
+}
+
+// ------------------------------------------------------------ the connection
+
 Database::Database(fs::path path) : path_(std::move(path)), cache_(std::make_unique<Cache>()) {}
 
 Database::~Database() { close(); }
@@ -500,7 +619,7 @@ void Database::ensureOpen()
     if (rc == SQLITE_OK)
         rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_handler(db, &Database::busyHandler, this);
         // Reading the schema tells a database from any other file.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
@@ -524,7 +643,37 @@ void Database::ensureOpen()
     ownChanges_ = sqlite3_total_changes64(db_);
     othersVersion_ = othersVersionNow();
     lastLook_ = monotonicNow();
+    lastReplacementLook_ = lastLook_;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        fileId_[0] = static_cast<std::uint64_t>(st.st_dev);
+        fileId_[1] = static_cast<std::uint64_t>(st.st_ino);
+    }
 }
+
+bool Database::replaced()
+{
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0)
+        return false;     // gone: the connection keeps what it has
+    return static_cast<std::uint64_t>(st.st_dev) != fileId_[0] || static_cast<std::uint64_t>(st.st_ino) != fileId_[1];
+}
+
+void Database::lookForReplacement(bool now)
+{
+    if (!db_ || !sqlite3_get_autocommit(db_))
+        return;
+    const std::int64_t time = monotonicNow();
+    if (!now && time - lastReplacementLook_ < kLookInterval)
+        return;
+    lastReplacementLook_ = time;
+    if (!replaced())
+        return;
+    close();
+    ensureOpen();
+}
+
+
 
 sqlite3* Database::handle()
 {
@@ -551,6 +700,7 @@ std::uint64_t Database::changeCount(bool lookOutside)
         std::int64_t now = monotonicNow();
         if (now - lastLook_ >= kLookInterval) {
             lastLook_ = now;
+            lookForReplacement(true);
             std::int64_t others = othersVersionNow();
             if (others != othersVersion_) {
                 othersVersion_ = others;
@@ -653,6 +803,18 @@ sqlite3_stmt* prepareCached(sqlite3* db, std::map<std::string, sqlite3_stmt*>& c
 
 void Database::execute(const std::string& sql, const std::vector<Value>& params)
 {
+    // Another program put another file in this one's place since the last
+    // look: the write goes to the file now there. A stat costs little
+    // beside a write. A connection that could only read is opened again.
+    lookForReplacement(true);
+    if (!executeOnce(sql, params, false)) {
+        close();
+        executeOnce(sql, params, true);
+    }
+}
+
+bool Database::executeOnce(const std::string& sql, const std::vector<Value>& params, bool retried)
+{
     sqlite3* db = handle();
     sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
     if (kind_ == FileKind::Jet && !sqlite3_stmt_readonly(st))
@@ -662,8 +824,15 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
     const std::int64_t changedBefore = sqlite3_total_changes64(db);
     const std::uint64_t toldBefore = rowsTold_;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    }
+    bool rows = false;
+    while ((rc = step(st, rows)) == SQLITE_ROW)
+        rows = true;
+    // Opened while the disk could not be written, the connection can only
+    // read: opened again, it writes once the disk can take it.
+    if (rc != SQLITE_DONE && (rc & 0xff) == SQLITE_READONLY && sqlite3_get_autocommit(db) &&
+        ((sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED && replaced()) ||
+         (!retried && sqlite3_db_readonly(db, "main") == 1)))
+        return false;
     // A table emptied at once (DELETE without WHERE) changes rows without
     // telling of them.
     if (!watchers_.empty() &&
@@ -672,6 +841,7 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
             watcher->rowsUntold();
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");
+    return true;
 }
 
 std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params,
@@ -691,7 +861,7 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
     }
     std::vector<std::vector<Value>> rows;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = step(st, !rows.empty())) == SQLITE_ROW) {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
@@ -719,7 +889,7 @@ Rows Database::queryRows(const std::string& sql, const std::vector<Value>& param
     // Each column is read through its value object, one call less per
     // field: safe, as a connection is used from one thread only.
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = step(st, !rows.cells_.empty())) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             sqlite3_value* v = sqlite3_column_value(st, c);
             switch (sqlite3_value_type(v)) {
@@ -852,7 +1022,7 @@ std::vector<std::int64_t> Database::wholeNumbers(const std::string& sql, const s
     bindAll(db, st, params);
     std::vector<std::int64_t> out;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    while ((rc = step(st, !out.empty())) == SQLITE_ROW)
         out.push_back(sqlite3_column_int64(st, 0));
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");

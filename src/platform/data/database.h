@@ -1,14 +1,25 @@
 // SQLite files standing in for the original database files. One connection
 // per file in the process, shared by every data control and query on it;
-// every write is committed at once. Text compares through the SWEDISH
+// every write is committed at once, unless a Transaction holds the writes
+// made meanwhile together (statements.h). Text compares through the SWEDISH
 // collation (case-insensitive, å ä ö after z), registered on each connection.
 //
 // A second, read-only kind of file opens the same way: a Jet database file
 // of the older versions (`.mdb`), read whole when it opens, its tables in
 // their stored order, so that data controls, recordsets and queries read it
 // like any other (see fileKind and open below).
+//
+// Other programs on the same drive use the same files:
+// - A statement that finds its file held by another program's write waits
+//   for it (BusyWait): the program shows that it waits, and after a few
+//   seconds names the file and lets the user wait on or give up, which
+//   raises RuntimeError(err::Locked).
+// - A file another program replaced (a restore) is noticed within a few
+//   milliseconds of the next use: the connection opens the new file, and
+//   recordsets read their rows again from it (generation()).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +30,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zk::data {
 
@@ -159,13 +171,15 @@ public:
     // next use reopens it.
     void close();
     bool isOpen() const { return db_ != nullptr; }
-    // Counts the openings of the file (opening it if closed). A recordset
-    // that sees it change knows the file may have been replaced and reads
-    // its rows again.
+    // Counts the openings of the file (opening it if closed, and again when
+    // another program replaced it). A recordset that sees it change knows
+    // the file may have been replaced and reads its rows again.
     std::uint64_t generation()
     {
         if (!db_)
             ensureOpen();
+        else
+            lookForReplacement();
         return generation_;
     }
     // A number that grows whenever what the file holds may have changed: a
@@ -195,6 +209,24 @@ private:
     void openJet();
     // Whether the Jet file read is still the file at the path.
     bool jetFileChanged() const;
+    // Steps a statement, waiting for a file another program holds
+    // (BusyWait); rowsBefore tells whether the statement gave rows already,
+    // after which it cannot start again.
+    int step(sqlite3_stmt* st, bool rowsBefore);
+    // False, and nothing done, when the file was replaced under the
+    // connection, or (unless retried) the connection can only read.
+    bool executeOnce(const std::string& sql, const std::vector<Value>& params, bool retried);
+    // Opens the file anew when another program put another file in its
+    // place; looked for at most once a millisecond, never in a transaction.
+    void lookForReplacement(bool now = false);
+    bool replaced();
+    std::uint64_t fileId_[2] = {0, 0};       // device and inode of the file opened
+    std::int64_t lastReplacementLook_ = 0;
+    struct Waiting {
+        std::int64_t roundStart = 0;          // steady clock, ns
+        bool shown = false;
+    } waiting_;
+    static int busyHandler(void* self, int count);
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     FileKind kind_ = FileKind::Sqlite;
@@ -213,6 +245,30 @@ private:
     struct Cache;
     std::unique_ptr<Cache> cache_;
 };
+
+// What the program does while a statement waits for a file another program
+// holds. started() once the wait lasts more than a moment, keepWaiting()
+// after a few seconds and then every few seconds (true: wait on; false:
+// give up), ended() when the statement goes on or gave up.
+class BusyWait {
+public:
+    virtual ~BusyWait() = default;
+    virtual void started(const std::filesystem::path& file) = 0;
+    virtual bool keepWaiting(const std::filesystem::path& file) = 0;
+    virtual void ended() = 0;
+};
+// The wait in force: the one set, or else the program's own, which shows
+// the hourglass in the application in force and asks there whether to wait
+// on for the file it names ("Filen fakt.mdb används av ett annat program"),
+// and without an application waits half a minute before it gives up.
+BusyWait& busyWait();
+void setBusyWait(std::shared_ptr<BusyWait> wait);
+// How long a wait runs before started() and before each keepWaiting().
+struct BusyTimes {
+    std::chrono::milliseconds showAfter{300};
+    std::chrono::milliseconds askAfter{3000};
+};
+void setBusyTimes(BusyTimes times);
 
 // A table or field name quoted for SQL text ("Pris inkl" -> "\"Pris inkl\"").
 std::string sqlIdentifier(const std::string& name);

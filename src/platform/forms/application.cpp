@@ -30,6 +30,8 @@ Application::~Application()
         g_current = previous_;
 }
 
+Application* Application::currentOrNull() { return g_current; }
+
 Application& Application::current()
 {
     if (!g_current)

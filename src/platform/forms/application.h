@@ -54,6 +54,8 @@ public:
 
     // The application in force (there is one at a time).
     static Application& current();
+    // The same, or null when none is.
+    static Application* currentOrNull();
 
     std::string title = "ZKLagerInventering";
 

@@ -40,6 +40,8 @@ std::string errorText(int number)
         return "Databasfilen kan inte öppnas.";
     case err::ReadOnlyDatabase:
         return "Databasfilen kan bara läsas, inte ändras.";
+    case err::Locked:
+        return "Filen används av ett annat program.";
     case err::ObjectNotFound:
         return "Databasfilen saknar en tabell eller ett fält som programmet behöver.";
     case err::UpdateWithoutEdit:
@@ -71,6 +73,7 @@ std::string storageFailureText(int errorNumber)
     case err::DeviceIO:
     case err::DatabaseOpen:
     case err::FileAccess:
+    case err::Locked:
         return errorText(errorNumber);
     default:
         return {};

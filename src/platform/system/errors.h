@@ -29,6 +29,7 @@ inline constexpr int RequiredField = 3315;   // empty required field
 inline constexpr int DuplicateValue = 3022;  // unique index violated
 inline constexpr int DatabaseOpen = 3044;    // database file cannot be opened
 inline constexpr int ReadOnlyDatabase = 3027; // a write into a file that is only read (an older version's)
+inline constexpr int Locked = 3218;          // another program holds the file (its write under way)
 inline constexpr int ObjectNotFound = 3078;  // table or field missing
 inline constexpr int Database = 3000;        // any other engine failure
 inline constexpr int CancelPressed = 32755;  // common dialog cancelled (CancelError)
@@ -65,7 +66,8 @@ std::string errorText(int number);
 std::string userMessage(const std::exception& e);
 // The same text for the failures of the disk and the data files that a user
 // must be told about as they are (a full disk, a folder or file that cannot
-// be written, a file that cannot be read); "" for every other error.
+// be written, a file that cannot be read, a file another program holds); ""
+// for every other error.
 std::string storageFailureText(int errorNumber);
 // Whether the error is a value its file refuses: a text too long, not a
 // number, a number too large, an empty required field, a second of a unique

@@ -1,0 +1,88 @@
+// The invoice editor's saves when the disk or the file fails: the user is
+// told what happened with the words the settings window uses (a full disk,
+// a disk that cannot be written, a file that cannot be read, a file another
+// program holds), never that too many characters were used; what was typed
+// stays in the editor and is saved once the file can take it.
+#include "editor_fixture.h"
+
+#include "messages/message_windows.h"
+#include "support/storage_faults.h"
+
+namespace zk::test {
+namespace {
+
+using invoicing::Form5;
+using messages::FormMsgF5;
+using messages::FormMsgF54;
+
+TEST_F(EditorTest, AFailedSaveSaysWhatFailedAndKeepsWhatWasTyped)
+{
+    auto disk = SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << SmallDisk::whyNot();
+    ShortBusyWait shortWait;
+    Form5& e = openEditor();
+    const std::string number = e.Text8.text();
+    int round = 0;
+    for (const StorageFault& fault : storageFaults(*disk, drive.root() / "Tavrino" / "fakt.mdb")) {
+        SCOPED_TRACE(fault.what);
+        const std::string reference = "Referens " + std::to_string(++round);
+        user.focus(e.Text15);
+        user.select(e.Text15, 0, 100);
+        user.type(e.Text15, reference);
+        fault.fail();
+        user.click(e.Command11);   // "<-" saves first
+
+        EXPECT_FALSE(messages::isShown<FormMsgF5>(app)) << "nothing was too long";
+        ASSERT_TRUE(messages::isShown<FormMsgF54>(app));
+        EXPECT_EQ(app.form<FormMsgF54>().caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(app.form<FormMsgF54>().Label7.caption(), fault.told);
+        EXPECT_EQ(e.Text8.text(), number) << "the editor stays on the document";
+        EXPECT_EQ(e.Text15.text(), reference) << "what was typed is kept";
+
+        fault.mend();
+        app.dispatch([&] { app.unload<FormMsgF54>(); });
+        user.click(e.Command11);
+        EXPECT_FALSE(messages::isShown<FormMsgF54>(app)) << "saved once the file can take it";
+        EXPECT_EQ(stored(std::stoi(number), "Kontakt"), reference);
+        user.click(e.Command10);   // back to the document
+        ASSERT_EQ(e.Text8.text(), number);
+    }
+}
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Another program restored fakt.mdb while the editor stood on a document:
+// the editor's save goes into the file now there, as any later save, and
+// the editor shows what that file holds.
+TEST_F(EditorTest, AFileAnotherProgramReplacedIsSavedIntoAndReadAgain)
+{
+    Form5& e = openEditor();
+    const std::string number = e.Text8.text();
+    const auto file = drive.root() / "Tavrino" / "fakt.mdb";
+    const auto copy = drive.root() / "Tavrino" / "kopia.mdb";
+    std::filesystem::copy_file(file, copy);
+    {
+        OtherProgram other(copy);
+        other.run("UPDATE fakt SET Navn = 'Från backupen' WHERE Fakturanr = " + number);
+        other.run("UPDATE fakt SET Navn = 'Äldre kund' WHERE Fakturanr <> " + number);
+    }
+    std::filesystem::rename(copy, file);   // the other program's restore
+
+    user.focus(e.Text15);
+    user.select(e.Text15, 0, 100);
+    user.type(e.Text15, "Efter återställningen");
+    user.click(e.Command11);
+    EXPECT_FALSE(messages::isShown<FormMsgF5>(app));
+    EXPECT_FALSE(messages::isShown<FormMsgF54>(app));
+    EXPECT_EQ(e.Text1.text(), "Äldre kund") << "the document before, as the restored file holds it";
+    EXPECT_EQ(OtherProgram(file).text("SELECT Kontakt FROM fakt WHERE Fakturanr = " + number),
+              "Efter återställningen");
+}
+
+} // namespace
+} // namespace zk::test
