@@ -9,6 +9,7 @@
 #include "platform/system/errors.h"
 #include "platform/system/paths.h"
 #include "platform/system/text.h"
+#include "platform/system/work_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +19,6 @@
 #include <future>
 #include <iterator>
 #include <map>
-#include <random>
 #include <set>
 #include <unistd.h>
 #include <vector>
@@ -36,16 +36,11 @@ std::string folderName(int folder) { return "Backup " + std::to_string(folder); 
     throw RuntimeError(number, detail, message);
 }
 
-// A name in the folder that nothing else has: ".<name>.<tag>-<random>".
+// A name in the folder that nothing else has: ".<name>.<tag>-<program>-<n>",
+// removed by a later start when this run is cut off.
 fs::path freshName(const fs::path& folder, const std::string& name, const std::string& tag)
 {
-    std::random_device random;
-    for (;;) {
-        fs::path p = folder / ("." + name + "." + tag + "-" + std::to_string(random()));
-        std::error_code ec;
-        if (!fs::exists(p, ec))
-            return p;
-    }
+    return sys::workPath(folder, name, tag);
 }
 
 std::string lower(const std::string& s) { return text::lower(s); }

@@ -1,5 +1,6 @@
 #include "gui/program.h"
 
+#include "app/start_up.h"
 #include "app/terms_window.h"
 #include "common/look.h"
 #include "gui/control_view.h"
@@ -83,6 +84,7 @@ Program::Program(const std::filesystem::path& driveC)
     // it is built, as far as that window shows it.
     preloadPicture(common::backgroundPictureFile().string());
     sys::DriveC::setRoot(driveC);
+    interrupted_ = app::finishInterruptedWork();
     install_ = data::install(driveC);
 
     app_ = std::make_unique<forms::Application>();
@@ -103,6 +105,8 @@ Program::~Program()
 
 bool Program::start()
 {
+    for (const std::string& text : interrupted_)
+        app_->msgBox(text, forms::mb::Information);
     if (!install_.problems.empty()) {
         std::string text;
         for (const std::string& problem : install_.problems)

@@ -1,7 +1,8 @@
 // Start-up of the program, shared by main() and the front end's tests.
 //
 // A Program needs a running QApplication. It maps drive C onto the chosen
-// folder, brings the delivered installation there up to date (data/install.h)
+// folder, finishes what a run of the program that was cut off left there
+// (app/start_up.h), brings the delivered installation up to date (data/install.h)
 // and builds the forms Application with the Qt front end, the Qt
 // dialogs and the desktop shell. start() loads the first window; the
 // program then runs until the model says no window is loaded.
@@ -16,6 +17,8 @@ class QTranslator;
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zk::forms {
 class Application;
@@ -43,7 +46,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Tells the user, in Swedish, what the installation could not do; then
+    // Tells the user, in Swedish, what was finished of runs that were cut
+    // off and what the installation could not do; then
     // loads the first window unless the drive is not complete. False when
     // no window is loaded afterwards: the program has ended already.
     bool start();
@@ -55,6 +59,7 @@ public:
     FrontEnd& frontEnd() { return *frontEnd_; }
 
 private:
+    std::vector<std::string> interrupted_;   // what a start finished of runs cut off
     data::InstallReport install_;
     std::unique_ptr<forms::Application> app_;
     std::unique_ptr<FrontEnd> frontEnd_;

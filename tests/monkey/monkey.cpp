@@ -16,6 +16,7 @@
 #include "platform/system/runtime.h"
 #include "platform/system/shell.h"
 #include "platform/system/text.h"
+#include "platform/system/work_files.h"
 #include "support/pictures.h"
 #include "support/temp_drive.h"
 
@@ -639,7 +640,7 @@ std::optional<Failure> Session::checkFiles(std::size_t after)
          ++it) {
         const std::string name = it->path().filename().string();
         const std::string relative = it->path().lexically_relative(drive_.root()).string();
-        if (name[0] == '.')
+        if (name[0] == '.' && !sys::isClaimOfRunningProgram(it->path()))
             return Failure{"a half-made file or folder is left", relative, after};
         if (!it->is_regular_file() || text::lower(it->path().extension().string()) != ".mdb")
             continue;

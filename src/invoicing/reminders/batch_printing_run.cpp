@@ -20,6 +20,13 @@
 // nothing in the run changes the paid flag, so it visits each document once
 // and its cost grows with the number of documents. All documents of the run
 // go into one printer job: printed to PDF, a run is one file.
+//
+// Each document is written as its pages were printed, but inside one
+// transaction that is stored with the completion of the job
+// (printing::PrintJob::finish): a run cut off, or whose output cannot be
+// completed, stores nothing and leaves no PDF under its name; a completed
+// run stores all it printed, in one durable step. A later run then finds
+// the documents as they were and prints them once more, with one fee.
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/print/layout_choice.h"
 #include "invoicing/reminders/batch_printing_window.h"
@@ -27,9 +34,13 @@
 #include "invoicing/reminders/reminder_lines.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
+#include "platform/data/database.h"
+#include "platform/data/statements.h"
 #include "platform/data/recordset.h"
 #include "platform/printing/printer.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
@@ -43,8 +54,14 @@ constexpr const char* kDateCaption = "Datum är inte lagt in på rätt sätt";
 
 // A document of the walk that was left as it was, and why.
 struct Skipped {
+    enum Kind {
+        NotPrinted,
+        PartlyPrinted,      // some copies reached the output before one failed
+        PrintedNotStored,   // its record refused what the run wrote
+    };
     std::string number;
-    const char* why;
+    std::string why;
+    Kind kind = NotPrinted;
 };
 
 // The hourglass while the run works.
@@ -59,20 +76,41 @@ private:
     forms::Application& app_;
 };
 
+// "exemplar 1 av 2 skrevs ut, exemplar 2 kunde inte skrivas ut"
+std::string partlyPrinted(int printed, int copies)
+{
+    const std::string done = printed == 1 ? "1" : "1–" + std::to_string(printed);
+    return "exemplar " + done + " av " + std::to_string(copies) + " skrevs ut, exemplar " +
+           std::to_string(printed + 1) + " kunde inte skrivas ut";
+}
+
 // What the user is told at the end of a run that left documents out.
 std::string skippedReport(int printed, const std::vector<Skipped>& skipped, const std::string& jobFailure)
 {
     constexpr std::size_t kListed = 20;
-    std::string text = std::to_string(printed) + (printed == 1 ? " dokument" : " dokument") + " skrevs ut.";
-    if (!skipped.empty()) {
-        text += "\n\nDessa dokument skrevs inte ut och är oförändrade:";
-        for (std::size_t i = 0; i < skipped.size() && i < kListed; ++i)
-            text += "\n" + skipped[i].number + ": " + skipped[i].why;
-        if (skipped.size() > kListed)
-            text += "\n... och " + std::to_string(skipped.size() - kListed) + " till.";
-    }
+    std::string text = std::to_string(printed) + " dokument skrevs ut.";
+    auto list = [&](const char* heading, Skipped::Kind kind) {
+        std::size_t listed = 0, all = 0;
+        std::string rows;
+        for (const Skipped& s : skipped) {
+            if (s.kind != kind)
+                continue;
+            ++all;
+            if (listed++ < kListed)
+                rows += "\n" + s.number + ": " + s.why;
+        }
+        if (all == 0)
+            return;
+        text += std::string("\n\n") + heading + rows;
+        if (all > kListed)
+            text += "\n... och " + std::to_string(all - kListed) + " till.";
+    };
+    list("Dessa dokument skrevs inte ut och är oförändrade:", Skipped::NotPrinted);
+    list("Av dessa dokument skrevs bara en del av exemplaren ut. De är oförändrade:", Skipped::PartlyPrinted);
+    list("Dessa dokument skrevs ut, men det nya kunde inte sparas. De är oförändrade:", Skipped::PrintedNotStored);
     if (!jobFailure.empty())
-        text += "\n\nUtskriften kunde inte slutföras: " + jobFailure;
+        text += "\n\nUtskriften kunde inte slutföras: " + jobFailure +
+                "\n\nIngenting av utskriften har sparats: dokumenten är som de var före utskriften.";
     return text;
 }
 
@@ -172,87 +210,130 @@ void Form40::Command1_Click()
     int count = 0;
     std::vector<Skipped> skipped;
     std::string jobFailure;
+    std::string stoppedBy;   // the storage failure that stopped the run
+    // What the run writes is stored with the completion of its job.
+    std::optional<data::Transaction> records;
+    try {
+        records.emplace(rs.database());
+    } catch (const std::exception& e) {
+        // The file the run stores into is held by another program, and the
+        // user gave up waiting: nothing was printed.
+        app().msgBox("Utskriften kunde inte startas.\n\n" + userMessage(e));
+        return;
+    }
     {
         printing::PrintJob job;
-        for (; !rs.noMatch(); rs.findNext(unpaid)) {
-            if (editor.Text17.text() != wanted)
-                continue;
-            const std::string number = editor.Text8.text();
-            if (byDueDate) {
-                if (!rt::isDate(editor.Text7.text())) {
-                    skipped.push_back({number, "förfallodagen kan inte läsas"});
-                    continue;
-                }
-                if (rt::fix(rt::cdate(editor.Text7.text())) > lastDueDate)
-                    continue;
-            } else if (byNumber) {
-                if (!rt::isNumeric(number)) {
-                    skipped.push_back({number, "numret kan inte läsas"});
-                    continue;
-                }
-                if (rt::clng(number) > lastNumber)
-                    continue;
-            }
-            bool printed = false;
-            try {
-                rs.edit();
-                if (kind == "1") {
-                    editor.Text6.setText(Text14.text());
-                    editor.Text7.setText(Text1.text());
-                } else {
-                    forberedPurring(editor);
-                }
-                editor.regne();
-                editor.regne2();
-                printed = utskrift();
-                if (!printed) {
-                    rs.cancelUpdate();
-                    skipped.push_back({number, "kunde inte skrivas ut"});
-                    continue;
-                }
-                editor.NollAut();
-                rs.update();
-                ++count;
-            } catch (const std::exception&) {
-                if (rs.editMode() != data::EditMode::None)
-                    rs.cancelUpdate();
-                skipped.push_back({number, printed ? "utskrivet, men kunde inte sparas" : "kunde inte skrivas ut"});
-            }
-        }
         try {
-            job.finish();
-        } catch (const RuntimeError& e) {
-            jobFailure = e.message();
+            for (; !rs.noMatch(); rs.findNext(unpaid)) {
+                if (editor.Text17.text() != wanted)
+                    continue;
+                const std::string number = editor.Text8.text();
+                if (byDueDate) {
+                    if (!rt::isDate(editor.Text7.text())) {
+                        skipped.push_back({number, "förfallodagen kan inte läsas"});
+                        continue;
+                    }
+                    if (rt::fix(rt::cdate(editor.Text7.text())) > lastDueDate)
+                        continue;
+                } else if (byNumber) {
+                    if (!rt::isNumeric(number)) {
+                        skipped.push_back({number, "numret kan inte läsas"});
+                        continue;
+                    }
+                    if (rt::clng(number) > lastNumber)
+                        continue;
+                }
+                int copiesPrinted = 0;
+                try {
+                    rs.edit();
+                    if (kind == "1") {
+                        editor.Text6.setText(Text14.text());
+                        editor.Text7.setText(Text1.text());
+                    } else {
+                        forberedPurring(editor);
+                    }
+                    editor.regne();
+                    editor.regne2();
+                    copiesPrinted = utskrift();
+                    if (copiesPrinted < copies) {
+                        rs.cancelUpdate();
+                        if (copiesPrinted == 0)
+                            skipped.push_back({number, "kunde inte skrivas ut"});
+                        else
+                            skipped.push_back({number, partlyPrinted(copiesPrinted, copies), Skipped::PartlyPrinted});
+                        continue;
+                    }
+                    editor.NollAut();
+                    rs.update();
+                    ++count;
+                    sys::killPoint("massutskrift-dokument");
+                } catch (const std::exception& e) {
+                    if (rs.editMode() != data::EditMode::None)
+                        rs.cancelUpdate();
+                    // The file cannot take what the run writes (a full disk, a
+                    // file another program holds): the run stops, and nothing
+                    // it printed may stand as printed.
+                    const std::string storage = messages::storageFailureText(e);
+                    if (!storage.empty() || !records->active()) {
+                        stoppedBy = storage.empty() ? errorText(err::Database) : storage;
+                        break;
+                    }
+                    if (copiesPrinted == copies)
+                        skipped.push_back({number, "utskrivet, men kunde inte sparas", Skipped::PrintedNotStored});
+                    else
+                        skipped.push_back({number, "kunde inte skrivas ut"});
+                }
+            }
+        } catch (const std::exception& e) {
+            // The walk itself failed (the file could not be read on).
+            const std::string storage = messages::storageFailureText(e);
+            stoppedBy = storage.empty() ? userMessage(e) : storage;
+        }
+        if (!stoppedBy.empty()) {
+            job.discard();
+            jobFailure = "Ändringarna kunde inte sparas i " + rs.database().path().filename().string() + ". " +
+                         stoppedBy;
+        } else {
+            try {
+                job.finish(*records);
+            } catch (const std::exception& e) {
+                const std::string storage = messages::storageFailureText(e);
+                jobFailure = userMessage(e);
+                if (!storage.empty() && jobFailure.find(storage) == std::string::npos)
+                    jobFailure += " " + storage;
+            }
         }
     }
+    records.reset();
+    if (!jobFailure.empty())
+        count = 0;
     Text5.setText(rt::format(static_cast<double>(count), "######0"));
     if (!skipped.empty() || !jobFailure.empty())
         app().msgBox(skippedReport(count, skipped, jobFailure));
 }
 
-bool Form40::utskrift()
+int Form40::utskrift()
 {
     Form5& editor = app().form<Form5>();
     const char* kind = Option1.value() ? "1" : Option2.value() ? "2" : Option3.value() ? "3" : nullptr;
     const char* printedStatus = Option1.value() ? status::Invoice : Option2.value() ? status::Reminder
                                                                                      : status::CollectionNotice;
     if (!kind)
-        return false;
+        return 0;
     int copies = 0;
     try {
         copies = rt::clng(Text2.text());
     } catch (const std::exception&) {
-        return false;
+        return 0;
     }
-    if (copies < 1)
-        return false;
     for (int copy = 0; copy < copies; ++copy) {
         editor.Label30.setCaption(kind);
         if (editor.faktdeskjet() != PrintOutcome::Printed)
-            return false;
+            return copy;
     }
-    editor.Text17.setText(printedStatus);
-    return true;
+    if (copies >= 1)
+        editor.Text17.setText(printedStatus);
+    return copies;
 }
 
 // The reminder date and due date, and the fee line in the first free slot.

@@ -14,9 +14,11 @@
 // once and walks the unpaid documents with the editor Form5 as its cursor:
 // each selected document gets its dates (and fee line), is printed on the
 // chosen printer through Form5::faktdeskjet and, once every copy printed,
-// gets its status and is stored. The documents of one run go into one
-// printer job, so a run printed to PDF is one file. A document the run
-// cannot print or read is left as it was and named at the end.
+// gets its status and is written. The documents of one run go into one
+// printer job, so a run printed to PDF is one file, and what the run wrote
+// is stored with the job's completion, or not at all. A document the run
+// cannot print or read is left as it was and named at the end, with the
+// copies that did print.
 //
 // The window is opened by the main menu's "Mängd Fakturering" over the
 // hidden editor; "Tillbaka" closes it and the editor.
@@ -91,8 +93,9 @@ public:
     void regne4() { dates_.regne4(); }
     // Prints the editor's open document as many times as Text2 says, as the
     // chosen kind, and writes its status only when every copy printed.
-    // Returns whether it did.
-    bool utskrift();
+    // Returns how many copies printed before one failed (all of them when
+    // none failed).
+    int utskrift();
 
     static constexpr common::HelpPlace kHelpPlace{270, 4500, 4800, 1100};
     static constexpr const char* kOpeningHelp =

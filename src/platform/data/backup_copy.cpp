@@ -12,13 +12,13 @@
 
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
+#include "platform/system/work_files.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,9 +165,8 @@ int copyBytes(int in, int out)
 // Creates an empty file of a name no other file has, beside the target.
 fs::path createTemporary(const fs::path& to)
 {
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = folderOf(to) / ("." + to.filename().string() + ".tmp" + std::to_string(random()));
+        fs::path temp = sys::workPath(folderOf(to), to.filename().string(), "tmp");
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);

@@ -1140,6 +1140,51 @@ void closeAll()
 
 namespace {
 
+void settleJournal(const fs::path& file, const fs::path& journal)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    // Reading undoes a journal that must be undone; holding the write lock
+    // then shows that no program writes now, so what is left is stale.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        std::error_code ec;
+        fs::remove(journal, ec);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+}
+
+} // namespace
+
+void settleJournals(const fs::path& root)
+{
+    std::vector<fs::path> folders{root};
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        std::error_code ec;
+        const bool deeper = std::distance(root.begin(), root.end()) + 2 > std::distance(folders[i].begin(),
+                                                                                          folders[i].end());
+        for (fs::directory_iterator it(folders[i], ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code kind;
+            if (deeper && name[0] != '.' && it->is_directory(kind)) {
+                folders.push_back(it->path());
+                continue;
+            }
+            if (name[0] == '.' || name.size() <= 8 || !name.ends_with("-journal"))
+                continue;
+            const fs::path file = it->path().parent_path() / name.substr(0, name.size() - 8);
+            if (fs::is_regular_file(file, kind))
+                settleJournal(file, it->path());
+        }
+    }
+}
+
+namespace {
+
 // Text fields must keep their text as typed ("007" stays "007"), which needs
 // SQLite's text affinity, and compare through the SWEDISH collation.
 void checkTextColumns(sqlite3* db, const fs::path& file)

@@ -285,6 +285,13 @@ std::shared_ptr<Database> openWindowsPath(const std::string& windowsPath);
 void closeFile(const std::filesystem::path& file);
 void closeAll();
 
+// The journals SQLite left beside the database files of the drive's folders
+// (root and two levels below) when a program was cut off in a write: one
+// whose changes must be undone is undone, as SQLite does when the file is
+// read; one that is stale (its changes never reached the file) is removed.
+// The journal of a write under way in another program stays.
+void settleJournals(const std::filesystem::path& root);
+
 // Runs a schema script (CREATE TABLE ... with the delivered INSERTs) into a
 // new database file.
 //

@@ -8,6 +8,8 @@
 #include "platform/data/database.h"
 #include "platform/system/errors.h"
 #include "platform/system/paths.h"
+#include "platform/system/kill_points.h"
+#include "platform/system/work_files.h"
 
 #include <sqlite3.h>
 
@@ -21,7 +23,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <set>
 
 #include <fcntl.h>
@@ -333,8 +334,7 @@ bool makeFolder(Outcome& out, const fs::path& folder)
 
 fs::path tempPath(const fs::path& folder, const std::string& name)
 {
-    std::random_device rd;
-    return folder / ("." + name + ".install-" + std::to_string(rd()) + std::to_string(rd()));
+    return sys::workPath(folder, name, "install");
 }
 
 struct Header {
@@ -446,6 +446,7 @@ bool createFile(const fs::path& file, const Script& script)
 {
     fs::path temp = tempPath(file.parent_path(), file.filename().string());
     builtFiles().make(temp, script);
+    sys::killPoint("installation-fil");
     int rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE);
     if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without no-replace renames: a hard link fails
@@ -536,6 +537,7 @@ void update(const fs::path& file, const Script& script)
                 c.run(index[1]);
         }
         c.run("PRAGMA main.user_version = " + std::to_string(script.stamp));
+        sys::killPoint("installation-uppdatering");
         c.run("COMMIT");
     } catch (...) {
         try {
@@ -602,7 +604,9 @@ void buildDelivered(const fs::path& scripts, const fs::path& folder)
     for (const Script& script : readScripts(scripts)) {
         const fs::path file = folder / script.relative;
         fs::create_directories(file.parent_path());
-        const fs::path temp = tempPath(file.parent_path(), file.filename().string());
+        // Built at build time, for no drive: the name is the build's own.
+        const fs::path temp = file.parent_path() / ("." + file.filename().string() + ".bygge");
+        fs::remove(temp);
         createFromScript(temp, buildText(script), script.dataDir);
         fs::rename(temp, file);
     }

@@ -397,6 +397,8 @@ Transaction::~Transaction()
         rollback();
 }
 
+bool Transaction::active() const { return open_ && !sqlite3_get_autocommit(db_.handle()); }
+
 void Transaction::commit()
 {
     if (!open_)

@@ -69,6 +69,10 @@ public:
     // Raises when the file cannot take it (the transaction is then undone).
     void commit();
     bool open() const { return open_; }
+    // False once a failure of the file (a full disk) has undone what was
+    // written in it already: nothing more can be stored with that.
+    bool active() const;
+    Database& database() { return db_; }
 
 private:
     void rollback() noexcept;

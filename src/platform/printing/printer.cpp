@@ -1,8 +1,14 @@
 #include "platform/printing/printer.h"
 
+#include "platform/data/backup_copy.h"
+#include "platform/data/database.h"
+#include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/printing/qt_output.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
+#include "platform/system/text.h"
+#include "platform/system/work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,9 +233,21 @@ void Printer::endJob()
 {
     if (!job_)
         return;
+    completeJob();
+    publishJob();
+}
+
+void Printer::completeJob()
+{
+    if (!job_)
+        return;
     job_ = false;
     sink_->endJob();
 }
+
+void Printer::publishJob() { sink_->publishJob(); }
+
+void Printer::discardJob() { sink_->discardJob(); }
 
 PrintJob::PrintJob() : PrintJob(printer()) {}
 
@@ -250,6 +268,113 @@ void PrintJob::finish()
 {
     open_ = false;
     printer_.endJob();
+}
+
+void PrintJob::discard()
+{
+    open_ = false;
+    try {
+        printer_.completeJob();
+    } catch (const std::exception&) {
+        // Nothing of it is kept either way.
+    }
+    printer_.discardJob();
+}
+
+namespace {
+
+// The mark of a completed job whose records are stored: a row in the file
+// the records are in, written in their transaction. A start that finds the
+// PDF still under its working name gives it its name when the mark is there.
+constexpr const char* kJobTable = "zk_utskriftsjobb";
+
+void markJob(data::Database& db, const PrintSink::CompletedPdf& pdf)
+{
+    db.execute(std::string("CREATE TABLE IF NOT EXISTS ") + kJobTable + " (Arbetsfil TEXT, Fil TEXT)");
+    db.execute(std::string("INSERT INTO ") + kJobTable + " (Arbetsfil, Fil) VALUES (?, ?)", {pdf.working, pdf.file});
+}
+
+// Removes the mark, and the table with the last one.
+void unmarkJob(data::Database& db, const std::string& working)
+{
+    data::Transaction tx(db);
+    db.execute(std::string("DELETE FROM ") + kJobTable + " WHERE Arbetsfil = ?", {working});
+    if (db.query(std::string("SELECT 1 FROM ") + kJobTable + " LIMIT 1").empty())
+        db.execute(std::string("DROP TABLE ") + kJobTable);
+    tx.commit();
+}
+
+} // namespace
+
+void PrintJob::finish(data::Transaction& records)
+{
+    open_ = false;
+    printer_.completeJob();
+    const std::optional<PrintSink::CompletedPdf> pdf = printer_.sink().completedPdf();
+    try {
+        if (pdf) {
+            sys::noteWork(pdf->working, "jobb\t" + pdf->file + "\t" + records.database().path().string());
+            markJob(records.database(), *pdf);
+        }
+        sys::killPoint("utskrift-sparas");
+        records.commit();
+    } catch (...) {
+        printer_.discardJob();
+        throw;
+    }
+    sys::killPoint("utskrift-sparad");
+    printer_.publishJob();
+    if (pdf) {
+        try {
+            unmarkJob(records.database(), pdf->working);
+        } catch (const std::exception&) {
+            // A mark left behind is removed by the next start.
+        }
+    }
+}
+
+std::vector<std::string> finishInterruptedJobs()
+{
+    std::vector<std::string> told;
+    for (const sys::WorkEntry& entry : sys::workOfEndedPrograms()) {
+        const std::vector<std::string> note = text::split(entry.note, "\t");
+        if (note.size() < 2 || (note[0] != "utskrift" && note[0] != "jobb"))
+            continue;
+        const std::string& file = note[1];
+        const std::string name = std::filesystem::path(file).filename().string();
+        std::error_code ec;
+        const bool whole = std::filesystem::exists(entry.path, ec);
+        if (note[0] == "jobb" && note.size() == 3) {
+            // The records were stored when the mark is there: the file
+            // takes its name, unless it has it already.
+            bool stored = false;
+            try {
+                auto db = data::open(note[2]);
+                stored = db->hasTable(kJobTable) &&
+                         !db->query(std::string("SELECT 1 FROM ") + kJobTable + " WHERE Arbetsfil = ?",
+                                    {entry.path.string()})
+                              .empty();
+                if (stored && whole) {
+                    std::filesystem::rename(entry.path, file, ec);
+                    if (!ec)
+                        data::syncFolder(std::filesystem::path(file).parent_path());
+                    told.push_back(ec ? "Utskriften till " + name + " avbröts när den var klar, men filen kunde "
+                                            "inte få sitt namn. Det som skrevs ut är sparat."
+                                      : "Utskriften till " + name + " avbröts när den var klar. Filen har nu fått "
+                                            "sitt namn, och det som skrevs ut är sparat.");
+                }
+                if (stored)
+                    unmarkJob(*db, entry.path.string());
+            } catch (const std::exception&) {
+            }
+            if (stored)
+                continue;
+        }
+        if (whole)
+            told.push_back("Utskriften till " + name + " avbröts innan den var klar. Ingenting av den sparades; "
+                           "skriv ut den på nytt.");
+    }
+    return told;
 }
 
 DocumentGuard::DocumentGuard() : DocumentGuard(printer()) {}

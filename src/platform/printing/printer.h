@@ -64,6 +64,17 @@
 // discards it instead (killDoc) and lets the failure go on to the caller,
 // so nothing half-printed reaches the printer or a later document.
 //
+// Complete output. A print is complete only when its output is whole: a
+// PDF file written to the end and on the disk, a system printer's job
+// accepted. Until then a PDF file is written under a working name beside
+// its place and takes its name only when whole, so a file that could not
+// be written whole (a full disk) never stands under its name, and the
+// failure names the file and the cause. What a batch stores of its
+// documents (statuses, dates, fees) is stored with the completion of its
+// job, in one step (PrintJob::finish with a data::Transaction): cut off
+// before, nothing of it is stored and no PDF stands under its name; cut off
+// after, a start of the program gives the file its name.
+//
 // Errors: a cancelled printer dialog raises RuntimeError(err::CancelPressed);
 // a font size that is not above 0 raises RuntimeError(err::InvalidCall);
 // failures of the sink (a PDF file that cannot be written, an unknown
@@ -88,6 +99,7 @@
 #include <vector>
 
 namespace zk::forms { class Application; }
+namespace zk::data { class Transaction; }
 
 namespace zk::printing {
 
@@ -148,9 +160,20 @@ public:
     // which the printer dialog shows; "" when the sink writes no files.
     virtual std::string proposedPdfFile() const { return {}; }
     // The documents delivered between beginJob and endJob go into one
-    // output. endJob finishes it and raises when it cannot.
+    // output. endJob completes it (written whole and on the disk, or
+    // accepted by the printer) and raises when it cannot, keeping nothing
+    // of it then. A completed PDF waits under its working name
+    // (completedPdf) until publishJob gives it its name or discardJob
+    // removes it.
     virtual void beginJob() {}
     virtual void endJob() {}
+    struct CompletedPdf {
+        std::string working;   // where the whole file waits
+        std::string file;      // the name it takes
+    };
+    virtual std::optional<CompletedPdf> completedPdf() const { return std::nullopt; }
+    virtual void publishJob() {}
+    virtual void discardJob() {}
 };
 
 // Keeps the ended documents, for tests, and counts the jobs.
@@ -261,9 +284,14 @@ public:
 
     // A job around the documents that follow (see Jobs above). Opening a
     // job inside a job raises RuntimeError(err::InvalidCall); endJob
-    // outside one does nothing. endJob raises what the sink raises.
+    // outside one does nothing. endJob completes the output and gives it
+    // its name; completeJob only completes it, for publishJob or
+    // discardJob to follow. Both raise what the sink raises.
     void beginJob();
     void endJob();
+    void completeJob();
+    void publishJob();
+    void discardJob();
     bool inJob() const { return job_; }
 
 private:
@@ -308,7 +336,16 @@ private:
 // A job on the program's printer for as long as it lives:
 //   printing::PrintJob job;
 //   for (...) { ...one document per endDoc()... }
-//   job.finish();            // raises when the output cannot be finished
+//   job.finish();            // raises when the output cannot be completed
+// A batch whose documents are stored as they print stores them with the
+// job's completion, so that nothing is stored of a job that did not
+// complete, and a completed job is never left with nothing stored:
+//   data::Transaction tx(db);
+//   printing::PrintJob job;
+//   for (...) { ...one document per endDoc(), its record written... }
+//   job.finish(tx);          // the output completed, tx committed with it,
+//                            // then the PDF named; raises and commits
+//                            // nothing when the output or the commit fails
 // Left without finish() (an error on the way), it ends the job and keeps
 // what was printed so far, whatever the sink then says.
 class PrintJob {
@@ -319,11 +356,21 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
     void finish();
+    void finish(data::Transaction& records);
+    // Ends the job and keeps nothing of it: for a batch whose records
+    // cannot be stored.
+    void discard();
 
 private:
     Printer& printer_;
     bool open_ = true;
 };
+
+// Finishes the batches that a program cut off between storing a job's
+// records and naming its PDF (the file takes its name), and tells of the
+// prints that were cut off before they completed: one Swedish text each,
+// for the user. Runs at start, before the leftovers are removed.
+std::vector<std::string> finishInterruptedJobs();
 
 // Discards the printer's open document when the scope is left by an
 // exception, so a failing layout prints nothing; the exception goes on.

@@ -1,8 +1,11 @@
 #include "platform/printing/qt_output.h"
 
+#include "platform/data/backup_copy.h"
 #include "platform/printing/font_metrics.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/text.h"
+#include "platform/system/work_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,7 +19,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zk::printing {
 
@@ -188,7 +196,8 @@ void paintDocument(QPagedPaintDevice& device, const Document& document,
         throw cannotPaint;
     int pages = 0;
     paintPages(device, painter, document, pages);
-    painter.end();
+    if (!painter.end())
+        throw cannotPaint;
 }
 
 // What the user is told of a file that cannot be written: its name.
@@ -213,6 +222,15 @@ RuntimeError cannotWrite(const fs::path& file)
     return RuntimeError(err::FileAccess, "Filen kan inte skrivas: " + file.string(), cannotWriteMessage(file));
 }
 
+// The same with the system's reason, which the user is told too ("Disken
+// är full.").
+RuntimeError cannotWrite(const fs::path& file, int errnoValue)
+{
+    const int number = errorOfErrno(errnoValue);
+    return RuntimeError(number, "Filen kan inte skrivas: " + file.string() + " (" + std::strerror(errnoValue) + ")",
+                        cannotWriteMessage(file) + " " + errorText(number));
+}
+
 // A PDF writer in the program's resolution and name.
 void setUpPdfWriter(QPdfWriter& writer)
 {
@@ -220,12 +238,137 @@ void setUpPdfWriter(QPdfWriter& writer)
     writer.setCreator("ZKLagerInventering");
 }
 
-void requireWritten(const fs::path& file)
-{
-    std::error_code ec;
-    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0)
-        throw cannotWrite(file);
-}
+// A file written through the system's calls, which keeps the reason of the
+// first write that failed: the PDF writer does not tell of one.
+class CheckedFile : public QIODevice {
+public:
+    explicit CheckedFile(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    ~CheckedFile() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool isSequential() const override { return false; }
+    bool seek(qint64 pos) override
+    {
+        if (::lseek(fd_, static_cast<off_t>(pos), SEEK_SET) < 0) {
+            failed(errno);
+            return false;
+        }
+        return QIODevice::seek(pos);
+    }
+    // Waits until the file is on the disk and closes it: the reason of the
+    // first failure, 0 when the whole file is there.
+    int finish()
+    {
+        if (error_ == 0 && ::fsync(fd_) != 0)
+            error_ = errno;
+        if (::close(fd_) != 0 && error_ == 0)
+            error_ = errno;
+        fd_ = -1;
+        QIODevice::close();
+        return error_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(fd_, data + done, static_cast<std::size_t>(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                failed(n < 0 ? errno : ENOSPC);
+                return -1;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    void failed(int e)
+    {
+        if (error_ == 0)
+            error_ = e;
+    }
+    int fd_;
+    int error_ = 0;
+};
+
+} // namespace
+
+// A PDF file written under a working name beside its place (a work file of
+// the program), on the disk before it takes its name: a file that could not
+// be written whole never stands under its name, and one cut off is removed
+// by the next start.
+class PdfOutput {
+public:
+    PdfOutput(fs::path file, const std::string& note) : file_(std::move(file))
+    {
+        requireFolder(file_);
+        std::error_code ec;
+        if (fs::is_directory(file_, ec))
+            throw cannotWrite(file_);
+        working_ = sys::workPath(file_.parent_path(), file_.filename().string(), "utskrift", note);
+        const int fd = ::open(working_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw cannotWrite(file_, errno);
+        device_ = std::make_unique<CheckedFile>(fd);
+        writer_ = std::make_unique<QPdfWriter>(device_.get());
+        setUpPdfWriter(*writer_);
+    }
+    ~PdfOutput()
+    {
+        writer_.reset();
+        device_.reset();
+        if (!published_)
+            ::unlink(working_.c_str());
+    }
+    PdfOutput(const PdfOutput&) = delete;
+    PdfOutput& operator=(const PdfOutput&) = delete;
+
+    QPdfWriter& writer() { return *writer_; }
+    const fs::path& file() const { return file_; }
+    const fs::path& working() const { return working_; }
+
+    // After the painter ended (painterEnded: whether it says all went well):
+    // the whole file on the disk under its working name, or the failure
+    // that names the file and its cause.
+    void complete(bool painterEnded)
+    {
+        writer_.reset();
+        int e = device_->finish();
+        if (e == 0 && !painterEnded)
+            e = EIO;
+        std::error_code ec;
+        if (e == 0 && fs::file_size(working_, ec) == 0)
+            e = EIO;
+        if (e != 0)
+            throw cannotWrite(file_, e);
+    }
+    // The completed file takes its name, in place of a file of that name.
+    void publish()
+    {
+        if (::rename(working_.c_str(), file_.c_str()) != 0)
+            throw cannotWrite(file_, errno);
+        published_ = true;
+        data::syncFolder(file_.parent_path());
+    }
+
+private:
+    fs::path file_;
+    fs::path working_;
+    std::unique_ptr<CheckedFile> device_;
+    std::unique_ptr<QPdfWriter> writer_;
+    bool published_ = false;
+};
+
+namespace {
+
+std::string printNote(const fs::path& file) { return "utskrift\t" + file.string(); }
 
 // A system printer by name ("" the default), or the error that names it.
 void choosePrinter(QPrinter& printer, const std::string& printerName)
@@ -249,12 +392,17 @@ RuntimeError cannotUsePrinter(const std::string& printerName)
 
 void writePdf(const Document& document, const fs::path& file)
 {
-    requireFolder(file);
     prepare();
-    QPdfWriter writer(qpath(file));
-    setUpPdfWriter(writer);
-    paintDocument(writer, document, cannotWrite(file));
-    requireWritten(file);
+    PdfOutput out(file, printNote(file));
+    preparePaper(out.writer(), document);
+    QPainter painter;
+    if (!painter.begin(&out.writer()))
+        throw cannotWrite(file);
+    int pages = 0;
+    paintPages(out.writer(), painter, document, pages);
+    out.complete(painter.end());
+    sys::killPoint("pdf-skriven");
+    out.publish();
 }
 
 void writePng(const Document& document, int page, const fs::path& file, int dpi)
@@ -308,16 +456,15 @@ void printOnSystemPrinter(const Document& document, const std::string& printerNa
 // The open output of a job: a PDF writer or a system printer, with the
 // painter that stays on it from the first document to the end of the job.
 struct QtPrintSink::JobOutput {
-    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<PdfOutput> pdf;
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    fs::path file;
     int pages = 0;
 
     QPagedPaintDevice& device()
     {
         if (pdf)
-            return *pdf;
+            return pdf->writer();
         return *printer;
     }
 };
@@ -333,6 +480,24 @@ QtPrintSink::~QtPrintSink()
     if (job_ && job_->painter.isActive())
         job_->painter.end();
 }
+
+std::optional<PrintSink::CompletedPdf> QtPrintSink::completedPdf() const
+{
+    if (!completed_ || !completed_->pdf)
+        return std::nullopt;
+    return CompletedPdf{completed_->pdf->working().string(), completed_->pdf->file().string()};
+}
+
+void QtPrintSink::publishJob()
+{
+    std::unique_ptr<JobOutput> job = std::move(completed_);
+    if (!job || !job->pdf)
+        return;
+    job->pdf->publish();
+    lastPdf_ = job->pdf->file();
+}
+
+void QtPrintSink::discardJob() { completed_.reset(); }
 
 std::string QtPrintSink::destinationOf(const Document& document)
 {
@@ -357,6 +522,7 @@ fs::path QtPrintSink::preparedPdfPath(const Document& document) const
 void QtPrintSink::beginJob()
 {
     job_.reset();
+    completed_.reset();
     jobOpen_ = true;
 }
 
@@ -368,9 +534,9 @@ void QtPrintSink::endJob()
         return;
     const bool ended = job->painter.end();
     if (job->pdf) {
-        job->pdf.reset();
-        requireWritten(job->file);
-        lastPdf_ = job->file;
+        job->pdf->complete(ended);   // raises, and the working file goes with the job
+        sys::killPoint("utskrift-klar");
+        completed_ = std::move(job);
     } else if (!ended) {
         throw cannotUsePrinter(job->printer->printerName().toStdString());
     }
@@ -413,10 +579,8 @@ void QtPrintSink::deliver(Document document)
             prepare();
             auto job = std::make_unique<JobOutput>();
             if (destination == "PDF") {
-                job->file = preparedPdfPath(document);
-                requireFolder(job->file);
-                job->pdf = std::make_unique<QPdfWriter>(qpath(job->file));
-                setUpPdfWriter(*job->pdf);
+                const fs::path file = preparedPdfPath(document);
+                job->pdf = std::make_unique<PdfOutput>(file, printNote(file));
             } else {
                 job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
                 choosePrinter(*job->printer, destination);
@@ -424,7 +588,7 @@ void QtPrintSink::deliver(Document document)
             preparePaper(job->device(), document);
             if (!job->painter.begin(&job->device())) {
                 if (job->pdf)
-                    throw cannotWrite(job->file);
+                    throw cannotWrite(job->pdf->file());
                 throw cannotUsePrinter(destination);
             }
             job_ = std::move(job);

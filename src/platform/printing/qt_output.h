@@ -9,9 +9,15 @@
 //
 // They need a Qt GUI application; when none runs (tests, tools) they start a
 // headless one. Failures raise RuntimeError: err::PathNotFound when the
-// folder of a file does not exist, err::FileAccess when a file cannot be
-// written, err::InvalidCall for an unknown printer; the error's message
-// names the file or printer for the user.
+// folder of a file does not exist, err::DiskFull, err::PermissionDenied,
+// err::DeviceIO or err::FileAccess when a file cannot be written whole,
+// err::InvalidCall for an unknown printer or one that refuses the job; the
+// error's message names the file or printer for the user, and the cause
+// ("Filen X kan inte skrivas. Disken är full.").
+//
+// A PDF file is written under a working name beside its place and takes
+// its name only when it is whole and on the disk (printer.h, Complete
+// output): a file of that name stays as it was when the new one fails.
 #pragma once
 
 #include "platform/printing/display_list.h"
@@ -19,6 +25,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +66,9 @@ public:
     std::string proposedPdfFile() const override;
     void beginJob() override;
     void endJob() override;
+    std::optional<CompletedPdf> completedPdf() const override;
+    void publishJob() override;
+    void discardJob() override;
 
     const std::filesystem::path& pdfFolder() const { return folder_; }
     // The PDF file the document goes to.
@@ -76,6 +86,7 @@ private:
     std::filesystem::path lastPdf_;
     bool jobOpen_ = false;
     std::unique_ptr<JobOutput> job_;
+    std::unique_ptr<JobOutput> completed_;    // whole, waiting for its name
 };
 
 } // namespace zk::printing

@@ -1,5 +1,7 @@
 #include "platform/system/errors.h"
 
+#include <cerrno>
+
 namespace zk {
 
 std::string errorText(int number)
@@ -77,6 +79,23 @@ std::string storageFailureText(int errorNumber)
         return errorText(errorNumber);
     default:
         return {};
+    }
+}
+
+int errorOfErrno(int errnoValue, int otherwise)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+        return err::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return err::PermissionDenied;
+    case EIO:
+        return err::DeviceIO;
+    default:
+        return otherwise;
     }
 }
 

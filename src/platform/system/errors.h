@@ -69,6 +69,9 @@ std::string userMessage(const std::exception& e);
 // be written, a file that cannot be read, a file another program holds); ""
 // for every other error.
 std::string storageFailureText(int errorNumber);
+// The error number of a failed read or write of a file, from the system's
+// reason (errno): DiskFull, PermissionDenied or DeviceIO, else otherwise.
+int errorOfErrno(int errnoValue, int otherwise = err::FileAccess);
 // Whether the error is a value its file refuses: a text too long, not a
 // number, a number too large, an empty required field, a second of a unique
 // key.

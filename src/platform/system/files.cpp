@@ -5,11 +5,11 @@
 
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
+#include "platform/system/work_files.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,22 +33,7 @@ namespace {
 
 // The run-time error of a failed read or write, from the system's reason;
 // otherwise the caller's own number.
-int errorFor(int errnoValue, int otherwise)
-{
-    switch (errnoValue) {
-    case ENOSPC:
-    case EDQUOT:
-        return err::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return err::PermissionDenied;
-    case EIO:
-        return err::DeviceIO;
-    default:
-        return otherwise;
-    }
-}
+int errorFor(int errnoValue, int otherwise) { return errorOfErrno(errnoValue, otherwise); }
 
 bool isFolder(const fs::path& p)
 {
@@ -218,11 +203,10 @@ void copyFile(const fs::path& from, const fs::path& to)
     // The new content goes to a temporary file beside the target and is
     // renamed over it only when complete, so a reader never sees a half
     // copy and a failed copy leaves the old file as it was.
-    std::random_device random;
     fs::path temp;
     int out = -1;
     for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temp = folder / ("." + to.filename().string() + ".tmp" + std::to_string(random()));
+        temp = workPath(folder, to.filename().string(), "tmp");
         out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (out < 0 && errno != EEXIST) break;
     }

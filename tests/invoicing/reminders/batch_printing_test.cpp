@@ -380,6 +380,39 @@ TEST_F(BatchPrintingTest, ADocumentThatFailsToPrintIsLeftAsItWasAndTheRunGoesOn)
     EXPECT_NE(dialogs->messages[0].prompt.find("10007: förfallodagen kan inte läsas"), std::string::npos);
 }
 
+// Several copies: when a later copy fails, the earlier ones are in the
+// output already; the document stays as it was, and the report says which
+// copies printed.
+TEST_F(BatchPrintingTest, ACopyThatFailsAfterOthersPrintedIsToldAsItHappened)
+{
+    struct RefusingThird : printing::RecordingSink {
+        void deliver(printing::Document document) override
+        {
+            if (++delivered == 3 || delivered == 5)
+                throw RuntimeError(err::FileAccess, "Filen kan inte skrivas.");
+            RecordingSink::deliver(std::move(document));
+        }
+        int delivered = 0;
+    };
+    auto refusing = std::make_shared<RefusingThird>();
+    printing::resetPrinter(refusing);
+    addDocument({.number = 10001, .dueDate = "2026-02-09"});
+    addDocument({.number = 10002, .dueDate = "2026-02-10"});
+    addDocument({.number = 10003, .dueDate = "2026-02-11"});
+    Form40& w = openBatch();
+    run(w, 3);
+    EXPECT_EQ(w.Text5.text(), "1");
+    EXPECT_EQ(refusing->documents.size(), 6u) << "two copies of 10001, one of 10002, three of 10003";
+    for (int n : {10001, 10002})
+        EXPECT_EQ(stored(n, "Status"), "F");
+    EXPECT_EQ(stored(10003, "Status"), "P");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt,
+              "1 dokument skrevs ut.\n\nAv dessa dokument skrevs bara en del av exemplaren ut. De är oförändrade:\n"
+              "10001: exemplar 1–2 av 3 skrevs ut, exemplar 3 kunde inte skrivas ut\n10002: exemplar 1 av 3 skrevs ut, "
+              "exemplar 2 kunde inte skrivas ut");
+}
+
 TEST_F(BatchPrintingTest, NothingIsChangedBeforeThePrinterAndTheFieldsAreRightOrWhenTheDialogIsCancelled)
 {
     addTable();

@@ -170,7 +170,9 @@ TEST_F(Install, AnOlderDriveGetsTheNewTablesColumnsAndFilesAndKeepsEveryUserReco
     std::vector<Removed> removed;
     const fs::path missingFile = drive.root() / "Tavrino" / "Logo.mdb";
     for (const auto& entry : fs::recursive_directory_iterator(drive.root())) {
-        if (!entry.is_regular_file() || entry.path().parent_path().filename().string().starts_with("Backup") ||
+        // A running program's claim on the drive (a hidden file) is no database.
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".") ||
+            entry.path().parent_path().filename().string().starts_with("Backup") ||
             entry.path() == missingFile || entry.path().extension() == ".cfg")
             continue;
         Removed r{entry.path(), {}, {}, {}};

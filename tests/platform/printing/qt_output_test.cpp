@@ -4,6 +4,8 @@
 #include "platform/printing/qt_output.h"
 
 #include "printer_fixture.h"
+#include "support/file_helpers.h"
+#include "support/small_disk.h"
 #include "support/temp_drive.h"
 
 #include "platform/forms/types.h"
@@ -410,6 +412,83 @@ TEST_F(QtOutputTest, AJobWhoseFileCannotBeOpenedFailsEachDocument)
     EXPECT_NO_THROW(job.finish());
     EXPECT_FALSE(fs::exists(tmp.root() / "saknas"));
     EXPECT_TRUE(pdfSink->lastPdfFile().empty());
+    resetPrinter(std::make_shared<RecordingSink>());
+}
+
+// A PDF that cannot be written whole (a full disk, from the start or part
+// way) fails with the file's name and the cause, never stands under its
+// name, leaves a file of that name as it was and no working file behind;
+// with room again the same print completes.
+TEST_F(QtOutputTest, APdfThatCannotBeWrittenWholeNeverTakesItsName)
+{
+    const fs::path folder = tmp.root() / "utskrifter";
+    fs::create_directories(folder);
+    auto disk = test::SmallDisk::over(folder, 256 << 10);
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    const fs::path file = folder / "Påminnelser.pdf";
+    std::ofstream(file) << "förra utskriften";
+    auto pdfSink = std::make_shared<QtPrintSink>(folder);
+    Printer& program = resetPrinter(pdfSink);
+    forms::ScriptedDialogs dialogs;
+    auto choosePdf = [&] {
+        dialogs.printerAnswers.push_back({"PDF", file.string(), 1, false});
+        program.showDialog(dialogs);
+    };
+    // A document of full pages of text, more than the room left part way.
+    auto printDocument = [&](int pages) {
+        for (int line = 0; line < pages * 70; ++line)
+            program.print("Rad " + std::to_string(line) + ": Storgatan 12, 111 22 Stockholm, 1 234,50 kr");
+        program.endDoc();
+    };
+    auto leftInFolder = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != ".filler")
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    struct Case {
+        const char* what;
+        std::size_t roomLeft;    // bytes the disk keeps free
+        bool job;
+    } cases[] = {{"one document, full disk", 0, false},
+                 {"one document, room for a part", 20 << 10, false},
+                 {"a job, full disk", 0, true},
+                 {"a job, room for a part", 20 << 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk->fill();
+        if (c.roomLeft > 0)
+            fs::resize_file(folder / ".filler", fs::file_size(folder / ".filler") - c.roomLeft);
+        choosePdf();
+        try {
+            if (c.job) {
+                PrintJob job(program);
+                for (int n = 0; n < 30; ++n)
+                    printDocument(2);
+                job.finish();
+            } else {
+                printDocument(60);
+            }
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::DiskFull);
+            EXPECT_EQ(e.message(), "Filen " + file.string() + " kan inte skrivas. Disken är full.");
+        }
+        EXPECT_EQ(test::fileText(file), "förra utskriften");
+        EXPECT_EQ(leftInFolder(), std::vector<std::string>{"Påminnelser.pdf"});
+        disk->empty();
+    }
+    choosePdf();
+    {
+        PrintJob job(program);
+        for (int n = 0; n < 30; ++n)
+            printDocument(2);
+        job.finish();
+    }
+    const std::string info = shell("pdfinfo " + quoted(file) + " 2>/dev/null");
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages: +60\n)"))) << info;
     resetPrinter(std::make_shared<RecordingSink>());
 }
 

@@ -1,0 +1,18 @@
+#include "app/start_up.h"
+
+#include "platform/data/database.h"
+#include "platform/printing/printer.h"
+#include "platform/system/paths.h"
+#include "platform/system/work_files.h"
+
+namespace zk::app {
+
+std::vector<std::string> finishInterruptedWork()
+{
+    std::vector<std::string> told = printing::finishInterruptedJobs();
+    sys::removeLeftovers();
+    data::settleJournals(sys::DriveC::root());
+    return told;
+}
+
+} // namespace zk::app
