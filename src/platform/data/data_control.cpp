@@ -118,6 +118,12 @@ void DataControl::open()
         rs_ = std::move(rs);
     rs_->setObserver(this);
     openedAs_ = isSql(recordSource_) ? std::string() : openedAs;
+    // A box bound to a field of an older version's file that is of a kind
+    // not read stays empty; the user is told which field it is.
+    for (forms::Control* c : bound_)
+        if (!rs_->hasField(c->binding()->field))
+            if (const UnreadableField* u = db->unreadableField(rs_->table(), c->binding()->field))
+                app().msgBox(db->unreadableText(*u));
 }
 
 Recordset& DataControl::recordset()

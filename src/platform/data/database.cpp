@@ -538,6 +538,12 @@ const UnreadableField* Database::unreadableField(const std::string& table, const
     return nullptr;
 }
 
+std::string Database::unreadableText(const UnreadableField& u) const
+{
+    return "Fältet " + u.field + " i tabellen " + u.table + " i filen " + path_.string() + " är av typen " + u.kind +
+           ", som programmet inte kan läsa.";
+}
+
 std::vector<std::string> Database::tables()
 {
     std::vector<std::string> out;

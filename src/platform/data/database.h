@@ -147,6 +147,9 @@ public:
     // RuntimeError(ObjectNotFound) naming table, field and kind.
     const std::vector<UnreadableField>& unreadableFields() const { return unreadable_; }
     const UnreadableField* unreadableField(const std::string& table, const std::string& field) const;
+    // What the user is told of such a field: its table, its name, the file
+    // and its kind.
+    std::string unreadableText(const UnreadableField& field) const;
     // The file's tables, in the order they were made.
     std::vector<std::string> tables();
 

@@ -539,9 +539,7 @@ struct Recordset::Impl {
             if (const UnreadableField* u = db ? db->unreadableField(table, name) : nullptr)
                 throw RuntimeError(err::ObjectNotFound,
                                    "Field " + u->table + "." + u->field + " of kind " + u->kind + " is not read",
-                                   "Fältet " + u->field + " i tabellen " + u->table + " i filen " +
-                                       db->path().string() + " är av typen " + u->kind +
-                                       ", som programmet inte kan läsa.");
+                                   db->unreadableText(*u));
             throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: " + name);
         }
         return static_cast<std::size_t>(i);

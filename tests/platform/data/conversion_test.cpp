@@ -213,6 +213,25 @@ TEST_F(ConversionTest, AConversionNotSwappedInLeavesNothingBehind)
     EXPECT_FALSE(fs::exists(target));
 }
 
+// An older version of this program's own format converts the same way.
+TEST_F(ConversionTest, AnOlderFileOfThisProgramsFormatGetsTheNewFields)
+{
+    const fs::path older = drive.root() / "Tavrino" / "aldre.mdb";
+    data::createFromScript(older, "CREATE TABLE Kunde (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);"
+                                  "INSERT INTO Kunde (Navn) VALUES ('Öberg'), ('Åkesson');"
+                                  "CREATE TABLE Gammal (X LONG);");
+    data::ConvertedFile converted = data::convertFile(
+        older,
+        script("CREATE TABLE Kunde (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, "
+               "Email TEXT(60) NOT NULL DEFAULT '' COLLATE SWEDISH);"),
+        target);
+    EXPECT_EQ(converted.report().table("Kunde")->defaulted, (std::vector<std::string>{"Email"}));
+    EXPECT_EQ(converted.report().tablesLeftBehind, (std::vector<std::string>{"Gammal"}));
+    converted.swapIn();
+    EXPECT_EQ(column(target, "SELECT Navn || '|' || Email FROM Kunde ORDER BY rowid"),
+              (std::vector<std::string>{"Öberg|", "Åkesson|"}));
+}
+
 TEST_F(ConversionTest, TheDeliveredScriptOfAFileIsFoundByItsWindowsPath)
 {
     EXPECT_EQ(data::deliveredScript("C:\\TAVRINO\\KUNDE.MDB"), data::schemaDir() / "Tavrino" / "Kunde.mdb.sql");

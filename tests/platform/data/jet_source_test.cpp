@@ -205,6 +205,15 @@ TEST_F(JetSourceTest, AFieldOfAKindThatIsNotReadIsToldByTableAndField)
         EXPECT_EQ(e.message(), "Fältet data i tabellen Table4 i filen " + fs::weakly_canonical(jet3File()).string() +
                                    " är av typen Replikerings-ID, som programmet inte kan läsa.");
     }
+
+    // A window with a box on that field tells the user the same, and goes on.
+    const std::string file = place(jet3File(), "c:\\dovozezo\\sornel\\KUNDER.MDB");
+    show(file, "Table4", {"name", "data"});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Fältet data i tabellen Table4 i filen " +
+                                               sys::DriveC::map(file).string() +
+                                               " är av typen Replikerings-ID, som programmet inte kan läsa.");
+    EXPECT_TRUE(app->isLoaded<OldDataForm>());
 }
 
 TEST_F(JetSourceTest, EveryWriteIsRefusedAndTheFileStaysAsItWas)
