@@ -237,8 +237,8 @@ BENCHMARK(BM_FollowUpCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Sök och Lista" on the town with 1,000 matches: each match found and
 // copied into Folgupp, the rows kept from before removed, the list shown.
-// The baseline finds the matches in name order and writes the same rows
-// one by one, removes the kept row and reads the list back.
+// The baseline finds the matches in name order and writes the same rows,
+// and removes the kept row, in one transaction, and reads the list back.
 void BM_FollowUpSearchAndList(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
@@ -272,6 +272,7 @@ void BM_FollowUpSearchAndList(benchmark::State& state)
                 if (sqlite3_step(first) == SQLITE_ROW)
                     kept = sqlite3_column_int64(first, 0);
             }
+            run(plain, "BEGIN");
             sqlite3_bind_text(matches, 1, "Visby", -1, SQLITE_STATIC);
             while (sqlite3_step(matches) == SQLITE_ROW) {
                 for (int i = 0; i < 3; ++i)
@@ -284,6 +285,7 @@ void BM_FollowUpSearchAndList(benchmark::State& state)
             Statement remove(plain, "DELETE FROM Folgupp WHERE rowid = ?");
             sqlite3_bind_int64(remove, 1, kept);
             sqlite3_step(remove);
+            run(plain, "COMMIT");
             int n = 0;
             while (sqlite3_step(list) == SQLITE_ROW) {
                 readRow(list);
@@ -300,8 +302,8 @@ BENCHMARK(BM_FollowUpSearchAndList)->UseManualTime()->Unit(benchmark::kMilliseco
 
 // The cards for 100,000 invoicing customers, of whom 1,000 have none: each
 // customer's name looked up among the cards, a card written for each one
-// missing. The baseline reads the customers, looks each name up and writes
-// the missing cards one by one.
+// missing, all in one transaction. The baseline reads the customers, looks
+// each name up and writes the missing cards in one transaction.
 void BM_FollowUpCardsForCustomers(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
@@ -334,6 +336,7 @@ void BM_FollowUpCardsForCustomers(benchmark::State& state)
         },
         [&] {
             int added = 0;
+            run(cards, "BEGIN");
             while (sqlite3_step(all) == SQLITE_ROW) {
                 sqlite3_bind_text(find, 1, reinterpret_cast<const char*>(sqlite3_column_text(all, 0)), -1,
                                   SQLITE_TRANSIENT);
@@ -349,6 +352,7 @@ void BM_FollowUpCardsForCustomers(benchmark::State& state)
                 ++added;
             }
             sqlite3_reset(all);
+            run(cards, "COMMIT");
             if (added != kMissing)
                 state.SkipWithError("wrong cards");
         });

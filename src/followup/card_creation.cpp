@@ -2,7 +2,9 @@
 
 #include "followup/name_matched_walk.h"
 #include "messages/storage_failure.h"
+#include "platform/data/statements.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 
 namespace zk::followup {
 
@@ -40,30 +42,49 @@ void Form1021::OpprettNyKunde()
     notAdded_.clear();
     failure_.clear();
     data::Recordset& cards = Data1.recordset();
+    std::vector<std::string> added;
     try {
-        const WalkResult result = walkByName(
-            {.source = Data2,
-             .target = Data1,
-             .missing =
-                 [&] {
-                     cards.addNew();
-                     over();
-                     cards.update();
-                     Data1.refresh();
-                 },
-             .passOver = [&](const std::exception& e) {
-                 // The customer gets no card this time; the next ones still do.
-                 if (cards.editMode() == data::EditMode::AddNew)
-                     cards.cancelUpdate();
-                 notAdded_.push_back(Label1.caption());
-                 if (failure_.empty())
-                     failure_ = messages::storageFailureText(e);
-                 return true;
-             }});
-        if (result.complete)
+        // The cards of one run are written to the file as one, when the
+        // walk has ended, however it ended.
+        data::Transaction writing(*data::openWindowsPath(Data1.databaseName()));
+        bool complete = false;
+        try {
+            complete = walkByName({.source = Data2,
+                                   .target = Data1,
+                                   .missing =
+                                       [&] {
+                                           cards.addNew();
+                                           over();
+                                           cards.update();
+                                           added.push_back(Label1.caption());
+                                           Data1.refresh();
+                                       },
+                                   .passOver = [&](const std::exception& e) {
+                                       // The customer gets no card this time; the next ones still do.
+                                       if (cards.editMode() == data::EditMode::AddNew)
+                                           cards.cancelUpdate();
+                                       notAdded_.push_back(Label1.caption());
+                                       if (failure_.empty())
+                                           failure_ = messages::storageFailureText(e);
+                                       return true;
+                                   }})
+                           .complete;
+        } catch (const std::exception&) {
+            // The run ends where it is; what was written stays.
+        }
+        try {
+            writing.commit();
+        } catch (const std::exception& e) {
+            // None of this run's cards reached the file.
+            notAdded_.insert(notAdded_.begin(), added.begin(), added.end());
+            failure_ = messages::storageFailureText(e);
+            tryEach([&] { Data1.reread(); });
+            return;
+        }
+        if (complete)
             unload();
     } catch (const std::exception&) {
-        // The run ends where it is; what was written stays.
+        // The file could not be written at all: the run ends silently.
     }
 }
 

@@ -13,6 +13,31 @@
 
 namespace zk::followup {
 
+// ---------------------------------------------------------------- look
+
+void lookAsModuleWindow(forms::Form& window, const std::string& caption, int clientWidth, int clientHeight)
+{
+    window.setCaption(caption);
+    window.setClientSize(clientWidth, clientHeight);
+    window.setFont(common::arial());
+    window.setPicture(common::backgroundPicture());
+    window.borderStyle = 3;
+    window.maxButton = false;
+}
+
+void placeListGrid(forms::DataGrid& grid, data::DataControl& data, int left, int top, int width, int height,
+                   int columnWidth, bool editable, const forms::Font& font)
+{
+    grid.move(left, top, width, height);
+    grid.setSource(&data);
+    grid.columnHeaders = false;
+    grid.allowUpdate = editable;
+    grid.allowDelete = editable;
+    grid.defaultColumnWidth = columnWidth;
+    grid.setFont(font);
+    grid.setBackColor(common::kLightBlue);
+}
+
 // ---------------------------------------------------------------- printout
 
 void printList(forms::Application& app, data::DataControl& records, const ListPrintout& layout)
@@ -66,12 +91,7 @@ void printList(forms::Application& app, data::DataControl& records, const ListPr
 SearchListWindow::SearchListWindow(forms::Application& app, std::string name, const SearchListTexts& texts)
     : Form(app, std::move(name)), texts_(texts)
 {
-    setCaption("Sök och Lista");
-    setClientSize(10080, 7395);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, "Sök och Lista", 10080, 7395);
 
     Data1.setDatabaseName(texts_.database);
     Data1.setRecordSource("Folgupp");
@@ -81,14 +101,7 @@ SearchListWindow::SearchListWindow(forms::Application& app, std::string name, co
     messages::placeLabel(Label4, 5350, 30, 1245, 225, texts_.heading4);
     messages::placeLabel(Label5, 7720, 30, 1245, 225, texts_.heading5);
 
-    DBGrid1.move(60, 240, 9960, kDesignedGridHeight);
-    DBGrid1.setSource(&Data1);
-    DBGrid1.columnHeaders = false;
-    DBGrid1.allowUpdate = true;
-    DBGrid1.allowDelete = true;
-    DBGrid1.defaultColumnWidth = 2350;
-    DBGrid1.setFont(common::arial(9));
-    DBGrid1.setBackColor(common::kLightBlue);
+    placeListGrid(DBGrid1, Data1, 60, 240, 9960, kDesignedGridHeight, 2350, true, common::arial(9));
     DBGrid1.DblClick.set([this] { goToCard(); });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(texts_.gridErrorText); });
 
@@ -157,24 +170,12 @@ void SearchListWindow::Command2_Click()
 CardOverview::CardOverview(forms::Application& app, std::string name, const OverviewTexts& texts)
     : Form(app, std::move(name)), texts_(texts)
 {
-    setCaption(texts_.caption);
-    setClientSize(11850, 8160);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, texts_.caption, 11850, 8160);
 
     Data1.setDatabaseName(texts_.database);
     Data1.setRecordSource("kund");
     Data1.setVisible(false);
-    DBGrid1.move(60, 240, 11720, kDesignedGridHeight);
-    DBGrid1.setSource(&Data1);
-    DBGrid1.columnHeaders = false;
-    DBGrid1.allowUpdate = true;
-    DBGrid1.allowDelete = true;
-    DBGrid1.defaultColumnWidth = 1860;
-    DBGrid1.setFont({"Segoe UI", 9});
-    DBGrid1.setBackColor(common::kLightBlue);
+    placeListGrid(DBGrid1, Data1, 60, 240, 11720, kDesignedGridHeight, 1860, true, {"Segoe UI", 9});
     DBGrid1.DblClick.set([this] { goToCard(); });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(texts_.gridErrorText); });
     const int lefts[] = {660, 2490, 4400, 6260, 8120, 9980};

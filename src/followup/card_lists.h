@@ -34,6 +34,16 @@ namespace zk::followup {
 class SearchListWindow;
 class CardOverview;
 
+// The look of the module's windows: Arial, the suite's background picture,
+// a fixed frame without a maximise button.
+void lookAsModuleWindow(forms::Form& window, const std::string& caption, int clientWidth, int clientHeight);
+
+// A list grid over a data control, with no header row of its own (labels
+// stand above it), in the lists' light blue: every field a column of
+// `columnWidth`; `editable` lets the user change cells and delete rows.
+void placeListGrid(forms::DataGrid& grid, data::DataControl& data, int left, int top, int width, int height,
+                   int columnWidth, bool editable, const forms::Font& font);
+
 // The walks of the lists stop after this many steps past the first record.
 inline constexpr int kListWalkBound = 100000;
 

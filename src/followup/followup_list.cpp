@@ -30,24 +30,12 @@ const common::RegisterMinimum kEntries{
 
 Form1007::Form1007(forms::Application& app) : Form(app, "Form1007")
 {
-    setCaption("Uppföljningslista");
-    setClientSize(11850, 8160);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, "Uppföljningslista", 11850, 8160);
 
     Data1.setDatabaseName("c:\\Tavrino\\Folgopp.mdb");
     Data1.setRecordSource("Folgopp");
     Data1.setVisible(false);
-    DBGrid1.move(60, 240, 11720, kDesignedGridHeight);
-    DBGrid1.setSource(&Data1);
-    DBGrid1.columnHeaders = false;
-    DBGrid1.allowUpdate = true;
-    DBGrid1.allowDelete = true;
-    DBGrid1.defaultColumnWidth = 1853;
-    DBGrid1.setFont({"Segoe UI", 9});
-    DBGrid1.setBackColor(common::kLightBlue);
+    placeListGrid(DBGrid1, Data1, 60, 240, 11720, kDesignedGridHeight, 1853, true, {"Segoe UI", 9});
     DBGrid1.DblClick.set([this] { goToCard(); });
     const char* headings[] = {"Datum", "Namn", "Kontakt", "Telefon", "Mobil", "Email"};
     const int lefts[] = {660, 2500, 4370, 6220, 8080, 9940};

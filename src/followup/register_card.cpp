@@ -1,5 +1,7 @@
 #include "followup/register_card.h"
 
+#include "followup/card_lists.h"
+
 #include "common/browse_buttons.h"
 #include "common/control_lists.h"
 #include "common/field_column.h"
@@ -15,7 +17,9 @@
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "messages/storage_failure.h"
+#include "platform/data/statements.h"
 #include "platform/printing/printer.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <initializer_list>
@@ -108,12 +112,7 @@ const std::array<CardField, 37> kCardFields = {{
 RegisterCard::RegisterCard(forms::Application& app, std::string name, const CardTexts& texts)
     : Form(app, std::move(name)), texts_(texts)
 {
-    setCaption(texts_.caption);
-    setClientSize(kClientWidth, kClientHeight);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, texts_.caption, kClientWidth, kClientHeight);
 
     Data1.setDatabaseName(texts_.database);
     Data1.setRecordSource("kund");
@@ -822,7 +821,10 @@ void RegisterCard::searchAndList()
             return;
         }
         // The work table holds exactly this search's matches afterwards,
-        // whatever an earlier list left in it.
+        // whatever an earlier list left in it; the fill and the removal are
+        // written to the file as one.
+        std::shared_ptr<data::Database> file = data::openWindowsPath(texts_.database);
+        data::Transaction writing(*file);
         data::Recordset& matches = Data2.recordset();
         common::WorkTableFill fill(matches);
         forms::TextBox& second = this->*texts_.listSecondBox;
@@ -837,12 +839,15 @@ void RegisterCard::searchAndList()
             Data1.findNext(criteria);
         } while (!Data1.recordset().noMatch());
         fill.removeKeptRows();
+        writing.commit();
         Data2.refresh();
         Data1.refresh();
         editCurrent();
         showSearchList(option.caption ? option.listHeading : std::string(texts_.typeName) + ":");
     } catch (const std::exception&) {
-        // What was collected stays in the work table; nothing is said.
+        // Nothing of an unfinished list reaches the work table, which keeps
+        // the earlier list; nothing is said.
+        tryEach([&] { Data2.refresh(); }, [&] { editCurrent(); });
     }
     program.setMousePointer(forms::kPointerDefault);
 }

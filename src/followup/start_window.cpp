@@ -1,6 +1,7 @@
 #include "followup/start_window.h"
 
 #include "common/look.h"
+#include "followup/card_lists.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -28,12 +29,7 @@ const char* const kClosedOnExit[] = {
 
 Form1000::Form1000(forms::Application& app) : Form(app, "Form1000")
 {
-    setCaption(kTitle);
-    setClientSize(6735, 4350);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, kTitle, 6735, 4350);
     messages::placeLabel(Label2, 240, 240, 6255, 495, kTitle);
     Label2.setFont(common::arial(18, true));
     Label2.setAlignment(2);

@@ -1,6 +1,7 @@
 #include "followup/todo_list.h"
 
 #include "common/browse_buttons.h"
+#include "followup/card_lists.h"
 #include "common/key_filters.h"
 #include "common/length_check.h"
 #include "common/look.h"
@@ -36,12 +37,7 @@ double day(double date) { return std::floor(date); }
 
 Form1012::Form1012(forms::Application& app) : Form(app, "Form1012")
 {
-    setCaption("Att Göra");
-    setClientSize(11850, 8400);
-    setFont(common::arial());
-    setPicture(common::backgroundPicture());
-    borderStyle = 3;
-    maxButton = false;
+    lookAsModuleWindow(*this, "Att Göra", 11850, 8400);
 
     Data1.setDatabaseName("C:\\Tavrino\\HUSK.MDB");
     Data1.setRecordSource("Huske");
@@ -89,12 +85,7 @@ Form1012::Form1012(forms::Application& app) : Form(app, "Form1012")
     common::placeButton(Command4, "Ta Bort", 7220, 120, 1485, 420);
     common::placeButton(Command2, "Tillbaka", 9760, 120, 1485, 420);
 
-    DBGrid1.move(4680, 690, 6585, kDesignedGridHeight);
-    DBGrid1.setSource(&Data1);
-    DBGrid1.columnHeaders = false;
-    DBGrid1.defaultColumnWidth = 3000;
-    DBGrid1.setFont({"Segoe UI", 9});
-    DBGrid1.setBackColor(common::kLightBlue);
+    placeListGrid(DBGrid1, Data1, 4680, 690, 6585, kDesignedGridHeight, 3000, false, {"Segoe UI", 9});
     MonthView1.move(5760, 885, 2625, 2820);
     MonthView1.setVisible(false);
 
@@ -265,24 +256,32 @@ void Form1012::MonthView2_DateClick(double clicked)
 void Form1012::MonthView2_DateDblClick(double clicked)
 {
     try {
-        writeCurrent();
-        Data1.refresh();
-        const double wanted = day(clicked);
-        const int row = findRow([wanted](int, double d) { return d == wanted; });
-        data::Recordset& rs = Data1.recordset();
-        if (row >= 0) {
-            rs.moveTo(row);
-            rs.edit();
+        if (goToOrAdd(clicked)) {
             common::moveFocus(&Text10);
             return;
         }
-        rs.addNew();
-        Text6.setText(rt::shortDate(wanted));
         common::moveFocus(&Text10);
         setState(State::Editing);
     } catch (const std::exception&) {
         // Stops in the state reached.
     }
+}
+
+bool Form1012::goToOrAdd(double clicked)
+{
+    writeCurrent();
+    Data1.refresh();
+    const double wanted = day(clicked);
+    const int row = findRow([wanted](int, double d) { return d == wanted; });
+    data::Recordset& rs = Data1.recordset();
+    if (row >= 0) {
+        rs.moveTo(row);
+        rs.edit();
+        return true;
+    }
+    rs.addNew();
+    Text6.setText(rt::shortDate(wanted));
+    return false;
 }
 
 void Form1012::Command1_Click()
@@ -300,18 +299,7 @@ void Form1012::Command1_Click()
 void Form1012::MonthView1_DateClick(double clicked)
 {
     try {
-        writeCurrent();
-        Data1.refresh();
-        const double wanted = day(clicked);
-        const int row = findRow([wanted](int, double d) { return d == wanted; });
-        data::Recordset& rs = Data1.recordset();
-        if (row >= 0) {
-            rs.moveTo(row);
-            rs.edit();
-        } else {
-            rs.addNew();
-            Text6.setText(rt::shortDate(wanted));
-        }
+        goToOrAdd(clicked);
         common::moveFocus(&Text10);
         MonthView1.setVisible(false);
         state_ = State::Editing;

@@ -82,6 +82,9 @@ private:
     void setState(State s);
     void browse(data::DataControl::Arrow arrow, bool tell);
     void writeCurrent();
+    // The entry left written, the list read again, then the entry of the
+    // day made current (true), or a new entry of the day begun (false).
+    bool goToOrAdd(double day);
     void reportFailure(const std::exception& e);
 
     void MonthView2_DateClick(double day);
