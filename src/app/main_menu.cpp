@@ -11,6 +11,7 @@
 #include "pricelist/stock_receipt.h"
 #include "settings/settings_window.h"
 #include "stock/stock_window.h"
+#include "timereg/time_main_window.h"
 
 #include <algorithm>
 #include <exception>
@@ -334,7 +335,7 @@ void Form9::Command14_Click()
 }
 
 // "Tids Registrering": the time registration's main window Form109.
-void Form9::Command15_Click() {}
+void Form9::Command15_Click() { app().show<timereg::Form109>(); }
 
 // "Zazid Erudiziduze": the stock window, brought to the front when open.
 void Form9::Command16_Click() { app().show<stock::Form4009>(); }

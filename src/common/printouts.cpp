@@ -1,5 +1,9 @@
 #include "common/printouts.h"
 
+#include "messages/message_windows.h"
+#include "messages/storage_failure.h"
+#include "platform/system/errors.h"
+
 namespace zk::common {
 
 void printCopies(forms::Application& app, const std::function<void(printing::Printer&)>& document)
@@ -66,6 +70,17 @@ int walkRecords(data::DataControl& data, int bound, const std::function<void()>&
         visit();
     }
     return rs.position() < rs.recordCount() - 1 ? rs.position() + 1 : 0;
+}
+
+void reportPrintFailure(forms::Application& app, const std::exception& e, const std::string& caption)
+{
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (failure && failure->number() == err::CancelPressed)
+        return;
+    std::string what = messages::storageFailureText(e);
+    if (what.empty())
+        what = "Utskriften kunde inte göras.";
+    messages::showMsgF54(app, caption, what, "Inget mer skrevs ut. Försök igen när felet är åtgärdat.");
 }
 
 } // namespace zk::common

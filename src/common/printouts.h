@@ -18,7 +18,9 @@
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 
+#include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zk::common {
@@ -53,5 +55,11 @@ void emptyLine(printing::Printer& p, double size, int count = 1);
 // the end of the table, or else how many records it visited before it
 // stopped at its bound. Raises when a move fails; `visit` may raise too.
 int walkRecords(data::DataControl& data, int bound, const std::function<void()>& visit);
+
+// Tells the user that a printout did not come out, or not whole: nothing
+// for a cancelled printer dialog; otherwise FormMsgF54 with the caption,
+// what went wrong (the disk, the file or the printer) and that nothing more
+// was printed.
+void reportPrintFailure(forms::Application& app, const std::exception& e, const std::string& caption);
 
 } // namespace zk::common

@@ -9,6 +9,7 @@
 #include "customers/customer_register.h"
 
 #include "common/printouts.h"
+#include "customers/customer_list_printout.h"
 #include "common/record_walk.h"
 #include "messages/message_windows.h"
 #include "platform/printing/printer.h"
@@ -92,7 +93,12 @@ void Form8::printCard()
 
 void Form8::printList()
 {
-    printCopies(app(), [&](printing::Printer& p) {
+    printCustomerList(app(), Data1.recordset(), {Text1, Text11, Text2, Text4, Text5, Text15, Text6});
+}
+
+void printCustomerList(forms::Application& app, data::Recordset& customers, const CustomerRowBoxes& row)
+{
+    printCopies(app, [&](printing::Printer& p) {
         p.setOrientation(printing::Orientation::Landscape);
         printTitle(p, {Zone, Spc(25), "Kund Översikt"});
         rule(p, 16500);
@@ -107,9 +113,10 @@ void Form8::printList()
 
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
-        common::walkEditing(Data1.recordset(), [&] {
-            p.print(Tab(1), " ", Tab(3), Text1.text(), Tab(60), Text11.text(), Tab(70), Text2.text(), Tab(105),
-                    Text4.text(), Tab(115), Text5.text(), Tab(158), Text15.text(), Tab(190), Text6.text());
+        common::walkEditing(customers, [&] {
+            p.print(Tab(1), " ", Tab(3), row.name.text(), Tab(60), row.number.text(), Tab(70), row.address.text(),
+                    Tab(105), row.postCode.text(), Tab(115), row.town.text(), Tab(158), row.contact.text(), Tab(190),
+                    row.phone.text());
         });
 
         p.setForeColor(forms::qbColor(10));

@@ -8,6 +8,7 @@
 #include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "customers/customer_deletion.h"
+#include "customers/number_list.h"
 #include "customers/post_code_book.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
@@ -20,6 +21,7 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 #include "settings/company_settings.h"
+#include "timereg/register_transfers.h"
 
 #include <exception>
 
@@ -45,9 +47,6 @@ constexpr const char* kSaveFirst = "Kunden behöver först sparas";
 constexpr common::HelpPlace kHelpPlace{5640, 6000, 4800, 1100};
 constexpr int kNumberLeft = 5640;
 constexpr int kNumberTop = 3360;
-constexpr int kNumberRow = 210;
-constexpr int kNumberRows = 12;
-constexpr int kLastFirstPlace = 100 - kNumberRows;   // 88
 
 constexpr const char* kBrowseHelp =
     "Klicka här för att bläddra mellan kunder. <<- tar er till första kunden. ->> tar er till sista kunden. "
@@ -183,6 +182,8 @@ void Form8::designButtons()
         common::placeButton(*button, caption, 7800, top, 2520, 375);
         top += 420;
     }
+    common::placeButton(Command11, "Pellum", 7800, 5700, 2520, 375);
+    Command11.setVisible(false);
     common::placeButton(Command6, "Spara", 7800, 2160, 2520, 375);
     Command6.setFontBold(true);
     Command6.setVisible(false);
@@ -194,10 +195,10 @@ void Form8::designNumbers()
     Fakt[0].setFont(common::arial());
     Fakt[0].setCaption("Fakturanummer:");
     a.each([this](forms::Label& label, int i) {
-        label.move(kNumberLeft, kNumberTop + kNumberRow * (i % kNumberRows), 1545, 195);
+        label.move(kNumberLeft, kNumberTop + kNumberSlotStep * (i % kNumberSlots), 1545, 195);
         label.setFont(common::arial());
         label.bind(Data1, "a" + std::to_string(i));
-        label.setVisible(i < kNumberRows);
+        label.setVisible(i < kNumberSlots);
         label.DblClick.set([this, i] { a_DblClick(i); });
     });
     VScroll1.move(7200, kNumberTop, 225, 2505);
@@ -258,10 +259,9 @@ void Form8::wireFields()
     Command10.Click.set([this] { Command10_Click(); });
     Command2.Click.set([this] { Command2_Click(); });
     Command3.Click.set([this] { Command3_Click(); });
-    Command16.Click.set([] {
-        // The transfer chooser of the time registration, Form214, is shown
-        // here, in any mode.
-    });
+    // The transfer choosers, in any mode; the register stays open beneath.
+    Command16.Click.set([this] { app().show<timereg::Form214>(); });
+    Command11.Click.set([this] { app().show<timereg::Form215>(); });
     Command5.Click.set([this] { Command5_Click(); });
     Command7.Click.set([this] { Command7_Click(); });
     Check1.Click.set([this] { Check1_Click(); });
@@ -324,16 +324,7 @@ void Form8::reportWriteFailure()
         app().show<messages::FormMsgF8>();
 }
 
-void Form8::showNumbers(int v)
-{
-    int first = v <= kLastFirstPlace ? v : kLastFirstPlace;
-    a.each([&](forms::Label& label, int i) {
-        bool shown = i >= first && i < first + kNumberRows;
-        if (shown)
-            label.move(kNumberLeft, kNumberTop + kNumberRow * (i - first), label.width(), label.height());
-        label.setVisible(shown);
-    });
-}
+void Form8::showNumbers(int v) { showNumberSlots(a, v, {kNumberLeft, kNumberTop}); }
 
 // ---------------------------------------------------------------- buttons
 
@@ -537,66 +528,7 @@ DocumentOwner documentOwner(std::int32_t number, const ListedCustomer& customer)
 
 // ---------------------------------------------------------------- first free number
 
-namespace {
-
-
-// The whole number that the leading digits of a customer number give; 0
-// when it starts with none ("12A" is 12).
-long long leadingNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    long long n = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100000000000LL; ++i)
-        n = n * 10 + (text[i] - '0');
-    return n;
-}
-
-} // namespace
-
-void giveFirstFreeNumber(Form8& w)
-{
-    if (!w.Text11.text().empty())
-        return;
-    const std::string remembered = w.Text1.text();
-    auto& rs = w.Data1.recordset();
-
-    // The first customer in the register's order that has a number. A new
-    // customer is written by reading the table afresh, so that it takes its
-    // place in the order and the finds below answer from that order at once.
-    long long number = 1;
-    bool walkedOff = false;
-    if (rs.editMode() == data::EditMode::AddNew)
-        w.Data1.refresh();
-    rs.moveFirst();
-    for (int step = 0; w.Text11.text().empty(); ++step) {
-        if (step > common::kWalkSteps)
-            break;
-        rs.moveNext();
-        if (rs.eof()) {
-            rs.moveLast();
-            rs.edit();
-            walkedOff = true;
-            break;
-        }
-    }
-    if (!walkedOff) {
-        // Counting up from it, the first number no customer holds. Which
-        // customer holds a number matters not, only whether one does: the
-        // register's own record stays where the walk left it, and each
-        // number is one look into the number's index.
-        auto customers = data::openWindowsPath(w.Data1.databaseName());
-        long long candidate = leadingNumber(w.Text11.text()) + 1;
-        while (!customers->query("SELECT 1 FROM Kunde WHERE Felt1 = ? LIMIT 1", {std::to_string(candidate)}).empty())
-            ++candidate;
-        number = candidate;
-    }
-
-    w.Data1.findFirst(data::Criteria("Navn", "=", remembered));
-    rs.edit();
-    w.Text11.setText(rt::format(static_cast<double>(number), "#######"));
-}
+void giveFirstFreeNumber(Form8& w) { giveFirstFreeNumber(w.Data1, w.Text11, w.Text1.text()); }
 
 ZK_WINDOW(Form8);
 

@@ -102,6 +102,7 @@ public:
     forms::CommandButton Command7{*this, "Command7"};     // "Skriv ut Kundlista"
     forms::CommandButton Command9{*this, "Command9"};     // "Tillbaka"
     forms::CommandButton Command6{*this, "Command6"};     // "Spara", new customers only
+    forms::CommandButton Command11{*this, "Command11"};   // "Pellum", hidden: the transfer from the time register
 
     // The customer's document numbers a0 ... a99, twelve shown at a time.
     forms::ControlArray<forms::Label> Fakt{*this, "Fakt", 1};   // "Fakturanummer:"

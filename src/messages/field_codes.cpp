@@ -57,6 +57,9 @@ void walkLines(forms::Form& window, const FieldCode& entry)
     }
 }
 
+// The Norwegian time settings report the codes of the Swedish window.
+constexpr const char* kTimeSettingsTwin = "Form106a";
+
 const std::vector<FieldCode> kTable = {
         // The order and invoice editor: bare box numbers, "G" the line texts.
         {"1", "Form5", "Text1", 50},
@@ -276,29 +279,29 @@ const std::vector<FieldCode> kTable = {
         {"108-8", "Form108", "Text8", 15},
         {"108-7", "Form108", "Text7", 20},
         // The settings of the time registration (also reported by its Norwegian twin).
-        {"106-14", "Form106", "Text14", 50},
-        {"106-13", "Form106", "Text13", 30},
-        {"106-12", "Form106", "Text12", 30},
-        {"106-11", "Form106", "Text11", 12},
-        {"106-10", "Form106", "Text10", 35},
-        {"106-3", "Form106", "Text3", 18},
-        {"106-2", "Form106", "Text2", 18},
-        {"106-9", "Form106", "Text9", 35},
-        {"106-1", "Form106", "Text1", 25},
-        {"106-8", "Form106", "Text8", 40},
-        {"106-16", "Form106", "Text16", 50},
-        {"106-7", "Form106", "Text7", 30},
-        {"106-15", "Form106", "Text15", 50},
-        {"106-21", "Form106", "Text21", 50},
-        {"106-20", "Form106", "Text20", 50},
-        {"106-22", "Form106", "Text22", 50},
-        {"106-37", "Form106", "Text37", 50},
-        {"106-36", "Form106", "Text36", 30},
-        {"106-35", "Form106", "Text35", 30},
-        {"106-33", "Form106", "Text33", 30},
-        {"106-4", "Form106", "Text4", 0, FieldAction::FocusOnly},
-        {"106-6", "Form106", "Text6", 0, FieldAction::FocusOnly},
-        {"106-18", "Form106", "Text18", 0, FieldAction::FocusOnly},
+        {"106-14", "Form106", "Text14", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-13", "Form106", "Text13", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-12", "Form106", "Text12", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-11", "Form106", "Text11", 12, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-10", "Form106", "Text10", 35, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-3", "Form106", "Text3", 18, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-2", "Form106", "Text2", 18, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-9", "Form106", "Text9", 35, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-1", "Form106", "Text1", 25, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-8", "Form106", "Text8", 40, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-16", "Form106", "Text16", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-7", "Form106", "Text7", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-15", "Form106", "Text15", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-21", "Form106", "Text21", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-20", "Form106", "Text20", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-22", "Form106", "Text22", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-37", "Form106", "Text37", 50, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-36", "Form106", "Text36", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-35", "Form106", "Text35", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-33", "Form106", "Text33", 30, FieldAction::Excess, LineTest::None, kTimeSettingsTwin},
+        {"106-4", "Form106", "Text4", 0, FieldAction::FocusOnly, LineTest::None, kTimeSettingsTwin},
+        {"106-6", "Form106", "Text6", 0, FieldAction::FocusOnly, LineTest::None, kTimeSettingsTwin},
+        {"106-18", "Form106", "Text18", 0, FieldAction::FocusOnly, LineTest::None, kTimeSettingsTwin},
         // The activity register.
         {"113-1", "Form113", "Text1", 50},
         {"113-4", "Form113", "Text4", 0, FieldAction::FocusOnly},
@@ -324,6 +327,18 @@ const FieldCode* findFieldCode(std::string_view code)
 void actOnField(forms::Application& app, const FieldCode& entry)
 {
     forms::Form* window = app.findLoaded(entry.window);
+    if (entry.twin) {
+        // Of the window and its twin, the one in front reported the code.
+        forms::Form* twin = app.findLoaded(entry.twin);
+        for (forms::Form* shown : app.shownForms()) {
+            if (shown == window || (twin && shown == twin)) {
+                window = shown;
+                break;
+            }
+        }
+        if (!window)
+            window = twin;
+    }
     if (!window)
         return;     // closed meanwhile: nothing to select, and nothing is loaded
     switch (entry.action) {

@@ -46,6 +46,10 @@ struct FieldCode {
     int limit;               // characters the field keeps; 0 where it has none
     FieldAction action = FieldAction::Excess;
     LineTest test = LineTest::None;
+    // A twin window whose like-named box reports the same code (the
+    // Norwegian time settings Form106a beside Form106): the code acts on the
+    // one of the two that stands in front.
+    const char* twin = nullptr;
 };
 
 // The codes of the two mail texts whose wording is this program's own.
@@ -57,8 +61,8 @@ const std::vector<FieldCode>& fieldCodeTable();
 // The entry of an exact code, or null ("", "Other", "g" for "G", "6-14 ").
 const FieldCode* findFieldCode(std::string_view code);
 
-// Acts on the entry's control when its window is loaded; otherwise does
-// nothing. Raises RuntimeError when the control cannot take the focus (its
+// Acts on the entry's control when its window is loaded (or its twin's,
+// when the twin is in front); otherwise does nothing. Raises RuntimeError when the control cannot take the focus (its
 // window hidden, the control hidden or disabled) or does not exist; a
 // selection made before the failure stays.
 void actOnField(forms::Application& app, const FieldCode& entry);

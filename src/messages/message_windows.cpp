@@ -289,6 +289,41 @@ FormMsgF108::FormMsgF108(forms::Application& app) : Form(app, "FormMsgF108")
 
 void FormMsgF108::Form_Load() { centre(kAboveMiddle); }
 
+FormMsgF113::FormMsgF113(forms::Application& app) : Form(app, "FormMsgF113")
+{
+    lookAsNotice(*this, "Ändringar kan inte sparas", 8295, 1950);
+    setPicture(common::backgroundPicture());
+    placeLines(*this, 240,
+               {{&Label1, 240, "Ändringar kan inte sparas. Detta normlat pga. att för många tecken har använts.",
+                 true},
+                {&Label3, 740, "Tänk på att fältet Aktivitet kan ha upp till 50 tecken, inkluderat mellanslag."},
+                {&Label7, 1240, "Fältet Typ måste vara ett tal. Information kan ha 50 tecken."}});
+    backButton(Command2, 6600, 1380);
+    Command2.Click.set([this] { unload(); });
+}
+
+void FormMsgF113::Form_Load() { centre(kAboveMiddle); }
+
+FormMsg2a::FormMsg2a(forms::Application& app) : Form(app, "FormMsg2a")
+{
+    lookAsNotice(*this, "Kan inte Spara", 8280, 4240);
+    setPicture(common::backgroundPicture());
+    placeLines(*this, 360,
+               {{&Label1, 200, "Ändringar kan inte sparas. Detta normalt pga. att för många tecken har använts."},
+                {&Label3, 700, "Fältet Namn kan ha upp till 50 tecken, Adress 30 tecken, Adress 2 30 tecken,"},
+                {&Label7, 1200,
+                 "Postnr 12 tecken, Ort 35 tecken, Utförare 30 tecken, Telefon 18 tecken, Telefax 18 tecken,"},
+                {&Label5, 1700, "Email 40 tecken, Bankgiro 35 tecken, Org nr 25 tecken, Hemsida 50 tecken,"},
+                {&Label6, 2200, "Uppdrag 50 tecken, Arbete Typ 1, Typ 2 och Typ 3 - 50 tecken var."},
+                {&Label4, 2700, "Timpris Typ 1, Typ 2 och Typ 3 måste vara ett tall och kan ha 10 tecken var."},
+                {&Label10, 3200, "Mellanslag räknas också som ett tecken."},
+                {&Label9, 3700, "Vänligen korrigera detta så kommer det att fungera : )"}});
+    backButton(Command1, 5640, 3650);
+    Command1.Click.set([this] { unload(); });
+}
+
+void FormMsg2a::Form_Load() { centre(kAboveMiddle); }
+
 
 ZK_WINDOW(FormMsgF52);
 ZK_WINDOW(FormMsgF54);
@@ -298,6 +333,8 @@ ZK_WINDOW(FormMsg2);
 ZK_WINDOW(FormMsgF5, forms::Reach::Registry);
 ZK_WINDOW(FormMsgF6, forms::Reach::Registry);
 ZK_WINDOW(FormMsgF8);
-ZK_WINDOW(FormMsgF108, forms::Reach::Registry);
+ZK_WINDOW(FormMsgF108);
+ZK_WINDOW(FormMsgF113);
+ZK_WINDOW(FormMsg2a);
 
 } // namespace zk::messages

@@ -13,7 +13,8 @@
 // Fixed notices (nothing is written; shown when saving a record fails):
 //   FormMsg2 company settings, FormMsgF5 documents, FormMsgF6 price list and
 //   stock receipts, FormMsgF8 the customer register, FormMsgF108 the time
-//   registration's customers.
+//   registration's customers, FormMsgF113 its activities, FormMsg2a its
+//   settings.
 //
 // Opening a generic notice, in one handler and in either order:
 //
@@ -218,6 +219,40 @@ public:
     forms::Label Label8{*this, "Label8"};
     forms::Label Label5{*this, "Label5"};
     forms::CommandButton Command2{*this, "Command2"};
+
+protected:
+    void Form_Load() override;
+};
+
+// An activity of the time registration could not be saved.
+class FormMsgF113 : public forms::Form {
+public:
+    explicit FormMsgF113(forms::Application& app);
+
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label7{*this, "Label7"};
+    forms::CommandButton Command2{*this, "Command2"};
+
+protected:
+    void Form_Load() override;
+};
+
+// The time registration's settings could not be saved: the limits of its
+// fields.
+class FormMsg2a : public forms::Form {
+public:
+    explicit FormMsg2a(forms::Application& app);
+
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label7{*this, "Label7"};
+    forms::Label Label5{*this, "Label5"};
+    forms::Label Label6{*this, "Label6"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label10{*this, "Label10"};
+    forms::Label Label9{*this, "Label9"};
+    forms::CommandButton Command1{*this, "Command1"};
 
 protected:
     void Form_Load() override;

@@ -570,17 +570,14 @@ TEST_F(MainMenu, FakturajournalOpensTheJournalAboveTheMenu)
     EXPECT_TRUE(app.isLoaded<settings::Form6>());
 }
 
-// Until their modules are built these buttons open nothing: the menu stays
-// the window in front and nothing is reported.
-TEST_F(MainMenu, ButtonsOfModulesStillToComeLeaveTheMenuAsItIs)
+// "Tids Registrering" shows the time registration's window over the menu,
+// and nothing is reported.
+TEST_F(MainMenu, TidsRegistreringOpensTheTimeRegistrationAboveTheMenu)
 {
     auto& menu = openMenu();
-    for (forms::CommandButton* b : {&menu.Command15}) {
-        SCOPED_TRACE(b->caption());
-        user.click(*b);
-        EXPECT_EQ(shownNames(), std::vector<std::string>{"Form9"});
-        EXPECT_EQ(app.activeForm(), &menu);
-    }
+    user.click(menu.Command15);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Form109", "Form9"}));
+    EXPECT_EQ(app.activeForm(), app.findLoaded("Form109"));
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "invoicing/journal/document_dialogs.h"
 
 #include "customers/customer_register.h"
+#include "customers/number_list.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/open_document.h"
 #include "messages/message_windows.h"
@@ -174,12 +175,9 @@ Form17::Form17(forms::Application& app) : Form(app, "Form17")
 
 void Form17::Form_Load() { centre(0); }
 
-// Every place of the shown customer's list that holds exactly the typed
-// text is emptied, then one pass moves each number after an empty place up
-// by one. Each place that changes is put into the customer's record as it
-// changes, an emptied place as no number at all: a number field cannot take
-// an empty text, and the register could not write the list otherwise. The
-// record is written when the register next writes it.
+// The typed number goes out of the shown customer's list
+// (customers::removeListedNumber); the record is written when the register
+// next writes it.
 void Form17::Command1_Click()
 {
     try {
@@ -187,31 +185,7 @@ void Form17::Command1_Click()
         // Without the register there is no customer shown to change.
         if (program.isLoaded<customers::Form8>()) {
             customers::Form8& reg = program.form<customers::Form8>();
-            std::vector<std::string> places;
-            for (int i = 0; i < reg.a.count(); ++i)
-                places.push_back(reg.a[i].caption());
-            for (std::string& place : places) {
-                if (place == Text1.text())
-                    place.clear();
-            }
-            for (std::size_t j = 0; j + 1 < places.size(); ++j) {
-                if (places[j].empty() && !places[j + 1].empty())
-                    std::swap(places[j], places[j + 1]);
-            }
-            data::Recordset& rs = reg.Data1.recordset();
-            for (int i = 0; i < reg.a.count(); ++i) {
-                forms::Label& place = reg.a[i];
-                const std::string& text = places[static_cast<std::size_t>(i)];
-                if (place.caption() == text)
-                    continue;
-                if (rs.editMode() == data::EditMode::None)
-                    rs.edit();
-                if (text.empty())
-                    rs.setValue(place.binding()->field, data::Value());
-                else
-                    rs.setText(place.binding()->field, text);
-                place.setBoundValue(text);
-            }
+            customers::removeListedNumber(reg.Data1, reg.a, Text1.text());
         }
         unload();
     } catch (const std::exception&) {

@@ -1,0 +1,419 @@
+#include "timereg/register_transfers.h"
+
+#include "backup/backup_messages.h"
+#include "common/control_lists.h"
+#include "common/look.h"
+#include "common/record_walk.h"
+#include "common/type_ahead.h"
+#include "customers/customer_register.h"
+#include "messages/notice_look.h"
+#include "messages/storage_failure.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+#include "timereg/time_customers.h"
+
+#include <exception>
+
+namespace zk::timereg {
+
+const TransferDirection kIntoTimeRegister{"c:\\Tavrino\\kunder.mdb", "c:\\Tavrino\\kunde2.mdb", "Email", "Annet",
+                                          true};
+const TransferDirection kIntoInvoicingRegister{"c:\\Tavrino\\kunde2.mdb", "c:\\Tavrino\\kunder.mdb", "Annet",
+                                               "Email", false};
+
+namespace {
+
+// The ten fields in the order they are copied; the e-mail address (the
+// ninth) has a name of its own in each register.
+constexpr const char* kFields[] = {"Navn", "Adr1", "Adr2", "Postnr", "Sted", "Tlf", "Fax", "Mob", nullptr, "Kontakt"};
+
+void transferButton(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
+{
+    common::placeButton(b, caption, left, top, width, 420);
+    b.setFont(common::arial(9));
+}
+
+void text(forms::Label& label, int left, int top, int width, int height, const char* caption)
+{
+    messages::placeLabel(label, left, top, width, height, caption);
+    label.setFont(common::arial(9));
+}
+
+// The chooser windows close once the window they open is shown.
+void opens(forms::CommandButton& button, forms::Form& chooser, const std::function<void()>& open)
+{
+    button.Click.set([&chooser, open] {
+        open();
+        chooser.unload();
+    });
+}
+
+std::string joinedNames(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the working windows
+
+TransferWindow::TransferWindow(forms::Application& app, std::string name, const TransferDirection& direction,
+                               Kind kind)
+    : Form(app, std::move(name)), direction_(direction), kind_(kind)
+{
+    borderStyle = 3;
+    minButton = false;
+    maxButton = false;
+    setFont(common::arial(9));
+
+    Data2.setDatabaseName(direction.sourceFile);
+    Data2.setRecordSource("Kunde");
+    Data1.setDatabaseName(direction.targetFile);
+    Data1.setRecordSource("Kunde");
+    // The fetch of one customer searches by name: its source is held in
+    // name order, so that the search lands on the customer the user means.
+    if (kind == Kind::FetchOne)
+        Data2.setOrderBy("Navn");
+    for (data::DataControl* d : {&Data2, &Data1})
+        d->setVisible(false);
+
+    forms::Label* source[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                              &Label6, &Label7, &Label8, &Label9, &Label10};
+    forms::Label* target[] = {&Label12, &Label13, &Label14, &Label15, &Label16,
+                              &Label17, &Label18, &Label19, &Label20, &Label21};
+    for (int i = 0; i < 10; ++i) {
+        source[i]->bind(Data2, kFields[i] ? kFields[i] : direction.sourceEmail);
+        target[i]->bind(Data1, kFields[i] ? kFields[i] : direction.targetEmail);
+        source[i]->setVisible(false);
+        target[i]->setVisible(false);
+    }
+    Command2.setCaption("Tillbaka");
+    Command2.setCancel(true);
+    Command2.Click.set([this] { unload(); });
+    if (kind == Kind::FetchOne)
+        Command1.Click.set([this] { fetchShown(); });
+    else
+        Command1.Click.set([this] { walkAll(); });
+}
+
+void TransferWindow::Form_Load() { centre(); }
+
+void TransferWindow::over()
+{
+    forms::Label* source[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                              &Label6, &Label7, &Label8, &Label9, &Label10};
+    forms::Label* target[] = {&Label12, &Label13, &Label14, &Label15, &Label16,
+                              &Label17, &Label18, &Label19, &Label20, &Label21};
+    for (int i = kind_ == Kind::Update ? 1 : 0; i < 10; ++i)
+        target[i]->setCaption(source[i]->caption());
+}
+
+void TransferWindow::transferCurrent()
+{
+    data::Recordset& target = Data1.recordset();
+    Data1.findFirst(data::Criteria("Navn", "=", Label1.caption()));
+    const bool found = !target.noMatch();
+    if (found != (kind_ == Kind::Update))
+        return;     // an update of a name the target lacks, or a fetch of one it has
+    try {
+        if (found)
+            target.edit();
+        else
+            target.addNew();
+        over();
+        target.update();
+    } catch (const RuntimeError& e) {
+        if (!isRefusedValue(e.number()))
+            throw;
+        // Left out whole: nothing of it is written, nothing is cut.
+        target.cancelUpdate();
+        refused_.push_back(Label1.caption());
+        return;
+    }
+    Data1.refresh();
+}
+
+void TransferWindow::walkAll()
+{
+    refused_.clear();
+    try {
+        Data2.refresh();
+        Data1.refresh();
+        data::Recordset& source = Data2.recordset();
+        if (source.hasCurrent())
+            transferCurrent();
+        for (int step = 0; step <= common::kWalkSteps && source.hasCurrent(); ++step) {
+            Data2.moveNext();
+            if (source.eof()) {
+                Data2.moveLast();
+                break;
+            }
+            transferCurrent();
+        }
+    } catch (const std::exception& e) {
+        fail(e);
+        return;
+    }
+    finish();
+}
+
+void TransferWindow::fetchShown()
+{
+    refused_.clear();
+    try {
+        if (Data2.recordset().hasCurrent())
+            transferCurrent();
+    } catch (const std::exception& e) {
+        fail(e);
+        return;
+    }
+    finish();
+}
+
+void TransferWindow::finish()
+{
+    forms::Application& program = app();
+    // The register beneath shows the transferred customers from its first on.
+    data::DataControl* reg = nullptr;
+    if (direction_.intoTimeRegister && program.isLoaded<Form108>())
+        reg = &program.form<Form108>().Data1;
+    else if (!direction_.intoTimeRegister && program.isLoaded<customers::Form8>())
+        reg = &program.form<customers::Form8>().Data1;
+    if (reg) {
+        tryEach([reg] {
+            if (!reg->writeBeforeLeaving())
+                return;
+            reg->refresh();
+            if (reg->recordset().hasCurrent())
+                reg->recordset().edit();
+        });
+    }
+    const std::vector<std::string> refused = refused_;
+    const bool update = kind_ == Kind::Update;
+    const bool intoTime = direction_.intoTimeRegister;
+    unload();
+
+    auto& done = program.show<backup::FormMsgF57>();
+    if (intoTime) {
+        done.setCaption(update ? "Uppdateringen är färdig" : "Överföringen är färdig");
+        done.Label7.setCaption(update ? "Uppdateringen är nu färdig - Välj Tillbaka."
+                                      : "Överföringen är nu färdig - Välj Tillbaka.");
+    } else {
+        done.setCaption(update ? "Uppdatering färdig" : "Överföring färdig");
+        done.Label7.setCaption(update ? "Uppdateringen är färdig - Välj Tillbaka."
+                                      : "Överföringen är färdig - Välj Tillbaka.");
+    }
+    if (!refused.empty())
+        program.msgBox("Dessa kunder kunde inte föras över, eftersom en uppgift är längre än registret kan "
+                       "spara (Email i Tids Registrering kan ha 30 tecken). Inget av dem har ändrats: " +
+                           joinedNames(refused) + ".",
+                       forms::mb::Exclamation);
+}
+
+// What was written stays. An update window closes; a fetch window stays
+// for another try. A failure of the disk or a file is told.
+void TransferWindow::fail(const std::exception& e)
+{
+    messages::reportStorageFailure(app(), e, "Överföringen kunde inte göras klart",
+                                   "De kunder som redan har förts över finns kvar.");
+    if (kind_ == Kind::Update)
+        unload();
+}
+
+FetchOneWindow::FetchOneWindow(forms::Application& app, std::string name, const TransferDirection& direction)
+    : TransferWindow(app, std::move(name), direction, Kind::FetchOne)
+{
+    common::searchField(Text1, Data2, "Navn");
+    // The customer shown: name, addresses, post code and town, contact.
+    const struct {
+        forms::Label* value;
+        const char* caption;
+    } shown[] = {{&Label1, "Namn:"}, {&Label2, "Adress:"}, {&Label3, "Adress 2:"},
+                 {&Label4, "Postnr:"}, {&Label10, "Kontakt:"}, {&Label5, "Ort:"}};
+    for (int i = 0; i < 6; ++i) {
+        shown[i].value->setVisible(true);
+        shown[i].value->setTransparent(false);
+        shown[i].value->setBackColor(forms::kWhite);
+        Caption[i].setCaption(shown[i].caption);
+        Caption[i].setFont(common::arial(9));
+    }
+    common::setTabOrder({&Text1, &Command1, &Command2});
+}
+
+void FetchOneWindow::layOut(const Layout& l)
+{
+    setCaption("Hämta in en kund");
+    text(Label11, l.textLeft, l.textTop, l.textWidth, 465, l.text);
+    Text1.move(960, 600, l.searchWidth, 285);
+    const int captionTops[] = {1020, 1290, 1560, 1830, 2160};
+    for (int i = 0; i < 5; ++i)
+        Caption[i].move(30, captionTops[i], 900, 255);
+    Caption[5].move(l.townCaptionLeft, 1860, 600, 255);
+    Label1.move(960, 990, l.nameWidth, 255);
+    Label2.move(960, 1290, l.nameWidth, 225);
+    Label3.move(960, 1560, 3105, 255);
+    Label4.move(960, 1860, 855, 255);
+    Label5.move(2580, 1860, 1485, 255);
+    Label10.move(960, 2160, 3105, 255);
+    transferButton(Command2, "Tillbaka", 810, l.buttonsTop);
+    transferButton(Command1, "Hämta in", 2940, l.buttonsTop);
+}
+
+// ---------------------------------------------------------------- into the time register
+
+Form115::Form115(forms::Application& app) : Form(app, "Form115")
+{
+    messages::lookAsNotice(*this, "Hämta in och Uppdatera", 7725, 1650);
+    setFont(common::arial(9));
+    text(Label2, 240, 240, 6465, 300, "Välj Hämta in för att hämta in kunder från kundregister - fakturering.");
+    text(Label1, 240, 600, 7245, 300,
+         "Välj Uppdatera för att uppdatera kunderna med adresserna i kundregister - fakturering.");
+    transferButton(Command1, "Hämta in", 1080, 1000);
+    transferButton(Command3, "Uppdatera", 3120, 1000);
+    transferButton(Command2, "Tillbaka", 5280, 1000);
+    Command2.setCancel(true);
+    opens(Command1, *this, [&app] { app.show<Form118>(); });
+    opens(Command3, *this, [&app] { app.show<Form119>(); });
+    Command2.Click.set([this] { unload(); });
+}
+
+void Form115::Form_Load() { centre(); }
+
+Form118::Form118(forms::Application& app) : Form(app, "Form118")
+{
+    messages::lookAsNotice(*this, "Hämta in", 6195, 960);
+    transferButton(Command1, "Hämta in alla", 510, 300, 1365);
+    transferButton(Command3, "Hämta in en", 2370, 300, 1365);
+    transferButton(Command4, "Tillbaka", 4230, 300, 1365);
+    Command4.setCancel(true);
+    opens(Command1, *this, [&app] { app.show<Form121>(); });
+    opens(Command3, *this, [&app] { app.show<Form122>(); });
+    Command4.Click.set([this] { unload(); });
+}
+
+void Form118::Form_Load() { centre(); }
+
+Form119::Form119(forms::Application& app) : TransferWindow(app, "Form119", kIntoTimeRegister, Kind::Update)
+{
+    setCaption("Uppdatera adresser från Tavrino");
+    setClientSize(5475, 1785);
+    text(Label22, 165, 75, 5055, 885,
+         "Alla företag uppdateras med upplysningarna från faktureringens kundregister. Om det är många kunder "
+         "som ligger inne så kan detta ta lite tid.");
+    transferButton(Command1, "Uppdatera", 690, 1080);
+    transferButton(Command2, "Tillbaka", 3150, 1080);
+}
+
+Form121::Form121(forms::Application& app) : TransferWindow(app, "Form121", kIntoTimeRegister, Kind::FetchAll)
+{
+    setCaption("Hämta in alla");
+    setClientSize(3735, 1365);
+    text(Label11, 480, 120, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
+    transferButton(Command1, "Hämta in", 240, 720);
+    transferButton(Command2, "Tillbaka", 2160, 720);
+}
+
+Form122::Form122(forms::Application& app) : FetchOneWindow(app, "Form122", kIntoTimeRegister)
+{
+    setClientSize(5235, 3585);
+    layOut({.text = "Skriv in namnet på kunden som du vill hämta in. Hämta in med Hämta in knappen.",
+            .textLeft = 120, .textTop = 120, .textWidth = 4995, .searchWidth = 3105, .townCaptionLeft = 1950,
+            .nameWidth = 3105, .buttonsTop = 3000});
+}
+
+// ---------------------------------------------------------------- into the invoicing register
+
+Form215::Form215(forms::Application& app) : Form(app, "Form215")
+{
+    messages::lookAsNotice(*this, "Hämta in / Uppdatera från Tids Registrering", 6765, 1290);
+    text(Label2, 90, 90, 6555, 615,
+         "Välj Hämta in för att hämta in alla företag från Tids Registrering. Välj Uppdatera för att uppdatera "
+         "alla företag med adresser m.m. från Tids Registrering.");
+    transferButton(Command1, "Hämta in", 720, 720);
+    transferButton(Command2, "Uppdatera", 2750, 720);
+    transferButton(Command3, "Tillbaka", 4800, 720);
+    Command3.setCancel(true);
+    opens(Command1, *this, [&app] { app.show<Form218>(); });
+    opens(Command2, *this, [&app] { app.show<Form219>(); });
+    Command3.Click.set([this] { unload(); });
+}
+
+void Form215::Form_Load() { centre(); }
+
+Form218::Form218(forms::Application& app) : Form(app, "Form218")
+{
+    messages::lookAsNotice(*this, "Hämta in från Tids Registrering", 4920, 705);
+    transferButton(Command1, "Hämta in alla", 300, 150, 1365);
+    transferButton(Command3, "Hämta in en", 1875, 150);
+    transferButton(Command4, "Tillbaka", 3345, 150);
+    Command4.setCancel(true);
+    opens(Command1, *this, [&app] { app.show<Form221>(); });
+    opens(Command3, *this, [&app] { app.show<Form222>(); });
+    Command4.Click.set([this] { unload(); });
+}
+
+void Form218::Form_Load() { centre(); }
+
+Form219::Form219(forms::Application& app) : TransferWindow(app, "Form219", kIntoInvoicingRegister, Kind::Update)
+{
+    setCaption("Uppdatera adresser från Tids Registrering");
+    setClientSize(5070, 1755);
+    text(Label22, 165, 75, 4695, 645,
+         "Alla företag uppdateras med riktig information från Tids Registrering. Om det är många kunder som "
+         "ligger inne så kan detta ta lite tid.");
+    transferButton(Command1, "Uppdatera", 690, 1080);
+    transferButton(Command2, "Tillbaka", 3150, 1080);
+}
+
+Form221::Form221(forms::Application& app)
+    : TransferWindow(app, "Form221", kIntoInvoicingRegister, Kind::FetchAll)
+{
+    setCaption("Hämta in alla");
+    setClientSize(3735, 1185);
+    text(Label11, 700, 0, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
+    transferButton(Command1, "Hämta in", 270, 600);
+    transferButton(Command2, "Tillbaka", 2250, 600);
+}
+
+Form222::Form222(forms::Application& app) : FetchOneWindow(app, "Form222", kIntoInvoicingRegister)
+{
+    setClientSize(5235, 3495);
+    layOut({.text = "Skriv in namnet på den kund som du vill hämta in. Hämta in med Hämta in knappen.",
+            .textLeft = 0, .textTop = 0, .textWidth = 5115, .searchWidth = 2025, .townCaptionLeft = 1920,
+            .nameWidth = 3075, .buttonsTop = 2800});
+}
+
+// ---------------------------------------------------------------- the chooser
+
+Form214::Form214(forms::Application& app) : Form(app, "Form214")
+{
+    messages::lookAsNotice(*this, "Hämta in från Tids Registrering  &  Kund Uppföljning", 6765, 1290);
+    text(Label1, 240, 120, 6285, 300, "Välj varifrån du vill hämta in kunder eller uppdatera adresser");
+    transferButton(Command1, "Tids Registrering", 480, 720, 1815);
+    transferButton(Command2, "Kund Uppföljning", 2475, 720, 1815);
+    transferButton(Command3, "Tillbaka", 4470, 720, 1815);
+    Command3.setCancel(true);
+    opens(Command1, *this, [&app] { app.show<Form215>(); });
+    // "Kund Uppföljning" shows the follow-up register's transfer window
+    // Form1018; until that window exists it leaves the chooser open.
+    Command3.Click.set([this] { unload(); });
+}
+
+void Form214::Form_Load() { centre(); }
+
+ZK_WINDOW(Form115);
+ZK_WINDOW(Form118);
+ZK_WINDOW(Form119);
+ZK_WINDOW(Form121);
+ZK_WINDOW(Form122);
+ZK_WINDOW(Form215);
+ZK_WINDOW(Form218);
+ZK_WINDOW(Form219);
+ZK_WINDOW(Form221);
+ZK_WINDOW(Form222);
+ZK_WINDOW(Form214);
+
+} // namespace zk::timereg

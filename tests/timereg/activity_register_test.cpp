@@ -1,0 +1,236 @@
+// The activity register Form113: the grid fitted to the activities, new and
+// changed activities, the field checks, the search, the deletion that keeps
+// three, closing and the printout.
+#include "timereg_fixture.h"
+
+#include "messages/field_too_long_notice.h"
+#include "messages/message_windows.h"
+#include "timereg/activity_register.h"
+
+using namespace zk;
+using timereg::Form113;
+using timereg::FormMsgF59a;
+
+namespace {
+
+class Activities : public test::TimeRegTest {
+protected:
+    Form113& openRegister()
+    {
+        auto& main = openMainWindow();
+        user.click(main.Command19);
+        return app.form<Form113>();
+    }
+    void setActivityNames(int count)
+    {
+        std::vector<test::Fields> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back({{"Aktivitet", "Akt " + std::string(1, static_cast<char>('A' + i % 26)) +
+                                              std::to_string(i / 26)},
+                            {"Type", "1"}});
+        setActivities(rows);
+    }
+    std::vector<std::string> names() { return column(*timeDb(), "Produkter", "Aktivitet"); }
+};
+
+} // namespace
+
+TEST_F(Activities, TheGridIsFittedToUpToNineteenActivities)
+{
+    struct Case {
+        int activities;
+        int height;
+        int scrollBars;
+    };
+    const Case cases[] = {{1, 270}, {3, 750}, {19, 4590}, {20, 4590, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activities);
+        setActivityNames(c.activities);
+        auto& w = openRegister();
+        EXPECT_EQ(w.DBGrid1.height(), c.height);
+        EXPECT_EQ(w.DBGrid1.scrollBars(), c.scrollBars);
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
+TEST_F(Activities, ANewActivityIsSavedWithOkAndAnEmptyNameIsRefused)
+{
+    auto& w = openRegister();
+    EXPECT_FALSE(w.detailsShown());
+    user.click(w.Command4);
+    EXPECT_TRUE(w.detailsShown());
+    EXPECT_TRUE(w.Command1.visible());
+    EXPECT_FALSE(w.Command3.visible());
+    EXPECT_EQ(app.focused(), &w.Text1);
+    EXPECT_EQ(w.Text4.text(), "") << "nothing filled in";
+
+    user.click(w.Command1);
+    ASSERT_TRUE(shown<messages::FormMsgF55>());
+    EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Aktivitets namn kan inte vara blankt");
+    user.click(app.form<messages::FormMsgF55>().Command2);
+    EXPECT_TRUE(w.detailsShown());
+
+    user.type(w.Text1, "Målning\r");
+    EXPECT_EQ(app.focused(), &w.Text4);
+    user.type(w.Text4, "\r");
+    EXPECT_EQ(w.Text4.text(), "1") << "an empty type becomes 1 when it is left";
+    user.type(w.Text14, "O'Neill|s färg");
+    user.click(w.Command1);
+    EXPECT_FALSE(w.detailsShown());
+    EXPECT_EQ(w.DBGrid1.height(), 1230) << "five activities";
+    auto rows = timeDb()->query("SELECT Type, Informasjon FROM Produkter WHERE Aktivitet = 'Målning'");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(data::displayText(rows[0][0]), "1");
+    EXPECT_EQ(data::displayText(rows[0][1]), "O'Neill|s färg") << "every character is kept";
+}
+
+// "Avbryt" hides the entry but keeps the new activity pending: the next move
+// writes it all the same, and "OK" then finds nothing to write.
+TEST_F(Activities, AnActivityLeftWithAvbrytIsWrittenByTheNextMove)
+{
+    auto& w = openRegister();
+    user.click(w.Command4);
+    user.type(w.Text1, "Avbruten");
+    user.click(w.Command6);
+    EXPECT_FALSE(w.detailsShown());
+    user.selectGridRow(w.DBGrid1, 0);
+    EXPECT_EQ(names().back(), "Avbruten");
+
+    user.click(w.Command4);
+    user.type(w.Text1, "Flyttad");
+    user.selectGridRow(w.DBGrid1, 0);
+    user.click(w.Command1);
+    EXPECT_TRUE(shown<messages::FormMsgF113>());
+    EXPECT_EQ(names().back(), "Flyttad");
+}
+
+TEST_F(Activities, TheTypeFieldWarnsOfAnythingButOneDigit)
+{
+    struct Case {
+        const char* typed;
+        const char* label7;
+        const char* label1;
+        const char* code;
+    };
+    const Case cases[] = {{"2", nullptr, nullptr, nullptr},
+                          {"7", nullptr, nullptr, nullptr},
+                          {"12", "Fältet Typ skall ha 1 tecken. (1, 2 eller 3.)", "Du har nu använt: 2 tecken.", "113-4a"},
+                          {"x", "Fältet Typ måste vara ett tal.", "Du har nu använt andra tecken.", "113-4"}};
+    auto& w = openRegister();
+    user.click(w.Command5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.Text4.setText(c.typed);
+        leave(w.Text4);
+        EXPECT_EQ(w.Text4.text(), c.typed);
+        if (!c.label7) {
+            EXPECT_FALSE(app.isLoaded<messages::FormMsgF53>());
+            continue;
+        }
+        auto& notice = app.form<messages::FormMsgF53>();
+        EXPECT_EQ(notice.Label7.caption(), c.label7);
+        EXPECT_EQ(notice.Label1.caption(), c.label1);
+        EXPECT_EQ(notice.Label3.caption(), c.code);
+        user.click(notice.Command2);
+        EXPECT_EQ(app.focused(), &w.Text4);
+        EXPECT_EQ(w.Text4.selStart(), std::string(c.code) == "113-4a" ? 1 : 0);
+    }
+    w.Text1.setText(std::string(51, 'a'));
+    leave(w.Text1);
+    EXPECT_EQ(app.form<messages::FormMsgF53>().Label7.caption(), "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.");
+    EXPECT_EQ(app.form<messages::FormMsgF53>().Label3.caption(), "113-1");
+}
+
+TEST_F(Activities, TheDetailsSaveTheCurrentActivityAndARefusalKeepsThemOpen)
+{
+    auto& w = openRegister();
+    user.dblClickGridRow(w.DBGrid1, 2);
+    EXPECT_TRUE(w.detailsShown());
+    EXPECT_TRUE(w.Command3.visible());
+    EXPECT_FALSE(w.Command1.visible());
+    const std::string name = w.Text1.text();
+    w.Text4.setText("tre");
+    user.click(w.Command3);
+    EXPECT_TRUE(shown<messages::FormMsgF113>());
+    EXPECT_TRUE(w.detailsShown());
+    EXPECT_EQ(w.Text4.text(), "tre");
+
+    user.click(app.form<messages::FormMsgF113>().Command2);
+    w.Text4.setText("3");
+    user.click(w.Command3);
+    EXPECT_FALSE(w.detailsShown());
+    EXPECT_EQ(app.focused(), &w.Text9);
+    EXPECT_EQ(data::displayText(
+                  timeDb()->query("SELECT Type FROM Produkter WHERE Aktivitet = ?", {name}).at(0).at(0)),
+              "3");
+}
+
+TEST_F(Activities, TheSearchFindsTheFirstNameNotBeforeTheText)
+{
+    setActivities({{{"Aktivitet", "Resa"}}, {{"Aktivitet", "Bokföring"}}, {{"Aktivitet", "O'Neill-möte"}},
+                   {{"Aktivitet", "Administration"}}});
+    auto& w = openRegister();
+    const std::pair<const char*, const char*> cases[] = {
+        {"B", "Bokföring"}, {"o'", "O'Neill-möte"}, {"P", "Resa"}, {"S", "Resa"}, {"", "Administration"}};
+    for (const auto& [typed, found] : cases) {
+        SCOPED_TRACE(typed);
+        app.dispatch([&] { w.Text9.setText(typed); });
+        EXPECT_EQ(w.Text1.text(), found);
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(Activities, DeletionKeepsAtLeastThreeActivities)
+{
+    auto& w = openRegister();
+    user.click(w.Command2);
+    ASSERT_TRUE(shown<FormMsgF59a>());
+    EXPECT_EQ(app.focused(), &app.form<FormMsgF59a>().Command1) << "Nej first";
+    user.click(app.form<FormMsgF59a>().Command2);
+    EXPECT_FALSE(app.isLoaded<FormMsgF59a>());
+    EXPECT_EQ(names().size(), 3u);
+    EXPECT_EQ(w.DBGrid1.height(), 750);
+
+    user.click(w.Command2);
+    user.click(app.form<FormMsgF59a>().Command2);
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Vänligen lägg in fler Aktiviteter");
+    EXPECT_EQ(names().size(), 3u);
+    EXPECT_FALSE(app.isLoaded<FormMsgF59a>());
+
+    // The grid's own Delete key knows no minimum, and the grid keeps its height.
+    user.deleteGridRow(w.DBGrid1, 0);
+    EXPECT_EQ(names().size(), 2u);
+    EXPECT_EQ(w.DBGrid1.height(), 750);
+}
+
+TEST_F(Activities, TillbakaWritesFirstAndBringsTheMainWindowForward)
+{
+    auto& w = openRegister();
+    user.click(w.Command5);
+    w.Text4.setText("fyra");
+    user.click(w.Command7);
+    EXPECT_TRUE(w.visible()) << "a type the file refuses keeps the register";
+    EXPECT_EQ(w.Text4.text(), "fyra");
+    if (app.isLoaded<messages::FormMsgF53>())
+        user.click(app.form<messages::FormMsgF53>().Command2);
+    w.Text4.setText("2");
+    user.click(w.Command7);
+    EXPECT_FALSE(app.isLoaded<Form113>());
+    EXPECT_EQ(app.activeForm(), &app.form<timereg::Form109>());
+}
+
+TEST_F(Activities, TheListPrintsEveryActivityOncePerCopy)
+{
+    auto& w = openRegister();
+    dialogs->printerAnswers.push_back({"PDF", "", 2});
+    user.click(w.Command8);
+    ASSERT_EQ(sink->documents.size(), 2u);
+    for (const printing::Document& d : sink->documents) {
+        const printing::Page& page = d.pages.at(0);
+        ASSERT_NE(page.findText("Aktivitets Register"), nullptr);
+        for (const std::string& name : names())
+            EXPECT_NE(page.findText(name), nullptr) << name;
+    }
+    EXPECT_EQ(w.Text1.text(), "Resa") << "the last activity in the register's order is current";
+}
