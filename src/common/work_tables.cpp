@@ -51,6 +51,20 @@ void WorkTableFill::removeKeptRows()
     kept_.clear();
 }
 
+int refillWorkTable(data::Database& db, const std::string& table, const std::string& insertSql,
+                    const std::vector<data::Value>& args)
+{
+    const std::string name = data::sqlIdentifier(table);
+    const std::vector<std::int64_t> last = db.wholeNumbers("SELECT max(rowid) FROM " + name);
+    const std::int64_t keptUpTo = last.empty() ? 0 : last.front();
+    db.execute(insertSql, args);
+    const int added = db.changes();
+    // New rows take row ids above every row there was.
+    if (added > 0 && keptUpTo > 0)
+        db.execute("DELETE FROM " + name + " WHERE rowid <= ?", {keptUpTo});
+    return added;
+}
+
 void keepFirstRow(data::Recordset& rs)
 {
     rs.requery();

@@ -15,10 +15,18 @@
 //
 // Removal never empties the table: a fill that added no row keeps the old
 // ones, and a table that was empty before the fill loses nothing.
+//
+// A fill of many rows is one statement instead (INSERT ... SELECT), which
+// refillWorkTable runs with the same rule:
+//
+//     common::refillWorkTable(*db, "Forfallet",
+//         "INSERT INTO Forfallet (...) SELECT ... FROM timer WHERE ... ORDER BY rowid", args);
 #pragma once
 
+#include "platform/data/database.h"
 #include "platform/data/recordset.h"
 
+#include <string>
 #include <vector>
 
 namespace zk::common {
@@ -37,6 +45,12 @@ private:
     data::Recordset& rs_;
     std::vector<data::Recordset::Bookmark> kept_;
 };
+
+// Runs the insert (bound arguments), then deletes the rows the table held
+// before it when it added at least one. Returns the rows added. Raises
+// RuntimeError when a statement fails; the rows held before stay then.
+int refillWorkTable(data::Database& db, const std::string& table, const std::string& insertSql,
+                    const std::vector<data::Value>& args);
 
 // Deletes every row but the first; re-reads the recordset. An empty table
 // stays empty.

@@ -1,16 +1,22 @@
 #include "timereg/list_fill.h"
 
+#include "common/work_tables.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
-#include "common/work_tables.h"
+#include "platform/data/database.h"
 #include "timereg/time_list_windows.h"
-#include "timereg/time_main_window.h"
 #include "timereg/time_settings.h"
 
 #include <exception>
 #include <string>
 
 namespace zk::timereg {
+
+namespace {
+
+constexpr const char* kTimeFile = "c:\\Tavrino\\time.mdb";
+
+} // namespace
 
 ListSelection uninvoicedLists()
 {
@@ -27,44 +33,31 @@ ListSelection internalLists()
 std::optional<ListTotals> fillListTable(forms::Application& app, const ListSelection& selection)
 {
     app.load<Form106>();
-    Form109& holder = app.form<Form109>();
-    holder.Data4.refresh();
-    holder.Data4.findFirst(selection.criteria);
-    if (holder.Data4.recordset().noMatch()) {
+    auto db = data::openWindowsPath(kTimeFile);
+    const data::SqlCondition found = data::sqlCondition(*db, "timer", selection.criteria);
+
+    // The totals first: a list whose hours or amount is no number stops the
+    // fill before anything is written.
+    ListTotals totals;
+    for (const auto& row : db->query("SELECT Tottimer, Totsum FROM timer WHERE " + found.where + " ORDER BY rowid",
+                                     found.args)) {
+        ++totals.lists;
+        const std::string hours = data::displayText(row[0]);
+        const std::string amount = data::displayText(row[1]);
+        if (!hours.empty())
+            totals.hours += rt::ccur(hours);
+        if (!amount.empty())
+            totals.amount += rt::ccur(amount);
+    }
+    if (totals.lists == 0) {
         messages::showMsgF55(app, selection.noneCaption, selection.noneText);
         return std::nullopt;
     }
-
-    data::Recordset& rows = holder.Data5.recordset();
-    common::WorkTableFill fill(rows);
-    ListTotals totals;
-    try {
-        do {
-            rows.addNew();
-            holder.Label19.setCaption(holder.Label28.caption());
-            holder.Label20.setCaption(holder.Label29.caption());
-            holder.Label21.setCaption(holder.Label25.caption());
-            holder.Label22.setCaption(holder.Label27.caption());
-            holder.Label23.setCaption(holder.Label26.caption());
-            holder.Label24.setCaption(holder.Label30.caption());
-            rows.update();
-            ++totals.lists;
-            if (!holder.Label31.caption().empty())
-                totals.hours += rt::ccur(holder.Label31.caption());
-            if (!holder.Label32.caption().empty())
-                totals.amount += rt::ccur(holder.Label32.caption());
-            holder.Data4.findNext(selection.criteria);
-        } while (!holder.Data4.recordset().noMatch());
-    } catch (...) {
-        // A row left half written is dropped, so that the next fill can start.
-        try {
-            rows.cancelUpdate();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    fill.removeKeptRows();
-    holder.Data5.refresh();
+    common::refillWorkTable(*db, "Forfallet",
+                            "INSERT INTO Forfallet (Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn) "
+                            "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer WHERE " +
+                                found.where + " ORDER BY rowid",
+                            found.args);
     return totals;
 }
 

@@ -9,15 +9,14 @@
 //                             "Det finns inte något registrerat med denna söktext.",
 //                             "Tidlistor, Utförare: " + Text12.text()});
 //
-// The fill reads timer anew through the main window's Data4 and appends
-// through its Data5 and holder labels (Form109 is loaded hidden when it is
-// not loaded), with the time settings loaded first. Each found list, in the
-// table's order, gets one row of Listenr, Utforer, Oppdrag, Tottimer, Totsum
-// and Navn, copied unchanged; its Tottimer and Totsum are added to the
-// totals where they are not empty. The criterion's value is bound, so a
-// text with an apostrophe is searched like any other. Every row an earlier
-// use left in Forfallet goes once the new rows stand (common::WorkTableFill),
-// so the list window shows exactly the lists found, also when it was open.
+// The fill reads timer as it is now, with the time settings loaded first.
+// Each found list, in the table's order, gets one row of Listenr, Utforer,
+// Oppdrag, Tottimer, Totsum and Navn, copied unchanged, all in one
+// statement; its Tottimer and Totsum are added to the totals where they are
+// not empty. The criterion's value is bound, so a text with an apostrophe
+// is searched like any other. Every row an earlier use left in Forfallet
+// goes once the new rows stand (common::refillWorkTable), so the list window
+// shows exactly the lists found, also when it was open.
 //
 // When no list meets the criterion, FormMsgF55 shows the selection's own
 // caption and text, and Forfallet and the list window are left as they are.
@@ -52,9 +51,9 @@ ListSelection internalLists();
 
 // Fills Forfallet with the lists of the selection and returns their count
 // and totals; nothing, having shown the selection's notice, when no list
-// meets it. Raises RuntimeError when a list cannot be read or a row cannot
-// be written (a Tottimer or Totsum that is no number among them); the rows
-// written before stay and go with the next fill.
+// meets it. Raises RuntimeError when the lists cannot be read or the rows
+// cannot be written, or when a found list's Tottimer or Totsum is no number;
+// Forfallet is then left as it was.
 std::optional<ListTotals> fillListTable(forms::Application& app, const ListSelection& selection);
 
 // The fill, then the list window with the selection's caption and the

@@ -2,7 +2,6 @@
 
 #include "app/menu_actions.h"
 #include "backup/support_window.h"
-#include "common/control_lists.h"
 #include "common/look.h"
 #include "platform/forms/window_registry.h"
 #include "settings/settings_window.h"
@@ -200,29 +199,6 @@ void TimeMainWindow::Form_Load() { centre(250); }
 
 Form109::Form109(forms::Application& app) : TimeMainWindow(app, "Form109", kSwedish)
 {
-    Data4.setDatabaseName("c:\\Tavrino\\time.mdb");
-    Data4.setRecordSource("timer");
-    Data5.setDatabaseName("c:\\Tavrino\\time.mdb");
-    Data5.setRecordSource("Forfallet");
-    for (data::DataControl* d : {&Data4, &Data5}) {
-        d->setVisible(false);
-        d->setContainer(&Picture1);
-    }
-    common::bindHiddenFields(Data4, {{&Label28, "Listenr"},
-                                     {&Label29, "Utforer"},
-                                     {&Label25, "Oppdrag"},
-                                     {&Label27, "Tottimer"},
-                                     {&Label26, "Totsum"},
-                                     {&Label30, "Navn"},
-                                     {&Label31, "Tottimer"},
-                                     {&Label32, "Totsum"}});
-    common::bindHiddenFields(Data5, {{&Label19, "Listenr"},
-                                     {&Label20, "Utforer"},
-                                     {&Label21, "Oppdrag"},
-                                     {&Label22, "Tottimer"},
-                                     {&Label23, "Totsum"},
-                                     {&Label24, "Navn"}});
-
     // "Avsluta": the time windows close, this one first; a window that
     // cannot keep what was typed stops it before anything closes.
     Command11.Click.set([this] {

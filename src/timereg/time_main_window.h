@@ -6,17 +6,12 @@
 // or the internal-time lists into the list window (list_fill.h). Both keep
 // no data of their own.
 //
-// Form109 also holds, hidden, the two data controls through which every
-// list fill finds the lists (Data4 over timer) and appends their rows
-// (Data5 over Forfallet), with the labels bound to them.
-//
 // The help box shows a button's text while the time settings' own help
 // switch res1 (Form106.Text34) is exactly "Ja"; a move over the background
 // hides it. Closing Form109 closes the company settings Form6 with it.
 #pragma once
 
 #include "common/help_box.h"
-#include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
 #include <string>
@@ -64,24 +59,6 @@ protected:
 class Form109 : public TimeMainWindow {
 public:
     explicit Form109(forms::Application& app);
-
-    // The holders of the list fills, hidden.
-    data::DataControl Data4{*this, "Data4"};   // timer of time.mdb
-    data::DataControl Data5{*this, "Data5"};   // Forfallet of time.mdb
-    forms::Label Label28{*this, "Label28"};    // Data4: Listenr
-    forms::Label Label29{*this, "Label29"};    // Data4: Utforer
-    forms::Label Label25{*this, "Label25"};    // Data4: Oppdrag
-    forms::Label Label27{*this, "Label27"};    // Data4: Tottimer
-    forms::Label Label26{*this, "Label26"};    // Data4: Totsum
-    forms::Label Label30{*this, "Label30"};    // Data4: Navn
-    forms::Label Label31{*this, "Label31"};    // Data4: Tottimer, added up
-    forms::Label Label32{*this, "Label32"};    // Data4: Totsum, added up
-    forms::Label Label19{*this, "Label19"};    // Data5: Listenr
-    forms::Label Label20{*this, "Label20"};    // Data5: Utforer
-    forms::Label Label21{*this, "Label21"};    // Data5: Oppdrag
-    forms::Label Label22{*this, "Label22"};    // Data5: Tottimer
-    forms::Label Label23{*this, "Label23"};    // Data5: Totsum
-    forms::Label Label24{*this, "Label24"};    // Data5: Navn
 
     // The windows "Avsluta" closes, in their order, itself first.
     static const std::vector<std::string>& exitList();

@@ -48,7 +48,6 @@ TEST_F(MainWindow, TidsRegistreringOfTheMainMenuShowsItCentredAboveTheMiddle)
     EXPECT_EQ(w.left(), (app.screen().width - w.width()) / 2);
     EXPECT_EQ(w.top(), (app.screen().height - w.height()) / 2 - 250);
     EXPECT_EQ(w.Command17.caption(), "Aktiva Listor / Ofakturerade Listor");
-    EXPECT_FALSE(w.Data4.visible());
 }
 
 // The fill copies each list unchanged, in the order of timer, and leaves
@@ -107,17 +106,18 @@ TEST_F(MainWindow, WithoutListsTheButtonSaysSoAndLeavesTheWorkTable)
     }
 }
 
-// A total that is no number ends the fill without a word; the next fill
-// removes what it left.
-TEST_F(MainWindow, AListWhoseTotalIsNoNumberEndsTheFillAndTheNextOneCleansUp)
+// A total that is no number ends the fill without a word, before anything
+// is written.
+TEST_F(MainWindow, AListWhoseTotalIsNoNumberEndsTheFillBeforeItWrites)
 {
     setLists({{{"Listenr", "1"}, {"Tottimer", "1,00"}, {"Fakturert", "Nej"}},
               {{"Listenr", "2"}, {"Tottimer", "tio"}, {"Fakturert", "Nej"}}});
+    const std::vector<std::string> before = workTable("Listenr");
     auto& w = openMainWindow();
     user.click(w.Command17);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_FALSE(app.isLoaded<messages::FormMsgF55>());
-    EXPECT_EQ(workTable("Listenr").back(), "2") << "the rows written stay";
+    EXPECT_EQ(workTable("Listenr"), before);
 
     timeDb()->execute("UPDATE timer SET Tottimer = '3,00' WHERE Listenr = 2");
     user.click(w.Command17);

@@ -257,7 +257,56 @@ bool conditionHolds(const Value& stored, const Condition& c)
 
 } // namespace
 
+// One condition as SQL over a field, its value a bound argument appended to
+// args; text compares as the store compares text, with a never-written
+// field read as empty.
+std::string conditionSql(const FieldInfo& f, const Condition& cond, std::vector<Value>& args)
+{
+    if (f.isText()) {
+        // Never-written fields read as empty, so '' finds them too. A field
+        // declared NOT NULL is never Null: compared as it stands, its index
+        // can answer.
+        args.push_back(displayText(cond.value));
+        return (f.notNull ? sqlName(f.name) : "COALESCE(" + sqlName(f.name) + ", '')") + " " + cond.op +
+               " ? COLLATE SWEDISH";
+    }
+    if (f.isNumeric()) {
+        if (isNull(cond.value))
+            return cond.op == "=" ? sqlName(f.name) + " IS NULL"
+                                  : (cond.op == "<>" ? sqlName(f.name) + " IS NOT NULL" : "0");
+        Value v = cond.value;
+        if (auto text = std::get_if<std::string>(&v))
+            v = numberFromText(*text, f.name, FieldType::Double);
+        else if (std::holds_alternative<Blob>(v))
+            throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
+        args.push_back(v);
+        return sqlName(f.name) + " " + cond.op + " ?";
+    }
+    throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
+}
+
 // ------------------------------------------------------------------ Criteria
+
+SqlCondition sqlCondition(Database& db, const std::string& table, const Criteria& c)
+{
+    SqlCondition out;
+    const std::vector<FieldInfo>& fields = db.fields(table);
+    for (const Condition& cond : c.conditions) {
+        if (!isComparison(cond.op))
+            throw RuntimeError(err::Database, "Unknown comparison '" + cond.op + "'");
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& info) {
+            return text::compareSwedish(info.name, cond.field) == 0;
+        });
+        if (f == fields.end())
+            throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: " + cond.field);
+        if (!out.where.empty())
+            out.where += c.anyOf ? " OR " : " AND ";
+        out.where += "(" + conditionSql(*f, cond, out.args) + ")";
+    }
+    if (out.where.empty())
+        out.where = "1";
+    return out;
+}
 
 Criteria Criteria::parse(const std::string& text)
 {
@@ -932,35 +981,9 @@ struct Recordset::Impl {
         if (snapshot)
             return s;
         for (std::size_t k = 0; k < s.indexes.size(); ++k) {
-            const FieldInfo& f = fields[s.indexes[k]];
-            const Condition& cond = c.conditions[k];
-            std::string term;
-            if (f.isText()) {
-                // Never-written fields read as empty, so '' finds them too. A
-                // field declared NOT NULL is never Null: compared as it
-                // stands, its index can answer.
-                term = (f.notNull ? sqlName(f.name) : "COALESCE(" + sqlName(f.name) + ", '')") + " " + cond.op +
-                       " ? COLLATE SWEDISH";
-                s.args.push_back(displayText(cond.value));
-            } else if (f.isNumeric()) {
-                if (isNull(cond.value)) {
-                    term = cond.op == "=" ? sqlName(f.name) + " IS NULL"
-                                          : (cond.op == "<>" ? sqlName(f.name) + " IS NOT NULL" : "0");
-                } else {
-                    Value v = cond.value;
-                    if (auto text = std::get_if<std::string>(&v))
-                        v = numberFromText(*text, f.name, FieldType::Double);
-                    else if (std::holds_alternative<Blob>(v))
-                        throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
-                    term = sqlName(f.name) + " " + cond.op + " ?";
-                    s.args.push_back(v);
-                }
-            } else {
-                throw RuntimeError(err::DataTypeConversion, "Data type mismatch in criterion.");
-            }
             if (!s.where.empty())
                 s.where += c.anyOf ? " OR " : " AND ";
-            s.where += "(" + term + ")";
+            s.where += "(" + conditionSql(fields[s.indexes[k]], c.conditions[k], s.args) + ")";
         }
         if (s.where.empty())
             s.where = "1";

@@ -44,6 +44,16 @@ struct Criteria {
 // none raise RuntimeError naming the field (RuntimeError::field).
 Value storedValue(const FieldInfo& field, const Value& v);
 
+// A criterion as an SQL condition on a table's fields, for a statement that
+// acts on every matching row at once: the same comparisons as the finds
+// (text as the store compares it, letter case aside), every value a bound
+// argument. Raises like a find for an unknown field or comparison.
+struct SqlCondition {
+    std::string where;             // "(Fakturert = ? COLLATE SWEDISH)"
+    std::vector<Value> args;
+};
+SqlCondition sqlCondition(Database& db, const std::string& table, const Criteria& c);
+
 enum class EditMode { None, Edit, AddNew };
 
 // Why the current record is about to be left or written, as the data
