@@ -97,15 +97,17 @@ void giveFirstFreeNumber(data::DataControl& data, forms::TextBox& number, std::s
         }
     }
     if (!walkedOff) {
-        // Counting up from it, the first number no customer holds. Which
-        // customer holds a number matters not, only whether one does: the
-        // register's own record stays where the walk left it, and each
-        // number is one look into the number's index.
+        // Counting up from it, the first number no customer holds, written
+        // in plain digits. Which customer holds a number matters not, only
+        // whether one does: the register's own record stays where the walk
+        // left it, and the count is one statement, each number one look
+        // into the number's index.
         auto customers = data::openWindowsPath(data.databaseName());
-        long long candidate = leadingNumber(number.text()) + 1;
-        while (!customers->query("SELECT 1 FROM Kunde WHERE Felt1 = ? LIMIT 1", {std::to_string(candidate)}).empty())
-            ++candidate;
-        result = candidate;
+        const auto free = customers->wholeNumbers(
+            "WITH RECURSIVE taken(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM taken "
+            "WHERE EXISTS (SELECT 1 FROM Kunde WHERE Felt1 = CAST(taken.n AS TEXT))) SELECT max(n) FROM taken",
+            {static_cast<std::int64_t>(leadingNumber(number.text()) + 1)});
+        result = free.empty() ? 1 : free.front();
     }
 
     data.findFirst(data::Criteria("Navn", "=", name));

@@ -9,7 +9,9 @@
 #include "messages/notice_look.h"
 #include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
+#include "platform/data/database.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 #include "timereg/time_customers.h"
 
 #include <exception>
@@ -48,6 +50,15 @@ void opens(forms::CommandButton& button, forms::Form& chooser, const std::functi
     });
 }
 
+// The ten fields as SQL, the e-mail address under its register's name.
+std::string fieldList(const char* email)
+{
+    std::string out;
+    for (const char* f : kFields)
+        out += (out.empty() ? "" : ", ") + data::sqlIdentifier(f ? f : email);
+    return out;
+}
+
 std::string joinedNames(const std::vector<std::string>& names)
 {
     std::string out;
@@ -68,115 +79,83 @@ TransferWindow::TransferWindow(forms::Application& app, std::string name, const 
     minButton = false;
     maxButton = false;
     setFont(common::arial(9));
-
-    Data2.setDatabaseName(direction.sourceFile);
-    Data2.setRecordSource("Kunde");
-    Data1.setDatabaseName(direction.targetFile);
-    Data1.setRecordSource("Kunde");
-    // The fetch of one customer searches by name: its source is held in
-    // name order, so that the search lands on the customer the user means.
-    if (kind == Kind::FetchOne)
-        Data2.setOrderBy("Navn");
-    for (data::DataControl* d : {&Data2, &Data1})
-        d->setVisible(false);
-
-    forms::Label* source[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
-                              &Label6, &Label7, &Label8, &Label9, &Label10};
-    forms::Label* target[] = {&Label12, &Label13, &Label14, &Label15, &Label16,
-                              &Label17, &Label18, &Label19, &Label20, &Label21};
-    for (int i = 0; i < 10; ++i) {
-        source[i]->bind(Data2, kFields[i] ? kFields[i] : direction.sourceEmail);
-        target[i]->bind(Data1, kFields[i] ? kFields[i] : direction.targetEmail);
-        source[i]->setVisible(false);
-        target[i]->setVisible(false);
-    }
     Command2.setCaption("Tillbaka");
     Command2.setCancel(true);
     Command2.Click.set([this] { unload(); });
-    if (kind == Kind::FetchOne)
-        Command1.Click.set([this] { fetchShown(); });
-    else
+    if (kind != Kind::FetchOne)
         Command1.Click.set([this] { walkAll(); });
 }
 
 void TransferWindow::Form_Load() { centre(); }
 
-void TransferWindow::over()
-{
-    forms::Label* source[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
-                              &Label6, &Label7, &Label8, &Label9, &Label10};
-    forms::Label* target[] = {&Label12, &Label13, &Label14, &Label15, &Label16,
-                              &Label17, &Label18, &Label19, &Label20, &Label21};
-    for (int i = kind_ == Kind::Update ? 1 : 0; i < 10; ++i)
-        target[i]->setCaption(source[i]->caption());
-}
-
-void TransferWindow::transferCurrent()
-{
-    data::Recordset& target = Data1.recordset();
-    Data1.findFirst(data::Criteria("Navn", "=", Label1.caption()));
-    const bool found = !target.noMatch();
-    if (found != (kind_ == Kind::Update))
-        return;     // an update of a name the target lacks, or a fetch of one it has
-    try {
-        if (found)
-            target.edit();
-        else
-            target.addNew();
-        over();
-        target.update();
-    } catch (const RuntimeError& e) {
-        if (!isRefusedValue(e.number()))
-            throw;
-        // Left out whole: nothing of it is written, nothing is cut.
-        target.cancelUpdate();
-        refused_.push_back(Label1.caption());
-        return;
-    }
-    Data1.refresh();
-}
-
 void TransferWindow::walkAll()
 {
-    refused_.clear();
+    std::vector<std::vector<data::Value>> customers;
     try {
-        Data2.refresh();
-        Data1.refresh();
-        data::Recordset& source = Data2.recordset();
-        if (source.hasCurrent())
-            transferCurrent();
-        for (int step = 0; step <= common::kWalkSteps && source.hasCurrent(); ++step) {
-            Data2.moveNext();
-            if (source.eof()) {
-                Data2.moveLast();
-                break;
-            }
-            transferCurrent();
-        }
+        auto source = data::openWindowsPath(direction_.sourceFile);
+        customers = source->query("SELECT " + fieldList(direction_.sourceEmail) + " FROM Kunde ORDER BY rowid LIMIT ?",
+                                  {std::int64_t{common::kWalkSteps + 2}});
     } catch (const std::exception& e) {
         fail(e);
         return;
     }
-    finish();
+    transfer(customers);
 }
 
-void TransferWindow::fetchShown()
+void TransferWindow::transfer(const std::vector<std::vector<data::Value>>& customers)
 {
-    refused_.clear();
+    const bool update = kind_ == Kind::Update;
+    std::vector<std::string> refused;
     try {
-        if (Data2.recordset().hasCurrent())
-            transferCurrent();
+        auto target = data::openWindowsPath(direction_.targetFile);
+        std::vector<const data::FieldInfo*> fields;
+        for (const char* name : kFields) {
+            const std::string field = name ? name : direction_.targetEmail;
+            for (const data::FieldInfo& f : target->fields("Kunde"))
+                if (text::compareSwedish(f.name, field) == 0)
+                    fields.push_back(&f);
+        }
+        if (fields.size() != std::size(kFields))
+            throw RuntimeError(err::ObjectNotFound, "A field of Kunde is missing in " + std::string(direction_.targetFile));
+        const std::string write =
+            update ? "UPDATE Kunde SET Adr1 = ?, Adr2 = ?, Postnr = ?, Sted = ?, Tlf = ?, Fax = ?, Mob = ?, " +
+                         data::sqlIdentifier(direction_.targetEmail) + " = ?, Kontakt = ? WHERE rowid = ?"
+                   : "INSERT INTO Kunde (" + fieldList(direction_.targetEmail) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+        data::Database::Transaction together(*target);
+        for (const std::vector<data::Value>& customer : customers) {
+            const std::string name = data::displayText(customer.at(0));
+            // Known by the name alone, compared as the register compares names.
+            const std::vector<std::int64_t> same =
+                target->wholeNumbers("SELECT rowid FROM Kunde WHERE Navn = ? ORDER BY rowid LIMIT 1", {name});
+            if (same.empty() == update)
+                continue;     // an update of a name the target lacks, or a fetch of one it has
+            std::vector<data::Value> values;
+            try {
+                for (std::size_t i = update ? 1 : 0; i < customer.size(); ++i)
+                    values.push_back(data::fieldValue(*fields[i], customer[i]));
+            } catch (const RuntimeError& e) {
+                if (!isRefusedValue(e.number()))
+                    throw;
+                refused.push_back(name);   // left out whole: nothing of it is written, nothing cut
+                continue;
+            }
+            if (update)
+                values.push_back(same.front());
+            target->execute(write, values);
+        }
+        together.commit();
     } catch (const std::exception& e) {
         fail(e);
         return;
     }
-    finish();
+    finish(refused);
 }
 
-void TransferWindow::finish()
+void TransferWindow::finish(const std::vector<std::string>& refused)
 {
     forms::Application& program = app();
-    // The register beneath shows the transferred customers from its first on.
+    // The register beneath shows the customers from its first on.
     data::DataControl* reg = nullptr;
     if (direction_.intoTimeRegister && program.isLoaded<Form108>())
         reg = &program.form<Form108>().Data1;
@@ -191,7 +170,6 @@ void TransferWindow::finish()
                 reg->recordset().edit();
         });
     }
-    const std::vector<std::string> refused = refused_;
     const bool update = kind_ == Kind::Update;
     const bool intoTime = direction_.intoTimeRegister;
     unload();
@@ -213,12 +191,12 @@ void TransferWindow::finish()
                        forms::mb::Exclamation);
 }
 
-// What was written stays. An update window closes; a fetch window stays
-// for another try. A failure of the disk or a file is told.
+// Nothing of the run is written. An update window closes; a fetch window
+// stays for another try. A failure of the disk or a file is told.
 void TransferWindow::fail(const std::exception& e)
 {
-    messages::reportStorageFailure(app(), e, "Överföringen kunde inte göras klart",
-                                   "De kunder som redan har förts över finns kvar.");
+    messages::reportStorageFailure(app(), e, "Överföringen kunde inte göras",
+                                   "Ingen kund har förts över. Försök igen när felet är åtgärdat.");
     if (kind_ == Kind::Update)
         unload();
 }
@@ -226,8 +204,19 @@ void TransferWindow::fail(const std::exception& e)
 FetchOneWindow::FetchOneWindow(forms::Application& app, std::string name, const TransferDirection& direction)
     : TransferWindow(app, std::move(name), direction, Kind::FetchOne)
 {
+    // The source in name order, so that the search lands on the customer
+    // the user means.
+    Data2.setDatabaseName(direction.sourceFile);
+    Data2.setRecordSource("Kunde");
+    Data2.setOrderBy("Navn");
+    Data2.setVisible(false);
+    forms::Label* source[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
+                              &Label6, &Label7, &Label8, &Label9, &Label10};
+    for (int i = 0; i < 10; ++i) {
+        source[i]->bind(Data2, kFields[i] ? kFields[i] : direction.sourceEmail);
+        source[i]->setVisible(false);
+    }
     common::searchField(Text1, Data2, "Navn");
-    // The customer shown: name, addresses, post code and town, contact.
     const struct {
         forms::Label* value;
         const char* caption;
@@ -241,6 +230,26 @@ FetchOneWindow::FetchOneWindow(forms::Application& app, std::string name, const 
         Caption[i].setFont(common::arial(9));
     }
     common::setTabOrder({&Text1, &Command1, &Command2});
+    Command1.Click.set([this] { fetchShown(); });
+}
+
+// "Hämta in": the customer the window shows, whatever the search holds.
+void FetchOneWindow::fetchShown()
+{
+    std::vector<std::vector<data::Value>> customers;
+    try {
+        data::Recordset& source = Data2.recordset();
+        if (source.hasCurrent()) {
+            std::vector<data::Value> customer;
+            for (const char* field : kFields)
+                customer.push_back(source.value(field ? field : direction_.sourceEmail));
+            customers.push_back(std::move(customer));
+        }
+    } catch (const std::exception& e) {
+        fail(e);
+        return;
+    }
+    transfer(customers);
 }
 
 void FetchOneWindow::layOut(const Layout& l)

@@ -23,9 +23,10 @@
 // the walk goes on. At the end the target register, when it is open, reads
 // its table again and stands on its first customer, in editing; the
 // transfer window closes; FormMsgF57 says that the transfer is done.
-// Any other failure stops the walk: what was written stays, a failure of
-// the disk or a file is told, an update window closes and a fetch window
-// stays open for another try.
+// The customers of one run are written together (one transaction): any
+// other failure writes none of them, a failure of the disk or a file is
+// told, an update window closes and a fetch window stays open for another
+// try.
 #pragma once
 
 #include "platform/data/data_control.h"
@@ -47,63 +48,37 @@ struct TransferDirection {
 extern const TransferDirection kIntoTimeRegister;
 extern const TransferDirection kIntoInvoicingRegister;
 
-// A working window of either direction: the source and the target register
-// with the labels bound to the ten fields of their current customers.
+// A working window of either direction: "Uppdatera" or "Hämta in" over the
+// whole source, or the fetch of the one customer the window shows.
 class TransferWindow : public forms::Form {
 public:
-    data::DataControl Data2{*this, "Data2"};   // the source register
-    data::DataControl Data1{*this, "Data1"};   // the target register
-    // Label1 … Label10 on the source's fields, Label12 … Label21 on the target's.
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
-    forms::Label Label4{*this, "Label4"};
-    forms::Label Label5{*this, "Label5"};
-    forms::Label Label6{*this, "Label6"};
-    forms::Label Label7{*this, "Label7"};
-    forms::Label Label8{*this, "Label8"};
-    forms::Label Label9{*this, "Label9"};
-    forms::Label Label10{*this, "Label10"};
-    forms::Label Label12{*this, "Label12"};
-    forms::Label Label13{*this, "Label13"};
-    forms::Label Label14{*this, "Label14"};
-    forms::Label Label15{*this, "Label15"};
-    forms::Label Label16{*this, "Label16"};
-    forms::Label Label17{*this, "Label17"};
-    forms::Label Label18{*this, "Label18"};
-    forms::Label Label19{*this, "Label19"};
-    forms::Label Label20{*this, "Label20"};
-    forms::Label Label21{*this, "Label21"};
     forms::CommandButton Command1{*this, "Command1"};   // the transfer
     forms::CommandButton Command2{*this, "Command2"};   // "Tillbaka"
-
-    // Copies the source's current customer into the target customer being
-    // added (all ten fields) or edited (the nine after the name).
-    void over();
 
 protected:
     enum class Kind { Update, FetchAll, FetchOne };
     TransferWindow(forms::Application& app, std::string name, const TransferDirection& direction, Kind kind);
     void Form_Load() override;
 
-    // The walk of "Uppdatera" or "Hämta in" over the whole source.
-    void walkAll();
-    // The source's current customer fetched, unless the target has its name.
-    void fetchShown();
+    // Writes the customers given (their ten fields, in the order of the
+    // transfer) into the target as the window's kind says, all in one
+    // transaction, then finishes; a failure stops it (fail).
+    void transfer(const std::vector<std::vector<data::Value>>& customers);
+
+    // Nothing of the run is written; an update window closes, a fetch
+    // window stays; a failure of the disk or a file is told.
+    void fail(const std::exception& e);
 
     const TransferDirection& direction_;
     Kind kind_;
 
 private:
-    // Searches the target for the source's current name and writes the
-    // customer as the window's kind says; a customer the target refuses is
-    // left out and remembered.
-    void transferCurrent();
-    // The target register re-read, this window closed, the finished message.
-    void finish();
-    void fail(const std::exception& e);
-
-    std::vector<std::string> refused_;
+    // The walk of "Uppdatera" or "Hämta in": the source's customers in its
+    // stored order, at most 30002.
+    void walkAll();
+    // The target register re-read, this window closed, the finished message,
+    // and the customers the target refused named.
+    void finish(const std::vector<std::string>& refused);
 };
 
 // ---------------------------------------------------------------- into the time register
@@ -144,9 +119,22 @@ public:
     forms::Label Label11{*this, "Label11"};
 };
 
-// The fetch of one customer: the search field and the source's customer shown.
+// The fetch of one customer: the search field and the source's customer
+// shown, Label1 to Label10 bound to its ten fields (the name, addresses,
+// post code, town and contact visible).
 class FetchOneWindow : public TransferWindow {
 public:
+    data::DataControl Data2{*this, "Data2"};   // the source register, in name order
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label5{*this, "Label5"};
+    forms::Label Label6{*this, "Label6"};
+    forms::Label Label7{*this, "Label7"};
+    forms::Label Label8{*this, "Label8"};
+    forms::Label Label9{*this, "Label9"};
+    forms::Label Label10{*this, "Label10"};
     forms::Label Label11{*this, "Label11"};
     forms::TextBox Text1{*this, "Text1"};
     forms::ControlArray<forms::Label> Caption{*this, "Caption", 6};   // "Namn:" … "Ort:"
@@ -163,6 +151,9 @@ protected:
         int buttonsTop;
     };
     void layOut(const Layout& layout);
+
+private:
+    void fetchShown();
 };
 
 class Form122 : public FetchOneWindow {

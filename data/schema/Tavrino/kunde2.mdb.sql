@@ -121,3 +121,5 @@ CREATE TABLE Kunde (
     a98 LONG,
     a99 LONG
 );
+-- The number search and the first free number look customers up by number.
+CREATE INDEX KundeFelt1 ON Kunde (Felt1);

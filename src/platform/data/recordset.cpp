@@ -260,7 +260,7 @@ bool conditionHolds(const Value& stored, const Condition& c)
 // One condition as SQL over a field, its value a bound argument appended to
 // args; text compares as the store compares text, with a never-written
 // field read as empty.
-std::string conditionSql(const FieldInfo& f, const Condition& cond, std::vector<Value>& args)
+static std::string conditionSql(const FieldInfo& f, const Condition& cond, std::vector<Value>& args)
 {
     if (f.isText()) {
         // Never-written fields read as empty, so '' finds them too. A field
@@ -286,6 +286,8 @@ std::string conditionSql(const FieldInfo& f, const Condition& cond, std::vector<
 }
 
 // ------------------------------------------------------------------ Criteria
+
+Value fieldValue(const FieldInfo& f, const Value& raw) { return storedValue(f, raw); }
 
 SqlCondition sqlCondition(Database& db, const std::string& table, const Criteria& c)
 {
