@@ -133,7 +133,7 @@ void TransferWindow::transfer(const std::vector<std::vector<data::Value>>& custo
             std::vector<data::Value> values;
             try {
                 for (std::size_t i = update ? 1 : 0; i < customer.size(); ++i)
-                    values.push_back(data::fieldValue(*fields[i], customer[i]));
+                    values.push_back(data::storedValue(*fields[i], customer[i]));
             } catch (const RuntimeError& e) {
                 if (!isRefusedValue(e.number()))
                     throw;

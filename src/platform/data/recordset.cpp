@@ -287,8 +287,6 @@ static std::string conditionSql(const FieldInfo& f, const Condition& cond, std::
 
 // ------------------------------------------------------------------ Criteria
 
-Value fieldValue(const FieldInfo& f, const Value& raw) { return storedValue(f, raw); }
-
 SqlCondition sqlCondition(Database& db, const std::string& table, const Criteria& c)
 {
     SqlCondition out;

@@ -54,11 +54,6 @@ struct SqlCondition {
 };
 SqlCondition sqlCondition(Database& db, const std::string& table, const Criteria& c);
 
-// The value a field stores for what is put into it, checked as a recordset
-// write checks it: for statements that write rows without a recordset.
-// Raises the refusal a write would raise (a text too long, no number, an
-// empty required field), naming the field.
-Value fieldValue(const FieldInfo& f, const Value& raw);
 
 enum class EditMode { None, Edit, AddNew };
 

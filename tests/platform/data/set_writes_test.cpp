@@ -1,6 +1,6 @@
 // Writes of many rows at once: a criterion as the SQL condition of one
-// statement, a value checked as a recordset write checks it, and a
-// transaction that stores its writes together or not at all.
+// statement, and a transaction that stores its writes together or not at
+// all.
 #include "data_fixture.h"
 
 namespace zk::test {
@@ -30,16 +30,6 @@ TEST_F(DataTest, ACriterionAsSqlComparesAsTheFindsAndBindsItsValue)
     }
     EXPECT_EQ(errorOf([&] { data::sqlCondition(*db, "Kunde", data::Criteria("Saknas", "=", std::string("x"))); }),
               err::ObjectNotFound);
-}
-
-TEST_F(DataTest, AValueIsCheckedAsARecordsetWriteChecksIt)
-{
-    const auto& fields = db->fields("Kunde");
-    EXPECT_EQ(data::displayText(data::fieldValue(fields[1], std::string("0123456789"))), "0123456789");
-    EXPECT_EQ(errorOf([&] { data::fieldValue(fields[1], std::string("01234567890")); }), err::FieldTooSmall);
-    EXPECT_EQ(errorOf([&] { data::fieldValue(fields[0], std::string()); }), err::RequiredField);
-    EXPECT_EQ(errorOf([&] { data::fieldValue(fields[2], std::string("tre")); }), err::DataTypeConversion);
-    EXPECT_EQ(data::displayText(data::fieldValue(fields[2], std::string("4"))), "4");
 }
 
 TEST_F(DataTest, ATransactionStoresItsWritesTogetherOrNone)
