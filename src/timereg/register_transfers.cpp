@@ -10,6 +10,7 @@
 #include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
 #include "platform/data/database.h"
+#include "platform/data/statements.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 #include "timereg/time_customers.h"
@@ -122,7 +123,7 @@ void TransferWindow::transfer(const std::vector<std::vector<data::Value>>& custo
                          data::sqlIdentifier(direction_.targetEmail) + " = ?, Kontakt = ? WHERE rowid = ?"
                    : "INSERT INTO Kunde (" + fieldList(direction_.targetEmail) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-        data::Database::Transaction together(*target);
+        data::Transaction together(*target);
         for (const std::vector<data::Value>& customer : customers) {
             const std::string name = data::displayText(customer.at(0));
             // Known by the name alone, compared as the register compares names.

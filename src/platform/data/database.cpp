@@ -850,40 +850,6 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
     return true;
 }
 
-Database::Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
-
-Database::Transaction::~Transaction()
-{
-    if (open_)
-        takeBack();
-}
-
-void Database::Transaction::commit()
-{
-    try {
-        db_.execute("COMMIT");
-        open_ = false;
-    } catch (...) {
-        takeBack();
-        throw;
-    }
-}
-
-void Database::Transaction::takeBack()
-{
-    open_ = false;
-    try {
-        if (db_.db_ && !sqlite3_get_autocommit(db_.db_))
-            db_.execute("ROLLBACK");
-    } catch (const std::exception&) {
-    }
-    // The rows the watchers were told of may be gone again, and fields read
-    // meanwhile may never have been stored.
-    ++db_.changeCount_;
-    for (const auto& [table, watcher] : std::vector(db_.watchers_))
-        watcher->rowsUntold();
-}
-
 std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params,
                                                 std::vector<std::string>* columnNames)
 {

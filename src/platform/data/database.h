@@ -170,27 +170,6 @@ public:
     // The table's name as stored, found case-insensitively.
     std::string tableName(const std::string& table);
 
-    // Writes made while a Transaction lives reach the file together, with
-    // one flush to the disk, when it commits; one that ends uncommitted
-    // takes them all back, and the recordsets on the file read their rows
-    // again. For runs of many writes; one at a time on a file.
-    class Transaction {
-    public:
-        // Raises when the file cannot be written (another program writing it
-        // longer than the busy wait, a read-only file).
-        explicit Transaction(Database& db);
-        ~Transaction();
-        Transaction(const Transaction&) = delete;
-        Transaction& operator=(const Transaction&) = delete;
-        // Raises when the writes cannot be stored; they are taken back then.
-        void commit();
-
-    private:
-        void takeBack();
-        Database& db_;
-        bool open_ = true;
-    };
-
     // Closes the connection (a file copy is about to replace the file); the
     // next use reopens it.
     void close();

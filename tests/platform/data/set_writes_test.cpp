@@ -1,6 +1,5 @@
-// Writes of many rows at once: a criterion as the SQL condition of one
-// statement, and a transaction that stores its writes together or not at
-// all.
+// A criterion as the SQL condition of one statement that acts on every
+// matching row at once.
 #include "data_fixture.h"
 
 namespace zk::test {
@@ -30,31 +29,6 @@ TEST_F(DataTest, ACriterionAsSqlComparesAsTheFindsAndBindsItsValue)
     }
     EXPECT_EQ(errorOf([&] { data::sqlCondition(*db, "Kunde", data::Criteria("Saknas", "=", std::string("x"))); }),
               err::ObjectNotFound);
-}
-
-TEST_F(DataTest, ATransactionStoresItsWritesTogetherOrNone)
-{
-    data::Recordset rs(db, "Kunde");
-    {
-        data::Database::Transaction together(*db);
-        db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("Ceder")});
-        db->execute("UPDATE Kunde SET Tlf = '222' WHERE Navn = 'Zebra'");
-        EXPECT_EQ(stored("Ceder", "Navn"), "Ceder") << "the writer sees its own writes";
-    }   // ended without commit: taken back
-    EXPECT_EQ(stored("Ceder", "Navn"), "<none>");
-    EXPECT_EQ(stored("Zebra", "Tlf"), "111");
-    rs.requery();
-    EXPECT_EQ(names(rs), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara"}));
-
-    {
-        data::Database::Transaction together(*db);
-        db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("Ceder")});
-        together.commit();
-    }
-    EXPECT_EQ(stored("Ceder", "Navn"), "Ceder");
-    // The file holds it: a connection opened afresh reads it.
-    db->close();
-    EXPECT_EQ(db->query("SELECT count(*) FROM Kunde").at(0).at(0), data::Value(std::int64_t{5}));
 }
 
 } // namespace
