@@ -90,6 +90,7 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
     DBGrid1.setSource(&Data1);
     DBGrid1.columnHeaders = false;
     DBGrid1.defaultColumnWidth = kColumnWidth;
+    DBGrid1.rowHeight = 220;
     DBGrid1.allowUpdate = true;
     DBGrid1.setBackColor(common::kLightBlue);
     DBGrid1.setScrollBars(2);

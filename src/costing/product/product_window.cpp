@@ -43,8 +43,8 @@ constexpr const char* kPanelCaptions[] = {"Antal:",    "Svinn:",      "%",      
                                           "exkl. moms:", "Moms %:",   "inkl. moms:", "%",       "Avslag",
                                           "Försäljningspris 2"};
 
-constexpr int kPanelLeft = 6420;
-constexpr int kPanelBoxLeft = 7860;
+constexpr int kPanelLeft = 6720;
+constexpr int kPanelBoxLeft = 8100;
 constexpr int kPanelBoxWidth = 1335;
 
 bool isWhole(rt::Currency v) { return v.raw() % 10000 == 0; }
@@ -56,7 +56,7 @@ bool isWhole(rt::Currency v) { return v.raw() % 10000 == 0; }
 Form515::Form515(forms::Application& app) : Form(app, "Form515")
 {
     setCaption("Produkt Kalkyl");
-    setClientSize(11880, 7020);
+    setClientSize(12420, 7020);
     setFont(common::arial());
     keyPreview = true;
     design();
@@ -80,10 +80,10 @@ void Form515::design()
     Text9.setScrollBars(2);
     Text9.setVisible(false);
 
-    common::placeButton(Command3, "Kostnads Listan", 9600, 5520, 1815, 375);
-    common::placeButton(Command1, "Budget", 9600, 5940, 1815, 375);
-    common::placeButton(Command9, "Simulera", 9600, 6360, 1815, 375);
-    common::placeButton(Command5, "Tillbaka", 7680, 6360, 1815, 375);
+    common::placeButton(Command3, "Kostnads Listan", 10200, 5520, 1815, 375);
+    common::placeButton(Command1, "Budget", 10200, 5940, 1815, 375);
+    common::placeButton(Command9, "Simulera", 10200, 6360, 1815, 375);
+    common::placeButton(Command5, "Tillbaka", 8220, 6360, 1815, 375);
 
     // Hidden holders.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
@@ -112,11 +112,16 @@ void Form515::design()
 
 void Form515::designRows()
 {
+    // The headings of the number columns stand over their right-aligned
+    // numbers; the narrow unit and factor columns' run on to the right.
     const Column* headings[] = {&kFactor, &kName, &kQuantity, &kUnit, &kPrice, &kSum};
     for (int h = 0; h < Label18.count(); ++h) {
         const Column& col = *headings[h];
-        messages::placeLabel(Label18[h], col.left, kFirstRowTop - 270, col.width + 60, 225, col.heading);
+        const bool narrow = &col == &kUnit || &col == &kFactor;
+        messages::placeLabel(Label18[h], col.left, kFirstRowTop - 270, narrow ? 600 : col.width, 225, col.heading);
         Label18[h].setFontBold(true);
+        if (&col == &kQuantity || &col == &kPrice || &col == &kSum)
+            Label18[h].setAlignment(1);
     }
     for (int i = 0; i < kRows; ++i) {
         const int top = kFirstRowTop + kRowStep * i;
@@ -165,7 +170,7 @@ void Form515::designRows()
 
 void Form515::designPanel()
 {
-    Shape1.move(kPanelLeft - 120, 60, 3000, 5400);
+    Shape1.move(kPanelLeft - 120, 60, 2940, 5400);
     messages::placeLabel(Label3, kPanelLeft, 120, 2600, 285, "Produktions Kostnad");
     Label3.setFont(common::arial(11, true));
     Option1.move(kPanelLeft, 480, 1095, 255);
@@ -207,20 +212,20 @@ void Form515::designPanel()
         caption->setFontBold(true);
 
     // Sales price 2.
-    const int left2 = 9420;
-    Shape4.move(left2 - 60, 840, 2400, 2100);
+    const int left2 = 9720;
+    Shape4.move(left2 - 60, 840, 2640, 2100);
     messages::placeLabel(Label1[15], left2, 900, 2200, 255, "Försäljningspris 2");
     Label1[15].setFontBold(true);
     messages::placeLabel(Label1[14], left2, 1290, 1000, 225, "Avslag");
-    Text35.move(left2 + 1080, 1260, 735, 285);
-    messages::placeLabel(Label1[13], left2 + 1860, 1290, 255, 225, "%");
-    Line4.setPoints(left2, 1620, left2 + 2280, 1620);
-    messages::placeLabel(Label9[11], left2, 1740, 1000, 225, "Tb i kr:");
-    Text34.move(left2 + 1080, 1710, 1095, 285);
-    messages::placeLabel(Label9[4], left2, 2070, 1000, 225, "Tb i %:");
-    Text32.move(left2 + 1080, 2040, 1095, 285);
-    messages::placeLabel(Label38, left2, 2400, 1080, 435, "Försäljningspris exkl.:");
-    Text33.move(left2 + 1080, 2400, 1095, 285);
+    Text35.move(left2 + 1380, 1260, 735, 285);
+    messages::placeLabel(Label1[13], left2 + 2160, 1290, 255, 225, "%");
+    Line4.setPoints(left2, 1620, left2 + 2520, 1620);
+    messages::placeLabel(Label9[11], left2, 1740, 1300, 225, "Tb i kr:");
+    Text34.move(left2 + 1380, 1710, 1095, 285);
+    messages::placeLabel(Label9[4], left2, 2070, 1300, 225, "Tb i %:");
+    Text32.move(left2 + 1380, 2040, 1095, 285);
+    messages::placeLabel(Label38, left2, 2400, 1340, 435, "Försäljningspris exkl.:");
+    Text33.move(left2 + 1380, 2400, 1095, 285);
     for (forms::TextBox* box : {&Text35, &Text34, &Text32, &Text33})
         box->setAlignment(1);
     skjul_salgspris2();
@@ -232,7 +237,7 @@ void Form515::designPanel()
     const char* captions[] = {"Antall 1 ", "Antall 2", "Antall 3"};
     for (int k = 0; k < 3; ++k) {
         messages::placeLabel(*quantities[k].first, left2, 3570 + 330 * k, 1000, 225, captions[k]);
-        quantities[k].second->move(left2 + 1080, 3540 + 330 * k, 1095, 285);
+        quantities[k].second->move(left2 + 1380, 3540 + 330 * k, 1095, 285);
         quantities[k].first->setVisible(false);
         quantities[k].second->setVisible(false);
     }
