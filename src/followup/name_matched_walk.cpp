@@ -10,15 +10,27 @@ void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* cons
 
 namespace {
 
+// Whether the target holds the name; the target stands on its first record
+// only where a found action needs it there.
+bool holds(const NameWalk& walk, const std::string& name)
+{
+    if (walk.found) {
+        walk.target.findFirst(data::Criteria(walk.targetName, "=", name));
+        return !walk.target.recordset().noMatch();
+    }
+    data::Recordset& target = walk.target.recordset();
+    const std::string sql = "SELECT 1 FROM \"" + target.table() + "\" WHERE \"" + walk.targetName + "\" = ? LIMIT 1";
+    return !target.database().query(sql, {name}).empty();
+}
+
 void handle(const NameWalk& walk)
 {
     const std::string name = walk.source.recordset().text(walk.sourceName);
-    walk.target.findFirst(data::Criteria(walk.targetName, "=", name));
-    const bool holds = !walk.target.recordset().noMatch();
+    const bool held = holds(walk, name);
     try {
-        if (holds && walk.found)
+        if (held && walk.found)
             walk.found();
-        else if (!holds && walk.missing)
+        else if (!held && walk.missing)
             walk.missing();
     } catch (const std::exception& e) {
         if (!walk.passOver || !walk.passOver(e))

@@ -49,6 +49,8 @@ struct NameWalk {
     std::string sourceName = "Navn";
     std::string targetName = "Navn";
     // The target holds the name: it stands on the first record of it.
+    // Without this action the target is only asked whether it holds the
+    // name, and does not move.
     std::function<void()> found = nullptr;
     // The target lacks the name.
     std::function<void()> missing = nullptr;
