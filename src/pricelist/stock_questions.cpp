@@ -2,8 +2,12 @@
 
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "pricelist/stock_receipt.h"
 
@@ -11,11 +15,32 @@
 
 namespace zk::pricelist {
 
-void minskeLager(forms::Application& app)
+namespace {
+
+// A reason as it stands in a list: "disken är full" of "Disken är full.".
+std::string reasonInList(std::string text)
+{
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (!text.empty() && text.front() >= 'A' && text.front() <= 'Z')
+        text.front() = static_cast<char>(text.front() - 'A' + 'a');
+    return text;
+}
+
+std::string failureText(const std::exception& e)
+{
+    const std::string storage = messages::storageFailureText(e);
+    return storage.empty() ? userMessage(e) : storage;
+}
+
+} // namespace
+
+std::vector<std::string> minskeLager(forms::Application& app)
 {
     auto& editor = app.form<invoicing::Form5>();
     auto& work = app.form<Form11>();
     auto& products = work.Data1.recordset();
+    std::vector<std::string> passedOver;
     for (int row = 0; row < invoicing::kLines; ++row) {
         const std::string& text = editor.g[row].text();
         const std::string& quantity = editor.d[row].text();
@@ -25,12 +50,72 @@ void minskeLager(forms::Application& app)
         if (products.noMatch())
             continue;
         work.Label5.setCaption(quantity);
-        if (work.Text6.text().empty())
-            work.Text6.setText("0");
-        const rt::Currency stock = rt::ccur(work.Text6.text()) - rt::ccur(work.Label5.caption());
-        products.edit();
-        work.Text6.setText(rt::format(stock, "#####"));
-        products.update();
+        const std::string& held = work.Text6.text();
+        rt::Currency stock;
+        try {
+            stock = held.empty() ? rt::Currency{} : rt::ccur(held);
+        } catch (const RuntimeError&) {
+            passedOver.push_back(text + " (lagret är inget tal)");
+            continue;
+        }
+        try {
+            stock = stock - rt::ccur(work.Label5.caption());
+        } catch (const RuntimeError&) {
+            passedOver.push_back(text + " (antalet är inget tal)");
+            continue;
+        }
+        try {
+            products.edit();
+            work.Text6.setText(rt::format(stock, "#####"));
+            products.update();
+        } catch (const std::exception& e) {
+            tryEach([&] {
+                if (products.editMode() != data::EditMode::None)
+                    products.cancelUpdate();
+            },
+                    [&] { work.Data1.updateControls(); });
+            passedOver.push_back(text + " (" + reasonInList(failureText(e)) + ")");
+        }
+    }
+    return passedOver;
+}
+
+void reduceStockAndTell(forms::Application& app)
+{
+    app.load<Form11>();
+    std::vector<std::string> passedOver;
+    try {
+        passedOver = minskeLager(app);
+    } catch (...) {
+        app.unload<Form11>();
+        throw;
+    }
+    app.unload<Form11>();
+    if (passedOver.empty())
+        return;
+    std::string names;
+    for (const std::string& product : passedOver)
+        names += (names.empty() ? "" : ", ") + product;
+    messages::showMsgF54(app, "Lagret har inte minskats för alla produkter",
+                         "Lagret har inte minskats för: " + names + ".", "Lagret för övriga produkter har minskats.");
+}
+
+StateBeforePrint stateBeforePrint(const invoicing::Form5& editor)
+{
+    return {editor.Text17.text(), editor.Text9.text()};
+}
+
+bool savePrinted(invoicing::Form5& editor, const StateBeforePrint& before, const std::function<void()>& save,
+                 const std::string& unchanged)
+{
+    try {
+        save();
+        return true;
+    } catch (const std::exception& e) {
+        tryEach([&] { editor.NollBort(); }, [&] { editor.Text17.setText(before.status); },
+                [&] { editor.Text9.setText(before.paid); });
+        messages::showMsgF54(editor.app(), "Fakturan är utskriven men kunde inte sparas", failureText(e), unchanged);
+        return false;
     }
 }
 
@@ -58,31 +143,37 @@ void StockQuestion::answer(bool reduceStock)
     if (!invoicing::editorOrClose(*this))
         return;
     auto& editor = program.form<invoicing::Form5>();
+    bool printed = false;
     try {
         if (steps_.hides)
             hide();
         editor.Label30.setCaption(documentKind());
+        const StateBeforePrint before = stateBeforePrint(editor);
         if (editor.Fakt() != invoicing::PrintOutcome::Printed) {
             // Cancelled, or failed and told: the document stays as it was.
             unload();
             return;
         }
-        if (reduceStock) {
-            program.load<Form11>();
-            minskeLager(program);
-        }
+        printed = true;
         if (steps_.setsPaid)
             editor.Text9.setText("Ja");
         if (steps_.setsStatus)
             editor.Text17.setText("F");
-        if (steps_.saves)
-            editor.lagreFaktura(invoicing::Registration::WithoutCustomer);
+        if (steps_.saves &&
+            !savePrinted(editor, before, [&] { editor.lagreFaktura(invoicing::Registration::WithoutCustomer); },
+                         "Status och lager är oförändrade.")) {
+            unload();
+            return;
+        }
         if (reduceStock)
-            program.unload<Form11>();
-        unload();
-    } catch (const std::exception&) {
-        // Ends where it failed; the question and the work area stay loaded.
+            reduceStockAndTell(program);
+    } catch (const std::exception& e) {
+        if (printed)
+            messages::showMsgF54(program, "Lagret kunde inte minskas", failureText(e), "Dokumentet är utskrivet.");
+        else
+            messages::showMsgF54(program, "Dokumentet kunde inte skrivas ut", failureText(e), "");
     }
+    unload();
 }
 
 Form12::Form12(forms::Application& app)

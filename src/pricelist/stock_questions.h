@@ -13,15 +13,31 @@
 // or a failed print (which the print dispatcher reports) the stock, the
 // status, the paid flag and the document stay as they were.
 //
-// The stock is reduced through the stock receipt window Form11, loaded
-// hidden as a work area (or the open one), and closed again at the end.
+// After a completed print the document is saved first (where the question
+// saves), and the stock is reduced only once the save has gone through, so
+// that what is stored of the document and of the stock say the same: a save
+// that fails is told as what it is (the storage-failure texts), the
+// document's status and paid flag go back to what they were before the
+// print, and the stock is left alone.
 //
-// Errors: any failure ends the answer where it stands, without a message;
-// what was done stays (stocks already reduced keep their new values), the
-// document is not saved, and the question and Form11 stay loaded.
+// The stock is reduced through the stock receipt window Form11, loaded
+// hidden as a work area (or the open one), and closed again at the end. A
+// product whose stock is no number, or cannot be written, is passed over,
+// the others are reduced, and the products passed over are named afterwards.
+//
+// Errors: any other failure ends the answer where it stands; the question
+// and the work area close all the same.
 #pragma once
 
 #include "platform/forms/application.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zk::invoicing {
+class Form5;
+}
 
 namespace zk::pricelist {
 
@@ -29,8 +45,32 @@ namespace zk::pricelist {
 // line with a text, a quantity and a price, the product whose name equals
 // the text (letter case aside) loses the quantity; a line that names no
 // product changes nothing. Stocks may become negative; a negative quantity
-// raises the stock. Needs Form11 loaded; raises on the first failure.
-void minskeLager(forms::Application& app);
+// raises the stock. Needs Form11 loaded. A product whose stock (or the
+// line's quantity) is no number, or whose new stock cannot be written, is
+// passed over and the others are reduced; returns those passed over, each
+// named with the reason ("Trasig (lagret är inget tal)"). Raises when the
+// products cannot be looked up.
+std::vector<std::string> minskeLager(forms::Application& app);
+
+// The stock of the open document reduced through the work area Form11
+// (loaded for it, closed again after), and the products passed over told
+// in FormMsgF54.
+void reduceStockAndTell(forms::Application& app);
+
+// The editor's status and paid flag as they stood before a print.
+struct StateBeforePrint {
+    std::string status;
+    std::string paid;
+};
+StateBeforePrint stateBeforePrint(const invoicing::Form5& editor);
+
+// After a completed print: stores the printed document with `save`. When
+// that fails the user is told that the document was printed but could not
+// be stored, why (the storage-failure texts), and `unchanged` (what stays as
+// it was); the editor's status and paid flag go back to `before`, so that
+// nothing stored follows the print. False then.
+bool savePrinted(invoicing::Form5& editor, const StateBeforePrint& before, const std::function<void()>& save,
+                 const std::string& unchanged);
 
 // What the four questions share: the question, "Ja" and "Nej"/"Nei".
 class StockQuestion : public forms::Form {

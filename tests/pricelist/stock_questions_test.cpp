@@ -3,7 +3,9 @@
 #include "pricelist/pricelist_fixture.h"
 
 #include "invoicing/editor/invoice_editor.h"
+#include "messages/message_windows.h"
 #include "pricelist/stock_questions.h"
+#include "support/small_disk.h"
 
 using namespace zk;
 using namespace zk::pricelist;
@@ -168,19 +170,54 @@ TEST_F(StockQuestions, TheStockReceiptServesAsWorkAreaAndCloses)
     EXPECT_EQ(storedProducts()[0].innpris, "7") << "what was typed was written as the work area moved";
 }
 
-TEST_F(StockQuestions, AStockThatIsNoNumberStopsTheAnswerWhereItIs)
+// A product whose stock is no number is passed over: the others are
+// reduced, the document is saved, the question and the work area close, and
+// the product is named afterwards.
+TEST_F(StockQuestions, AProductWhoseStockIsNoNumberIsPassedOverAndNamed)
 {
     auto& editor = openEditor({{"Färg", "3", "100"}, {"Trasig", "1", "10"}, {"Pensel", "1", "20"}});
-    const std::string before = storedStatus(editor);
     auto& question = ask<Form12>();
     user.click(question.Command1);
-    EXPECT_EQ(storedStock("Färg"), "9") << "what was reduced stays";
-    EXPECT_EQ(storedStock("Pensel"), "") << "nothing after the failure";
-    EXPECT_TRUE(app.isLoaded<Form12>());
-    EXPECT_FALSE(question.visible());
-    EXPECT_TRUE(app.isLoaded<Form11>());
-    EXPECT_EQ(storedStatus(editor), before) << "the document is not saved";
-    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(storedStock("Färg"), "9");
+    EXPECT_EQ(storedStock("Trasig"), "tio");
+    EXPECT_EQ(storedStock("Pensel"), "-1") << "the products after it are reduced too";
+    EXPECT_FALSE(app.isLoaded<Form12>());
+    EXPECT_FALSE(app.isLoaded<Form11>());
+    EXPECT_EQ(storedStatus(editor), "F/Nej") << "the document is saved";
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    auto& notice = app.form<messages::FormMsgF54>();
+    EXPECT_EQ(notice.caption(), "Lagret har inte minskats för alla produkter");
+    EXPECT_EQ(notice.Label7.caption(), "Lagret har inte minskats för: Trasig (lagret är inget tal).");
+    EXPECT_EQ(notice.Label1.caption(), "Lagret för övriga produkter har minskats.");
+}
+
+// After a completed print a save that fails is told as what it is, and
+// nothing else follows the print: the stock stays, and the status shown is
+// the one stored.
+TEST_F(StockQuestions, ASaveThatFailsAfterThePrintIsToldAndTheStockStays)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    data::closeAll();   // the files are opened again on the small disk
+    auto& editor = openEditor({{"Färg", "3", "100"}});
+    const std::string before = storedStatus(editor);
+    ASSERT_EQ(before, "P/Nej");
+    auto& question = ask<Form12>();
+    disk->fill();
+    user.click(question.Command1);
+    disk->empty();
+    EXPECT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(storedStock("Färg"), "12");
+    EXPECT_EQ(storedStatus(editor), before);
+    EXPECT_EQ(editor.Text17.text(), "P");
+    EXPECT_FALSE(app.isLoaded<Form12>());
+    EXPECT_FALSE(app.isLoaded<Form11>());
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    auto& notice = app.form<messages::FormMsgF54>();
+    EXPECT_EQ(notice.caption(), "Fakturan är utskriven men kunde inte sparas");
+    EXPECT_EQ(notice.Label7.caption(), storageFailureText(err::DiskFull));
+    EXPECT_EQ(notice.Label1.caption(), "Status och lager är oförändrade.");
 }
 
 TEST_F(StockQuestions, WithTheEditorClosedNothingIsPrinted)

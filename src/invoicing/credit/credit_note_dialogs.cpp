@@ -223,7 +223,9 @@ void Form74::Command1_Click()
         skapaKreditfaktura(editor);
         unload();
     } catch (const std::exception&) {
-        // Ends where it failed; this window stays open.
+        // The open document could not be written: the editor's own error
+        // path says so; this window stays open.
+        editor.lagringFeilet();
     }
 }
 

@@ -7,7 +7,9 @@
 //          note of the open invoice, Form72 at steps 3 and 4 --Skriv Ut--> Form3d
 //   Form71 --Sök Faktura--> Form84 (the editor's search with a save first)
 //   Form74 --Nästa--> a new, empty credit note in the editor; while the open
-//          document is not printed, Form82 asks whether to save it first
+//          document is not printed, Form82 asks whether to save it first; an
+//          open document that cannot be written is told as every save tells
+//          it (Form5::lagringFeilet)
 //
 // Each window closes as it opens the next; each back button is pressed by
 // Esc. A credit note is made from a printed invoice, reminder or collection

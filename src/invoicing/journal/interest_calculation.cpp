@@ -3,6 +3,7 @@
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/reminders/interest.h"
+#include "messages/message_windows.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/text.h"
 
@@ -131,7 +132,8 @@ void Form52::Command1_Click()
         editor.regne();
         unload();
     } catch (const std::exception&) {
-        // No line was written; the window stays open.
+        // No line was written; the window stays open and says why.
+        messages::showMsgF54(program, InterestFields::kCaption, InterestFields::kLine1, InterestFields::kLine2);
     }
 }
 

@@ -14,8 +14,9 @@
 // writes, so that the line's text and price always agree.
 //
 // Errors: a date that is no date, an amount or rate that is no number, or a
-// day count beyond -32768 to 32767 ends the handler silently: the result
-// keeps what it showed, no line is written and the window stays open.
+// day count beyond -32768 to 32767 ends the handler: the result keeps what
+// it showed, no line is written and the window stays open; "Legg Til" then
+// says why (the reminder windows' notice of dates, amounts and percents).
 #pragma once
 
 #include "platform/forms/application.h"

@@ -164,12 +164,17 @@ Form12a::Form12a(forms::Application& app)
 
 DocumentMailWindow* Form12a::mailWindow() { return app().isLoaded<Form88>() ? &app().form<Form88>() : nullptr; }
 
-void Form12a::afterPrint(Form5& editor, DocumentMailWindow& window, bool reduce)
+// The printed invoice saved first: a save that fails is told, and then
+// neither the mail nor the stock follows the print.
+void Form12a::afterPrint(Form5& editor, DocumentMailWindow& window, bool reduce,
+                         const pricelist::StateBeforePrint& before)
 {
+    if (!pricelist::savePrinted(editor, before, [&] { lagreForUtskrift(editor, SaveForm::Short); },
+                                "Status och lager är oförändrade och mailen har inte öppnats."))
+        return;
+    window.mail.handOver();
     if (reduce)
         reduceStock();
-    lagreForUtskrift(editor, SaveForm::Short);
-    window.mail.handOver();
 }
 
 ZK_WINDOW(Form88);

@@ -3,7 +3,9 @@
 #include "common/look.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/output/output_steps.h"
+#include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "platform/system/errors.h"
 #include "pricelist/stock_receipt.h"
 
 #include <exception>
@@ -139,11 +141,7 @@ MailStockQuestion::MailStockQuestion(forms::Application& app, std::string name, 
     Command2.Click.set([this] { answer(false); });
 }
 
-void MailStockQuestion::reduceStock()
-{
-    app().load<pricelist::Form11>();
-    pricelist::minskeLager(app());
-}
+void MailStockQuestion::reduceStock() { pricelist::reduceStockAndTell(app()); }
 
 void MailStockQuestion::answer(bool reduce)
 {
@@ -160,20 +158,26 @@ void MailStockQuestion::answer(bool reduce)
         window->hide();
         hide();
         editor.Label30.setCaption(documentKind());
+        const pricelist::StateBeforePrint before = pricelist::stateBeforePrint(editor);
         PdfSuggestion pdf(window->mail.suggestedPdfFile());
         if (editor.Fakt() != PrintOutcome::Printed) {
             unload();
             window->showAgain();
             return;
         }
-        afterPrint(editor, *window, reduce);
-    } catch (const std::exception&) {
-        // Ends where it failed; what was done stays done.
+        afterPrint(editor, *window, reduce, before);
+    } catch (const std::exception& e) {
+        // What was done stays done.
+        messages::showMsgF54(program, "Dokumentet är utskrivet", userMessage(e), "Allt har inte kunnat göras.");
     }
-    if (reduce)
-        program.unload<pricelist::Form11>();
-    window->unload();
-    unload();
+    // The windows close even when the disk refuses what they write as they
+    // close (the failure of the save has been told).
+    tryEach(
+        [&] {
+            if (reduce)
+                program.unload<pricelist::Form11>();
+        },
+        [&] { window->unload(); }, [&] { unload(); });
 }
 
 } // namespace zk::invoicing

@@ -106,20 +106,23 @@ protected:
 // The stock question an e-mail window asks before its document is printed.
 // Either answer hides the question and the e-mail window and prints the
 // document to the PDF file. After a completed print the question does what
-// follows it (afterPrint: the mail, the stock reduction on "Ja", a save)
-// and closes itself, the e-mail window and, after "Ja", the stock window;
-// a print that did not complete closes only the question and shows the
-// e-mail window again. A failure after the print ends the answer without a
-// word, keeping what was done, and closes the windows all the same.
+// follows it (afterPrint: a save, the mail, the stock reduction on "Ja",
+// pricelist/stock_questions.h) and closes itself, the e-mail window and,
+// after "Ja", the stock window; a print that did not complete closes only
+// the question and shows the e-mail window again. A failure after the print
+// is told, what was done stays done, and the windows close all the same.
 class MailStockQuestion : public pricelist::StockQuestion {
 protected:
     MailStockQuestion(forms::Application& app, std::string name, const std::string& caption,
                       const std::string& question);
     // The e-mail window that asked, or null when it is not loaded.
     virtual DocumentMailWindow* mailWindow() = 0;
-    // What follows a completed print; raises on failure.
-    virtual void afterPrint(Form5& editor, DocumentMailWindow& window, bool reduceStock) = 0;
-    // The stock of the document's products reduced (the "Ja" answer).
+    // What follows a completed print, given the editor's status and paid
+    // flag before it; raises on failure.
+    virtual void afterPrint(Form5& editor, DocumentMailWindow& window, bool reduceStock,
+                            const pricelist::StateBeforePrint& before) = 0;
+    // The stock of the document's products reduced (the "Ja" answer), and
+    // the products passed over named.
     void reduceStock();
 
 private:

@@ -77,7 +77,7 @@ Form43a::Form43a(forms::Application& app)
 
 DocumentMailWindow* Form43a::mailWindow() { return app().isLoaded<Form88a>() ? &app().form<Form88a>() : nullptr; }
 
-void Form43a::afterPrint(Form5&, DocumentMailWindow& window, bool reduce)
+void Form43a::afterPrint(Form5&, DocumentMailWindow& window, bool reduce, const pricelist::StateBeforePrint&)
 {
     window.mail.handOver();
     if (reduce)

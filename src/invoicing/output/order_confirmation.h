@@ -49,7 +49,8 @@ public:
 protected:
     std::string documentKind() const override { return "6"; }
     DocumentMailWindow* mailWindow() override;
-    void afterPrint(Form5& editor, DocumentMailWindow& window, bool reduceStock) override;
+    void afterPrint(Form5& editor, DocumentMailWindow& window, bool reduceStock,
+                    const pricelist::StateBeforePrint& before) override;
 };
 
 } // namespace zk::invoicing

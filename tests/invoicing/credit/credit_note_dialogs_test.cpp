@@ -133,6 +133,19 @@ TEST_F(CreditNoteDialogs, FromStartAPrintedDocumentMakesWayForAnEmptyCreditNote)
     EXPECT_EQ(e.f[0].caption(), "");
 }
 
+// A printed document that cannot be written keeps the window and is told
+// as every save tells it; no credit note is started.
+TEST_F(CreditNoteDialogs, FromStartADocumentThatCannotBeWrittenIsTold)
+{
+    Form74& w = openFromStart();
+    app.dispatch([&] { editor().Text2.setText(std::string(31, 'x')); });   // longer than the field
+    user.click(w.Command1);
+    EXPECT_TRUE(shown<Form74>());
+    EXPECT_TRUE(shown<messages::FormMsgF5>());
+    EXPECT_EQ(editor().Text8.text(), invoice);
+    EXPECT_EQ(editor().Text17.text(), "F");
+}
+
 TEST_F(CreditNoteDialogs, FromStartWithoutStandardPaymentDaysTheyAreLeftAlone)
 {
     settings().Text20.setText("Nei");

@@ -6,6 +6,8 @@
 #include "app/menu_actions.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/interest_calculation.h"
+#include "invoicing/reminders/interest.h"
+#include "messages/message_windows.h"
 
 using namespace zk;
 using invoicing::Form52;
@@ -138,17 +140,36 @@ TEST_F(Interest, LeggTilWithAllLinesInUseOnlyRecalculates)
     EXPECT_EQ(editor.e[0].caption(), "5200,00") << "recalculated";
 }
 
-TEST_F(Interest, LeggTilWithADateThatIsNoDateWritesNothingAndStays)
+// What cannot be read writes nothing, keeps the window, and says why.
+TEST_F(Interest, LeggTilWithSomethingUnreadableWritesNothingStaysAndSaysWhy)
 {
+    struct Case {
+        forms::TextBox Form52::*field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&Form52::Text4, "i morgon"},
+        {&Form52::Text1, "sjutusen"},
+        {&Form52::Text3, "tolv"},
+    };
     auto& editor = openDocument();
-    Form52& w = openInterest();
-    w.Text4.setText("i morgon");
-    user.click(w.Command1);
-    EXPECT_TRUE(app.isLoaded<Form52>());
-    EXPECT_EQ(editor.g[2].text(), "");
-    user.click(w.Command2);
-    EXPECT_FALSE(app.isLoaded<Form52>());
-    EXPECT_EQ(editor.g[2].text(), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Form52& w = openInterest();
+        app.dispatch([&] { (w.*c.field).setText(c.text); });
+        user.click(w.Command1);
+        EXPECT_TRUE(app.isLoaded<Form52>());
+        EXPECT_EQ(editor.g[2].text(), "");
+        ASSERT_TRUE(app.isLoaded<messages::FormMsgF54>());
+        auto& notice = app.form<messages::FormMsgF54>();
+        EXPECT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), invoicing::InterestFields::kCaption);
+        EXPECT_EQ(notice.Label7.caption(), invoicing::InterestFields::kLine1);
+        user.click(notice.Command2);
+        user.click(w.Command2);
+        EXPECT_FALSE(app.isLoaded<Form52>());
+        EXPECT_EQ(editor.g[2].text(), "");
+    }
 }
 
 TEST_F(Interest, WithoutTheEditorNothingIsPresetOrWritten)

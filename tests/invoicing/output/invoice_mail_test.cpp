@@ -11,6 +11,7 @@
 #include "platform/system/shell.h"
 #include "platform/system/text.h"
 #include "pricelist/stock_receipt.h"
+#include "support/small_disk.h"
 
 namespace zk::test {
 namespace {
@@ -143,6 +144,34 @@ TEST_F(InvoiceMail, SaveAndPrintPrintsToThePdfFileThenReducesTheStockSavesAndMai
     answerPrinter(1, true);
     editor().Fakt();
     EXPECT_NE(offered().pdfFile, suggested("Faktura " + editor().Text8.text()).string());
+}
+
+// A save that fails after the PDF was printed is told as what it is, and
+// neither the stock nor the mail follows the print.
+TEST_F(InvoiceMail, ASaveThatFailsAfterThePrintIsToldAndNothingFollows)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    data::closeAll();   // the files are opened again on the small disk
+    setProduct("Kabel 5 m", "10");
+    Form88& w = openMailWindow();
+    user.click(w.Command2);
+    disk->fill();
+    user.click(app.form<Form12a>().Command1);
+    disk->empty();
+    ASSERT_EQ(sink->documents.size(), 1u);
+    EXPECT_EQ(stock("Kabel 5 m"), "10");
+    EXPECT_EQ(stored(number(), "Status"), "O");
+    EXPECT_EQ(editor().Text17.text(), "O");
+    EXPECT_TRUE(mailProgram->urls.empty());
+    EXPECT_FALSE(app.isLoaded<Form12a>());
+    EXPECT_FALSE(app.isLoaded<pricelist::Form11>());
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    auto& notice = app.form<messages::FormMsgF54>();
+    EXPECT_EQ(notice.caption(), "Fakturan är utskriven men kunde inte sparas");
+    EXPECT_EQ(notice.Label7.caption(), storageFailureText(err::DiskFull));
+    EXPECT_EQ(notice.Label1.caption(), "Status och lager är oförändrade och mailen har inte öppnats.");
 }
 
 TEST_F(InvoiceMail, ACancelledPrintReducesNothingSendsNothingAndShowsTheWindowAgain)
