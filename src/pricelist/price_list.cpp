@@ -32,6 +32,13 @@ constexpr int kSelectorWidth = 300;
 
 } // namespace
 
+void bindProducts(data::DataControl& data)
+{
+    data.setDatabaseName(kProductsDatabase);
+    data.setRecordSource(kProductsTable);
+    data.setOrderBy("Produkt");
+}
+
 Form13::Form13(forms::Application& app) : Form(app, "Form13")
 {
     setCaption("Prislista och Lager Översikt");
@@ -79,8 +86,7 @@ Form13::Form13(forms::Application& app) : Form(app, "Form13")
     messages::placeLabel(Label9, 7800, 5700, 1575, 225, "Sök produkt");
     Text9.move(7800, 5940, 1575, 285);
 
-    Data1.setDatabaseName(kProductsDatabase);
-    Data1.setRecordSource(kProductsTable);
+    bindProducts(Data1);
     Data1.setVisible(false);
 
     // The search field first in the tab order: it has the focus when the

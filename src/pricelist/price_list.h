@@ -28,6 +28,13 @@ namespace zk::pricelist {
 inline constexpr const char* kProductsDatabase = "C:\\Tavrino\\FAKT.MDB";
 inline constexpr const char* kProductsTable = "Produkter";
 
+// Binds a window's data control to the products, held in name order: the
+// search of the price list, the product picker and the stock receipt takes
+// the first product whose name is not less than the text typed, which is
+// the one meant only in that order (a product added later stands last in
+// the table).
+void bindProducts(data::DataControl& data);
+
 class Form13 : public forms::Form {
 public:
     explicit Form13(forms::Application& app);

@@ -51,8 +51,7 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     common::placeButton(Command6, "Lägg till Kalkyl", 2040, 4750, 2355, 375);
     Label15.setVisible(false);
 
-    Data1.setDatabaseName(kProductsDatabase);
-    Data1.setRecordSource(kProductsTable);
+    bindProducts(Data1);
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
 

@@ -60,8 +60,7 @@ Form11::Form11(forms::Application& app) : Form(app, "Form11")
                                [this](data::DataControl::Arrow arrow) { browse(arrow); });
     Label5.setVisible(false);
 
-    Data1.setDatabaseName(kProductsDatabase);
-    Data1.setRecordSource(kProductsTable);
+    bindProducts(Data1);
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(kDataErrorText); });
 

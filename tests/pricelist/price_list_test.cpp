@@ -4,12 +4,17 @@
 #include "pricelist/pricelist_fixture.h"
 
 #include "app/main_menu.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/printing/display_list.h"
 #include "pricelist/product_deletion.h"
+#include "pricelist/product_picker.h"
+#include "pricelist/stock_receipt.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 using namespace zk;
 using pricelist::Form13;
@@ -196,26 +201,46 @@ TEST_F(PriceList, UppdateraStoresTheChangeAndMovingARowWritesIt)
     EXPECT_EQ(storedProducts()[1].informasjon, "Ny info");
 }
 
-TEST_F(PriceList, TheSearchFindsTheFirstInTableOrderNotBeforeTheText)
+// Products added later stand last in the table; the search takes the first
+// product in name order whose name is not less than the text, in the price
+// list, the product picker and the stock receipt alike.
+TEST_F(PriceList, TheSearchOfEveryProductWindowFindsTheFirstInNameOrderNotBeforeTheText)
 {
-    setProductNames({"Zebra", "Apple", "Banan", "O'Neill"});
-    auto& w = openPriceList();
+    setProductNames({"Konsultation", "Målarfärg 10 l", "Pensel 50 mm", "Täckpapp", "O'Neill lim",
+                     "Golvlack Ädel 3 l", "Takfärg Vit 10 l"});
+    struct Window {
+        const char* name;
+        std::function<std::pair<forms::TextBox*, forms::TextBox*>()> open;   // search, name
+    };
+    const Window windows[] = {
+        {"price list", [&] { auto& w = openPriceList(); return std::pair{&w.Text9, &w.Text1}; }},
+        {"product picker",
+         [&] {
+             app.dispatch([&] { app::visFakturor(app); });
+             user.click(app.form<invoicing::Form5>().Command5);
+             auto& w = app.form<pricelist::Form10>();
+             return std::pair{&w.Text4, &w.Text1};
+         }},
+        {"stock receipt", [&] { auto& w = openStockReceipt(); return std::pair{&w.Text4, &w.Text1}; }},
+    };
     struct Case {
         const char* typed;
         const char* current;
     };
-    for (const Case& c : {Case{"B", "Zebra"}, Case{"a", "Zebra"}, Case{"O'", "Zebra"}, Case{"Ö", "Zebra"},
-                          Case{"Zz", "Zebra"}}) {
-        SCOPED_TRACE(c.typed);
-        app.dispatch([&] { w.Text9.setText(c.typed); });
-        EXPECT_EQ(w.Text1.text(), c.current);
+    const Case cases[] = {{"Golv", "Golvlack Ädel 3 l"}, {"Takf", "Takfärg Vit 10 l"}, {"k", "Konsultation"},
+                          {"o'", "O'Neill lim"},         {"Tä", "Täckpapp"},         {"M", "Målarfärg 10 l"}};
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        auto [search, name] = window.open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            user.select(*search, 0, 100);
+            user.type(*search, c.typed);
+            EXPECT_EQ(name->text(), c.current);
+        }
+        user.type(*search, "\r");
+        EXPECT_EQ(search->text(), "M") << "Enter searches and goes no further";
     }
-    setProductNames({"Apple", "Banan", "O'Neill", "Zebra"});
-    auto& again = openPriceList();
-    app.dispatch([&] { again.Text9.setText("o'"); });
-    EXPECT_EQ(again.Text1.text(), "O'Neill") << "an apostrophe is part of the text";
-    user.type(again.Text9, "\r");
-    EXPECT_EQ(again.Text9.text(), "o'") << "Enter searches and goes no further";
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
@@ -242,7 +267,8 @@ TEST_F(PriceList, APrintoutPrintsEveryProductOncePerCopy)
 {
     std::vector<Product> products;
     for (int i = 1; i <= 50; ++i)
-        products.push_back({"Vara " + std::to_string(i), "1", "2,5", std::to_string(i), "Info"});
+        products.push_back({"Vara " + std::string(i < 10 ? "0" : "") + std::to_string(i), "1", "2,5",
+                            std::to_string(i), "Info"});
     setProducts(products);
     auto& w = openPriceList();
     user.dblClickGridRow(w.DBGrid1, 10);
@@ -256,7 +282,7 @@ TEST_F(PriceList, APrintoutPrintsEveryProductOncePerCopy)
                 if (t->text.rfind("Vara ", 0) == 0)
                     names.push_back(t);
         ASSERT_EQ(names.size(), 50u);
-        EXPECT_EQ(names.front()->text, "Vara 1") << "each copy begins with the first product";
+        EXPECT_EQ(names.front()->text, "Vara 01") << "each copy begins with the first product";
         EXPECT_EQ(std::lround(printing::columnOf(*names.front())), 4);
         EXPECT_EQ(names.front()->font.size, 8);
     }
@@ -278,7 +304,7 @@ TEST_F(PriceList, APrintoutPrintsEveryProductOncePerCopy)
 
 TEST_F(PriceList, DeletingKeepsThreeProductsAndFitsTheGrid)
 {
-    setProductNames({"Alfa", "Beta", "Gamma", "Delta"});
+    setProductNames({"Alfa", "Beta", "Delta", "Gamma"});
     auto& w = openPriceList();
     user.click(w.Command5);
     user.click(w.Command2);
@@ -290,8 +316,8 @@ TEST_F(PriceList, DeletingKeepsThreeProductsAndFitsTheGrid)
     user.selectGridRow(w.DBGrid1, 3);
     user.click(question.Command2);
     EXPECT_FALSE(app.isLoaded<pricelist::FormMsgF59>());
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
-    EXPECT_EQ(w.Text1.text(), "Gamma") << "after the last, the new last";
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Alfa", "Beta", "Delta"}));
+    EXPECT_EQ(w.Text1.text(), "Delta") << "after the last, the new last";
     EXPECT_EQ(w.DBGrid1.height(), 760);
     EXPECT_FALSE(w.Text1.visible());
     EXPECT_FALSE(w.Command3.visible());

@@ -18,8 +18,9 @@ class ProductPicker : public test::PriceListTest {
 protected:
     ProductPicker()
     {
+        // In name order, as the picker holds them.
         setProducts({{"Konsult", "0", "650", "", "Per timme"},
-                     {"Färg", "520", "890", "12", ""},
+                     {"Lack", "520", "890", "12", ""},
                      {"O'Neill lim", "10", "25,50", "3", ""}});
     }
     invoicing::Form5& openEditor()
@@ -76,10 +77,10 @@ TEST_F(ProductPicker, LaggTillWritesTheFirstLineWhoseTextIsEmptyAndRecalculates)
         app.dispatch([&] { picker.Text5.setText(c.quantity); });
         user.click(picker.Command1);
     }
-    EXPECT_EQ(line(editor, 2), "Färg|2,5|890|0|25") << "the default VAT comes from the recalculation";
-    EXPECT_EQ(line(editor, 3), "Färg|-1|890|0|25");
-    EXPECT_EQ(line(editor, 4), "Färg|1|890|0|25");
-    EXPECT_EQ(line(editor, 5), "Färg|1|890|0|25");
+    EXPECT_EQ(line(editor, 2), "Lack|2,5|890|0|25") << "the default VAT comes from the recalculation";
+    EXPECT_EQ(line(editor, 3), "Lack|-1|890|0|25");
+    EXPECT_EQ(line(editor, 4), "Lack|1|890|0|25");
+    EXPECT_EQ(line(editor, 5), "Lack|1|890|0|25");
 }
 
 TEST_F(ProductPicker, WithEveryLineUsedNothingIsWrittenButTheDocumentIsRecalculated)

@@ -47,8 +47,10 @@ TEST_F(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
     click(list, "OK");
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->model()->rowCount(), 5);
-    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), QStringLiteral("Spackel 1 kg"));
-    EXPECT_EQ(grid->model()->index(4, 2).data().toString(), QStringLiteral("79,50"));
+    // The list holds the products in name order: the new one before Täckpapp.
+    EXPECT_EQ(grid->model()->index(3, 0).data().toString(), QStringLiteral("Spackel 1 kg"));
+    EXPECT_EQ(grid->model()->index(3, 2).data().toString(), QStringLiteral("79,50"));
+    EXPECT_EQ(grid->model()->index(4, 0).data().toString(), QString::fromUtf8("Täckpapp"));
     click(list, "Tillbaka");
     EXPECT_EQ(shownWindow(QString::fromUtf8("Prislista och Lager Översikt")), nullptr);
 
@@ -58,11 +60,9 @@ TEST_F(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
     QWidget* receipt = shownWindow(QStringLiteral("Uppdatera Lagret"));
     ASSERT_NE(receipt, nullptr);
     auto& model = program.application().form<pricelist::Form11>();
-    // In table order Täckpapp stands before the new product, and "sp" finds
-    // it; the new product is the last.
+    // The receipt holds the products in name order too: "sp" finds the new
+    // product, though it stands last in the table.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sp"));
-    EXPECT_EQ(model.Text1.text(), "Täckpapp");
-    click(receipt, "->>");
     EXPECT_EQ(model.Text1.text(), "Spackel 1 kg");
     EXPECT_EQ(model.Text6.text(), "") << "no stock was typed";
     program.frontEnd().input([&](forms::Driver& user) { user.type(model.Text2, "11\r"); });
