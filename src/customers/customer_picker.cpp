@@ -120,8 +120,12 @@ void Form7::Command1_Click()
         };
         for (const auto& [to, from] : always)
             to->setText(from->text());
-        if (!quote && target->Text12 && !Label5.caption().empty())
+        if (!quote && target->Text12 && !Label5.caption().empty()) {
             target->Text12->setText(Label5.caption());
+            // The due date follows the payment days, as when they are typed.
+            if (target->paymentDaysWritten)
+                target->paymentDaysWritten();
+        }
         if (settings::customerNumbersUsed(app()))
             target->Text16->setText(Text2.text());
     } catch (const std::exception&) {

@@ -2,7 +2,9 @@
 // at a time, found by the first letters of the name or by the customer
 // number, or browsed to; "Hämta In" writes the shown customer into the open
 // document of the invoice editor, or of the quote editor in quote mode, and
-// closes. The picker never changes a customer: its fields are locked.
+// closes. The customer's payment days move the invoice's due date with them
+// (the editor is not recalculated otherwise). The picker never changes a
+// customer: its fields are locked.
 //
 // The mode is the caption of the hidden Label15: "Tilbud" (set by the quote
 // editor after showing the picker) means quote mode; it lasts while the

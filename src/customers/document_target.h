@@ -1,7 +1,8 @@
 // What the pickers write into: the open document of the invoice editor
 // Form5 or of the quote editor Form3005. The customer picker fills the
 // header (name, addresses, contact, delivery address, e-mail, customer
-// number, and in an invoice the payment days); the product picker and the
+// number, and in an invoice the payment days, which the due date follows);
+// the product picker and the
 // cost-calculation line fill one of the 18 lines and run the editor's
 // recalculation.
 //
@@ -48,6 +49,9 @@ struct DocumentTarget {
     forms::ControlArray<forms::TextBox>* a;
     // The editor's recalculation: regne, or regne2 of the quote editor.
     std::function<void()> recalculate;
+    // Run after payment days were written into Text12: the due date follows
+    // them (the invoice editor's regne2). Empty for a quote.
+    std::function<void()> paymentDaysWritten = {};
 };
 
 // The invoice editor, while it is loaded.

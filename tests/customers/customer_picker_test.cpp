@@ -100,6 +100,8 @@ TEST_F(CustomerPicker, HamtaInWritesTheCustomerIntoTheInvoiceAndCloses)
     EXPECT_EQ(editor.Text3.text(), "");
     EXPECT_EQ(editor.Text25.text(), "");
     EXPECT_EQ(editor.Text12.text(), "20") << "the customer's payment days";
+    EXPECT_EQ(editor.Text7.text(), rt::shortDate(rt::addDays(rt::cdate(editor.Text6.text()), 20)))
+        << "the due date follows them";
     EXPECT_EQ(editor.Text16.text(), "100") << "the customer number, with customer numbers on";
 }
 

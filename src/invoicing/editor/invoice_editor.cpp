@@ -349,7 +349,8 @@ void Form5::Check3_Click()
 customers::DocumentTarget Form5::target()
 {
     return {&Text1,  &Text2,  &Text3,  &Text4,  &Text11, &Text15, &Text19, &Text21, &Text18,
-            &Text25, &Text16, &Text12, &g,      &d,      &c,      &a,      [this] { regne(); }};
+            &Text25, &Text16, &Text12, &g,      &d,      &c,      &a,      [this] { regne(); },
+            [this] { regne2(); }};
 }
 
 void Form5::tomLinjesummer() { common::clearLineSums(lines()); }
