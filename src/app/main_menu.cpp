@@ -300,9 +300,7 @@ void Form9::Command6_Click()
     if (!application.mayUnload(*this) || !application.mayUnloadAll(exitList()))
         return;
     if (common::helpTextsOn(application)) {
-        auto& backupWindow = application.form<backup::Form53>();
-        backupWindow.Text41.setVisible(true);
-        backupWindow.Text41.setText(kBackupExitHelp);
+        application.form<backup::Form53>().showOpeningHelp(kBackupExitHelp);
     }
     WindowCloser closing(application);
     closing.close(*this);

@@ -116,9 +116,7 @@ void visBackup(forms::Application& app)
         return;
     tryEach([&] {
         if (common::helpTextsOn(app)) {
-            auto& backupWindow = app.form<backup::Form53>();
-            backupWindow.Text41.setVisible(true);
-            backupWindow.Text41.setText(kBackupMenuHelp);
+            app.form<backup::Form53>().showOpeningHelp(kBackupMenuHelp);
         }
     });
     WindowCloser closer(app);

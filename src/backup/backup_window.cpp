@@ -84,6 +84,12 @@ Form53::Form53(forms::Application& app) : Form(app, "Form53")
     Command4.Click.set([this] { Command4_Click(); });
 }
 
+void Form53::showOpeningHelp(const std::string& text)
+{
+    openedWithHelp_ = true;
+    help.showAlways(kHelpPlace, text);
+}
+
 void Form53::layOut()
 {
     int row = 0;

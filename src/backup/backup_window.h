@@ -13,9 +13,10 @@
 //                            the settings window without a copy, so the
 //                            program ends once the last message is closed
 //
-// The help box Text41 is hidden unless the opener showed it (help texts
-// on); while it is shown, the mouse over a button writes that button's help
-// into it, and nothing else hides it.
+// The help box Text41 is hidden unless the opener showed it with its text
+// (showOpeningHelp, help texts on); from then on the mouse over a button
+// shows that button's help, which goes again when the mouse leaves the
+// button.
 //
 // Errors: a copy run that fails is reported in FormMsgF55, worded as a
 // missing folder whatever the cause (backup_files.h).
@@ -54,7 +55,9 @@ public:
     forms::CommandButton Command2{*this, "Command2"};     // "Tillbaka"
     forms::TextBox Text41{*this, "Text41"};               // help box
     forms::Label Label10{*this, "Label10"};
-    common::HoverHelp help{Text41, [this] { return Text41.visible(); }};
+    common::HoverHelp help{Text41, [this] { return openedWithHelp_; }};
+    // The opener's text in the help box, and the buttons' help from then on.
+    void showOpeningHelp(const std::string& text);
 
     // The buttons of folder 1 to 5.
     forms::CommandButton& backupButton(int folder);
@@ -73,6 +76,7 @@ protected:
     void Form_Unload() override;
 
 private:
+    bool openedWithHelp_ = false;
     void layOut();
     void backUpClicked(int folder);
     void restoreClicked(int folder);

@@ -13,6 +13,10 @@ HoverHelp::HoverHelp(forms::TextBox& box, std::function<bool()> helpOn) : box_(b
         forms::Application* app = &box.app();
         helpOn_ = [app] { return helpTextsOn(*app); };
     }
+    // The box lies over other controls: it takes no click, key or focus,
+    // which go to what lies beneath.
+    box_.setInputTransparent(true);
+    box_.setTabStop(false);
     box_.setVisible(false);
     box_.setMultiLine(true);
     box_.setBackColor(kLightBlue);
@@ -59,6 +63,11 @@ bool HoverHelp::show(const HelpPlace& place, const std::string& text)
 
 void HoverHelp::showAlways(const HelpPlace& place, const std::string& text)
 {
+    // A text shown for the control under the mouse goes when the mouse
+    // leaves that control; one shown as a window opens stays until a move
+    // over the background hides it.
+    if (forms::Control* over = box_.app().mouseMoveOf())
+        over->MouseLeave.set([this] { hide(); });
     box_.setVisible(true);
     box_.setTop(place.top);
     box_.setLeft(place.left);

@@ -1,9 +1,11 @@
 // Hover help: moving the mouse over a control shows its help text in the
 // help box of its window (a multi-line text box, Text41 in most windows,
 // Text20 in the editors), at a place and size of its own, but only while
-// the company setting res1 (Form6.Text34) is exactly "Ja". Moving over the
+// the company setting res1 (Form6.Text34) is exactly "Ja". The text goes
+// again when the mouse leaves the control it was shown for. Moving over the
 // window's background, and over the controls a window names for it, hides
-// the box whatever the setting. Other controls leave the box as it is.
+// the box whatever the setting. The box never takes a click, a key or the
+// focus: they reach the control beneath it (it is input transparent).
 //
 // A window keeps one HoverHelp beside its controls and wires it in its
 // constructor:
@@ -24,7 +26,8 @@
 //
 // add() and hideOver() own the control's MouseMove event; a window whose
 // control needs more than the help on a mouse move wires the event itself
-// and calls show() or hide().
+// and calls show() or hide(). show() called from a control's MouseMove
+// takes over that control's MouseLeave event.
 #pragma once
 
 #include "platform/forms/application.h"

@@ -44,6 +44,9 @@ void ControlView::sync()
     syncGeometry();
     w->setVisible(control_->visible());
     w->setEnabled(control_->enabled());
+    // A help box lets the mouse act on what lies beneath it.
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) != control_->inputTransparent())
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, control_->inputTransparent());
     QFont font = qfont(control_->font());
     if (w->font() != font)
         w->setFont(font);

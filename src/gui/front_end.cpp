@@ -269,6 +269,7 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+    case QEvent::Leave:
         break;
     default:
         return false;
@@ -299,6 +300,9 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove:
         mouseMoved(*window, receiver, event);
+        return false;
+    case QEvent::Leave:
+        mouseLeft(*window, receiver);
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -378,6 +382,17 @@ void FrontEnd::mouseMoved(FormWindow& window, QWidget* receiver, QEvent* event)
         QPointF p = window.clientArea()->mapFromGlobal(move->globalPosition());
         input([&](forms::Driver& d) { d.mouseMove(*f, p.x() * tpp, p.y() * tpp); });
     }
+}
+
+void FrontEnd::mouseLeft(FormWindow& window, QWidget* receiver)
+{
+    // A control's own widget left, also for outside the window (moving into
+    // a part of the widget leaves nothing).
+    ControlView* view = window.viewAt(receiver);
+    if (!view || view->widget() != receiver)
+        return;
+    if (forms::Control* c = view->control())
+        input([c](forms::Driver& d) { d.mouseLeave(*c); });
 }
 
 } // namespace zk::gui

@@ -66,6 +66,7 @@ private:
     bool keyPressed(FormWindow& window, QWidget* receiver, QEvent* event);
     bool textEntered(FormWindow& window, QWidget* receiver, const QString& text);
     void mouseMoved(FormWindow& window, QWidget* receiver, QEvent* event);
+    void mouseLeft(FormWindow& window, QWidget* receiver);
     void turnTo(FormWindow& window);
     // Writes the edits under way in every window before a click elsewhere;
     // false when one was refused.

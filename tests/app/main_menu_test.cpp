@@ -268,10 +268,12 @@ TEST_F(MainMenu, HelpBoxFollowsTheMouseFromButtonToButton)
     setHelpTexts("Ja");
     user.mouseMove(menu.Command17);
     EXPECT_EQ(menu.Text41.text(), "Här skapar du kalkyler.");
-    // "Avsluta" and "Support" have no help text and leave the box as it is.
+    // "Avsluta" and "Support" have no help text: the text goes as the mouse
+    // leaves its button, and none comes.
     user.mouseMove(menu.Command6);
+    EXPECT_FALSE(menu.Text41.visible());
     user.mouseMove(menu.Command21);
-    EXPECT_TRUE(menu.Text41.visible());
+    EXPECT_FALSE(menu.Text41.visible());
     EXPECT_EQ(menu.Text41.text(), "Här skapar du kalkyler.");
     // The band between the lower buttons, the title and the box itself hide it.
     for (forms::Control* c : std::initializer_list<forms::Control*>{&menu.Label18, &menu.Label1, &menu.Text41,

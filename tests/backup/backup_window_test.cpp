@@ -304,10 +304,9 @@ TEST_F(BackupWindow, HoverHelpShowsOnlyWhileTheOpenerShowedTheBox)
     EXPECT_FALSE(w.Text41.visible());
     EXPECT_EQ(w.Text41.text(), "");
 
-    app.dispatch([&] {
-        w.Text41.setVisible(true);
-        w.Text41.setText("Ni kan spara säkerhetskopiorna ...");
-    });
+    app.dispatch([&] { w.showOpeningHelp("Ni kan spara säkerhetskopiorna ..."); });
+    user.mouseMove(w.Label7);
+    EXPECT_TRUE(w.Text41.visible()) << "the opener's text stays until a button's help replaces it";
     struct Case {
         forms::Control* button;
         const char* help;
@@ -330,10 +329,14 @@ TEST_F(BackupWindow, HoverHelpShowsOnlyWhileTheOpenerShowedTheBox)
         EXPECT_EQ(w.Text41.left(), 5450);
         EXPECT_EQ(w.Text41.top(), 5550);
     }
-    // Nothing else hides the box or changes its text.
+    // A button's help goes when the mouse leaves the button; the next
+    // button shows its own again.
     user.mouseMove(w.Command4);
+    EXPECT_FALSE(w.Text41.visible());
     user.mouseMove(w.Label7);
     user.mouseMove(w);
+    EXPECT_FALSE(w.Text41.visible());
+    user.mouseMove(w.Command2);
     EXPECT_TRUE(w.Text41.visible());
     EXPECT_EQ(w.Text41.text(), "Klicka här för att gå tillbaka.");
 }

@@ -1,5 +1,6 @@
 // Hover help: shown only while the help setting is on, placed and filled
-// at every move, hidden by the background.
+// at every move, gone when the mouse leaves its control or moves over the
+// background, and never in the way of the user's clicks, keys and focus.
 #include "common/help_box.h"
 #include "messages/stand_ins.h"
 #include "platform/data/database.h"
@@ -74,15 +75,52 @@ TEST_F(HoverHelp, MovingOnReplacesAndTheBackgroundHides)
     EXPECT_EQ(w.Text41.height(), 1500);
     EXPECT_EQ(w.Text41.text(), "Här kan du justera höjden på fakturautskriften.");
     user.mouseMove(w.Text14);
-    EXPECT_TRUE(w.Text41.visible()) << "a control without help leaves the box";
+    EXPECT_FALSE(w.Text41.visible()) << "leaving the control hides its text";
+    user.mouseMove(w.Text4);
     user.mouseMove(w.Label1);
     EXPECT_FALSE(w.Text41.visible());
     user.mouseMove(w.Text4);
     w.setting = "Nei";
     user.mouseMove(w.Text30);
-    EXPECT_EQ(w.Text41.top(), 4650) << "help switched off: the box stays as it was";
+    EXPECT_FALSE(w.Text41.visible()) << "help switched off: the text went with its control, none came";
+    EXPECT_EQ(w.Text41.top(), 4650);
+    user.mouseMove(w.Text4);
     user.mouseMove(w);
     EXPECT_FALSE(w.Text41.visible()) << "the background hides whatever the setting";
+}
+
+// The box lies over other controls: a click, a key or Tab never reach it;
+// they go to the controls as if it were not there.
+TEST_F(HoverHelp, TheBoxTakesNoClickKeyOrFocus)
+{
+    user.type(w.Text4, "21");
+    user.mouseMove(w.Command1);
+    ASSERT_TRUE(w.Text41.visible());
+    user.click(w.Text41);
+    user.type(w.Text41, "9");
+    EXPECT_EQ(app.focused(), &w.Text4);
+    EXPECT_EQ(w.Text4.text(), "219");
+    EXPECT_EQ(w.Text41.text(), "Klicka här (Fakturor) för att skapa en ny faktura.");
+    for (int i = 0; i < 8; ++i) {
+        user.press(forms::key::Tab);
+        EXPECT_NE(app.focused(), &w.Text41);
+    }
+}
+
+// A text shown as a window opens, not for a control under the mouse, stays
+// until the background hides it.
+TEST_F(HoverHelp, AnOpeningTextStaysUntilTheBackgroundHidesIt)
+{
+    user.mouseMove(w.Text14);
+    app.dispatch([&] { w.help.show({100, 100, 3000, 900}, "Välkommen."); });
+    user.mouseMove(w.Command1);
+    user.mouseMove(w.Text14);
+    EXPECT_FALSE(w.Text41.visible()) << "replaced by the button's text, which went with it";
+    app.dispatch([&] { w.help.show({100, 100, 3000, 900}, "Välkommen."); });
+    user.mouseMove(w.Text14);
+    EXPECT_TRUE(w.Text41.visible());
+    user.mouseMove(w);
+    EXPECT_FALSE(w.Text41.visible());
 }
 
 namespace {

@@ -508,7 +508,8 @@ TEST_F(Register, HelpTextsShowOnlyWhenTheSettingIsExactlyJa)
               "Klicka här och skriv därefter in de första bokstäverna i namnet för att söka efter en kund. Om du "
               "inte vill ha hjälptexter - Stäng av dem på Mitt Företag.");
     user.mouseMove(w.Text1);
-    EXPECT_TRUE(w.Text41.visible()) << "fields leave the box as it is";
+    EXPECT_FALSE(w.Text41.visible()) << "the text goes with the mouse leaving its button";
+    user.mouseMove(w.Command4);
     user.mouseMove(w);
     EXPECT_FALSE(w.Text41.visible());
 }

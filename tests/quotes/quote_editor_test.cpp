@@ -153,12 +153,12 @@ TEST_F(QuoteTest, HoverHelpExplainsTheButtonsAndFieldsWhileHelpTextsAreOn)
     EXPECT_EQ(e.Text20.text().substr(e.Text20.text().size() - std::string(common::kHelpOffHint).size()),
               common::kHelpOffHint);
 
-    // Controls without help leave the box; the background and the quantity
-    // and price cells hide it.
-    user.mouseMove(e.Text1);
-    user.mouseMove(e.g[0]);
-    user.mouseMove(e.Command9);
+    // The text goes when the mouse leaves its control, also for one without
+    // help; the background and the quantity and price cells hide it too.
+    user.mouseMove(e.Command1);
     EXPECT_TRUE(e.Text20.visible());
+    user.mouseMove(e.Text1);
+    EXPECT_FALSE(e.Text20.visible());
     for (forms::Control* hides : {&e.d[2], &e.c[9]}) {
         user.mouseMove(e.Command1);
         user.mouseMove(*hides);

@@ -169,14 +169,14 @@ TEST_F(SettingsHelp, OnlyExactlyJaSwitchesTheHelpOn)
     }
 }
 
-TEST_F(SettingsHelp, AvKeepsAShowingBoxUntilTheBackgroundAndPaCountsAtOnce)
+TEST_F(SettingsHelp, AvKeepsAShowingBoxUntilTheMouseLeavesAndPaCountsAtOnce)
 {
     user.mouseMove(f().Label14);
     ASSERT_TRUE(box().visible());
     user.click(f().Option2);                 // "Av"
     EXPECT_TRUE(box().visible());
-    user.mouseMove(f().Text14);              // no help of its own: leaves the box
-    EXPECT_TRUE(box().visible());
+    user.mouseMove(f().Text14);              // the mouse left the label: its text goes
+    EXPECT_FALSE(box().visible());
     user.mouseMove(f());
     EXPECT_FALSE(box().visible());
     user.mouseMove(f().Label23);
@@ -187,16 +187,16 @@ TEST_F(SettingsHelp, AvKeepsAShowingBoxUntilTheBackgroundAndPaCountsAtOnce)
     expectBox(4650, 1200);
 }
 
-TEST_F(SettingsHelp, ControlsWithoutHelpLeaveTheBoxAsItIs)
+TEST_F(SettingsHelp, ATextGoesWhenTheMouseLeavesItsControlAlsoForOneWithoutHelp)
 {
-    user.mouseMove(f().Label36);
-    const std::string text = box().text();
     for (forms::Control* c : std::initializer_list<forms::Control*>{&f().Text14, &f().Option1, &f().Option2,
                                                                      &f().Label1, &f().Command1, &f().Picture3}) {
-        user.mouseMove(*c);
-        EXPECT_TRUE(box().visible()) << c->name();
-        EXPECT_EQ(box().text(), text) << c->name();
+        user.mouseMove(f().Label36);
+        const std::string text = box().text();
         expectBox(4650, 1500);
+        user.mouseMove(*c);
+        EXPECT_FALSE(box().visible()) << c->name();
+        EXPECT_EQ(box().text(), text) << c->name() << ": no text of its own";
     }
 }
 

@@ -393,10 +393,40 @@ void Application::notifyFormChanged(Form& f)
         o->formChanged(f);
 }
 
+void Application::moveMouseOver(Control* c)
+{
+    if (mouseOver_ == c)
+        return;
+    Control* left = mouseOver_;
+    mouseOver_ = c;
+    if (left && left->form().loaded())
+        left->MouseLeave();
+}
+
+void Application::mouseMoveOver(Control& c, double x, double y)
+{
+    moveMouseOver(&c);
+    if (!c.form().loaded())
+        return;
+    Control* outer = mouseMoveOf_;
+    mouseMoveOf_ = &c;
+    try {
+        c.MouseMove(0, 0, x, y);
+    } catch (...) {
+        mouseMoveOf_ = outer;
+        throw;
+    }
+    mouseMoveOf_ = outer;
+}
+
 void Application::forgetControl(Control& c)
 {
     if (focused_ == &c)
         focused_ = nullptr;
+    if (mouseOver_ == &c)
+        mouseOver_ = nullptr;
+    if (mouseMoveOf_ == &c)
+        mouseMoveOf_ = nullptr;
     for (auto& e : pendingFocus_) {
         if (e.lost == &c)
             e.lost = nullptr;

@@ -148,6 +148,16 @@ public:
     // left (which may rewrite the box) and before the box's GotFocus.
     Control* focused() const { return focused_; }
     void requestFocus(Control& c, FocusBy by = FocusBy::Code);
+
+    // The control the mouse is over, as the moves of the mouse tell it (null
+    // over a window's background or outside the windows). A move onto
+    // another place raises MouseLeave of the control left.
+    Control* mouseOver() const { return mouseOver_; }
+    void moveMouseOver(Control* c);
+    // A move of the mouse over a control: MouseLeave of the control left,
+    // then the control's MouseMove, during which mouseMoveOf() names it.
+    void mouseMoveOver(Control& c, double x, double y);
+    Control* mouseMoveOf() const { return mouseMoveOf_; }
     void runPendingFocusEvents();
 
     // Observers' hooks, called by forms and controls.
@@ -168,6 +178,8 @@ private:
     std::vector<Form*> zOrder_;      // shown windows, front first
     Form* active_ = nullptr;
     Control* focused_ = nullptr;
+    Control* mouseOver_ = nullptr;
+    Control* mouseMoveOf_ = nullptr;
     struct FocusEvent { Control* lost; Control* got; FocusBy by; };
     std::vector<FocusEvent> pendingFocus_;
     std::vector<Observer*> observers_;

@@ -98,6 +98,14 @@ void Control::move(int left, int top, int width, int height)
 }
 
 void Control::setFont(const Font& f) { font_ = f; changed(); }
+
+void Control::setInputTransparent(bool v)
+{
+    inputTransparent_ = v;
+    changed();
+    if (v)
+        passFocusOn();
+}
 void Control::setFontName(const std::string& n) { font_.name = n; changed(); }
 void Control::setFontSize(double s) { font_.size = s; changed(); }
 void Control::setFontBold(bool b) { font_.bold = b; changed(); }
@@ -106,7 +114,7 @@ void Control::setBackColor(Color c) { backColor_ = c; changed(); }
 
 bool Control::canTakeFocusNow() const
 {
-    if (!focusable() || !form_->visible() || !form_->loaded())
+    if (!focusable() || inputTransparent_ || !form_->visible() || !form_->loaded())
         return false;
     for (const Control* c = this; c; c = c->container()) {
         if (!c->visible() || !c->enabled())

@@ -89,9 +89,15 @@ public:
     // container); null for the window itself.
     Control* container() const { return container_; }
     void setContainer(Control* c) { container_ = c; }
+    // A control that only shows something over the others (a help box):
+    // it never takes a click, a key or the focus, and the mouse acts on
+    // what lies beneath it.
+    bool inputTransparent() const { return inputTransparent_; }
+    void setInputTransparent(bool v);
 
     // Whether the control can hold the focus at all (its kind), and whether
-    // it can take it now (visible and enabled, window shown).
+    // it can take it now (visible and enabled, window shown, not input
+    // transparent).
     virtual bool focusable() const { return false; }
     bool canTakeFocusNow() const;
     // SetFocus: raises RuntimeError(InvalidCall) when the control or its
@@ -126,6 +132,9 @@ public:
 
     // Events every kind may raise.
     Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseMove, MouseDown, MouseUp;
+    // The mouse moved off the control: onto another control, the window's
+    // background, or out of the window.
+    Event<> MouseLeave;
     Event<> GotFocus, LostFocus;
     Event<int& /*keyCode*/, int /*shift*/> KeyDown, KeyUp;
     Event<int& /*keyAscii*/> KeyPress;
@@ -154,6 +163,7 @@ private:
     Color backColor_ = kWhite;
     std::string toolTip_;
     Control* container_ = nullptr;
+    bool inputTransparent_ = false;
     std::unique_ptr<Binding> binding_;
 };
 

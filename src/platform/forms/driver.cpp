@@ -63,6 +63,8 @@ void deleteForward(TextBox& t)
 
 void Driver::click(Control& c)
 {
+    if (c.inputTransparent())
+        return;
     app_.dispatch([&] {
         if (c.form().visible())
             app_.activate(c.form());
@@ -91,6 +93,8 @@ void Driver::click(Control& c)
 
 void Driver::dblClick(Control& c)
 {
+    if (c.inputTransparent())
+        return;
     app_.dispatch([&] {
         if (!c.visible() || !c.enabled())
             return;
@@ -104,16 +108,38 @@ void Driver::dblClick(Control& c)
 
 void Driver::mouseMove(Control& c, double x, double y)
 {
-    app_.dispatch([&] { c.MouseMove(0, 0, x, y); });
+    app_.dispatch([&] {
+        // Over an input-transparent control the mouse is over what lies
+        // beneath, which the model does not know: it has left the control
+        // it was over.
+        if (c.inputTransparent())
+            app_.moveMouseOver(nullptr);
+        else
+            app_.mouseMoveOver(c, x, y);
+    });
 }
 
 void Driver::mouseMove(Form& f, double x, double y)
 {
-    app_.dispatch([&] { f.MouseMove(0, 0, x, y); });
+    app_.dispatch([&] {
+        app_.moveMouseOver(nullptr);
+        if (f.loaded())
+            f.MouseMove(0, 0, x, y);
+    });
+}
+
+void Driver::mouseLeave(Control& c)
+{
+    app_.dispatch([&] {
+        if (app_.mouseOver() == &c)
+            app_.moveMouseOver(nullptr);
+    });
 }
 
 void Driver::mouseDown(Control& c, int button)
 {
+    if (c.inputTransparent())
+        return;
     app_.dispatch([&] { c.MouseDown(button, 0, 0, 0); });
 }
 

@@ -16,8 +16,15 @@ public:
     // the button's Click), then Click.
     void click(Control& c);
     void dblClick(Control& c);
+    // A move over a control raises MouseLeave of the control the mouse was
+    // over before, when that is another; an input-transparent control takes
+    // no mouse input (what lies beneath it does): a move over it only
+    // leaves the control the mouse was over.
     void mouseMove(Control& c, double x = 0, double y = 0);
     void mouseMove(Form& f, double x = 0, double y = 0);   // over the background
+    // The mouse left the control for somewhere no move tells (out of the
+    // window): its MouseLeave, when it was the control under the mouse.
+    void mouseLeave(Control& c);
     void mouseDown(Control& c, int button = 1);
     // Mouse down and click on the window's background; the window becomes
     // the active one first.

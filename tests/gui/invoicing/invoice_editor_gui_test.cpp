@@ -4,12 +4,15 @@
 #include "gui/program.h"
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
+#include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -97,5 +100,68 @@ TEST_F(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAnd
     EXPECT_EQ(data::displayText(stored[0][0]), "Kund AB");
     EXPECT_EQ(data::displayText(stored[0][1]), "Konsulttimme");
     EXPECT_EQ(data::displayText(stored[0][2]), "1625,00");
+    data::closeAll();
+}
+
+// The help box lies over the lines: it goes when the mouse leaves the button
+// it was shown for, and while it shows, a click at a cell beneath it and
+// the typing after reach the cell, not the box.
+TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
+{
+    QWidget* stockWindow = acceptTerms();
+    ASSERT_NE(stockWindow, nullptr);
+    QWidget* menu = openMainMenu(stockWindow);
+    ASSERT_NE(menu, nullptr);
+    click(menu, "Fakturor");
+    QWidget* editor = shownWindow(kEditorTitle);
+    ASSERT_NE(editor, nullptr);
+    auto& model = program.application().form<invoicing::Form5>();
+    QWindow* window = editor->windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto centreOf = [&](QWidget* w) { return w->mapTo(editor, w->rect().center()); };
+
+    QPushButton* ny = button(editor, QStringLiteral("Ny"));
+    ASSERT_NE(ny, nullptr);
+    QTest::mouseMove(window, centreOf(ny));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model.Text20.visible()) << "the button's help";
+    QPushButton* back = button(editor, QStringLiteral("Tillbaka"));
+    ASSERT_NE(back, nullptr);
+    QTest::mouseMove(window, centreOf(back) + QPoint(0, 1));
+    QTest::mouseMove(window, centreOf(back));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model.Text20.visible()) << "gone with the mouse leaving its button";
+
+    // A help text standing over the lines, and a click at a cell beneath it.
+    program.application().dispatch([&] { model.help.show({3193, 4500, 5500, 1600}, "Hjälp över raderna."); });
+    QCoreApplication::processEvents();
+    QPlainTextEdit* box = nullptr;
+    for (auto* edit : editor->findChildren<QPlainTextEdit*>())
+        if (edit->isVisible() && edit->toPlainText() == QStringLiteral("Hjälp över raderna."))
+            box = edit;
+    ASSERT_NE(box, nullptr);
+    const QRect boxAt(box->mapTo(editor, QPoint(0, 0)), box->size());
+    QLineEdit* beneath = nullptr;
+    QPoint at;
+    for (QLineEdit* cell : editor->findChildren<QLineEdit*>()) {
+        const QRect cellAt(cell->mapTo(editor, QPoint(0, 0)), cell->size());
+        if (!cell->isVisible() || !cellAt.intersects(boxAt))
+            continue;
+        at = cellAt.intersected(boxAt).center();
+        if (editor->childAt(at) == cell) {
+            beneath = cell;
+            break;
+        }
+    }
+    ASSERT_NE(beneath, nullptr) << "the mouse reaches a cell beneath the box";
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    auto* clicked = dynamic_cast<forms::TextBox*>(program.application().focused());
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_NE(clicked, &model.Text20);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+    EXPECT_NE(clicked->text().find("99"), std::string::npos);
+    EXPECT_EQ(beneath->text().toStdString(), clicked->text());
+    EXPECT_EQ(model.Text20.text(), "Hjälp över raderna.");
     data::closeAll();
 }

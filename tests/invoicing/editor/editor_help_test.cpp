@@ -35,10 +35,11 @@ TEST_F(EditorTest, HelpShowsOnlyWhileHelpTextsAreExactlyJa)
     EXPECT_EQ(e.Text20.backColor(), forms::rgb(168, 190, 255));
     EXPECT_EQ(e.Text20.foreColor(), forms::rgb(192, 0, 0));
 
-    // The name field has no help: the "Ny" text stays; a quantity cell hides it.
+    // The name field has no help: the "Ny" text goes as the mouse leaves the
+    // button; so it does for a quantity cell, which hides the box besides.
     user.mouseMove(e.Text1);
-    EXPECT_EQ(e.Text20.text(), kNew);
-    EXPECT_TRUE(e.Text20.visible());
+    EXPECT_FALSE(e.Text20.visible());
+    user.mouseMove(e.Command1);
     user.mouseMove(e.d[4]);
     EXPECT_FALSE(e.Text20.visible());
     for (forms::Control* hides : {static_cast<forms::Control*>(&e.c[0]), static_cast<forms::Control*>(&e.e[17])}) {
@@ -49,11 +50,13 @@ TEST_F(EditorTest, HelpShowsOnlyWhileHelpTextsAreExactlyJa)
     user.mouseMove(e.Command1);
     user.mouseMove(e);
     EXPECT_FALSE(e.Text20.visible());
-    // Switched off, a box already shown stays until something hides it.
+    // Switched off, a box already shown goes with its button and no other
+    // text comes.
     user.mouseMove(e.Command1);
     app.dispatch([&] { settings().Text34.setText("Nei"); });
-    user.mouseMove(e.Command8);
     EXPECT_TRUE(e.Text20.visible());
+    user.mouseMove(e.Command8);
+    EXPECT_FALSE(e.Text20.visible());
     EXPECT_EQ(e.Text20.text(), kNew);
 }
 
@@ -115,14 +118,17 @@ TEST_F(EditorTest, ControlsOfABlockShareTheirTextAndEveryTextButNyEndsWithTheHin
             EXPECT_EQ(text.substr(text.size() - hint.size()), hint);
         }
     }
-    // Controls without a text leave the box as it is.
+    // Over controls without a text the box goes with the button left and
+    // none comes; the box itself never takes the mouse.
     for (forms::Control* none : {static_cast<forms::Control*>(&e.g[0]), static_cast<forms::Control*>(&e.a[0]),
                                  static_cast<forms::Control*>(&e.f[0]), static_cast<forms::Control*>(&e.Text8),
-                                 static_cast<forms::Control*>(&e.Text17), static_cast<forms::Control*>(&e.Text6)}) {
+                                 static_cast<forms::Control*>(&e.Text17), static_cast<forms::Control*>(&e.Text6),
+                                 static_cast<forms::Control*>(&e.Text20)}) {
         user.mouseMove(e.Command1);
+        ASSERT_TRUE(e.Text20.visible());
         user.mouseMove(*none);
         EXPECT_EQ(e.Text20.text(), kNew) << none->fullName();
-        EXPECT_TRUE(e.Text20.visible()) << none->fullName();
+        EXPECT_FALSE(e.Text20.visible()) << none->fullName();
     }
 }
 

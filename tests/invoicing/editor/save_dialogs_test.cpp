@@ -298,7 +298,8 @@ TEST_F(SaveDialogsTest, HelpShowsOverTheTwoChoicesAndTheBackgroundHidesIt)
         EXPECT_EQ(box.width(), 3500);
         EXPECT_EQ(box.height(), 2500);
         user.mouseMove(*dialog.control("Label4"));
-        EXPECT_TRUE(box.visible());
+        EXPECT_FALSE(box.visible()) << "the text goes as the mouse leaves its button";
+        user.mouseMove(*dialog.control("Command2"));
         user.mouseMove(dialog);
         EXPECT_FALSE(box.visible());
         app.dispatch([&] { dialog.unload(); });

@@ -158,8 +158,8 @@ TEST_F(Journal, TheHoverHelpOfGaTillFakturaFollowsTheExactSetting)
             EXPECT_EQ(journal.Text41.top(), 4650);
             EXPECT_EQ(journal.Text41.text().rfind("Klicka här för att se mer på fakturan", 0), 0u);
             user.mouseMove(journal.Text9);
-            user.mouseMove(journal.DBGrid1);
-            EXPECT_TRUE(journal.Text41.visible()) << "other controls leave the box";
+            EXPECT_FALSE(journal.Text41.visible()) << "the text goes with the mouse leaving the button";
+            user.mouseMove(journal.Command3);
             user.mouseMove(journal);
             EXPECT_FALSE(journal.Text41.visible());
         }

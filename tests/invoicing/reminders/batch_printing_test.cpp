@@ -102,13 +102,16 @@ TEST_F(BatchPrintingTest, HelpShowsOverTheChoicesOnlyWhenOnAndOnlyTheButtonsHide
     }
     settings().Text34.setText("Ja");
     Form40& w = openBatch();
-    user.mouseMove(w.Option1);
-    const std::string kindHelp = w.Text41.text();
-    EXPECT_TRUE(kindHelp.starts_with("Här väljer du om du vill skriva ut fakturor"));
+    // The window's opening text: the background and the labels leave it.
+    EXPECT_TRUE(w.Text41.visible());
     user.mouseMove(w);
     user.mouseMove(w.Label13);
     EXPECT_TRUE(w.Text41.visible()) << "the background and the labels leave it";
-    EXPECT_EQ(w.Text41.text(), kindHelp);
+    user.mouseMove(w.Option1);
+    const std::string kindHelp = w.Text41.text();
+    EXPECT_TRUE(kindHelp.starts_with("Här väljer du om du vill skriva ut fakturor"));
+    user.mouseMove(w.Label13);
+    EXPECT_FALSE(w.Text41.visible()) << "a choice's text goes as the mouse leaves the choice";
     user.mouseMove(w.Text4);
     EXPECT_TRUE(w.Text41.text().starts_with("Med detta val skrivs påminnelsen"));
     user.mouseMove(w.Command1);
