@@ -291,13 +291,17 @@ void Form9::Command5_Click()
 // "Avsluta": closes the menu and the suite's windows and offers a last
 // backup: the backup window in its exit mode, which ends the program. In
 // this edition the stock window stays open beneath the menu; the exit
-// closes it too, or the program would go on after the backup window.
+// closes it too, and every other window still open (the stock receipt, the
+// price list, ...), or the program would go on after the backup window.
 // A window that would lose what the user typed stops it before anything
 // closes.
 void Form9::Command6_Click()
 {
     forms::Application& application = app();
-    if (!application.mayUnload(*this) || !application.mayUnloadAll(exitList()))
+    std::vector<std::string> asked = exitList();
+    for (const std::string& name : otherLoadedWindows(application, exitList(), {"Form9"}))
+        asked.push_back(name);
+    if (!application.mayUnload(*this) || !application.mayUnloadAll(asked))
         return;
     if (common::helpTextsOn(application)) {
         application.form<backup::Form53>().showOpeningHelp(kBackupExitHelp);
@@ -307,6 +311,8 @@ void Form9::Command6_Click()
     for (const std::string& name : exitList())
         closing.close(name);
     stock::closeStockWindows(application);
+    for (const std::string& name : otherLoadedWindows(application, {}, {"Form53"}))
+        closing.close(name);
     application.show<backup::Form53>().setExitMode();
     closing.reportFirstFailure();
 }

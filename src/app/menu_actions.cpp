@@ -17,6 +17,7 @@
 #include "quotes/quote_editor.h"
 #include "settings/settings_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -132,6 +133,20 @@ void closeWindows(forms::Application& app, const std::vector<std::string>& names
     for (const std::string& name : names)
         closer.close(name);
     closer.reportFirstFailure();
+}
+
+std::vector<std::string> otherLoadedWindows(forms::Application& app, const std::vector<std::string>& listed,
+                                            const std::vector<std::string>& kept)
+{
+    auto named = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<std::string> others;
+    for (const forms::Form* f : app.loadedForms()) {
+        if (!named(listed, f->name()) && !named(kept, f->name()))
+            others.push_back(f->name());
+    }
+    return others;
 }
 
 void WindowCloser::close(const std::string& name)

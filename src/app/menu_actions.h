@@ -62,6 +62,16 @@ private:
 // cannot be written is told in Swedish and the others close all the same.
 void closeWindows(forms::Application& app, const std::vector<std::string>& names);
 
+// The names of the loaded windows that neither `listed` nor `kept` names.
+// An exit asks and closes them after its own list, so that no window a list
+// forgot keeps the program running once the user was told it ends:
+//
+//     std::vector<std::string> asked = exitList();
+//     for (const std::string& name : otherLoadedWindows(app, exitList(), {"Form9"}))
+//         asked.push_back(name);
+std::vector<std::string> otherLoadedWindows(forms::Application& app, const std::vector<std::string>& listed,
+                                            const std::vector<std::string>& kept = {});
+
 // Called by the got-focus handlers of many text fields; does nothing.
 void faa_fokus();
 

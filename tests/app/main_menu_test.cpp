@@ -436,7 +436,10 @@ TEST_F(MainMenu, ZazidErudiziduzeBringsTheOneStockWindowToTheFront)
     EXPECT_TRUE(menu.visible());
 }
 
-TEST_F(MainMenu, AvslutaClosesTheMenuAndTheSuiteButNotTheOtherWindows)
+// "Avsluta" says the program ends: it closes the menu, its list and every
+// other window still open, so that only the backup window stays, and after
+// it nothing.
+TEST_F(MainMenu, AvslutaClosesTheMenuTheSuiteAndEveryOtherWindow)
 {
     app.dispatch([&] {
         app.show<QuoteEditor>();
@@ -444,11 +447,15 @@ TEST_F(MainMenu, AvslutaClosesTheMenuAndTheSuiteButNotTheOtherWindows)
     });
     auto& menu = openMenu();
     loadUnloadListWindows();
+    user.click(menu.Command3);   // "Lagerstyrning"
+    ASSERT_TRUE(app.isLoaded<pricelist::Form11>());
     user.click(menu.Command6);
     EXPECT_FALSE(app.isLoaded<Form9>());
     for (const std::string& name : Form9::exitList())
         EXPECT_FALSE(loaded(name)) << name;
-    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form13", "Form3005", "Form53"}));
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Form53"}));
+    user.click(app.form<backup::Form53>().Command4);
+    EXPECT_FALSE(app.running());
 }
 
 TEST_F(MainMenu, AvslutaOffersALastBackupAndEndsTheProgramWithTheBackupWindowsAvsluta)
