@@ -6,8 +6,9 @@
 #include "backup/backup_messages.h"
 #include "common/look.h"
 #include "messages/message_windows.h"
-#include "platform/system/errors.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+#include "platform/system/paths.h"
 #include "settings/settings_window.h"
 
 #include <exception>
@@ -25,7 +26,8 @@ constexpr int kButtonTops[kBackupFolderCount] = {1320, 2040, 2760, 3480, 4200};
 struct LabelPlace {
     forms::Label Form53::*label;
     int left, top, width, height;
-    const char* caption;   // null: the path of the backup folder of that row
+    const char* caption;   // null: the real folder of the backup folder of that row, as wide as
+                           // the room before the buttons
     double fontSize = 9;
 };
 
@@ -34,11 +36,11 @@ const LabelPlace kLabels[] = {
      "För att ta backup av era data innan du avslutar - Tryck Backup 1, 2, 3, 4 eller 5.", 9.75},
     {&Form53::Label2, 360, 645, 5730, 330, "Om du inte vill ta Backup - Välj Avsluta.", 9.75},
     {&Form53::Label3, 360, 1040, 3765, 315, "Backupen sparas i följande mapp:"},
-    {&Form53::Label4, 360, 1440, 3765, 315, nullptr},
-    {&Form53::Label5, 360, 2160, 3765, 315, nullptr},
-    {&Form53::Label6, 360, 2880, 3765, 315, nullptr},
-    {&Form53::Label8, 360, 3600, 3765, 315, nullptr},
-    {&Form53::Label9, 360, 4320, 3765, 315, nullptr},
+    {&Form53::Label4, 360, 1440, 5760, 315, nullptr},
+    {&Form53::Label5, 360, 2160, 5760, 315, nullptr},
+    {&Form53::Label6, 360, 2880, 5760, 315, nullptr},
+    {&Form53::Label8, 360, 3600, 5760, 315, nullptr},
+    {&Form53::Label9, 360, 4320, 5760, 315, nullptr},
     {&Form53::Label11, 9240, 3360, 615, 200, ""},
     {&Form53::Label7, 360, 5040, 4935, 945,
      "Kom ihåg att med jämna mellanrum kopiera filerna från dessa mappar till ett USB minne eller liknande "
@@ -97,7 +99,8 @@ void Form53::layOut()
         forms::Label& label = this->*p.label;
         label.move(p.left, p.top, p.width, p.height);
         label.setFont(common::arial(p.fontSize));
-        label.setCaption(p.caption ? p.caption : backupFolder(++row));
+        // The folder as the user finds it, not as the original's drive C.
+        label.setCaption(p.caption ? p.caption : sys::DriveC::shown(backupFolder(++row)));
     }
     Label11.setVisible(false);
 

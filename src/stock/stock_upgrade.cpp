@@ -4,6 +4,7 @@
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
+#include "platform/system/paths.h"
 #include "stock/stock_look.h"
 #include "stock/stock_takeover.h"
 
@@ -26,14 +27,15 @@ std::string withVersion(const char* text, const OlderVersion& version)
 // Tells the user how the takeover went.
 void reportTakeover(forms::Application& app, const Takeover& takeover, const OlderVersion& version)
 {
-    const std::string source = version.stockFile;
+    const std::string source = sys::DriveC::shown(version.stockFile);
     switch (takeover.result) {
     case TakeoverResult::Done:
         messages::showMsgF54(app, "Uppgraderingen är klar",
                              withVersion("Lagerdata har nu förts över från Version ", version),
                              takeover.keptFile.empty()
                                  ? std::string()
-                                 : "Den tidigare lagerfilen finns kvar som " + takeover.keptFile + " i C:\\ZK_Lager.");
+                                 : "Den tidigare lagerfilen finns kvar som " + takeover.keptFile + " i " +
+                                       sys::DriveC::shown("C:\\ZK_Lager") + ".");
         break;
     case TakeoverResult::MissingSource:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
@@ -46,7 +48,8 @@ void reportTakeover(forms::Application& app, const Takeover& takeover, const Old
         break;
     case TakeoverResult::CopyFailed:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
-                             "Lagerdata kunde inte kopieras till C:\\ZK_Lager\\LAGER.MDB.", "Inget har ändrats.");
+                             "Lagerdata kunde inte kopieras till " + sys::DriveC::shown("C:\\ZK_Lager\\LAGER.MDB") + ".",
+                             "Inget har ändrats.");
         break;
     }
 }

@@ -158,6 +158,20 @@ TEST(BackupOfTheDeliveredInstallation, CopiesAllSeventeenFiles)
     data::closeAll();
 }
 
+// The window tells the user to copy "these folders": it names them as the
+// user finds them on the disk, not as drive C of the original machine.
+TEST_F(BackupWindow, TheFoldersShownAreTheRealFolders)
+{
+    auto& w = openInMenuMode();
+    const forms::Label* rows[] = {&w.Label4, &w.Label5, &w.Label6, &w.Label8, &w.Label9};
+    for (int folder = 1; folder <= 5; ++folder) {
+        SCOPED_TRACE(folder);
+        const std::filesystem::path real = drive.root() / "Tavrino_Backup" / ("Backup" + std::to_string(folder));
+        EXPECT_EQ(rows[folder - 1]->caption(), real.lexically_normal().string());
+        EXPECT_TRUE(std::filesystem::is_directory(rows[folder - 1]->caption()));
+    }
+}
+
 TEST_F(BackupWindow, RestoreAsksFirstAndNejChangesNothing)
 {
     fillBackupFolder(2, 200);

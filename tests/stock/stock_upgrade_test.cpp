@@ -139,8 +139,9 @@ TEST_F(StockUpgrade, TheOlderFileReplacesTheStockDatabaseAndThePreviousIsKept)
     EXPECT_TRUE(bytesOf(stockFile().parent_path() / "LAGER.MDB.2026-03-10_143015.bak") == previous);
     EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
     EXPECT_EQ(report().Label7.caption(), "Lagerdata har nu förts över från Version 2.89.");
-    EXPECT_EQ(report().Label1.caption(),
-              "Den tidigare lagerfilen finns kvar som LAGER.MDB.2026-03-10_143015.bak i C:\\ZK_Lager.");
+    EXPECT_EQ(report().Label1.caption(), "Den tidigare lagerfilen finns kvar som LAGER.MDB.2026-03-10_143015.bak i " +
+                                             stockFile().parent_path().string() + ".")
+        << "the real folder, not drive C's";
 
     // The open inventory window reads the new file from its next step on.
     user.click(inventory.Command7);
@@ -184,22 +185,24 @@ TEST_F(StockUpgrade, TheProductFoldersStockFileIsTheSameFile)
 
 TEST_F(StockUpgrade, ASourceThatCannotBeTakenOverIsReportedAndNothingChanges)
 {
-    struct Case { const char* why; std::function<void(const std::filesystem::path&)> make; const char* line; };
+    struct Case { const char* why; std::function<void(const std::filesystem::path&)> make; std::string line; };
+    // The source as the user finds it on the disk.
+    const std::string source = sys::DriveC::map(stock::kVersion289.stockFile).string();
     const Case cases[] = {
         {"missing", [](const std::filesystem::path&) {},
-         "Hittar inga lagerdata från Version 2.89 i c:\\dovozezo\\sornel\\lager.mdb."},
+         "Hittar inga lagerdata från Version 2.89 i " + source + "."},
         {"not a database",
          [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "Standard Jet DB"; },
-         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+         "Filen " + source + " kan inte läsas som lagerdata."},
         {"an older version's Jet file of other tables",
          [](const std::filesystem::path& f) { std::filesystem::copy_file(test::jet3File(), f); },
-         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+         "Filen " + source + " kan inte läsas som lagerdata."},
         {"no stock tables",
          [](const std::filesystem::path& f) {
              data::createFromScript(f, "CREATE TABLE Kunde (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);");
              data::closeFile(f);
          },
-         "Filen c:\\dovozezo\\sornel\\lager.mdb kan inte läsas som lagerdata."},
+         "Filen " + source + " kan inte läsas som lagerdata."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

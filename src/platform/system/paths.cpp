@@ -142,6 +142,8 @@ fs::path DriveC::map(std::string_view windowsPath)
 
 fs::path DriveC::programFolder() { return map(programFolderWindows()); }
 
+std::string DriveC::shown(std::string_view windowsPath) { return map(windowsPath).lexically_normal().string(); }
+
 namespace {
 
 std::optional<fs::path>& installSlot()

@@ -25,6 +25,10 @@ public:
     // Maps a Windows path on drive C (or a path relative to the root) to the
     // file system. Components that do not exist keep the spelling given.
     static std::filesystem::path map(std::string_view windowsPath);
+    // A path of drive C as a window shows it to the user: the real folder or
+    // file it stands for, which the user can find ("C:\Tavrino_Backup\Backup1"
+    // is shown as /home/anna/.local/share/tavrino/c/Tavrino_Backup/Backup1).
+    static std::string shown(std::string_view windowsPath);
 
     // The program's own folder: the product folder c:\Tavrino\.
     static std::filesystem::path programFolder();
