@@ -203,10 +203,10 @@ Form27::Form27(forms::Application& app)
 }
 
 // Form26 and Form27 are opened by the cash-on-delivery letter and the
-// document chooser, which no window opens.
+// document chooser, which the editor's menu "Verktyg" opens.
 ZK_WINDOW(Form12);
 ZK_WINDOW(Form43);
-ZK_WINDOW(Form26, forms::Reach::Registry);
-ZK_WINDOW(Form27, forms::Reach::Registry);
+ZK_WINDOW(Form26);
+ZK_WINDOW(Form27);
 
 } // namespace zk::pricelist

@@ -81,6 +81,9 @@ void Form5::wireCommands()
                               [this](data::DataControl::Arrow arrow) { bla(arrow); });
     Command14.Click.set([this] { Command14_Click(); });
     Command15.Click.set([this] { Command15_Click(); });
+    mnuFakturere.Click.set([this] { visDokumentvelger(app()); });
+    mnuBrevoppkrav.Click.set([this] { visBrevoppkrav(app()); });
+    mnuRenteberegning.Click.set([this] { visRenteberegning(app()); });
 }
 
 // "Kopiera"

@@ -1,6 +1,7 @@
 // The windows that the editor's commands open and that other modules build:
 // the output choices, the credit-note menu, member invoicing, the customer
-// and product pickers and the customer register. Each is opened through one
+// and product pickers, the customer register, and the three windows of the
+// editor's menu bar. Each is opened through one
 // function here, which the module that builds the window fills in; until
 // then the function opens nothing (and returns null where it returns the
 // window), and the editor's command does what is left of it.
@@ -38,5 +39,11 @@ void visKundFraNavn(forms::Application& app, const std::string& name);
 // "Spara och Gå till Kund": the customer register Form8 shown as the save's
 // customer registration left it.
 void visKundregisteret(forms::Application& app);
+// The editor's menu "Verktyg": the document chooser Form23 ("Fakturere"),
+// the cash-on-delivery letter Form24 ("Brevoppkrav") and the interest
+// calculation Form52 ("Renteberegning"), each over the open document.
+forms::Form* visDokumentvelger(forms::Application& app);
+forms::Form* visBrevoppkrav(forms::Application& app);
+forms::Form* visRenteberegning(forms::Application& app);
 
 } // namespace zk::invoicing

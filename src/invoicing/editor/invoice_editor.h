@@ -206,6 +206,14 @@ public:
     forms::TextBox Text10{*this, "Text10"};
     forms::CommandButton Command3{*this, "Command3"};     // "Sök Faktura"
 
+    // ------------------------------------------------ menu bar
+    // The windows over the open document that no button opens: the document
+    // chooser, the cash-on-delivery letter and the interest calculation.
+    forms::Menu mnuVerktyg{*this, "mnuVerktyg", "&Verktyg"};
+    forms::Menu mnuFakturere{*this, "mnuFakturere", "&Fakturere...", &mnuVerktyg};
+    forms::Menu mnuBrevoppkrav{*this, "mnuBrevoppkrav", "&Brevoppkrav...", &mnuVerktyg};
+    forms::Menu mnuRenteberegning{*this, "mnuRenteberegning", "&Renteberegning...", &mnuVerktyg};
+
     // The help box, made last so that it lies over every other control.
     forms::TextBox Text20{*this, "Text20"};
     common::HoverHelp help{Text20};

@@ -1,5 +1,6 @@
 #include "invoicing/journal/cash_on_delivery_letter.h"
 
+#include "invoicing/editor/editor_commands.h"
 #include "invoicing/output/output_steps.h"
 #include "invoicing/print/cash_on_delivery.h"
 #include "invoicing/print/print_page.h"
@@ -62,6 +63,8 @@ void Form24::Command5_Click()
     unload();
 }
 
-ZK_WINDOW(Form24, forms::Reach::Registry);
+forms::Form* visBrevoppkrav(forms::Application& app) { return &app.show<Form24>(); }
+
+ZK_WINDOW(Form24);
 
 } // namespace zk::invoicing

@@ -1,7 +1,8 @@
 // The cash-on-delivery letter "Brevoppkrav": the cash-on-delivery form of
 // the document open in the invoice editor, with a reference the user types,
 // printed once per copy chosen; and the way to the cash-on-delivery
-// invoice's stock question. Nothing opens the window but the window list.
+// invoice's stock question. The editor's menu "Verktyg", "Brevoppkrav..."
+// opens it (visBrevoppkrav).
 //
 //     shown --"Oppkrav"--> the form printed (the document unchanged), still
 //     shown --"Faktura"--> the stock question Form26, the letter closed

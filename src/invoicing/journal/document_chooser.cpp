@@ -1,6 +1,7 @@
 #include "invoicing/journal/document_chooser.h"
 
 #include "common/look.h"
+#include "invoicing/editor/editor_commands.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/journal/interest_calculation.h"
 #include "invoicing/output/output_steps.h"
@@ -135,10 +136,12 @@ void Form23::handOver()
 void Form23::visRenteberegning()
 {
     forms::Application& program = app();
-    program.show<Form52>();
+    invoicing::visRenteberegning(program);
     unload();
 }
 
-ZK_WINDOW(Form23, forms::Reach::Registry);
+forms::Form* visDokumentvelger(forms::Application& app) { return &app.show<Form23>(); }
+
+ZK_WINDOW(Form23);
 
 } // namespace zk::invoicing

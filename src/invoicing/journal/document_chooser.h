@@ -2,8 +2,8 @@
 // printed as one of nine kinds, one button a kind, with or without the giro
 // payment form on the page. A print button prints, stores the document and
 // closes the chooser; "Kvittering" and "Ordrebekreftelse" hand the work to
-// their stock questions instead. Nothing opens the chooser but the window
-// list.
+// their stock questions instead. The editor's menu "Verktyg", "Fakturere..."
+// opens it (visDokumentvelger).
 //
 // What prints, by the company's page-layout number skriver (Form6.Text18,
 // read by its numeric value):

@@ -1,6 +1,7 @@
 #include "invoicing/journal/interest_calculation.h"
 
 #include "common/look.h"
+#include "invoicing/editor/editor_commands.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/reminders/interest.h"
 #include "messages/message_windows.h"
@@ -160,6 +161,8 @@ void Form52::regneForfall()
     }
 }
 
-ZK_WINDOW(Form52, forms::Reach::Registry);
+forms::Form* visRenteberegning(forms::Application& app) { return &app.show<Form52>(); }
+
+ZK_WINDOW(Form52);
 
 } // namespace zk::invoicing

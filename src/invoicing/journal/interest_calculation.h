@@ -1,7 +1,8 @@
 // The interest calculation "Renteberegning": the interest on an amount for
 // the days between two dates at a yearly percentage (a year of 365 days),
-// added as a line to the document open in the invoice editor. Nothing opens
-// it but the document chooser's visRenteberegning.
+// added as a line to the document open in the invoice editor. The editor's
+// menu "Verktyg", "Renteberegning..." and the document chooser open it
+// (visRenteberegning).
 //
 //     shown (due date, today, the document's total and 12 % preset, the
 //     interest computed) --"Beregne"--> computed again

@@ -165,3 +165,37 @@ TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
     EXPECT_EQ(model.Text20.text(), "Hjälp över raderna.");
     data::closeAll();
 }
+
+// The editor's menu bar reaches the three windows no button opens, in the
+// real front end; the editor's own controls keep their places.
+TEST_F(InvoiceEditorOnScreen, TheMenuBarReachesTheChooserTheLetterAndTheInterestCalculation)
+{
+    QWidget* stockWindow = acceptTerms();
+    ASSERT_NE(stockWindow, nullptr);
+    QWidget* menu = openMainMenu(stockWindow);
+    ASSERT_NE(menu, nullptr);
+    click(menu, "Fakturor");
+    QWidget* editor = shownWindow(kEditorTitle);
+    ASSERT_NE(editor, nullptr);
+    QPushButton* ny = button(editor, QStringLiteral("Ny"));
+    ASSERT_NE(ny, nullptr);
+    auto& model = program.application().form<invoicing::Form5>();
+    const int twips = program.application().screen().twipsPerPixel;
+    EXPECT_EQ(ny->geometry().topLeft(), QPoint(model.Command1.left() / twips, model.Command1.top() / twips))
+        << "the buttons stand where the design puts them, under the menu bar";
+
+    const std::pair<const char*, const char*> entries[] = {
+        {"&Fakturere...", "Fakturere"}, {"&Brevoppkrav...", "Brevoppkrav"}, {"&Renteberegning...", "Renteberegning"}};
+    for (const auto& [entry, title] : entries) {
+        SCOPED_TRACE(entry);
+        QAction* action = menuEntry(editor, QStringLiteral("&Verktyg"), QString::fromUtf8(entry));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QWidget* window = shownWindow(QString::fromUtf8(title));
+        ASSERT_NE(window, nullptr);
+        click(window, "Tilbake");
+        EXPECT_EQ(shownWindow(QString::fromUtf8(title)), nullptr);
+        EXPECT_NE(shownWindow(kEditorTitle), nullptr);
+    }
+    data::closeAll();
+}

@@ -4,7 +4,12 @@
 
 #include "customers/customer_picker.h"
 #include "invoicing/editor/save_dialogs.h"
+#include "invoicing/journal/cash_on_delivery_letter.h"
+#include "invoicing/journal/document_chooser.h"
+#include "invoicing/journal/interest_calculation.h"
 #include "pricelist/product_picker.h"
+
+#include <functional>
 
 namespace zk::test {
 namespace {
@@ -24,6 +29,40 @@ TEST_F(EditorTest, SkrivUtMerPrintsWithTheGiroFormOnlyForBankgiro)
         user.click(e.Command2);
         EXPECT_EQ(e.Label59.caption(), c.utenGiro);
     }
+}
+
+// The editor's menu bar reaches the windows over the open document that no
+// button opens; each shows over the editor, which stays as it was.
+TEST_F(EditorTest, TheMenuVerktygOpensTheChooserTheLetterAndTheInterestCalculation)
+{
+    Form5& e = openEditor();
+    EXPECT_EQ(e.mnuVerktyg.caption(), "&Verktyg");
+    struct Case {
+        forms::Menu* entry;
+        const char* caption;
+        std::function<forms::Form&()> window;
+    };
+    const Case cases[] = {
+        {&e.mnuFakturere, "&Fakturere...", [&]() -> forms::Form& { return app.form<invoicing::Form23>(); }},
+        {&e.mnuBrevoppkrav, "&Brevoppkrav...", [&]() -> forms::Form& { return app.form<invoicing::Form24>(); }},
+        {&e.mnuRenteberegning, "&Renteberegning...", [&]() -> forms::Form& { return app.form<invoicing::Form52>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.entry->caption(), c.caption);
+        EXPECT_EQ(c.entry->parentMenu(), &e.mnuVerktyg);
+        user.click(*c.entry);
+        forms::Form& window = c.window();
+        EXPECT_TRUE(window.visible());
+        EXPECT_EQ(app.activeForm(), &window);
+        EXPECT_TRUE(e.visible());
+        EXPECT_EQ(e.Text8.text(), "4");
+        app.dispatch([&] { window.unload(); });
+    }
+    // The interest calculation opens on the open document's due date and total.
+    user.click(e.mnuRenteberegning);
+    EXPECT_EQ(app.form<invoicing::Form52>().Text2.text(), e.Text7.text());
+    EXPECT_EQ(app.form<invoicing::Form52>().Text1.text(), e.Label26.caption());
 }
 
 TEST_F(EditorTest, TillbakaOnAPrintedDocumentClosesTheEditorAndTheSettingsAndKeepsWhatWasTyped)
