@@ -150,9 +150,21 @@ std::string withoutTypedTexts(std::string s)
     return s;
 }
 
-// The program names its data files as drive C's paths ("C:\Tavrino\..."),
-// never by where drive C lies on this machine.
-bool namesAMachinePath(const std::string& s) { return s.find(sys::DriveC::root().string()) != std::string::npos; }
+// Where a window names a folder or file of drive C, it names the real one,
+// by where it lies on this machine, so that the user can find it (the
+// backup folders); it never writes drive C's root as the original's "C:\"
+// in front of a real path, nor a real path with the original's "\".
+bool namesAMachinePath(const std::string& s)
+{
+    const std::string root = sys::DriveC::root().string();
+    for (std::size_t at = s.find(root); at != std::string::npos; at = s.find(root, at + 1)) {
+        const std::size_t end = s.find_first_of(" \"\n", at);
+        const std::string path = s.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (path.find('\\') != std::string::npos || (at >= 3 && text::lower(s.substr(at - 3, 3)) == "c:\\"))
+            return true;
+    }
+    return false;
+}
 
 // ------------------------------------------------------------ the world around
 
