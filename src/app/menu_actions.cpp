@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "backup/backup_window.h"
 #include "common/help_box.h"
+#include "common/stored_document.h"
 #include "common/work_tables.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -10,10 +11,10 @@
 #include "invoicing/journal/unpaid_list.h"
 #include "invoicing/reminders/batch_printing_window.h"
 #include "messages/message_windows.h"
-#include "pricelist/price_list.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
+#include "pricelist/price_list.h"
 #include "quotes/quote_editor.h"
 #include "settings/settings_window.h"
 
@@ -194,8 +195,7 @@ rt::Currency appendUnpaidRows(Form9& menu, const data::Criteria& unpaid)
         menu.Label6.setCaption(menu.Label12.caption());
         menu.Label7.setCaption(menu.Label13.caption());
         menu.Data1.recordset().update();
-        if (!menu.Label4.caption().empty())
-            total += rt::ccur(menu.Label4.caption());
+        total += common::storedTotal(menu.Label4.caption());
         menu.Data2.findNext(unpaid);
         if (menu.Data2.recordset().noMatch())
             return total;

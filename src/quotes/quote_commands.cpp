@@ -188,28 +188,33 @@ void Form3005::Command8_Click()
 // Enter in the search field: the quote with exactly that number. A number
 // that no quote carries is reported, and the editor stays on the quote it
 // showed with the search field open for another number.
+bool Form3005::hentTilbud(std::int32_t number)
+{
+    data::Recordset& rs = Data1.recordset();
+    const bool wasNew = rs.editMode() == data::EditMode::AddNew;
+    const data::Recordset::Bookmark shown = !wasNew && rs.hasCurrent() ? rs.bookmark() : 0;
+    Data1.refresh();
+    rs.findFirst(numberIs(number));
+    const bool found = !rs.noMatch();
+    if (!found) {
+        if (shown != 0)
+            rs.setBookmark(shown);
+        else if (rs.recordCount() > 0)
+            rs.moveLast();
+    }
+    if (rs.hasCurrent())
+        rs.edit();
+    tomLinjesummer();
+    regne2();
+    return found;
+}
+
 void Form3005::sok()
 {
     try {
-        const std::int32_t number = rt::clng(Text10.text());
-        data::Recordset& rs = Data1.recordset();
-        const bool wasNew = rs.editMode() == data::EditMode::AddNew;
-        const data::Recordset::Bookmark shown = !wasNew && rs.hasCurrent() ? rs.bookmark() : 0;
-        Data1.refresh();
-        rs.findFirst(numberIs(number));
-        const bool found = !rs.noMatch();
-        if (!found) {
-            if (shown != 0)
-                rs.setBookmark(shown);
-            else if (rs.recordCount() > 0)
-                rs.moveLast();
-        }
-        if (rs.hasCurrent())
-            rs.edit();
+        const bool found = hentTilbud(rt::clng(Text10.text()));
         if (found)
             visSok(false);
-        tomLinjesummer();
-        regne2();
         if (!found)
             messages::showMsgF52(app(), "Offertnumret finns inte",
                                  "Offertnumret finns inte. Vänligen prova på nytt genom att skriva in ett annat "

@@ -35,6 +35,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -180,6 +181,12 @@ public:
     // The opener of the main menu's "Offert": the editor shown on the last
     // quote, in editing, its sums emptied and recalculated.
     void visSisteTilbud();
+    // Brings the quote numbered `number` into the editor (shown or not): the
+    // table re-read (the open quote is written first), the quote found and
+    // edited, the sums emptied, regne2. When no quote carries the number it
+    // returns false and the editor stays on the quote it showed,
+    // recalculated; the caller reports it (quotes/open_quote.h).
+    bool hentTilbud(std::int32_t number);
     // The save of the open quote: Label24 takes the number, NollAut2, the
     // quote is written, found again by its number (raises when no record
     // carries it), edited and recalculated. Raises on any failure.

@@ -5,6 +5,7 @@
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "quotes/open_quote.h"
 #include "quotes/quote_to_invoice.h"
 
 #include <functional>
@@ -102,6 +103,35 @@ TEST_F(QuoteTest, ATypedNumberAnotherQuoteCarriesIsRefusedAtTheSave)
         });
         ASSERT_EQ(e.Text8.text(), "10002");
     }
+}
+
+// A quote opened by its number, as the follow-up card's list opens it: the
+// editor shown on it; a number no quote carries is told and the editor stays.
+TEST_F(QuoteTest, AQuoteOpensByItsNumberOrTheNumberIsTold)
+{
+    bool opened = false;
+    app.dispatch([&] { opened = quotes::visTilbud(app, 10001); });
+    ASSERT_TRUE(opened);
+    Form3005& e = editor();
+    EXPECT_TRUE(e.visible());
+    EXPECT_EQ(e.Text8.text(), "10001");
+    EXPECT_EQ(e.Data1.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_FALSE(e.f[0].caption().empty()) << "recalculated";
+
+    user.select(e.Text15, 0, 100);
+    user.type(e.Text15, "Eva");
+    app.dispatch([&] { opened = quotes::visTilbud(app, 99999); });
+    EXPECT_FALSE(opened);
+    auto& notice = app.form<messages::FormMsgF52>();
+    EXPECT_TRUE(notice.visible());
+    EXPECT_EQ(notice.caption(), "Offertnumret finns inte");
+    EXPECT_EQ(notice.Label7.caption(), "Det finns ingen offert med nummer 99999.");
+    EXPECT_EQ(e.Text8.text(), "10001") << "the editor stays on the quote it showed";
+    EXPECT_EQ(storedQuote(10001, "Kontakt"), "Eva") << "which was written";
+
+    app.dispatch([&] { opened = quotes::visTilbud(app, 10002); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(e.Text8.text(), "10002");
 }
 
 TEST_F(QuoteTest, TheFirstQuoteOfAnEmptyTableIsNumbered10001)

@@ -2,10 +2,11 @@
 
 #include "common/look.h"
 #include "common/printouts.h"
+#include "common/stored_document.h"
 #include "invoicing/journal/invoice_journal.h"
 #include "platform/forms/window_registry.h"
-#include "platform/system/errors.h"
 #include "platform/printing/printer.h"
+#include "platform/system/errors.h"
 
 #include <exception>
 #include <functional>
@@ -291,8 +292,8 @@ void Form46::print(const Printout& out)
                     if (!out.chosen(row))
                         return;
                     what = "belopp";
-                    const rt::Currency rowExcluding = rt::ccur(row.excluding);
-                    const rt::Currency rowIncluding = rt::ccur(row.including);
+                    const rt::Currency rowExcluding = common::storedTotal(row.excluding);
+                    const rt::Currency rowIncluding = common::storedTotal(row.including);
                     excluding += rowExcluding;
                     including += rowIncluding;
                     excludingText = rt::format(rowExcluding, kAmountFormat);

@@ -1,5 +1,6 @@
 #include "invoicing/output/output_steps.h"
 
+#include "common/stored_document.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
@@ -58,8 +59,7 @@ bool refuseBlankName(forms::Form& window)
 
 rt::Currency totalInklMoms(const Form5& editor)
 {
-    const std::string& total = editor.Label26.caption();
-    return total.empty() ? rt::Currency{} : rt::ccur(total);
+    return common::storedTotal(editor.Label26.caption());
 }
 
 void refuseInvoiceCopy(forms::Application& app, const std::string& caption)

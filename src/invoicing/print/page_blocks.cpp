@@ -1,5 +1,6 @@
 #include "invoicing/print/page_blocks.h"
 
+#include "common/stored_document.h"
 #include "invoicing/print/document_texts.h"
 #include "invoicing/print/print_page.h"
 #include "platform/forms/application.h"
@@ -85,13 +86,7 @@ rt::Currency requiredAmount(std::string_view text, std::string_view what)
     return value;
 }
 
-bool readAmount(std::string_view text, rt::Currency& value)
-{
-    if (!rt::isNumeric(text))
-        return false;
-    value = rt::ccur(text);
-    return true;
-}
+bool readAmount(std::string_view text, rt::Currency& value) { return common::readStoredTotal(text, value); }
 
 rt::Currency amountToPay(const DocumentTexts& document)
 {
