@@ -262,7 +262,7 @@ TEST_F(TimeSettings, TheNorwegianWindowSpeaksNorwegianAndSelectsInItsOwnBoxes)
     EXPECT_EQ(storedSetting("res1"), "Nei");
 }
 
-TEST_F(TimeSettings, TheNorwegianWindowShowsTheLogoAndHelpSwitchesAndKeepsItsHelpUntilAClick)
+TEST_F(TimeSettings, TheNorwegianWindowShowsTheLogoAndHelpSwitchesAndItsHelpGoesWithTheMouse)
 {
     settingsDb()->execute("UPDATE vardat SET res1 = 'Nei', res7 = '', res8 = ''");
     auto& w = app.form<Form106a>();
@@ -277,7 +277,8 @@ TEST_F(TimeSettings, TheNorwegianWindowShowsTheLogoAndHelpSwitchesAndKeepsItsHel
     EXPECT_EQ(w.Text41.text(), "Her velger du om du vil bruke kundenummer.");
     EXPECT_EQ(w.Text41.top(), 7160);
     user.mouseMove(w);
-    EXPECT_TRUE(w.Text41.visible()) << "moving over the background leaves it";
+    EXPECT_FALSE(w.Text41.visible()) << "a help text goes when the mouse leaves its control";
+    user.mouseMove(w.Option3);
     user.mouseDownForm(w);
     EXPECT_FALSE(w.Text41.visible());
 }
