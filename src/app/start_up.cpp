@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "backup/backup_files.h"
 #include "platform/data/database.h"
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
@@ -9,7 +10,9 @@ namespace zk::app {
 
 std::vector<std::string> finishInterruptedWork()
 {
-    std::vector<std::string> told = printing::finishInterruptedJobs();
+    std::vector<std::string> told = backup::finishInterruptedRestore();
+    for (std::string& text : printing::finishInterruptedJobs())
+        told.push_back(std::move(text));
     sys::removeLeftovers();
     data::settleJournals(sys::DriveC::root());
     return told;

@@ -7,6 +7,7 @@
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/paths.h"
 #include "platform/system/text.h"
 #include "platform/system/work_files.h"
@@ -19,6 +20,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <unistd.h>
 #include <vector>
@@ -209,33 +211,123 @@ void checkTables(const RestoreItem& item, const std::vector<std::string>& backup
                "Filen " + item.name + " i " + folderName(folder) + " hör till en annan del av programmet.");
 }
 
+// ------------------------------------------------------------ the swap
+
+// The journal of a restore's swap: which copy goes in place of which live
+// file, and where each live file's content is kept meanwhile. It is whole
+// on the disk before the first file is put in place and removed once the
+// last one is, so that a start after a restore cut off in between finds it
+// and finishes the swap (restore's journal, ".aterstallning.journal-...", a
+// work file of the program that ran the restore).
+constexpr const char* kJournalName = "aterstallning";
+constexpr const char* kJournalTag = "journal";
+constexpr const char* kJournalEnd = "slut";
+
+void writeJournal(const fs::path& journal, int folder, const std::vector<RestoreItem>& items)
+{
+    std::string text = std::to_string(folder) + "\n";
+    for (const RestoreItem& item : items)
+        text += item.live.string() + "\t" + item.staged.string() + "\t" + item.previous.string() + "\t" +
+                (item.hadLive ? "1" : "0") + "\n";
+    text += std::string(kJournalEnd) + "\n";
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0;
+    const int reason = ok ? 0 : errno;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(journal.c_str());
+        throw RuntimeError(errorOfErrno(reason), "Cannot write the restore's journal: " + journal.string());
+    }
+    data::syncFolder(journal.parent_path());
+}
+
+// A journal read back: the folder restored and the items, or nothing when
+// it is not whole (the restore was cut off before it placed any file).
+std::optional<std::pair<int, std::vector<RestoreItem>>> readJournal(const fs::path& journal)
+{
+    std::ifstream in(journal);
+    std::string line;
+    if (!std::getline(in, line))
+        return std::nullopt;
+    int folder = 0;
+    try {
+        folder = std::stoi(line);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    std::vector<RestoreItem> items;
+    while (std::getline(in, line)) {
+        if (line == kJournalEnd)
+            return std::make_pair(folder, items);
+        const std::vector<std::string> parts = text::split(line, "\t");
+        if (parts.size() != 4)
+            return std::nullopt;
+        RestoreItem item;
+        item.live = parts[0];
+        item.name = item.live.filename().string();
+        item.staged = parts[1];
+        item.previous = parts[2];
+        item.hadLive = parts[3] == "1";
+        items.push_back(item);
+    }
+    return std::nullopt;
+}
+
 // Puts the staged files in place one by one; a failure puts every live file
-// back as it was and raises.
+// back as it was and raises. Each live file's content stays under its
+// "previous" name (a second name of the same file) until the run is done.
 void placeAll(std::vector<RestoreItem>& items)
 {
     try {
         for (RestoreItem& item : items) {
-            std::error_code ec;
-            item.hadLive = fs::exists(item.live, ec);
-            if (item.hadLive) {
-                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
-                if (::link(item.live.c_str(), item.previous.c_str()) != 0 &&
-                    ::rename(item.live.c_str(), item.previous.c_str()) != 0)
-                    throw RuntimeError(err::FileAccess, "Cannot keep " + item.live.string());
-            }
+            if (item.hadLive && ::link(item.live.c_str(), item.previous.c_str()) != 0 &&
+                ::rename(item.live.c_str(), item.previous.c_str()) != 0)
+                throw RuntimeError(err::FileAccess, "Cannot keep " + item.live.string());
             if (::rename(item.staged.c_str(), item.live.c_str()) != 0)
                 throw RuntimeError(err::FileAccess, "Cannot replace " + item.live.string());
             item.placed = true;
+            sys::killPoint("aterstallning-flyttad");
         }
     } catch (...) {
         for (RestoreItem& item : items) {
             std::error_code ec;
-            if (!item.previous.empty() && fs::exists(item.previous, ec))
+            if (item.hadLive && fs::exists(item.previous, ec))
                 fs::rename(item.previous, item.live, ec);
             else if (item.placed && !item.hadLive)
                 fs::remove(item.live, ec);
         }
         throw;
+    }
+}
+
+void syncFolders(const std::vector<RestoreItem>& items)
+{
+    std::set<fs::path> folders;
+    for (const RestoreItem& item : items)
+        folders.insert(item.live.parent_path());
+    for (const fs::path& f : folders)
+        data::syncFolder(f);
+}
+
+// The live files held against other programs' writes while the copies are
+// put in place: a file another program is writing is waited for, as any
+// write waits (data::BusyWait); when the user gives up, nothing is
+// restored. The files are let go as the program closes them.
+void holdLiveFiles(const std::vector<RestoreItem>& items)
+{
+    for (const RestoreItem& item : items) {
+        std::error_code ec;
+        if (!fs::exists(item.live, ec))
+            continue;
+        try {
+            data::open(item.live)->execute("BEGIN EXCLUSIVE");
+        } catch (...) {
+            for (const RestoreItem& held : items)
+                data::closeFile(held.live);
+            throw;
+        }
     }
 }
 
@@ -342,31 +434,116 @@ void restore(int folder)
             }
         }
     } cleanUp{items};
+    std::vector<fs::path> staged;
     try {
         for (RestoreItem& item : items) {
             item.staged = freshName(item.live.parent_path(), item.live.filename().string(), "ny");
-            data::backupFile(item.from, item.staged);
+            data::backupFile(item.from, item.staged, data::Flush::Later);
+            staged.push_back(item.staged);
+            sys::killPoint("aterstallning-kopierad");
         }
+        data::flushFiles(staged);
     } catch (const std::exception& e) {
         const auto [number, text] = failureOf(e);
         refuse(number, e.what(), text);
     }
-    for (const RestoreItem& item : items)
-        data::closeFile(item.live);
+    syncFolders(items);
+
+    // Other programs' writes are waited for, and kept out until every file
+    // is in place.
     try {
+        holdLiveFiles(items);
+    } catch (const std::exception& e) {
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), userMessage(e));
+    }
+    const fs::path journal = sys::workPath(items.front().live.parent_path(), kJournalName, kJournalTag);
+    try {
+        for (RestoreItem& item : items) {
+            std::error_code ec;
+            item.hadLive = fs::exists(item.live, ec);
+            if (item.hadLive)
+                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
+        }
+        writeJournal(journal, folder, items);
+        sys::killPoint("aterstallning-journal");
         placeAll(items);
     } catch (const std::exception& e) {
+        std::error_code ec;
+        fs::remove(journal, ec);
+        for (const RestoreItem& item : items)
+            data::closeFile(item.live);
         const auto [number, text] = failureOf(e);
         refuse(number, e.what(), text);
     }
-    std::set<fs::path> folders;
+    syncFolders(items);
+    sys::killPoint("aterstallning-klar");
+    fs::remove(journal, ec);
+    // The program's own connections held the files replaced: they open the
+    // restored ones at their next use.
     for (const RestoreItem& item : items)
-        folders.insert(item.live.parent_path());
-    for (const fs::path& f : folders)
-        data::syncFolder(f);
+        data::closeFile(item.live);
 
     // A backup older than the program lacks what later starts added.
     data::install(sys::DriveC::root());
+}
+
+std::vector<std::string> finishInterruptedRestore()
+{
+    std::vector<std::string> told;
+    const fs::path folder = sys::DriveC::map(productFile(kDataFiles.front())).parent_path();
+    std::error_code ec;
+    std::vector<fs::path> journals;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string prefix = std::string(".") + kJournalName + "." + kJournalTag + "-";
+        if (name.rfind(prefix, 0) == 0 && !sys::programRuns(sys::workOwner(it->path())))
+            journals.push_back(it->path());
+    }
+    for (const fs::path& journal : journals) {
+        const auto read = readJournal(journal);
+        if (!read) {
+            fs::remove(journal, ec);     // cut off before any file was put in place
+            continue;
+        }
+        auto [restored, items] = *read;
+        // Every copy was whole on the disk before the first took its place:
+        // the swap is finished. Should a copy be missing, it is undone.
+        bool finished = true;
+        for (RestoreItem& item : items) {
+            if (!fs::exists(item.staged, ec))
+                continue;
+            if (item.hadLive && !fs::exists(item.previous, ec) && ::link(item.live.c_str(), item.previous.c_str()) != 0)
+                finished = false;
+            if (finished && ::rename(item.staged.c_str(), item.live.c_str()) != 0)
+                finished = false;
+            if (!finished)
+                break;
+        }
+        if (!finished) {
+            for (const RestoreItem& item : items) {
+                if (item.hadLive && fs::exists(item.previous, ec))
+                    fs::rename(item.previous, item.live, ec);
+                else if (!item.hadLive && !fs::exists(item.staged, ec))
+                    fs::remove(item.live, ec);
+            }
+        }
+        syncFolders(items);
+        for (const RestoreItem& item : items) {
+            fs::remove(item.staged, ec);
+            if (!item.previous.empty())
+                fs::remove(item.previous, ec);
+        }
+        fs::remove(journal, ec);
+        data::syncFolder(journal.parent_path());
+        told.push_back(finished ? "Återupprättningen från " + folderName(restored) +
+                                      " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
+                                      "sjutton datafiler är de från backupen."
+                                : "Återupprättningen från " + folderName(restored) +
+                                      " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den har "
+                                      "tagits tillbaka: datafilerna är som före återupprättningen.");
+    }
+    return told;
 }
 
 std::optional<RuntimeError> copyRun(forms::Application& app, const std::function<void()>& run)

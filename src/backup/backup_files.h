@@ -13,10 +13,15 @@
 //   there, be a database of this program, pass the integrity check and hold
 //   the tables its live file holds (tables that a start of the program makes
 //   again need not be there: an older backup lacks the tables of a module
-//   that came later). Then it copies all seventeen beside their live files
-//   and puts them in place one by one; a failure on the way puts every live
-//   file back as it was. Once done, the restored files are brought up to
-//   date with the delivered schema, as a start does.
+//   that came later). Then it copies all seventeen beside their live files,
+//   on the disk, holds the live files against other programs' writes
+//   (waiting for a write under way; refused when the user gives up
+//   waiting), and puts them in place one by one; a failure on the way puts
+//   every live file back as it was. A journal written before the first file
+//   is put in place lets a start finish a swap that was cut off (the
+//   program killed, the machine stopped), so the files never stay from two
+//   moments (finishInterruptedRestore). Once done, the restored files are
+//   brought up to date with the delivered schema, as a start does.
 //
 // A refused or failed run raises RuntimeError: PathNotFound for a backup
 // folder that does not exist (nothing is tested or created then), any other
@@ -33,6 +38,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zk::backup {
 
@@ -55,6 +61,10 @@ std::string backupFile(int folder, const std::string& file);
 void backUp(int folder);
 // Copies the files of backup folder 1 to 5 over those of the product folder.
 void restore(int folder);
+// Finishes the swap of a restore that a program cut off while it put the
+// files in place, as a start does before anything else; a swap that cannot
+// be finished is undone. One Swedish text for the user per swap finished.
+std::vector<std::string> finishInterruptedRestore();
 
 // Runs a backup or restore with the hourglass shown; the failure it raised,
 // or nothing when it was done.
