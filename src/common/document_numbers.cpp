@@ -5,13 +5,28 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
+#include <map>
+
 namespace zk::common {
 
 namespace {
 
 std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
 
+// The numbers the program gave new documents, by their number box.
+std::map<const forms::TextBox*, std::int64_t>& givenNumbers()
+{
+    static std::map<const forms::TextBox*, std::int64_t> given;
+    return given;
+}
+
 } // namespace
+
+void giveNumber(forms::TextBox& box, std::int64_t number)
+{
+    box.setText(rt::format(static_cast<double>(number), "#####"));
+    givenNumbers()[&box] = number;
+}
 
 std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, const std::string& field,
                                 std::int64_t candidate)
@@ -40,12 +55,13 @@ bool writeOpenDocument(data::DataControl& data)
     return true;
 }
 
-void writeAndFindAgain(data::DataControl& data, const std::string& numberField, std::int64_t number)
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox)
 {
     if (!writeOpenDocument(data))
         throw RuntimeError(err::NoCurrentRecord, "There is no document to save.");
     data::Recordset& rs = data.recordset();
     const data::Recordset::Bookmark written = rs.bookmark();
+    const std::int64_t number = rt::clng(numberBox.text());
     data.refresh();
     const data::Criteria criteria(numberField, "=", data::Value(number));
     rs.findFirst(criteria);
@@ -76,6 +92,14 @@ void refuseTakenNumber(data::DataControl& data, const forms::TextBox& box, const
                                  {number, own});
     if (others.empty())
         return;
+    // A number the program gave a new document, which another program's
+    // document took meanwhile: the next free one.
+    auto given = givenNumbers().find(&box);
+    if (adding && given != givenNumbers().end() && given->second == number) {
+        giveNumber(const_cast<forms::TextBox&>(box),
+                   freeDocumentNumber(db, db.tableName(data.recordSource()), numberField, number));
+        return;
+    }
     RuntimeError refused(err::DuplicateValue, "Another document carries the number " + std::to_string(number) + ".");
     refused.setField(numberField);
     throw refused;

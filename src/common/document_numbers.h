@@ -12,7 +12,26 @@
 // checks that the record found is the one written, before anything else of
 // the save runs on it:
 //
-//     common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
+//     common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+//
+// Two programs on one drive may give two new documents the same number
+// (both press "Ny" before either saves). The number is therefore checked
+// again inside the transaction that stores the document: an editor's data
+// control validates with its write (DataControl::setValidatedWithWrite),
+// and its Validate calls refuseTakenNumber, which moves a number the
+// program gave (giveNumber) and another document took meanwhile on to the
+// next free one, shown in the number box, and refuses a number the user
+// typed that another document carries. Every numbered table (invoices,
+// quotes, time lists, member invoices) is numbered this way:
+//
+//     Data1.setValidatedWithWrite(true);
+//     Data1.Validate.set([this](int, int& save) {
+//         if (save != 0)
+//             common::refuseTakenNumber(Data1, Text8, "Fakturanr");
+//     });
+//     ...
+//     rs.addNew();                                               // "Ny"
+//     common::giveNumber(Text8, common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", candidate));
 #pragma once
 
 #include "platform/data/data_control.h"
@@ -37,11 +56,17 @@ std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, co
 bool writeOpenDocument(data::DataControl& data);
 
 // Writes the open document of the data control (writeOpenDocument), re-reads the table
-// and makes the written record current again by its number, in editing.
-// Another record with the same number is passed over. Raises RuntimeError
-// when there is no document, the write fails, or the written record does
-// not carry the number.
-void writeAndFindAgain(data::DataControl& data, const std::string& numberField, std::int64_t number);
+// and makes the written record current again by its number, the number the
+// box shows once the document is written (the number stored, also when
+// the write moved it on), in editing. Another record with the same number
+// is passed over. Raises RuntimeError when there is no document, the write
+// fails, or the written record does not carry the number.
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox);
+
+// Shows the number the program gives a new document in its number box
+// ("#####"), and remembers it as given: a write that finds another
+// document carrying it moves it on (refuseTakenNumber).
+void giveNumber(forms::TextBox& box, std::int64_t number);
 
 // A number typed into a document's number box that another document of the
 // table carries is refused before the document is written: raises
@@ -49,7 +74,9 @@ void writeAndFindAgain(data::DataControl& data, const std::string& numberField, 
 // control's Validate, so that every write (a save, a move, the window's
 // close) refuses it. The record being written does not count; a number
 // the box holds unchanged since it was read is not looked at, nor a text
-// that is no whole number (its own write refuses it).
+// that is no whole number (its own write refuses it). A new document's
+// number that the program gave (giveNumber) is not refused but moved on
+// to the next free number, which the box shows.
 void refuseTakenNumber(data::DataControl& data, const forms::TextBox& box, const std::string& numberField);
 // Whether the failure is such a refusal for the field (a save site's error
 // path passes std::current_exception()).

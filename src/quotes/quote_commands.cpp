@@ -36,8 +36,6 @@ namespace {
 // The number of the first quote of an empty table.
 constexpr std::int64_t kFirstQuoteNumber = 10001;
 
-// A whole number as the number field shows it ("#####").
-std::string numberText(std::int64_t number) { return rt::format(static_cast<double>(number), "#####"); }
 
 data::Criteria numberIs(std::int64_t number) { return data::Criteria("Fakturanr", "=", data::Value(number)); }
 
@@ -78,7 +76,8 @@ void Form3005::lagreApentTilbud()
 {
     Label24.setCaption(Text8.text());
     NollAut2();
-    common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
+    common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+    Label24.setCaption(Text8.text());
     regne2();
 }
 
@@ -128,7 +127,7 @@ void Form3005::nyttTilbud()
         last = rt::clng(Text8.text());
     }
     rs.addNew();
-    Text8.setText(numberText(common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", last + 1)));
+    common::giveNumber(Text8, common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", last + 1));
 }
 
 // "Ny Offert".

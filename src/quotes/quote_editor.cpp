@@ -289,6 +289,9 @@ void Form3005::bindFields()
     // A number typed into Text8 that another quote carries is refused by
     // every write, and told as the saves tell it; so are totals beyond the
     // money range, which are never stored: the user is brought to the line.
+    // The number is checked and the document stored in one step, so that
+    // two programs on one drive never store one number twice.
+    Data1.setValidatedWithWrite(true);
     Data1.Validate.set([this](int, int& save) {
         if (save != 0)
             common::refuseAmountTooLarge(lines(), linePriceBasis(), common::PercentMode::Rebate, Text5.text(), Text5,

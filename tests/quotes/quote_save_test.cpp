@@ -7,6 +7,7 @@
 #include "messages/message_windows.h"
 #include "quotes/open_quote.h"
 #include "quotes/quote_to_invoice.h"
+#include "support/storage_faults.h"
 
 #include <functional>
 
@@ -60,6 +61,24 @@ TEST_F(QuoteTest, ANewQuoteNeverTakesANumberAnotherQuoteCarries)
     ASSERT_EQ(e.Text8.text(), "10002");
     user.click(e.Command1);
     EXPECT_EQ(e.Text8.text(), "10004");
+}
+
+// Another program on the drive stored a quote under the number "Ny Offert"
+// gave, while the user typed: the quote is stored under the next free
+// number, which the editor shows, and no number is stored twice.
+TEST_F(QuoteTest, ANumberAnotherProgramStoredMeanwhileMovesOnAsTheQuoteIsStored)
+{
+    Form3005& e = openEditor();
+    user.click(e.Command1);
+    ASSERT_EQ(e.Text8.text(), "10003");
+    test::OtherProgram(drive.root() / "Tavrino" / "Tilbud.mdb")
+        .run("INSERT INTO fakt (Fakturanr, Navn) VALUES (10003, 'Annan kund')");
+    user.type(e.Text1, "Ny Kund AB");
+    user.click(e.Command11);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF52>() && app.form<messages::FormMsgF52>().visible());
+    EXPECT_EQ(storedQuote(10003, "Navn"), "Annan kund");
+    EXPECT_EQ(storedQuote(10004, "Navn"), "Ny Kund AB");
+    EXPECT_EQ(quoteNumbers(), (std::vector<std::string>{"10001", "10002", "10003", "10004"}));
 }
 
 // A number typed into the number field that another quote carries is

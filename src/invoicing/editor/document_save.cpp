@@ -75,9 +75,11 @@ void Form5::lagreDokument()
 {
     Label24.setCaption(Text8.text());
     NollAut();
-    // Found again by its number; another document with the same number is
-    // passed over, and a document not found again stops the save.
-    common::writeAndFindAgain(Data1, "Fakturanr", rt::clng(Label24.caption()));
+    // Found again by its number (moved on when another program stored a
+    // document under it meanwhile); another document with the same number
+    // is passed over, and a document not found again stops the save.
+    common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+    Label24.setCaption(Text8.text());
     regne();
 }
 

@@ -283,6 +283,9 @@ void Form5::bindFields()
     // close) therefore finds its lines fit for writing first.
     // Totals beyond the money range are never stored: the write is refused
     // and the user brought to the line.
+    // The number is checked and the document stored in one step, so that
+    // two programs on one drive never store one number twice.
+    Data1.setValidatedWithWrite(true);
     Data1.Validate.set([this](int, int& save) {
         if (save == 0)
             return;

@@ -29,8 +29,6 @@ settings::SeriesState seriesOf(settings::Form6& settings)
     return {settings.Text42.text(), settings.Text43.text()};
 }
 
-// A whole document number as the number fields show it ("#####").
-std::string numberText(std::int64_t number) { return rt::format(static_cast<double>(number), "#####"); }
 
 } // namespace
 
@@ -50,7 +48,7 @@ void Form5::tildelFakturanr()
     const settings::NewDocumentNumber next = settings::nextDocumentNumber(seriesOf(settings), last);
     if (!next.mark.empty())
         Label62.setCaption(next.mark);
-    Text8.setText(numberText(common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", next.number)));
+    common::giveNumber(Text8, common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", next.number));
 }
 
 void Form5::nyFakturaStandard(const std::string& statusText)

@@ -7,6 +7,7 @@
 // the control's message instead.
 #include "platform/data/data_control.h"
 
+#include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/system/errors.h"
@@ -14,6 +15,7 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 
 namespace zk::data {
@@ -267,6 +269,9 @@ void DataControl::writePending(Recordset& rs, int action)
 {
     bool changed = boundChanged() || rs.hasPendingValues();
     int save = changed ? 1 : 0;
+    std::optional<Transaction> together;
+    if (changed && validatedWithWrite_)
+        together.emplace(rs.database());
     Validate(action, save);
     if (!changed)
         return;                 // an unchanged Edit or AddNew is dropped by the move
@@ -276,6 +281,8 @@ void DataControl::writePending(Recordset& rs, int action)
     }
     try {
         writeBound(rs);
+        if (together)
+            together->commit();
     } catch (const RuntimeError& e) {
         if (e.number() != err::NoCurrentRecord)
             throw;
@@ -325,9 +332,14 @@ void DataControl::updateRecord()
     Recordset& rs = recordset();
     bool changed = boundChanged();
     int save = changed ? 1 : 0;
+    std::optional<Transaction> together;
+    if (changed && validatedWithWrite_)
+        together.emplace(rs.database());
     Validate(action::Update, save);
     if (changed && save != 0)
         writeBound(rs);
+    if (together)
+        together->commit();
 }
 
 // ------------------------------------------------------------ showing

@@ -74,6 +74,12 @@ public:
     forms::Event<int /*action*/, int& /*save*/> Validate;
     forms::Event<> Reposition;
     forms::Event<int /*dataErr*/, int& /*response*/> Error;
+    // Validate and the write that follows it as one step against other
+    // programs on the drive: a transaction holds the file from before
+    // Validate until the record is written, so that what Validate found
+    // (no other record carries the document's number) still holds when the
+    // record is stored.
+    void setValidatedWithWrite(bool on) { validatedWithWrite_ = on; }
 
     // forms::DataSource
     void attach(forms::Control& bound) override;
@@ -121,6 +127,7 @@ private:
     void updated(Recordset& rs) override;
     void deleting(Recordset& rs) override;
     void recordChanged(Recordset& rs) override;
+    bool validatesWithWrite() const override { return validatedWithWrite_; }
 
     void open();
     // Validate, then the changed bound fields written; raises when refused.
@@ -158,6 +165,7 @@ private:
     int leaving_ = -1;                         // the action of the record left, until recordChanged
     std::uint64_t gridGeneration_ = 0;         // the file's opening the grids were last shown from
     bool writtenByUnloadHandler_ = false;
+    bool validatedWithWrite_ = false;
 };
 
 // Every data control of the loaded windows reads its file again (reread);

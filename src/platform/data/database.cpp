@@ -28,6 +28,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -667,13 +668,16 @@ bool Database::replaced()
 
 void Database::lookForReplacement(bool now)
 {
-    if (!db_ || !sqlite3_get_autocommit(db_))
+    if (!db_ || kind_ != FileKind::Sqlite || !sqlite3_get_autocommit(db_))
         return;
     const std::int64_t time = monotonicNow();
     if (!now && time - lastReplacementLook_ < kLookInterval)
         return;
     lastReplacementLook_ = time;
-    if (!replaced())
+    // Opened while the disk could not be written, the connection can only
+    // read; once the file can be written again it is opened anew.
+    const bool readOnlyHere = sqlite3_db_readonly(db_, "main") == 1 && ::access(path_.c_str(), W_OK) == 0;
+    if (!readOnlyHere && !replaced())
         return;
     close();
     ensureOpen();

@@ -11,6 +11,7 @@
 #include "platform/data/recordset.h"
 
 #include "platform/data/row_list.h"
+#include "platform/data/statements.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -1748,11 +1749,16 @@ void Recordset::update()
     d->requireUpdatable();
     if (mode_ == EditMode::None)
         throw RuntimeError(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    std::optional<Transaction> together;
+    if (d->notifying() && d->observer->validatesWithWrite())
+        together.emplace(*db_);
     if (d->notifying()) {
         Impl::Quiet q(*d);
         d->observer->updating(*this);
     }
     d->write();
+    if (together)
+        together->commit();
     if (d->notifying())
         d->observer->updated(*this);
 }

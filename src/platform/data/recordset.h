@@ -96,6 +96,9 @@ public:
     virtual void deleting(Recordset& rs) = 0;
     // After the current record changed (moved, re-read, added, cancelled).
     virtual void recordChanged(Recordset& rs) = 0;
+    // Whether updating() and the write that follows are one step against
+    // other programs (one transaction).
+    virtual bool validatesWithWrite() const { return false; }
 };
 
 class Recordset {

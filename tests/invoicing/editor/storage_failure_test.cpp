@@ -43,7 +43,7 @@ TEST_F(EditorTest, AFailedSaveSaysWhatFailedAndKeepsWhatWasTyped)
         fault.mend();
         app.dispatch([&] { app.unload<FormMsgF54>(); });
         user.click(e.Command11);
-        EXPECT_FALSE(messages::isShown<FormMsgF54>(app)) << "saved once the file can take it";
+        EXPECT_FALSE(messages::isShown<FormMsgF54>(app)) << "saved once the file can take it: " << app.form<FormMsgF54>().Label7.caption();
         EXPECT_EQ(stored(std::stoi(number), "Kontakt"), reference);
         user.click(e.Command10);   // back to the document
         ASSERT_EQ(e.Text8.text(), number);

@@ -685,3 +685,52 @@ TEST(DataControlMessages, OneSwedishTextPerClassOfFailure)
 
 } // namespace
 } // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Validated with its write, a data control holds the file from its
+// Validate until the record is written: another program cannot store
+// anything in between (what Validate found still holds), by a move, a save
+// of program code or the recordset's own update; without it, it can.
+TEST_F(DataControlTest, ValidatedWithItsWriteNoOtherProgramWritesBetweenTheCheckAndTheWrite)
+{
+    data::setBusyTimes({std::chrono::milliseconds(5), std::chrono::milliseconds(20)});
+    auto& f = load();
+    struct Way {
+        const char* what;
+        std::function<void()> write;
+    } ways[] = {
+        {"a move", [&] { f.Data1.moveNext(); }},
+        {"updateRecord", [&] { f.Data1.updateRecord(); }},
+        {"the recordset's update",
+         [&] {
+             f.Data1.recordset().edit();
+             f.Data1.recordset().update();
+         }},
+    };
+    int written = 0;
+    for (bool together : {true, false}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (together ? ", validated with the write" : ""));
+            f.Data1.setValidatedWithWrite(together);
+            int otherWrote = -1;
+            f.Data1.Validate.set([&](int, int&) {
+                sqlite3* other = nullptr;
+                sqlite3_open(file.c_str(), &other);
+                data::addSwedishCollation(other);
+                otherWrote = sqlite3_exec(other, "UPDATE Kunde SET Antall = 7 WHERE Navn = 'Zebra'", nullptr, nullptr,
+                                          nullptr);
+                sqlite3_close(other);
+            });
+            f.Data1.moveFirst();
+            app->dispatch([&] { f.Text2.setText(std::to_string(++written)); });
+            way.write();
+            EXPECT_EQ(otherWrote, together ? SQLITE_BUSY : SQLITE_OK);
+        }
+    }
+    data::setBusyTimes({});
+}
+
+} // namespace
+} // namespace zk::test

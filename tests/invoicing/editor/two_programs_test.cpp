@@ -1,0 +1,137 @@
+// Two programs on one drive number new invoices: both press "Ny" before
+// either saves, or both work on at the same time. No number is stored twice:
+// a number the program gave that another program stored meanwhile moves on
+// to the next free one as the document is stored, and the editor shows it.
+// The other program is a child process, or a plain connection to the file.
+#include "editor_fixture.h"
+
+#include "messages/message_windows.h"
+#include "support/child_program.h"
+#include "support/storage_faults.h"
+
+#include <map>
+#include <thread>
+
+namespace zk::test {
+namespace {
+
+using invoicing::Form5;
+
+// "Ny" on the editor's document, a customer's name, the document marked
+// printed (so that the next "Ny" asks nothing), and "->", which saves.
+void newInvoice(forms::Application& app, forms::Driver& user, const std::string& name)
+{
+    Form5& e = app.form<Form5>();
+    user.click(e.Command1);
+    app.dispatch([&] {
+        e.Text1.setText(name);
+        e.Text17.setText("P");
+    });
+    user.click(e.Command10);
+}
+
+// The child: another program adding invoices on the parent's drive.
+TEST(NumberingChild, DISABLED_NewInvoices)
+{
+    const auto drive = childSetting("ZK_CHILD_DRIVE");
+    const auto count = childSetting("ZK_CHILD_COUNT");
+    if (!drive || !count)
+        GTEST_SKIP() << "run by the numbering tests only";
+    sys::DriveC::setRoot(*drive);
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    app.dispatch([&] { app::visFakturor(app); });
+    for (int i = 0; i < std::stoi(*count); ++i)
+        newInvoice(app, user, "Annan kund " + std::to_string(i));
+}
+
+class TwoPrograms : public EditorTest {
+protected:
+    // How many documents carry each number.
+    std::map<std::string, int> numberCounts()
+    {
+        std::map<std::string, int> counts;
+        for (const std::string& n : numbers())
+            ++counts[n];
+        return counts;
+    }
+    void expectEveryNumberOnce()
+    {
+        for (const auto& [number, count] : numberCounts())
+            EXPECT_EQ(count, 1) << "number " << number;
+    }
+};
+
+TEST_F(TwoPrograms, ANumberAnotherProgramStoredMeanwhileMovesOnAsTheDocumentIsStored)
+{
+    Form5& e = openEditor();
+    user.click(e.Command1);
+    const int given = std::stoi(e.Text8.text());
+
+    // The other program's "Ny" gives the same number, and it saves first.
+    data::closeAll();
+    const ChildEnd other = runChild("NumberingChild.DISABLED_NewInvoices",
+                                    {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_CHILD_COUNT", "1"}});
+    ASSERT_EQ(other.exitCode, 0);
+    ASSERT_EQ(stored(given, "Navn"), "Annan kund 0");
+
+    app.dispatch([&] { e.Text1.setText("Ny Kund AB"); });
+    user.click(e.Command10);
+    EXPECT_FALSE(messages::isShown<messages::FormMsgF52>(app)) << "no notice: the number was the program's";
+    EXPECT_EQ(stored(given + 1, "Navn"), "Ny Kund AB");
+    EXPECT_EQ(stored(given, "Navn"), "Annan kund 0");
+    expectEveryNumberOnce();
+    user.click(e.Command11);
+    EXPECT_EQ(e.Text8.text(), std::to_string(given));
+    user.click(e.Command10);
+    EXPECT_EQ(e.Text8.text(), std::to_string(given + 1)) << "the editor shows the number stored";
+}
+
+// The same with a document another program wrote straight into the file,
+// while the user still types: a number typed by the user that another
+// document carries is refused as before.
+TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
+{
+    Form5& e = openEditor();
+    user.click(e.Command1);
+    const std::string given = e.Text8.text();
+    OtherProgram(drive.root() / "Tavrino" / "fakt.mdb")
+        .run("INSERT INTO fakt (Fakturanr, Navn, Status, Betalt) VALUES (" + given + ", 'Annan kund', 'O', 'Nej')");
+    app.dispatch([&] {
+        e.Text1.setText("Ny Kund AB");
+        e.Text17.setText("P");   // printed: the next "Ny" asks nothing
+    });
+    user.click(e.Command10);
+    const std::string moved = std::to_string(std::stoi(given) + 1);
+    EXPECT_EQ(stored(std::stoi(moved), "Navn"), "Ny Kund AB");
+
+    user.click(e.Command1);
+    const std::string next = e.Text8.text();
+    user.focus(e.Text8);
+    user.select(e.Text8, 0, 10);
+    user.type(e.Text8, given);
+    app.dispatch([&] { e.Text1.setText("Tredje Kund AB"); });
+    user.click(e.Command10);
+    EXPECT_EQ(stored(std::stoi(given), "Navn"), "Annan kund");
+    EXPECT_EQ(stored(std::stoi(next), "Navn"), "<none>");
+    expectEveryNumberOnce();
+}
+
+// Both programs add invoices at the same time: every number once.
+TEST_F(TwoPrograms, WorkingAtTheSameTimeTheyNeverStoreOneNumberTwice)
+{
+    constexpr int kEach = 25;
+    openEditor();
+    data::closeAll();
+    Child other("NumberingChild.DISABLED_NewInvoices",
+                {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_CHILD_COUNT", std::to_string(kEach)}});
+    for (int i = 0; i < kEach; ++i)
+        newInvoice(app, user, "Ny kund " + std::to_string(i));
+    EXPECT_EQ(other.wait().exitCode, 0);
+    EXPECT_EQ(documentCount(), 4 + 2 * kEach);
+    expectEveryNumberOnce();
+}
+
+} // namespace
+} // namespace zk::test
