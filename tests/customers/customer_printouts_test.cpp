@@ -59,7 +59,8 @@ TEST_F(Printouts, TheCardPrintsTheShownFieldsAndEveryDocumentNumber)
     const printing::LineDrawing* rule = page.lines().front();
     EXPECT_EQ(rule->color, forms::qbColor(4));
     EXPECT_EQ(rule->drawWidth, 10);
-    EXPECT_DOUBLE_EQ(rule->x2 - rule->x1, 12100);
+    EXPECT_DOUBLE_EQ(rule->x2 - rule->x1, printing::page_geometry::printableWidth(printing::Orientation::Portrait))
+        << "12 100 twips, ending at the printable width";
     EXPECT_EQ(storedOf("Andersson Bygg AB", "Kontakt"), "") << "the card writes nothing";
 }
 

@@ -76,7 +76,7 @@ TEST_F(QuotePageTest, TheSwedishPageFromTitleToQuoteText)
     ASSERT_EQ(page.lines().size(), 2u);
     EXPECT_EQ(page.lines()[0]->color, forms::qbColor(10));
     EXPECT_TRUE(page.lines()[0]->box);
-    EXPECT_DOUBLE_EQ(page.lines()[0]->x2 - page.lines()[0]->x1, 12100);
+    EXPECT_DOUBLE_EQ(page.lines()[0]->x2 - page.lines()[0]->x1, printing::page_geometry::printableWidth(page.orientation));
     EXPECT_EQ(sink->documents.size(), 1u) << "one document per copy";
 
     // Printing black only.

@@ -179,7 +179,7 @@ TEST_F(InventoryTotals, TheHoldingListPrintsEveryItemWithItsValueAndTheTotal)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]->color, forms::qbColor(4));
     EXPECT_EQ(lines[0]->drawWidth, 10);
-    EXPECT_EQ(lines[0]->x2 - lines[0]->x1, 12100);
+    EXPECT_EQ(lines[0]->x2 - lines[0]->x1, printing::page_geometry::printableWidth(printing::Orientation::Portrait));
     EXPECT_EQ(lines[1]->color, forms::qbColor(10));
     EXPECT_EQ(lines[2]->color, forms::qbColor(10));
     EXPECT_LT(lines[1]->y1, row->y);

@@ -55,8 +55,9 @@ void giroForm(ArialPage& a)
                                    plusgiro ? company.Text46.text() : bankgiro});
         }
     } else if (rounding && en) {
-        // The English fill-in row steps through column 57: an amount that
-        // reaches past it puts the account on the next line.
+        // The English fill-in row steps through column 57 to the account;
+        // an amount that reaches past it keeps the account on its row, as
+        // every row of a page keeps its line.
         form.amountRow = {Tab(45), amount, Tab(57), Tab(72), bankgiro};
     } else {
         form.amountRow = {Tab(45), amount, Tab(72), bankgiro};

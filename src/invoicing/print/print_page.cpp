@@ -57,6 +57,10 @@ CopyResult printCopy(forms::Application& app, const DocumentTexts& document, Wor
     printing::Printer& printer = printing::printer();
     PrintPage page(app, printer, document, work);
     CopyResult result;
+    // The rows of a document's blocks keep their lines: a text that runs
+    // into the next column prints smaller rather than pushing the row down.
+    const bool keptRows = printer.keepsRowsOnTheirLines();
+    printer.setKeepRowsOnTheirLines(true);
     try {
         printing::DocumentGuard guard(printer);
         layout(page);
@@ -67,6 +71,7 @@ CopyResult printCopy(forms::Application& app, const DocumentTexts& document, Wor
         result.outcome = PrintOutcome::Failed;
         result.failure = userMessage(e);
     }
+    printer.setKeepRowsOnTheirLines(keptRows);
     return result;
 }
 

@@ -65,6 +65,7 @@ void Printer::newPage()
 {
     doc_.pages.push_back(Page{orientation_, {}});
     y_ = 0;
+    textEnd_ = 0;
 }
 
 // A line that would end below the printable area goes to the top of a new
@@ -81,6 +82,7 @@ void Printer::lineEnd()
     x_ = 0;
     y_ += metrics().lineHeight();
     lineOpen_ = false;
+    textEnd_ = 0;
 }
 
 void Printer::emptyLine()
@@ -89,47 +91,167 @@ void Printer::emptyLine()
     lineEnd();
 }
 
-void Printer::printText(const std::string& text)
+void Printer::printText(const std::string& text, double scale)
 {
     if (text.empty())
         return;
     fitLine();
-    FontMetrics m = metrics();
-    TextRun run{x_, y_, text, font_, color_, m.width(text)};
+    forms::Font font = font_;
+    font.size *= scale;
+    FontMetrics m(font);
+    TextRun run{x_, y_, text, font, color_, m.width(text)};
     x_ += run.width;
     lineOpen_ = true;
+    textEnd_ = std::max(textEnd_, x_);
     doc_.pages.back().drawings.push_back(std::move(run));
+}
+
+namespace {
+
+bool inChain(const Item& item) { return item.kind() == Item::Kind::Text || item.kind() == Item::Kind::Spc; }
+
+} // namespace
+
+double Printer::chainWidth(std::span<const Item> chain) const
+{
+    const FontMetrics m = metrics();
+    double width = 0;
+    for (const Item& item : chain) {
+        if (item.kind() == Item::Kind::Text)
+            width += m.width(item.text());
+        else if (item.count() > 0)
+            width += item.count() * m.width(" ");
+    }
+    return width;
+}
+
+void Printer::printLine(std::vector<Chain>& line)
+{
+    if (line.empty())
+        return;
+    const double edge = scaleWidth();
+    const double blank = metrics().width(" ");
+    const std::size_t n = line.size();
+    std::vector<double> at(n), scale(n, 1.0);
+    for (std::size_t k = 0; k < n; ++k)
+        at[k] = line[k].column;
+
+    // The chains at the end of the line that would pass the edge (from
+    // `pushed` on) move left: the last to end at the edge, each one in front
+    // of it to end a blank before the next one starts.
+    std::size_t pushed = n;
+    double limit = edge;
+    while (pushed > 0 && line[pushed - 1].column + line[pushed - 1].width > edge) {
+        --pushed;
+        at[pushed] = limit - (limit < edge ? blank : 0) - line[pushed].width;
+        limit = at[pushed];
+    }
+
+    // The chains in front keep their columns; one that runs into the column
+    // of the chain after it (rows kept on their lines) prints smaller, a
+    // blank clear of it where there is room for that.
+    for (std::size_t k = 0; k < pushed; ++k) {
+        at[k] = std::max(at[k], k == 0 ? textEnd_ : at[k - 1] + line[k - 1].width * scale[k - 1]);
+        const double next = k + 1 < pushed ? at[k + 1] : edge;
+        const double width = line[k].width;
+        if (width > 0 && at[k] + width > next) {
+            const double room = std::max(next - at[k], 0.0);
+            scale[k] = (room > 3 * blank ? room - blank : room) / width;
+        }
+    }
+
+    // The chains that moved start a blank after what stands in front of
+    // them; when that leaves them too little room they close up towards the
+    // edge and print smaller, all alike. With no room left at all they go
+    // to a line of their own.
+    if (pushed < n) {
+        double before = pushed > 0 ? at[pushed - 1] + line[pushed - 1].width * scale[pushed - 1] : textEnd_;
+        if (before > 0)
+            before += blank;
+        if (at[pushed] < before) {
+            if (before >= edge - blank) {
+                for (std::size_t k = 0; k < pushed; ++k)
+                    emitChain(line[k], at[k], scale[k]);
+                std::vector<Chain> rest(line.begin() + static_cast<std::ptrdiff_t>(pushed), line.end());
+                lineEnd();
+                printLine(rest);
+                return;
+            }
+            const double factor = (edge - before) / (edge - at[pushed]);
+            for (std::size_t k = pushed; k < n; ++k) {
+                at[k] = edge - (edge - at[k]) * factor;
+                scale[k] = factor;
+            }
+        }
+    }
+
+    for (std::size_t k = 0; k < n; ++k)
+        emitChain(line[k], at[k], scale[k]);
+}
+
+void Printer::emitChain(const Chain& chain, double x, double scale)
+{
+    const double blank = metrics().width(" ");
+    x_ = x;
+    for (const Item& item : chain.items) {
+        if (item.kind() == Item::Kind::Text) {
+            printText(item.text(), scale);
+        } else {
+            if (item.count() > 0)
+                x_ += item.count() * blank * scale;
+            lineOpen_ = true;
+        }
+    }
 }
 
 void Printer::printRow(std::span<const Item> items, LineEnd end)
 {
     openIfNeeded();
-    for (const Item& item : items) {
-        switch (item.kind()) {
-        case Item::Kind::Text:
-            printText(item.text());
-            break;
-        case Item::Kind::Tab: {
-            double column = (std::max(item.count(), 1) - 1) * metrics().averageCharWidth();
-            if (x_ > column)
+    // The chains of texts and blanks of the current line, at the columns
+    // their Tabs give them; they are placed together when the line ends.
+    std::vector<Chain> line;
+    double position = x_;
+    bool afterChain = false;
+    for (std::size_t i = 0; i < items.size();) {
+        const Item& item = items[i];
+        if (inChain(item)) {
+            std::size_t j = i;
+            while (j < items.size() && inChain(items[j]))
+                ++j;
+            const std::span<const Item> chain = items.subspan(i, j - i);
+            line.push_back({chain, position, chainWidth(chain)});
+            position += line.back().width;
+            lineOpen_ = true;
+            afterChain = true;
+            i = j;
+            continue;
+        }
+        if (item.kind() == Item::Kind::Tab) {
+            const double column = (std::max(item.count(), 1) - 1) * metrics().averageCharWidth();
+            // Past the column: that column of the next line. Where the rows
+            // keep their lines, only a column at or before the start of the
+            // text in front of it is past; one that the text merely runs
+            // into leaves the text to make room.
+            bool wraps = position > column;
+            if (keepRows_ && !line.empty() && afterChain)
+                wraps = column <= line.back().column;
+            if (wraps) {
+                printLine(line);
+                line.clear();
                 lineEnd();
-            x_ = column;
-            lineOpen_ = true;
-            break;
+            }
+            position = column;
+        } else if (item.kind() == Item::Kind::Zone) {
+            const double zone = kZoneColumns * metrics().averageCharWidth();
+            position = (std::floor(position / zone) + 1) * zone;
         }
-        case Item::Kind::Spc:
-            if (item.count() > 0)
-                x_ += item.count() * metrics().width(" ");
-            lineOpen_ = true;
-            break;
-        case Item::Kind::Zone: {
-            double zone = kZoneColumns * metrics().averageCharWidth();
-            x_ = (std::floor(x_ / zone) + 1) * zone;
-            lineOpen_ = true;
-            break;
-        }
-        }
+        lineOpen_ = true;
+        afterChain = false;
+        ++i;
     }
+    printLine(line);
+    if (!afterChain)
+        x_ = position;
     bool trailingZone = !items.empty() && items.back().kind() == Item::Kind::Zone;
     if (end == LineEnd::Stay || trailingZone)
         return;
@@ -146,10 +268,17 @@ void Printer::draw(Point from, Point to, bool box)
     double y1 = from.step ? y_ + from.y : from.y;
     double x2 = to.step ? x1 + to.x : to.x;
     double y2 = to.step ? y1 + to.y : to.y;
-    doc_.pages.back().drawings.push_back(LineDrawing{x1, y1, x2, y2, color_, drawWidth_, box});
+    // The print position follows the points as given; what is drawn ends at
+    // the printable area, and nothing of it lies outside.
     x_ = x2;
     y_ = y2;
     lineOpen_ = true;
+    const double width = scaleWidth(), height = scaleHeight();
+    auto inside = [](double v, double limit) { return std::clamp(v, 0.0, limit); };
+    if ((x1 < 0 && x2 < 0) || (x1 > width && x2 > width) || (y1 < 0 && y2 < 0) || (y1 > height && y2 > height))
+        return;
+    doc_.pages.back().drawings.push_back(
+        LineDrawing{inside(x1, width), inside(y1, height), inside(x2, width), inside(y2, height), color_, drawWidth_, box});
 }
 
 void Printer::paintPicture(const forms::Picture& picture, double x, double y, double width,
@@ -177,6 +306,7 @@ void Printer::killDoc()
     x_ = 0;
     y_ = 0;
     lineOpen_ = false;
+    textEnd_ = 0;
 }
 
 forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs)

@@ -19,7 +19,24 @@
 //   Zone          to the next print zone (zones start every 14 columns at
 //                 columns 1, 15, 29 ...); it always advances
 // print(...) then ends the line, unless its last item is Zone (a trailing
-// ","); printStay(...) leaves the line open (a trailing ";"). A line end
+// ","); printStay(...) leaves the line open (a trailing ";").
+//
+// Room. No text is cut by the edge of the printable area. The texts and
+// blanks that follow one another directly in a statement (a chain) are
+// placed together, when the statement ends its line or ends:
+//   - the chains at the end of the line that would pass the edge move left,
+//     the last to end at the edge, each one in front of it to end a blank
+//     before the next; they start no earlier than a blank after the texts
+//     in front of them on the line, and where that leaves too little room
+//     they close up towards the edge and print smaller, all alike (with no
+//     room at all they go to a line of their own);
+//   - every other chain keeps its column.
+// A Tab past its column goes to that column of the next line. With rows
+// kept on their lines (setKeepRowsOnTheirLines, the pages of documents) a
+// Tab is past its column only when the column lies at or before the start
+// of the chain in front of it in the statement; a chain that merely runs
+// into the column of the next one prints smaller, from where it stands, a
+// blank clear of it, so that the rows of a block keep their lines. A line end
 // moves CurrentX to the left edge and CurrentY down by the line height of
 // the font in force at that moment. An empty print(), or print(""), ends the
 // open line or, when no line is open, prints an empty line of the current
@@ -42,6 +59,8 @@
 // and line width in force and leave the print position at the second point
 // with the line open, so that a following Tab item moves to the next line
 // and an empty print only ends the line. Boxes are outlines, never filled.
+// What is drawn ends at the printable area: a rule longer than the
+// printable width ends at its edge.
 //
 // Pages. A text item or empty line that would end below the bottom of the
 // printable area first starts a new page: CurrentY goes to 0, CurrentX
@@ -210,6 +229,13 @@ public:
     void setFontItalic(bool on) { font_.italic = on; }
     FontMetrics metrics() const { return FontMetrics(font_); }
 
+    // Whether a text that runs into the column of the next text of its
+    // statement prints smaller to keep the row on its line (the pages of
+    // documents), or pushes the rest of the row to the next line (list
+    // printouts, the default). See Room above.
+    bool keepsRowsOnTheirLines() const { return keepRows_; }
+    void setKeepRowsOnTheirLines(bool on) { keepRows_ = on; }
+
     forms::Color foreColor() const { return color_; }
     void setForeColor(forms::Color c) { color_ = c; }
     int drawWidth() const { return drawWidth_; }
@@ -311,7 +337,19 @@ private:
     void fitLine();
     void lineEnd();
     void emptyLine();
-    void printText(const std::string& text);
+    // A text at the print position, its font size times scale.
+    void printText(const std::string& text, double scale = 1);
+    // Texts and blanks that follow one another directly in a statement, at
+    // the column their Tab gives them.
+    struct Chain {
+        std::span<const Item> items;
+        double column;
+        double width;
+    };
+    double chainWidth(std::span<const Item> chain) const;
+    // Places the chains of one line in the room they have (see Room above).
+    void printLine(std::vector<Chain>& line);
+    void emitChain(const Chain& chain, double x, double scale);
     void draw(Point from, Point to, bool box);
 
     std::shared_ptr<PrintSink> sink_;
@@ -321,6 +359,8 @@ private:
     Orientation orientation_ = Orientation::Portrait;
     double x_ = 0, y_ = 0;
     bool lineOpen_ = false;
+    double textEnd_ = 0;              // the right end of the texts of the open line
+    bool keepRows_ = false;
     bool open_ = false;
     Document doc_;
     forms::PrinterChoice current_;

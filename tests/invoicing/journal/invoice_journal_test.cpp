@@ -176,8 +176,18 @@ TEST_F(Journal, TheOverviewLineStandsAtItsColumns)
         printing::printer().endDoc();
     });
     ASSERT_EQ(printed->documents.size(), 1u);
-    EXPECT_EQ(test::rows(page()), std::vector<std::string>{
-                                      "4:4|15:Nilssons Måleri|72:3337,50|92:2026-02-04|107:Nej|120:2026-01-05|135:P"});
+    // Columns 120 and 135 lie past the printable width: the date of payment
+    // and the status move left, the status to end at the edge, and the row
+    // keeps its line.
+    EXPECT_EQ(test::rows(page()),
+              std::vector<std::string>{"4:4|15:Nilssons Måleri|72:3337,50|92:2026-02-04|107:Nej|+2026-01-05|+P"});
+    const auto texts = page().texts();
+    const printing::TextRun& paid = *texts.at(texts.size() - 2);
+    const printing::TextRun& status = *texts.back();
+    EXPECT_EQ(status.x + status.width, printing::page_geometry::printableWidth(page().orientation));
+    EXPECT_LT(paid.x + paid.width, status.x);
+    EXPECT_EQ(paid.font.size, status.font.size) << "room enough at their own size";
+    EXPECT_EQ(paid.font.size, texts.front()->font.size);
 }
 
 } // namespace

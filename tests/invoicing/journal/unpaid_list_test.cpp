@@ -293,7 +293,7 @@ TEST_F(UnpaidList, ThePrintoutListsTheRowsUnderTheHeadingsWithTheTotalAsShown)
     EXPECT_FALSE(lines[0]->box);
     EXPECT_EQ(lines[0]->drawWidth, 10);
     EXPECT_EQ(lines[0]->color, forms::qbColor(4));
-    EXPECT_EQ(lines[0]->x2 - lines[0]->x1, 12100);
+    EXPECT_EQ(lines[0]->x2 - lines[0]->x1, printing::page_geometry::printableWidth(printing::Orientation::Portrait));
     for (const auto* rule : {lines[1], lines[2]}) {
         EXPECT_TRUE(rule->box);
         EXPECT_EQ(rule->color, forms::qbColor(10));

@@ -251,7 +251,9 @@ TEST_F(ArialPaymentTest, GiroFormOnlyOnInvoicesRemindersAndCollectionNotices)
     EXPECT_NE(print(FaktArialSEo).findText("Faktura nr. "), nullptr);
 }
 
-TEST_F(ArialPaymentTest, EnglishFillInAmountPastColumn57PutsTheAccountOnTheNextLine)
+// The English fill-in row steps through column 57; an amount that reaches
+// past it keeps the account on its row, on the form's line.
+TEST_F(ArialPaymentTest, EnglishFillInAmountPastColumn57KeepsTheAccountOnItsRow)
 {
     company().Text18.setText("2");
     company().Text28.setText("Ja");
@@ -259,8 +261,8 @@ TEST_F(ArialPaymentTest, EnglishFillInAmountPastColumn57PutsTheAccountOnTheNextL
     doc.toPayKronor = "123456789012";
     const auto& page = print(FaktArialSEo);
     const auto all = rows(page);
-    EXPECT_EQ(all[all.size() - 2], "45:123456789012,00");
-    EXPECT_EQ(all.back(), "72:BG-1");
+    EXPECT_EQ(all.back(), "45:123456789012,00|72:BG-1");
+    EXPECT_EQ(clashes(page), std::vector<std::string>{});
 }
 
 } // namespace

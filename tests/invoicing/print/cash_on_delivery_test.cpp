@@ -70,18 +70,34 @@ TEST_F(CashOnDeliveryTest, EveryPartKeepsItsHeightWhateverTheSecondAddressLines)
     EXPECT_EQ(lastRun(page, "Faktura nr.: 10001").y, expected - 3 * lineHeightOf("times new roman", 12));
 }
 
+// x of Tab column n in the font of the run `text`.
+double columnX(const printing::Page& page, const std::string& text, int n)
+{
+    return (n - 1) * printing::FontMetrics(run(page, text).font).averageCharWidth();
+}
+
 TEST_F(CashOnDeliveryTest, LetterAmountColumnsAndTheRoundedAmount)
 {
-    struct Case { const char* kronor; int kronorColumn; int accountColumn; };
-    const Case cases[] = {{"9999", 10, 26}, {"10000", 9, 26}, {"100000", 9, 76}, {"1000000", 8, 76}, {"-250", 10, 26}};
+    // From 100 000 kronor the account stands at column 76, where at 16
+    // points it would pass the printable area: it ends at its edge instead.
+    struct Case { const char* kronor; int kronorColumn; int accountColumn; };   // 0: at the edge
+    const Case cases[] = {{"9999", 10, 26}, {"10000", 9, 26}, {"100000", 9, 0}, {"1000000", 8, 0}, {"-250", 10, 26}};
     company().Text27.setText("Nei");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kronor);
         doc.toPayKronor = c.kronor;
         work.Label43 = "kvar";
-        EXPECT_EQ(rowWith(print(invoicing::OppkravLA("")), c.kronor),
-                  std::to_string(c.kronorColumn) + ":" + c.kronor + "|18:00|" + std::to_string(c.accountColumn) +
-                      ":1234.56.78903");
+        const auto& page = print(invoicing::OppkravLA(""));
+        const std::string amount = std::to_string(c.kronorColumn) + ":" + c.kronor + "|18:00|";
+        if (c.accountColumn > 0) {
+            EXPECT_EQ(rowWith(page, c.kronor), amount + std::to_string(c.accountColumn) + ":1234.56.78903");
+        } else {
+            EXPECT_EQ(rowWith(page, c.kronor), amount + "+1234.56.78903");
+            const printing::TextRun& account = run(page, "1234.56.78903");
+            EXPECT_EQ(account.x + account.width, printing::page_geometry::printableWidth(page.orientation));
+            EXPECT_EQ(account.font.size, 16);
+            EXPECT_GT(account.x, columnX(page, "00", 60));
+        }
         EXPECT_EQ(work.Label43, "kvar");
     }
     // With öre rounding the kronor must be an amount: without one nothing

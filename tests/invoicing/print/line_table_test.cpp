@@ -130,11 +130,13 @@ TEST_F(LineTableTest, EveryLineSlotTakesARowAndTextLinesKeepTheColumnsOfTheLastC
 
 TEST_F(LineTableTest, TheStandardLayoutSpacesTheRowsAndNarrowsTheRuleOnHolePunchedPaper)
 {
+    // A full-width rule of 12 100 twips ends at the printable width.
+    const double full = printing::page_geometry::printableWidth(printing::Orientation::Portrait);
     struct Case { const char* skriver; bool holePunch; double left, width, rowStep; };
     const Case cases[] = {{"1", true, 720, 10450, lineHeight(9) + lineHeight(6)},
-                          {"1", false, 0, 12100, lineHeight(9) + lineHeight(6)},
-                          {"2", true, 0, 12100, lineHeight(9)},
-                          {"3", false, 0, 12100, lineHeight(9)}};
+                          {"1", false, 0, full, lineHeight(9) + lineHeight(6)},
+                          {"2", true, 0, full, lineHeight(9)},
+                          {"3", false, 0, full, lineHeight(9)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.skriver) + (c.holePunch ? " hole-punch" : " full width"));
         company().Text18.setText(c.skriver);

@@ -210,15 +210,15 @@ TEST_F(NorwegianArialHeadTest, DocumentRowsByKind)
         {"3", {"9:Utskrevet|22:2026-03-10|" + dated, "9:Faktura nr." + ours,
                "9:Forfall|22:2026-03-24|40:Opprinnelig forfall |+2026-02-14"}},
         {"4", {"9:Dato|22:2026-01-15|" + dated, "9:Faktura nr." + ours, "9:Forfall|22:Betalt" + delivered}},
-        // A value that reaches past the next column moves the rest of its
-        // row to that column on the next line.
-        {"5", {"9:Dato|22:2026-01-15|" + dated, "9:Faktura nr." + ours, "9:Forfall|22:Betalt per oppkrav",
-               "40:Leveringsdato |+2026-01-10"}},
+        // A value that reaches past the next column prints smaller where it
+        // stands, so that the rest of its row keeps its line.
+        {"5", {"9:Dato|22:2026-01-15|" + dated, "9:Faktura nr." + ours,
+               "9:Forfall|+Betalt per oppkrav" + delivered}},
         {"6", {"9:Dato|22:2026-01-15|" + dated, "9:Ordre nr." + ours, table}},
         {"8", {"9:Dato|22:2026-01-15|" + dated, "9:Ordre nr." + ours, table}},
         {"9", {"9:Dato|22:2026-01-15|" + dated, "9:Nummer" + ours, "40:Leveringsdato |+2026-01-10"}},
-        {"10", {"9:Dato|22:2026-01-15|" + dated, "9:Tilbudnr." + ours, "9:Gyldig til den",
-                "22:2026-02-14" + delivered}},
+        {"10", {"9:Dato|22:2026-01-15|" + dated, "9:Tilbudnr." + ours,
+                "+Gyldig til den|22:2026-02-14" + delivered}},
         {"11", {"9:Dato|22:2026-01-15|" + dated, "9:Faktura nr." + ours, table}},
     };
     for (const Case& c : cases) {
@@ -228,6 +228,18 @@ TEST_F(NorwegianArialHeadTest, DocumentRowsByKind)
         EXPECT_EQ(rowsFrom(page, "Org nr.", c.rows.size()), c.rows);
         EXPECT_EQ(run(page, "Org nr.").color, forms::kBlack);
         EXPECT_EQ(run(page, "Org nr.").font.size, 10);
+    }
+    // The smaller texts start at their own columns, and end before the next.
+    struct Smaller { const char* kind; const char* text; int column; int next; };
+    for (const Smaller& c : {Smaller{"5", "Betalt per oppkrav", 22, 40}, Smaller{"10", "Gyldig til den", 9, 22}}) {
+        SCOPED_TRACE(c.text);
+        doc.kind = c.kind;
+        const auto& page = print(FaktArial);
+        const printing::TextRun& r = run(page, c.text);
+        const double column = printing::FontMetrics(run(page, "Org nr.").font).averageCharWidth();
+        EXPECT_EQ(r.x, (c.column - 1) * column);
+        EXPECT_LT(r.font.size, 10);
+        EXPECT_LT(r.x + r.width, (c.next - 1) * column);
     }
     // The due-date row is red in colour, black when everything prints black.
     doc.kind = "1";

@@ -54,7 +54,7 @@ TEST_F(OlderPageTest, AnInvoiceOnTheCanonPage)
     ASSERT_EQ(page.lines().size(), 2u);
     const printing::LineDrawing& under = *page.lines()[1];
     EXPECT_FALSE(under.box);
-    EXPECT_EQ(under.x2 - under.x1, 12100);
+    EXPECT_EQ(under.x2 - under.x1, printing::page_geometry::printableWidth(page.orientation)) << "12 100 twips, ending at the edge";
     EXPECT_EQ(under.color, forms::qbColor(10));
     EXPECT_EQ(gap(page, "Produkt:", "Moms kr: "), 40 + 21 * lineHeightOf("times new roman", 10));
 }

@@ -31,7 +31,7 @@ TEST_F(TimesBodyTest, LineTableHeadingRowsAndRulesTakeTheSameHeightWhateverTheLi
     EXPECT_EQ(page.lines().size(), 2u);
     for (const printing::LineDrawing* rule : page.lines()) {
         EXPECT_TRUE(rule->box);
-        EXPECT_EQ(rule->x2 - rule->x1, 12100);
+        EXPECT_EQ(rule->x2 - rule->x1, printing::page_geometry::printableWidth(printing::Orientation::Portrait));
         EXPECT_EQ(rule->color, forms::qbColor(10));
     }
 

@@ -17,10 +17,10 @@ TEST_F(PrinterTest, LinePointsAreAbsoluteOrRelative)
         LineDrawing expected;   // from the print position (100, 200)
     };
     const Case cases[] = {
-        {"absolute", {0, 215}, {16102, 230}, {0, 215, 16102, 230}},
+        {"absolute", {0, 215}, {10102, 230}, {0, 215, 10102, 230}},
         {"first relative to the position, second to the first",
-         Step(0, 15), Step(12100, 15), {100, 215, 12200, 230}},
-        {"straight rule", Step(0, 50), Step(12100, 0), {100, 250, 12200, 250}},
+         Step(0, 15), Step(10100, 15), {100, 215, 10200, 230}},
+        {"straight rule", Step(0, 50), Step(10100, 0), {100, 250, 10200, 250}},
         {"relative first, absolute second", Step(720, 15), {10450, 600}, {820, 215, 10450, 600}},
         {"absolute first, relative second", {50, 60}, Step(10, 20), {50, 60, 60, 80}},
     };
@@ -42,6 +42,42 @@ TEST_F(PrinterTest, LinePointsAreAbsoluteOrRelative)
     }
 }
 
+TEST_F(PrinterTest, WhatIsDrawnEndsAtThePrintableAreaAndThePositionFollowsThePoints)
+{
+    const double width = p.scaleWidth();   // 11 426 twips in portrait
+    struct Case {
+        const char* why;
+        Point from, to;
+        bool drawn;
+        LineDrawing expected;
+        double positionX;
+    };
+    const Case cases[] = {
+        {"a rule of 12 100 twips", Step(0, 15), Step(12100, 0), true, {100, 215, width, 215}, 12200},
+        {"from beyond the left edge", {-50, 300}, {500, 300}, true, {0, 300, 500, 300}, 500},
+        {"wholly beyond the right edge", {12000, 300}, {13000, 300}, false, {}, 13000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        p.killDoc();
+        p.setCurrentX(100);
+        p.setCurrentY(200);
+        p.line(c.from, c.to);
+        ASSERT_EQ(openPage().lines().size(), c.drawn ? 1u : 0u);
+        if (c.drawn) {
+            const LineDrawing& l = *openPage().lines()[0];
+            EXPECT_EQ(l.x1, c.expected.x1);
+            EXPECT_EQ(l.x2, c.expected.x2);
+            EXPECT_EQ(l.y1, c.expected.y1);
+        }
+        EXPECT_EQ(p.currentX(), c.positionX);
+    }
+    p.killDoc();
+    p.setOrientation(Orientation::Landscape);
+    p.line({0, 100}, {17000, 100});
+    EXPECT_EQ(openPage().lines().at(0)->x2, page_geometry::printableWidth(Orientation::Landscape));
+}
+
 TEST_F(PrinterTest, BoxIsAnOutlineInTheColourAndWidthInForce)
 {
     p.setForeColor(forms::qbColor(10));
@@ -54,7 +90,7 @@ TEST_F(PrinterTest, BoxIsAnOutlineInTheColourAndWidthInForce)
     EXPECT_EQ(l.drawWidth, 10);
     EXPECT_EQ(l.penWidth(), 24) << "600 dpi pixels";
     EXPECT_EQ(l.y1, lineHeight() + 15);
-    EXPECT_EQ(l.x2, 12100);
+    EXPECT_EQ(l.x2, p.scaleWidth()) << "a box as wide as a rule ends at the printable width";
 }
 
 TEST_F(PrinterTest, AfterALineTheNextRowStartsBelowIt)

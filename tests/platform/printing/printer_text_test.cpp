@@ -41,6 +41,77 @@ TEST_F(PrinterTest, TabMovesToItsColumnOrToThatColumnOfTheNextLine)
     }
 }
 
+// No text passes the printable area: texts that would pass its edge move
+// left, and print smaller only when the line lacks room for them.
+TEST_F(PrinterTest, TextsThatWouldPassTheEdgeMoveLeftToEndAtIt)
+{
+    const double edge = p.scaleWidth();
+    const std::string wide(140, 'x');   // wider than the whole line at 10 pt
+    struct Case {
+        const char* why;
+        Row row;
+        const char* text;       // the run looked at
+        double x;               // where it starts (-1: not looked at)
+        double end;             // where it ends
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"within the edge: where its Tab puts it", {Tab(100), "Kvarngatan 12"}, "Kvarngatan 12", column(100), -1, false},
+        {"past it: moved left to end at the edge", {Tab(130), "Kvarngatan 12"}, "Kvarngatan 12", -1, edge, false},
+        {"the texts before it keep their columns", {Tab(3), "Kund AB", Tab(130), "Kvarngatan 12"}, "Kund AB", column(3),
+         -1, false},
+        {"two past it: the one in front ends a blank before the last", {Tab(3), "A", Tab(120), "2026-01-05", Tab(135), "P"},
+         "2026-01-05", -1, edge - p.metrics().width("P") - p.metrics().width(" "), false},
+        {"no room beside the text in front: smaller, a blank after it",
+         {Tab(1), std::string(95, 'o'), Tab(125), "Kvarngatan 12"}, "Kvarngatan 12",
+         p.metrics().width(std::string(95, 'o')) + p.metrics().width(" "), edge, true},
+        {"wider than the line: smaller, from the left edge", {Tab(5), wide}, wide.c_str(), 0, edge, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        p.killDoc();
+        p.printRow(c.row);
+        const TextRun& r = run(c.text);
+        if (c.x >= 0)
+            EXPECT_DOUBLE_EQ(r.x, c.x);
+        if (c.end >= 0)
+            EXPECT_DOUBLE_EQ(r.x + r.width, c.end);
+        EXPECT_EQ(r.font.size < 10, c.smaller);
+        for (const TextRun* t : openPage().texts()) {
+            EXPECT_EQ(t->y, 0) << "the row keeps its line: " << t->text;
+            EXPECT_LE(t->x + t->width, edge + 1e-9) << t->text;
+        }
+    }
+}
+
+// A text that runs into the column of the next text of its statement pushes
+// the rest of the row to the next line (list printouts); on a document page,
+// where rows keep their lines, it prints smaller instead. A Tab at or before
+// the start of the text in front goes to the next line either way.
+TEST_F(PrinterTest, WhereRowsKeepTheirLinesATextRunningIntoTheNextColumnPrintsSmaller)
+{
+    const Row row{Tab(4), "A long item name that runs far", Tab(10), "X"};
+    p.printRow(row);
+    EXPECT_EQ(run("X").y, lineHeight());
+    EXPECT_EQ(run("A long item name that runs far").font.size, 10);
+
+    p.killDoc();
+    p.setKeepRowsOnTheirLines(true);
+    p.printRow(row);
+    const TextRun& name = run("A long item name that runs far");
+    EXPECT_EQ(run("X").y, 0);
+    EXPECT_EQ(run("X").x, column(10));
+    EXPECT_EQ(name.x, column(4));
+    EXPECT_LT(name.font.size, 10);
+    EXPECT_LE(name.x + name.width, column(10) - p.metrics().width(" ") + 1e-9);
+
+    p.killDoc();
+    p.printRow({Tab(15), "a", Tab(15), "b", Tab(12), "c"});
+    EXPECT_EQ(run("b").y, lineHeight());
+    EXPECT_EQ(run("c").y, 2 * lineHeight());
+    p.setKeepRowsOnTheirLines(false);
+}
+
 TEST_F(PrinterTest, TabColumnIsTheAverageWidthOfTheFontInForce)
 {
     p.setFontSize(10);
