@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -95,11 +96,13 @@ QPageLayout::Orientation qorientation(Orientation o)
     return o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// Sizes are given in twips per em: the painter works in twips.
+// Sizes are given in twips per em: the painter works in twips. A size the
+// printer made smaller to fit a text into its room is taken down to a whole
+// twip, so the text never comes out wider than it was measured.
 QFont qfont(const forms::Font& f)
 {
     QFont font(renderFamily(familyOf(f.name)));
-    font.setPixelSize(std::max(1, qRound(f.size * 20)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(f.size * 20 + 1e-6))));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setKerning(false);
