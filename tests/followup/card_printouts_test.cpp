@@ -84,7 +84,8 @@ TEST_F(CardPrintouts, TheCardPrintsWhatItShowsOnePagePerCopy)
     EXPECT_FALSE(page.findText("Namn:")->font.bold);
     ASSERT_EQ(page.lines().size(), 3u) << "red under the title, green under the notes and the list";
     EXPECT_EQ(page.lines()[0]->color, forms::qbColor(4));
-    EXPECT_DOUBLE_EQ(page.lines()[0]->x2 - page.lines()[0]->x1, 12100);
+    EXPECT_DOUBLE_EQ(page.lines()[0]->x2 - page.lines()[0]->x1, printing::page_geometry::printableWidth(page.orientation))
+        << "12 100 twips, ending at the printable width";
     EXPECT_EQ(page.lines()[2]->color, forms::qbColor(10));
     EXPECT_EQ(cardField("Alm AB", "Kontakt"), "") << "printing stores nothing";
 
