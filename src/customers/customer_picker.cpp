@@ -11,6 +11,7 @@
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "settings/company_settings.h"
+#include "statistics/statistics_windows.h"
 
 #include <exception>
 
@@ -61,6 +62,13 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     common::placeButton(Command2, "Tillbaka", 5400, 1080, 1035, 375);
     common::placeButton(Command1, "Hämta In", 6480, 1080, 1035, 375);
     Command1.setFontBold(true);
+    common::placeButton(Command3, "Hent Inn", 6480, 1080, 1035, 375);
+    Command3.setFontBold(true);
+    Command3.setVisible(false);
+    Command3.Click.set([this] {
+        statistics::hentKunde(this->app(), Text1.text());
+        hide();
+    });
 
     Data1.setDatabaseName("C:\\Tavrino\\KUNDER.MDB");
     Data1.setRecordSource("Kunde");

@@ -64,6 +64,9 @@ public:
     forms::CommandButton Command12{*this, "Command12"};   // "->>"
     forms::CommandButton Command2{*this, "Command2"};     // "Tillbaka"
     forms::CommandButton Command1{*this, "Command1"};     // "Hämta In"
+    // "Hent Inn" of the sales statistics per customer, hidden until their
+    // "Velg Kunde" shows it: the customer's name into Form51.
+    forms::CommandButton Command3{*this, "Command3"};
 
     forms::TextBox Text20{*this, "Text20"};        // help box
     common::HoverHelp help{Text20};

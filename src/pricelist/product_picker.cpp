@@ -14,8 +14,10 @@
 #include "platform/system/runtime.h"
 #include "pricelist/cost_calculation_line.h"
 #include "pricelist/price_list.h"
+#include "statistics/statistics_windows.h"
 
 #include <exception>
+#include <utility>
 
 namespace zk::pricelist {
 
@@ -50,6 +52,16 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     common::placeButton(Command2, "Lägg till Tidlista", 2040, 4140, 2355, 375);
     common::placeButton(Command6, "Lägg till Kalkyl", 2040, 4750, 2355, 375);
     Label15.setVisible(false);
+    for (auto [button, kind] : {std::pair{&Command4, statistics::SalesCriteria::Kind::PerProduct},
+                                std::pair{&Command5, statistics::SalesCriteria::Kind::PerCustomer}}) {
+        common::placeButton(*button, "Hent inn", 4440, 3120, 1155, 375);
+        button->setFontBold(true);
+        button->setVisible(false);
+        button->Click.set([this, kind] {
+            statistics::hentProdukt(this->app(), kind, Text1.text());
+            hide();
+        });
+    }
 
     bindProducts(Data1);
     Data1.setVisible(false);

@@ -50,6 +50,10 @@ public:
     forms::CommandButton Command2{*this, "Command2"};     // "Lägg till Tidlista"
     forms::CommandButton Command6{*this, "Command6"};     // "Lägg till Kalkyl"
     forms::Label Label15{*this, "Label15"};        // hidden: "Tilbud" in quote mode
+    // "Hent inn" of the sales statistics, hidden until their "Finn Produkt"
+    // shows one: the product's name into Form47, or into Form51.
+    forms::CommandButton Command4{*this, "Command4"};
+    forms::CommandButton Command5{*this, "Command5"};
 
     forms::TextBox Text20{*this, "Text20"};        // help box
     common::HoverHelp help{Text20};

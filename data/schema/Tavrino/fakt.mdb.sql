@@ -194,3 +194,18 @@ INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Kon
 INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Målarfärg 10 l', '520', '890', '12', 'Vit, matt');
 INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Pensel 50 mm', '35', '69', '40', 'Syntetborst');
 INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) VALUES ('Täckpapp', '89', '149', '8', 'Rulle 1 x 25 m');
+
+-- Work table of the sales statistics: one row per product of a run, the
+-- figures as the two-decimal texts the run shows; refilled for each run,
+-- always one row.
+CREATE TABLE Statistikk (
+    Produkt TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Antall TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Pris TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Innpris TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Fortjeneste TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Totalsalg TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Totalkostnad TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    Totalfortjeneste TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH
+);
+INSERT INTO Statistikk VALUES ('', '', '', '', '', '', '', '');
