@@ -36,22 +36,22 @@ Form50::Form50(forms::Application& app) : Form(app, "Form50")
     common::bindHiddenFields(Data1, {{&Label2, "Produkt"}, {&Label3, "Antall"}, {&Label4, "Totalsalg"},
                                      {&Label5, "Totalkostnad"}, {&Label6, "Totalfortjeneste"}, {&Label7, "Pris"}});
 
+    // The totals in two rows of two, each caption left of its box.
     struct Total {
         forms::Label* caption;
         const char* text;
         forms::TextBox* box;
-        int left, top;
+        int left, captionWidth, top;
     };
     int tab = 1;
-    for (const Total& t : {Total{&Label13, "Antall solgt denne periode", &Text5, 90, 5820},
-                           Total{&Label19, "Totalt salg", &Text12, 3690, 5820},
-                           Total{&Label18, "Totale kostnader", &Text11, 90, 6150},
-                           Total{&Label17, "Total fortjeneste", &Text10, 3690, 6150}}) {
-        t.caption->move(t.left, t.top + 30, t.left == 90 ? 2130 : 1350, 255);
+    for (const Total& t : {Total{&Label13, "Antall solgt denne periode", &Text5, 90, 2130, 5820},
+                           Total{&Label19, "Totalt salg", &Text12, 3810, 1500, 5820},
+                           Total{&Label18, "Totale kostnader", &Text11, 90, 2130, 6150},
+                           Total{&Label17, "Total fortjeneste", &Text10, 3810, 1500, 6150}}) {
+        t.caption->move(t.left, t.top + 30, t.captionWidth, 255);
         t.caption->setCaption(t.text);
         t.caption->setFont(common::arial(8.25, true));
-        const int boxLeft = t.left + (t.left == 90 ? 2160 : 1380);
-        t.box->move(boxLeft, t.top, 1560, 285);
+        t.box->move(t.left + t.captionWidth + 30, t.top, 1455, 285);
         t.box->setAlignment(1);
         t.box->setTabIndex(tab++);
     }
