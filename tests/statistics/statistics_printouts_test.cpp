@@ -40,7 +40,9 @@ TEST_F(StatisticsPrintouts, TheOneProductPageOfEitherWindow)
     const auto bars = page().lines();
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_TRUE(bars[0]->box) << "a bar under the customer page's title";
-    EXPECT_DOUBLE_EQ(bars[0]->x2 - bars[0]->x1, 12100);
+    EXPECT_DOUBLE_EQ(bars[0]->x1, 0);
+    EXPECT_DOUBLE_EQ(bars[0]->x2, printing::page_geometry::printableWidth(printing::Orientation::Portrait))
+        << "12100 twips long, ending at the paper's printable edge";
     EXPECT_DOUBLE_EQ(bars[0]->y2 - bars[0]->y1, 15);
     EXPECT_EQ(bars[0]->color, forms::qbColor(4));
     const printing::TextRun& title = test::run(page(), "Salgsstatistikk per Kunde");
