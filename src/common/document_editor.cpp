@@ -5,6 +5,8 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 #include "platform/forms/types.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
 #include "settings/company_settings.h"
 
 namespace zk::common {
@@ -61,6 +63,38 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
     messages::showMsgF52(numberBox.app(), caption,
                          "Det finns redan " + kind + " med nummer " + numberBox.text() +
                              ". Vänligen skriv in ett annat nummer.");
+}
+
+namespace {
+
+constexpr const char* kNoDate = "No date";
+
+} // namespace
+
+void refuseNoDate(const forms::TextBox& box, const std::string& field)
+{
+    const forms::Binding* binding = box.binding();
+    if (!binding || !binding->dataChanged || box.text().empty() || rt::isDate(box.text()))
+        return;
+    RuntimeError refused(err::TypeMismatch, std::string(kNoDate) + ": " + field);
+    refused.setField(field);
+    throw refused;
+}
+
+bool showRefusedDate(data::DataControl& data, std::exception_ptr failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::TypeMismatch || std::string(e.what()).rfind(kNoDate, 0) != 0)
+            return false;
+        data.reportRefused(e);
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 } // namespace zk::common

@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -44,5 +45,18 @@ void followYesFlag(forms::CheckBox& box, forms::TextBox& flag);
 // with the number selected, has the focus when the notice closes. The
 // editor keeps what was typed.
 void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, const std::string& kind);
+
+// A date field holding something that is no date (0000-00-00, 31/04,
+// 2027-02-29) is never stored: called from the data control's Validate,
+// it raises RuntimeError(TypeMismatch) for the field when the box was
+// changed and holds neither a date nor nothing, so that every write of the
+// document refuses it. A save site's error path (showRefusedDate) or the
+// data control itself then brings the user to the box, whose own check
+// tells the field's notice; the editor keeps what was typed.
+void refuseNoDate(const forms::TextBox& box, const std::string& field);
+// Whether the failure (std::current_exception() of a save site) is such a
+// refusal; if so the data control brings the user to the box and its
+// notice (DataControl::reportRefused).
+bool showRefusedDate(data::DataControl& data, std::exception_ptr failure);
 
 } // namespace zk::common

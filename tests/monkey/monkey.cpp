@@ -139,16 +139,40 @@ std::string someText(std::mt19937_64& rng)
 
 // ------------------------------------------------------------ what must hold
 
+} // namespace
+
 // A message may quote what the user typed (a line that could not be read,
-// say): the walk's own texts are taken out before its language is judged.
-std::string withoutTypedTexts(std::string s)
+// say): the walk's own texts are taken out before its language is judged,
+// also pieces of them and pieces run together (a field keeps the first
+// characters of a text; a message quotes several fields in a row, or cuts
+// a long value short), letter case aside.
+std::string withoutTypedTexts(const std::string& s)
 {
-    for (const std::string& t : textPool())
-        if (t.size() >= 4)
-            for (std::size_t at = s.find(t); at != std::string::npos; at = s.find(t, at))
-                s.erase(at, t.size());
-    return s;
+    // A whole text of four characters or more is taken out; a piece only
+    // from eight on, as a shorter one could be an engine's word ("table").
+    constexpr std::size_t kWhole = 4, kPiece = 8;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t longest = 0;
+        for (const std::string& t : textPool())
+            for (std::size_t from = 0; from + kWhole <= t.size(); ++from) {
+                std::size_t n = 0;
+                while (i + n < s.size() && from + n < t.size() && lower(s[i + n]) == lower(t[from + n]))
+                    ++n;
+                const bool whole = from == 0 && n == t.size();
+                if (whole || n >= kPiece)
+                    longest = std::max(longest, n);
+            }
+        if (longest > 0)
+            i += longest;
+        else
+            out += s[i++];
+    }
+    return out;
 }
+
+namespace {
 
 // Where a window names a folder or file of drive C, it names the real one,
 // by where it lies on this machine, so that the user can find it (the

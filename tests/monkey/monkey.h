@@ -99,6 +99,9 @@ std::vector<Event> shrink(const std::vector<Event>& events,
 // Whether a text reads as an engine's or the system's own English words
 // rather than the program's Swedish.
 bool looksEnglish(const std::string& text);
+// The text without what the walk types into fields, whole or in pieces,
+// as a message may quote it.
+std::string withoutTypedTexts(const std::string& text);
 
 // The report of a failed walk: seed, rule, detail and the events to repeat it.
 std::string report(std::uint64_t seed, const Failure& failure, const std::vector<Event>& shortest);

@@ -116,4 +116,17 @@ TEST(Monkey, EnglishEngineTextsAreToldFromTheProgramsSwedish)
         EXPECT_FALSE(monkey::looksEnglish(swedish)) << swedish;
 }
 
+// A Swedish message that quotes what the walk typed is judged without it,
+// also when the quote holds pieces of typed texts run together.
+TEST(Monkey, AMessageIsJudgedWithoutTheTextsTheWalkTyped)
+{
+    for (const char* quoting : {
+             "Kunden \"; DROP TABLE fakt;--\" finns inte.",
+             "Rad 3 (; DROP TABLE f; DROP TABLE fa) kunde inte läsas.",
+             "Texten \"; drop table fakt;--; DROP TABLE\" är för lång.",
+             "Dokumentet är utskrivet, men detta kunde inte läsas: rad 1 (; DROP TABLE fa…)."})
+        EXPECT_FALSE(monkey::looksEnglish(monkey::withoutTypedTexts(quoting))) << quoting;
+    EXPECT_TRUE(monkey::looksEnglish(monkey::withoutTypedTexts("no such table: fakt"))) << "the engine's own words";
+}
+
 } // namespace

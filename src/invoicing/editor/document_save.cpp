@@ -41,10 +41,12 @@ void Form5::visBlanktNavn(NameCaption caption)
 
 void Form5::lagringFeilet()
 {
-    if (!visUpptagetNummerVedFeil()) {
-        NollBort();
+    if (visUpptagetNummerVedFeil())
+        return;
+    NollBort();
+    // A date field that holds no date: the field's own notice, at the field.
+    if (!common::showRefusedDate(Data1, std::current_exception()))
         messages::showSaveFailure(app());
-    }
 }
 
 bool Form5::visUpptagetNummerVedFeil()

@@ -291,6 +291,8 @@ void Form5::bindFields()
             return;
         common::refuseAmountTooLarge(lines(), linePriceBasis(), linePercentMode(), Text5.text(), Text5, "5-");
         NollAut();
+        common::refuseNoDate(Text6, "Fakturadato");
+        common::refuseNoDate(Text7, "Forfallsdato");
         common::refuseTakenNumber(Data1, Text8, "Fakturanr");
     });
     // A write the user set off (the close box) that was refused for a taken

@@ -5,6 +5,7 @@
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
 #include "platform/system/shell.h"
+#include "platform/system/text.h"
 #include "settings/settings_window.h"
 
 #include <exception>
@@ -91,6 +92,14 @@ std::string DocumentMail::suggestedPdfFile() const
 
 void DocumentMail::handOver()
 {
+    // The mail program is given one plain address or none; the user is told
+    // when the address typed is none, so that it is put in there.
+    const std::string& address = address_.text();
+    if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
+        address_.app().msgBox("E-postadressen \"" + text::shortened(address, 60) +
+                                  "\" är inte en enda vanlig adress (som namn@firma.se) och kan inte lämnas till "
+                                  "mailprogrammet. Mailet öppnas utan mottagare: skriv in adressen där.",
+                              forms::mb::Exclamation);
     bool taken = false;
     try {
         taken = sys::shell().openUrl(sys::mailtoLink(address_.text(), subject_.text(), text_.text()));

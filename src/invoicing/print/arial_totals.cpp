@@ -30,7 +30,7 @@ void vatBasis(ArialPage& a)
     const std::string& defaultVat = a.company.Text4.text();
     const VatBases bases = vatBasesOf(a.doc, standardVatRate(defaultVat));
     for (int j : bases.unreadable)
-        a.page.skip("rad " + std::to_string(j + 1) + " (" + a.doc.lines[static_cast<std::size_t>(j)].text + ")");
+        a.page.skip(lineName(j, a.doc.lines[static_cast<std::size_t>(j)]));
     work.Label45 = amountCell(bases.standard);
     work.Label50 = amountCell(bases.zero);
     work.Label51 = amountCell(bases.twelve);

@@ -36,11 +36,6 @@ void clearCells(WorkFields& work)
     work.Label38 = work.Label39 = work.Label40 = work.Label41 = work.Label42 = "";
 }
 
-std::string lineName(int slot, const DocumentLine& line)
-{
-    return "rad " + std::to_string(slot + 1) + " (" + line.text + ")";
-}
-
 // A line of the Norwegian and English pages has cells when its text,
 // quantity and unit price are filled; its percent and line sums may be
 // empty and then count as 0.

@@ -48,7 +48,7 @@ void vatBasisRow(Page& a)
     std::vector<int> unreadable;
     const std::vector<rt::Currency> sums = vatSums(a.doc, rates, unreadable);
     for (int j : unreadable)
-        a.page.skip("rad " + std::to_string(j + 1) + " (" + a.doc.lines[static_cast<std::size_t>(j)].text + ")");
+        a.page.skip(lineName(j, a.doc.lines[static_cast<std::size_t>(j)]));
     work.Label45 = amountCell(sums[0]);
     work.Label50 = amountCell(sums[1]);
     work.Label51 = amountCell(sums[2]);

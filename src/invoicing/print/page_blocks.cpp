@@ -5,6 +5,7 @@
 #include "invoicing/print/print_page.h"
 #include "platform/forms/application.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 #include "settings/company_settings.h"
 #include "settings/logo_window.h"
 #include "settings/settings_window.h"
@@ -40,18 +41,38 @@ void AddressRows::print(printing::Printer& p) const
         p.printRow(row);
 }
 
+namespace {
+
+// The characters of a value a message quotes: what a message box shows.
+constexpr int kQuoted = 40;
+
+// The size of an amount in ten-thousandths, also of the smallest one, whose
+// negation has no 64-bit value.
+std::uint64_t magnitude(rt::Currency value)
+{
+    const std::int64_t raw = value.raw();
+    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+} // namespace
+
+std::string lineName(int slot, const DocumentLine& line)
+{
+    return "rad " + std::to_string(slot + 1) + " (" + text::shortened(line.text, kQuoted) + ")";
+}
+
 int hoyreKolumn(rt::Currency value, int rightEdge, bool decimals)
 {
-    std::int64_t whole = std::llabs(value.raw()) / 10000;
+    std::uint64_t whole = magnitude(value) / 10000;
     int digits = 1;
-    for (std::int64_t limit = 10; digits < 7 && whole >= limit; limit *= 10)
+    for (std::uint64_t limit = 10; digits < 7 && whole >= limit; limit *= 10)
         ++digits;
     return rightEdge - (digits - 1) - (value.raw() < 0 ? 1 : 0) - (decimals ? 3 : 0);
 }
 
 int percentColumn(rt::Currency value, int rightEdge, int longColumn, bool decimals)
 {
-    if (std::llabs(value.raw()) >= 100 * 10000)
+    if (magnitude(value) >= 100 * 10000)
         return longColumn;
     return hoyreKolumn(value, rightEdge, decimals);
 }
@@ -80,7 +101,7 @@ rt::Currency requiredAmount(std::string_view text, std::string_view what)
 {
     rt::Currency value;
     if (!readAmount(text, value)) {
-        const std::string message = std::string(what) + " är inget belopp: \"" + std::string(text) + "\".";
+        const std::string message = std::string(what) + " är inget belopp: \"" + text::shortened(text, kQuoted) + "\".";
         throw RuntimeError(err::TypeMismatch, message, message);
     }
     return value;

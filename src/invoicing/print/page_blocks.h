@@ -23,6 +23,7 @@ namespace zk::invoicing {
 
 class PrintPage;
 struct DocumentTexts;
+struct DocumentLine;
 struct WorkFields;
 
 // What the blocks of a page layout read at every turn: the page, its
@@ -56,6 +57,9 @@ using common::ruleBox;
 // A text of no characters, or of blanks only, prints nothing: such a field
 // counts as empty wherever a layout asks whether it is there.
 bool isBlank(std::string_view text);
+// A document line as a print names it when it leaves the line out:
+// "rad 3 (Konsulttimmar)", its text shortened to what a message can show.
+std::string lineName(int slot, const DocumentLine& line);
 
 // Post code and town as one item: "12345 Ort".
 std::string postAndTown(const std::string& postCode, const std::string& town);

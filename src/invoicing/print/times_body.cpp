@@ -78,7 +78,7 @@ void vatBasis(Page& a)
     std::vector<int> unreadable;
     const std::vector<rt::Currency> sums = vatSums(a.doc, rates, unreadable);
     for (int j : unreadable)
-        a.page.skip("rad " + std::to_string(j + 1) + " (" + a.doc.lines[static_cast<std::size_t>(j)].text + ")");
+        a.page.skip(lineName(j, a.doc.lines[static_cast<std::size_t>(j)]));
     std::string* labels[] = {&work.Label45, &work.Label50, &work.Label51, &work.Label52, &work.Label53};
     for (std::size_t i = 0; i < 5; ++i)
         *labels[i] = amountCell(sums[i]);

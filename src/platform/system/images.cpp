@@ -29,6 +29,14 @@ constexpr double kMetresPerInch = 0.0254;
 
 Bytes readBytes(const std::filesystem::path& file)
 {
+    // Only a regular file is read as a picture: a folder, a device or a
+    // pipe is none, whatever its name.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(file, ec).type();
+    if (kind == std::filesystem::file_type::not_found)
+        throw RuntimeError(err::FileNotFound, "File not found: " + file.string());
+    if (kind != std::filesystem::file_type::regular)
+        throw RuntimeError(err::InvalidPicture, "Not a picture file: " + file.string());
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw RuntimeError(err::FileNotFound, "File not found: " + file.string());

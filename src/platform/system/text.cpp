@@ -297,4 +297,11 @@ int compareSwedish(std::string_view a, std::string_view b)
     return aDone ? -1 : 1;
 }
 
+std::string shortened(std::string_view utf8, int maxChars)
+{
+    if (length(utf8) <= maxChars)
+        return std::string(utf8);
+    return left(utf8, maxChars) + "…";
+}
+
 } // namespace zk::text

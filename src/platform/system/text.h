@@ -23,6 +23,9 @@ std::string right(std::string_view utf8, int count);
 std::string upper(std::string_view utf8); // Swedish/Norwegian letters included
 std::string lower(std::string_view utf8);
 std::string trim(std::string_view utf8);   // blanks only, like Trim
+// The text as a message may quote it: the first maxChars characters, and
+// "…" after them when there were more.
+std::string shortened(std::string_view utf8, int maxChars);
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 std::vector<std::string> split(std::string_view s, std::string_view sep);
 

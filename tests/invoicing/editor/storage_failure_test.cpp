@@ -86,3 +86,38 @@ TEST_F(EditorTest, AFileAnotherProgramReplacedIsSavedIntoAndReadAgain)
 
 } // namespace
 } // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A date field holding no date is never stored: the save stops at the
+// field with its notice, the document keeps its stored dates, and no due
+// date is computed from it; corrected, the save goes through.
+TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
+{
+    Form5& e = openEditor();
+    const int number = std::stoi(e.Text8.text());
+    const std::string storedDate = stored(number, "Fakturadato");
+    const std::string storedDue = stored(number, "Forfallsdato");
+    for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
+        SCOPED_TRACE(noDate);
+        const std::string dueBefore = e.Text7.text();
+        app.dispatch([&] { e.Text6.setText(noDate); });
+        user.click(e.Command11);
+        auto& notice = app.form<messages::FormMsgF52>();
+        ASSERT_TRUE(notice.visible());
+        EXPECT_EQ(notice.caption(), "Fel datum format har använts");
+        EXPECT_EQ(e.Text8.text(), std::to_string(number)) << "the editor stays on the document";
+        EXPECT_EQ(e.Text6.text(), noDate) << "what was typed is kept";
+        EXPECT_EQ(e.Text7.text(), dueBefore) << "no due date from no date";
+        EXPECT_EQ(stored(number, "Fakturadato"), storedDate);
+        EXPECT_EQ(stored(number, "Forfallsdato"), storedDue);
+        app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+    }
+    app.dispatch([&] { e.Text6.setText("2026-03-01"); });
+    user.click(e.Command11);
+    EXPECT_EQ(stored(number, "Fakturadato"), "2026-03-01");
+}
+
+} // namespace
+} // namespace zk::test

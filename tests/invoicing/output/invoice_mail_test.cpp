@@ -287,3 +287,32 @@ TEST_F(InvoiceMail, TheHelpOverTheTextGivesWayOnceTheUserWorksInIt)
 
 } // namespace
 } // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// An address that is not one plain address is not handed to the mail
+// program, and the user is told so before it opens without a recipient.
+TEST_F(InvoiceMail, AnAddressThatIsNotOnePlainAddressIsToldAndLeftOut)
+{
+    for (const char* address : {"kund@example.se, chef@example.se", "Kund AB <kund@example.se>", "kund.example.se"}) {
+        SCOPED_TRACE(address);
+        dialogs->messages.clear();
+        mailProgram->urls.clear();
+        app.dispatch([&] { editor().Text25.setText(address); });
+        Form88& w = openMailWindow();
+        ASSERT_EQ(w.Text2.text(), address);
+        user.click(w.Command2);
+        user.click(app.form<Form12a>().Command2);   // "Nej": no stock
+        ASSERT_EQ(mailProgram->urls.size(), 1u);
+        EXPECT_EQ(mailProgram->urls[0].rfind("mailto:?subject=", 0), 0u) << "no recipient";
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt,
+                  "E-postadressen \"" + std::string(address) +
+                      "\" är inte en enda vanlig adress (som namn@firma.se) och kan inte lämnas till mailprogrammet. "
+                      "Mailet öppnas utan mottagare: skriv in adressen där.");
+    }
+}
+
+} // namespace
+} // namespace zk::test

@@ -4,6 +4,8 @@
 #include "invoicing/print/page_blocks.h"
 #include "print_fixture.h"
 
+#include <limits>
+
 namespace zk::test {
 namespace {
 
@@ -26,6 +28,18 @@ TEST(ColumnRule, PlacesANumberSoThatItEndsAtTheRightEdge)
         SCOPED_TRACE(c.value);
         EXPECT_EQ(invoicing::hoyreKolumn(amount(c.value), c.edge, c.decimals), c.column);
     }
+}
+
+// The extremes of the money range: the smallest amount has no positive
+// counterpart of its size, yet it is placed as any other.
+TEST(ColumnRule, TheSmallestAndLargestAmountsArePlacedLikeOthers)
+{
+    const rt::Currency smallest = rt::Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    const rt::Currency largest = rt::Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(invoicing::hoyreKolumn(smallest, 67, true), 57);
+    EXPECT_EQ(invoicing::hoyreKolumn(largest, 67, true), 58);
+    EXPECT_EQ(invoicing::percentColumn(smallest, 94, 92, true), 92);
+    EXPECT_EQ(invoicing::percentColumn(largest, 94, 92, false), 92);
 }
 
 TEST(ColumnRule, PercentsOfThreeDigitsAndMoreTakeTheLongColumn)

@@ -140,6 +140,28 @@ TEST_F(DispatcherTest, APrintThatLeftLinesOutSaysWhichAfterThePrint)
                               "Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: rad 2 (Kabel 5 m)."});
 }
 
+// A value a message quotes is shortened to what a message box can show,
+// however long the line or amount that could not be read.
+TEST_F(DispatcherTest, AQuotedValueIsShortenedToWhatAMessageBoxCanShow)
+{
+    const std::string longText = "Kabel" + std::string(100000, 'x');
+    editor().g[1].setText(longText);
+    editor().e[1].setCaption("?");
+    answerPrinter(1);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Printed);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "Dokumentet är utskrivet, men detta kunde inte läsas och finns inte med: rad 2 (" +
+                                 longText.substr(0, 40) + "…).");
+
+    dialogs->messages.clear();
+    editor().Label26.setCaption(std::string(100000, '9') + "x");
+    answerPrinter(1);
+    EXPECT_EQ(editor().Fakt(), PrintOutcome::Failed);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "Dokumentet skrevs inte ut.\n\nSumma inkl. moms är inget belopp: \"" +
+                                 std::string(40, '9') + "…\".");
+}
+
 // An invoice copy of a reminder shows the invoice: the reminder's fee and
 // interest lines are left out, and so are their amounts from the totals.
 TEST_F(DispatcherTest, AnInvoiceCopyOfAReminderPrintsTheTotalsOfItsOwnLines)

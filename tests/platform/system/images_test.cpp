@@ -207,3 +207,24 @@ TEST_F(Images, AFailedConversionWritesNothing)
               }),
               err::FileAccess);
 }
+
+// A folder (or any file that is no regular file) chosen as a picture, even
+// one named like a picture, is no picture to every reader: nothing is read
+// from it.
+TEST_F(Images, AFolderIsNoPictureWhateverItsName)
+{
+    std::filesystem::create_directories(dir / "loggan.jpg");
+    const std::filesystem::path folder = dir / "loggan.jpg";
+    const std::pair<const char*, std::function<void()>> readers[] = {
+        {"loadPicture", [&] { sys::loadPicture(folder); }},
+        {"loadDeliveredPicture", [&] { sys::loadDeliveredPicture(folder); }},
+        {"readImageInfo", [&] { sys::readImageInfo(folder); }},
+        {"convertImage", [&] { sys::convertImage(folder, dir / "ut.jpg", sys::ImageFormat::Jpeg); }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorOf(read), err::InvalidPicture);
+    }
+    EXPECT_EQ(errorOf([&] { sys::loadPicture(dir / "saknas.jpg"); }), err::FileNotFound);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ut.jpg"));
+}
