@@ -196,24 +196,30 @@ AmountTooLarge::AmountTooLarge(int row, char cell)
 
 namespace {
 
+// What fn gives; a number beyond the money range on the way raises
+// AmountTooLarge(row, cell) instead.
+template <typename Fn>
+auto orTooLarge(int row, char cell, Fn fn) -> decltype(fn())
+{
+    try {
+        return fn();
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::Overflow)
+            throw AmountTooLarge(row, cell);
+        throw;
+    }
+}
+
 // The document's figures from the summed lines and the rebate as typed
 // (none when empty); figures beyond the money range raise AmountTooLarge.
 DocumentTotals totalsOf(const LineTotals& sums, const std::string& rebate, std::optional<rt::Currency>& percent)
 {
-    try {
-        percent = rebate.empty() ? std::nullopt : std::optional<rt::Currency>(rt::ccur(rebate));
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::Overflow)
-            throw AmountTooLarge(-1, '5');
-        throw;
-    }
-    try {
+    percent = orTooLarge(-1, '5', [&] {
+        return rebate.empty() ? std::nullopt : std::optional<rt::Currency>(rt::ccur(rebate));
+    });
+    return orTooLarge(sums.rows.empty() ? -1 : sums.rows.back(), 0, [&] {
         return documentTotals(sums.lines, sums.basis.value_or(PriceBasis::ExcludingVat), percent);
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::Overflow)
-            throw AmountTooLarge(sums.rows.empty() ? -1 : sums.rows.back());
-        throw;
-    }
+    });
 }
 
 } // namespace
@@ -251,13 +257,7 @@ LineTotals summedLines(const DocumentLines& lines, std::optional<PriceBasis> bas
             continue;
         // A cell's own number beyond the range names the cell.
         auto number = [row](const forms::TextBox& cell, char name) {
-            try {
-                return cellNumber(cell);
-            } catch (const RuntimeError& e) {
-                if (e.number() == err::Overflow)
-                    throw AmountTooLarge(row, name);
-                throw;
-            }
+            return orTooLarge(row, name, [&] { return cellNumber(cell); });
         };
         const rt::Currency quantity = number(lines.d[row], 'd');
         const rt::Currency price = number(lines.c[row], 'c');
@@ -270,15 +270,10 @@ LineTotals summedLines(const DocumentLines& lines, std::optional<PriceBasis> bas
         const rt::Currency vat = number(lines.a[row], 'a');
         if (!basis)
             continue;
-        LineSums shown;
-        try {
+        const LineSums shown = orTooLarge(row, 0, [&] {
             const LineSums sums = lineSums(quantity, price, percent, vat, *basis, mode);
-            shown = {roundedToOre(sums.net), roundedToOre(sums.gross)};
-        } catch (const RuntimeError& e) {
-            if (e.number() == err::Overflow)
-                throw AmountTooLarge(row);
-            throw;
-        }
+            return LineSums{roundedToOre(sums.net), roundedToOre(sums.gross)};
+        });
         if (show) {
             lines.e[row].setCaption(amountText(shown.net));
             lines.f[row].setCaption(amountText(shown.gross));

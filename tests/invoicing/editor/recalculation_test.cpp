@@ -164,11 +164,12 @@ const Document kDocuments[] = {
      "", "", ",00", ",00", ",00", "0", "00", "0,00", "0,00"},
 };
 
-TEST_F(EditorTest, DocumentsAreRecalculatedToTheOre)
-{
-    openEditor();
-    for (const Document& doc : kDocuments) {
-        SCOPED_TRACE(doc.why);
+class DocumentTable : public EditorTest {
+protected:
+    // A new order in the editor with the document's settings, lines and
+    // rebate, recalculated.
+    void recalculate(const Document& doc)
+    {
         app.dispatch([&] {
             settings().Text8.setText(doc.pricesIncludeVat);
             settings().Text45.setText(doc.markup);
@@ -180,6 +181,15 @@ TEST_F(EditorTest, DocumentsAreRecalculatedToTheOre)
             e.Text5.setText(doc.rebate);
             e.regne();
         });
+    }
+};
+
+TEST_F(DocumentTable, DocumentsAreRecalculatedToTheOre)
+{
+    openEditor();
+    for (const Document& doc : kDocuments) {
+        SCOPED_TRACE(doc.why);
+        recalculate(doc);
         Form5& e = editor();
         for (std::size_t i = 0; i < doc.sums.size(); ++i) {
             const int row = static_cast<int>(i);
@@ -204,7 +214,7 @@ TEST_F(EditorTest, DocumentsAreRecalculatedToTheOre)
 // settings, the percent a rebate) and in the VAT bases the pages print:
 // excluding + VAT = including; including + rounding = the amount to pay;
 // the bases by rate add up to the total excluding VAT.
-TEST_F(EditorTest, TheFiguresOfEveryDocumentAddUpInBothEditorsAndOnPaper)
+TEST_F(DocumentTable, TheFiguresOfEveryDocumentAddUpInBothEditorsAndOnPaper)
 {
     openEditor();
     app.dispatch([&] { app::visOffert(app); });
@@ -220,17 +230,7 @@ TEST_F(EditorTest, TheFiguresOfEveryDocumentAddUpInBothEditorsAndOnPaper)
     for (const Document& doc : kDocuments) {
         SCOPED_TRACE(doc.why);
         const bool rounded = doc.oreRounding == "Ja";
-        app.dispatch([&] {
-            settings().Text8.setText(doc.pricesIncludeVat);
-            settings().Text45.setText(doc.markup);
-            settings().Text27.setText(doc.oreRounding);
-            Form5& e = editor();
-            e.tildelFakturanr();
-            e.nyFakturaStandard("O");
-            fillLines(doc.lines);
-            e.Text5.setText(doc.rebate);
-            e.regne();
-        });
+        recalculate(doc);
         Form5& e = editor();
         addsUp(e.Label17.caption(), e.Label11.caption(), e.Label26.caption(), e.Label44.caption(),
                e.Label31.caption(), e.Label33.caption(), rounded);
