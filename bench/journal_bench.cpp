@@ -5,6 +5,7 @@
 // counters. The printouts go into a PDF file; their baseline reads the
 // same rows with one SELECT and draws them with Qt's PDF writer into a PDF
 // file, and "ratio_read" compares with the walk that only reads them.
+#include "app/main_menu.h"
 #include "app/menu_actions.h"
 #include "invoicing/journal/invoice_journal.h"
 #include "invoicing/journal/journal_printouts.h"
@@ -100,8 +101,15 @@ std::filesystem::path programPdf() { return BigJournal::use().file().parent_path
 std::filesystem::path baselinePdf() { return BigJournal::use().file().parent_path() / "baseline.pdf"; }
 
 // The benchmarks' program with the journal, its printouts written as PDF.
+// The main menu is on the screen, as when the user chooses "Fakturajournal"
+// in it: closing the journal leaves the program running with its settings
+// window loaded.
 struct Program : zk::bench::Program {
-    Program() { zk::printing::resetPrinter(std::make_shared<PdfFile>(programPdf())); }
+    Program()
+    {
+        zk::printing::resetPrinter(std::make_shared<PdfFile>(programPdf()));
+        app.dispatch([&] { app.show<zk::app::Form9>(); });
+    }
     Form29& journal()
     {
         app.dispatch([&] { zk::app::visFakturajournal(app); });

@@ -16,7 +16,8 @@ void showLastDocument(forms::Form& editor, data::DataControl& data, const Docume
 {
     editor.app().showForm(editor);
     data::Recordset& rs = data.recordset();
-    if (rs.recordCount() == 0 && rs.editMode() != data::EditMode::AddNew)
+    // No document: told without counting them.
+    if (rs.bof() && rs.eof() && rs.editMode() != data::EditMode::AddNew)
         return;
     rs.moveLast();
     rs.edit();

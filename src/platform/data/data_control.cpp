@@ -107,6 +107,8 @@ void DataControl::open()
         return;
     }
     auto db = openWindowsPath(databaseName_);
+    // The opening and the record shown first are read together.
+    Database::ReadTogether opening(*db);
     std::unique_ptr<Recordset> rs;
     if (isSql(recordSource_))
         rs = Recordset::fromQuery(db, recordSource_, params_);
@@ -119,6 +121,7 @@ void DataControl::open()
     else
         rs_ = std::move(rs);
     rs_->setObserver(this);
+    rs_->readCurrent();
     openedAs_ = isSql(recordSource_) ? std::string() : openedAs;
     // A box bound to a field of an older version's file that is of a kind
     // not read stays empty; the user is told which field it is.

@@ -148,7 +148,7 @@ Value columnValue(sqlite3_stmt* st, int col)
 }
 
 // The Jet meaning of a declared column type (data/schema/README.md).
-FieldInfo fieldFromDeclaration(const std::string& name, const std::string& declared, bool primaryKey)
+FieldInfo meaningOf(const std::string& name, const std::string& declared, bool primaryKey)
 {
     FieldInfo f;
     f.name = name;
@@ -214,6 +214,23 @@ FieldInfo fieldFromDeclaration(const std::string& name, const std::string& decla
     return f;
 }
 
+// The same for a field: a file declares its columns with a few types,
+// each worked out once.
+FieldInfo fieldFromDeclaration(const std::string& name, const std::string& declared, bool primaryKey)
+{
+    static std::mutex lock;
+    static std::map<std::pair<std::string, bool>, FieldInfo> meanings;
+    std::lock_guard guard(lock);
+    if (meanings.size() > 4096)      // more than files declare
+        meanings.clear();
+    auto [it, added] = meanings.try_emplace({declared, primaryKey});
+    if (added)
+        it->second = meaningOf({}, declared, primaryKey);
+    FieldInfo f = it->second;
+    f.name = name;
+    return f;
+}
+
 // The registry: one Database per file in the process.
 struct Registry {
     std::mutex lock;
@@ -226,11 +243,35 @@ Registry& registry()
     return r;
 }
 
+// The registry's name of a file: its path with the links followed. Kept
+// for a path while the path names the same file, which one look tells;
+// following the links looks at every folder of the path.
 fs::path keyOf(const fs::path& file)
 {
+    struct Known {
+        fs::path key;
+        dev_t device;
+        ino_t inode;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Known> known;
+    struct stat st {};
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists) {
+        std::lock_guard guard(lock);
+        auto it = known.find(file.string());
+        if (it != known.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino)
+            return it->second.key;
+    }
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(file), ec);
-    return ec ? fs::absolute(file).lexically_normal() : p;
+    if (ec)
+        return fs::absolute(file).lexically_normal();
+    if (exists) {
+        std::lock_guard guard(lock);
+        known[file.string()] = Known{p, st.st_dev, st.st_ino};
+    }
+    return p;
 }
 
 } // namespace
@@ -324,6 +365,8 @@ struct Database::Cache {
         bool loaded = false;
     };
     std::map<std::string, sqlite3_stmt*> statements;
+    // Table names as stored, by upper-case name, as found on this connection.
+    std::map<std::string, std::string> tableNames;
     // Keyed by upper-case name; entries are never erased, so references
     // handed out by fields() stay valid across close() and reopen.
     std::map<std::string, std::unique_ptr<Table>> tables;
@@ -771,9 +814,11 @@ void Database::close()
 {
     if (!db_)
         return;
+    readingTogether_ = false;
     for (auto& [sql, st] : cache_->statements)
         sqlite3_finalize(st);
     cache_->statements.clear();
+    cache_->tableNames.clear();
     for (auto& [key, table] : cache_->tables)
         table->loaded = false;
     sqlite3_close_v2(db_);
@@ -811,8 +856,44 @@ sqlite3_stmt* prepareCached(sqlite3* db, std::map<std::string, sqlite3_stmt*>& c
 
 } // namespace
 
+Database::ReadTogether::ReadTogether(Database& db) : db_(db)
+{
+    sqlite3* handle = db.handle();
+    if (db.kind_ != FileKind::Sqlite || db.readingTogether_ || !sqlite3_get_autocommit(handle))
+        return;
+    // A deferred transaction takes no lock until its first read.
+    if (db.runKept("BEGIN") == SQLITE_DONE)
+        db.readingTogether_ = began_ = true;
+}
+
+Database::ReadTogether::~ReadTogether()
+{
+    if (began_)
+        db_.endReadTogether();
+}
+
+void Database::endReadTogether()
+{
+    if (!readingTogether_)
+        return;
+    readingTogether_ = false;
+    // Nothing was written: the end only lets the lock go.
+    if (db_ && !sqlite3_get_autocommit(db_) && runKept("COMMIT") != SQLITE_DONE)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A statement of the connection's own, prepared once.
+int Database::runKept(const char* sql)
+{
+    sqlite3_stmt* st = prepareCached(db_, cache_->statements, sql);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc;
+}
+
 void Database::execute(const std::string& sql, const std::vector<Value>& params)
 {
+    endReadTogether();
     // Another program put another file in this one's place since the last
     // look: the write goes to the file now there. A stat costs little
     // beside a write. A connection that could only read is opened again.
@@ -1043,17 +1124,44 @@ std::int64_t Database::lastInsertRowid() { return sqlite3_last_insert_rowid(hand
 
 int Database::changes() { return sqlite3_changes(handle()); }
 
+std::vector<std::string> Database::columnNames(const std::string& sql)
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* st = prepareCached(db, cache_->statements, sql);
+    std::vector<std::string> names;
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        names.emplace_back(sqlite3_column_name(st, c));
+    return names;
+}
+
+namespace {
+
+// Whether a table (not a view) is in the schema the connection read last:
+// SQLite reads the schema again when a statement finds that it changed.
+bool inReadSchema(sqlite3* db, const std::string& table)
+{
+    return sqlite3_table_column_metadata(db, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
 std::string Database::tableName(const std::string& table)
 {
+    const std::string key = upperAscii(table);
+    if (auto known = cache_->tableNames.find(key); known != cache_->tableNames.end() && inReadSchema(handle(), table))
+        return known->second;
     auto rows = query("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE",
                       {table});
     if (rows.empty())
         throw RuntimeError(err::ObjectNotFound, "The database engine cannot find the table '" + table + "'");
-    return std::get<std::string>(rows.front().front());
+    return cache_->tableNames[key] = std::get<std::string>(rows.front().front());
 }
 
 bool Database::hasTable(const std::string& table)
 {
+    if (inReadSchema(handle(), table))
+        return true;
     return !query("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE", {table})
                 .empty();
 }
@@ -1067,19 +1175,54 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
         return slot->fields;
     std::string name = tableName(table);
     std::vector<FieldInfo> fields;
-    // cid, name, type, notnull, dflt_value, pk
-    for (const auto& row : query("SELECT name, type, pk, \"notnull\" FROM pragma_table_info(?)", {name})) {
-        fields.push_back(fieldFromDeclaration(std::get<std::string>(row[0]), displayText(row[1]),
-                                              std::get<std::int64_t>(row[2]) != 0));
-        fields.back().notNull = std::get<std::int64_t>(row[3]) != 0;
+    // The columns in their order, as the statement that reads whole rows
+    // names them (the one a recordset of the table reads its rows with,
+    // so that it is prepared once for both), and their declarations from
+    // the schema the connection holds: no statement runs (a window opening
+    // on a file for the first time reads the fields of each of its
+    // tables). A view's fields are read by a statement.
+    sqlite3* db = handle();
+    sqlite3_stmt* every = nullptr;
+    try {
+        if (inReadSchema(db, name))
+            every = prepareCached(db, cache_->statements,
+                                  "SELECT rowid, * FROM " + sqlIdentifier(name) +
+                                      " WHERE rowid >= ? AND rowid <= ? ORDER BY rowid");
+    } catch (const RuntimeError&) {
+        every = nullptr;     // a table without row ids
+    }
+    for (int c = 1; every && c < sqlite3_column_count(every); ++c) {
+        const char* column = sqlite3_column_name(every, c);
+        const char* declared = nullptr;
+        int notNull = 0, primaryKey = 0;
+        if (sqlite3_table_column_metadata(db, "main", name.c_str(), column, &declared, nullptr, &notNull, &primaryKey,
+                                          nullptr) != SQLITE_OK) {
+            fields.clear();
+            break;
+        }
+        fields.push_back(fieldFromDeclaration(column, declared ? declared : "", primaryKey != 0));
+        fields.back().notNull = notNull != 0;
+    }
+    if (fields.empty()) {
+        // cid, name, type, notnull, dflt_value, pk
+        for (const auto& row : query("SELECT name, type, pk, \"notnull\" FROM pragma_table_info(?)", {name})) {
+            fields.push_back(fieldFromDeclaration(std::get<std::string>(row[0]), displayText(row[1]),
+                                                  std::get<std::int64_t>(row[2]) != 0));
+            fields.back().notNull = std::get<std::int64_t>(row[3]) != 0;
+        }
     }
     // Single-column unique indexes (UNIQUE constraints and unique keys).
-    for (const auto& index : query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {name})) {
-        auto columns = query("SELECT name FROM pragma_index_info(?)", {index[0]});
+    for (const auto& index : query("PRAGMA index_list(" + sqlIdentifier(name) + ")")) {
+        // seq, name, unique, origin, partial
+        if (index.size() < 3 || index[2] != Value(std::int64_t{1}))
+            continue;
+        std::vector<std::string> columns;
+        for (const auto& column : query("PRAGMA index_info(" + sqlIdentifier(displayText(index[1])) + ")"))
+            columns.push_back(column.size() > 2 ? displayText(column[2]) : std::string());   // seqno, cid, name
         if (columns.size() != 1)
             continue;
         for (auto& f : fields)
-            if (sameName(f.name, displayText(columns.front().front())))
+            if (sameName(f.name, columns.front()))
                 f.unique = true;
     }
     slot->name = name;

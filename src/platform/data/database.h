@@ -157,6 +157,8 @@ public:
     void execute(const std::string& sql, const std::vector<Value>& params = {});
     std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {},
                                           std::vector<std::string>* columnNames = nullptr);
+    // The names of the columns a query gives, without running it.
+    std::vector<std::string> columnNames(const std::string& sql);
     // The same, held compactly. expectedRows only reserves room.
     Rows queryRows(const std::string& sql, const std::vector<Value>& params, std::size_t expectedRows = 0);
     // The first column of every row, read as whole numbers (row ids).
@@ -164,11 +166,31 @@ public:
     std::int64_t lastInsertRowid();
     int changes();               // rows changed by the last statement
 
+    // Tables and views. A table the connection knows from the file's schema
+    // as it last read it is found without a statement.
     bool hasTable(const std::string& table);
     // Fields in their physical order; names match case-insensitively.
     const std::vector<FieldInfo>& fields(const std::string& table);
     // The table's name as stored, found case-insensitively.
     std::string tableName(const std::string& table);
+
+    // While one lives, the connection's reads share one read of the file:
+    // SQLite takes the file's shared lock once, at the first, and the reads
+    // see the file as it was then, as one statement does. For a few reads
+    // that belong together (a recordset's opening), never around anything
+    // that waits for the user. A write through execute() (a transaction
+    // too) ends it first; inside a transaction it does nothing.
+    class ReadTogether {
+    public:
+        explicit ReadTogether(Database& db);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        Database& db_;
+        bool began_ = false;
+    };
 
     // Closes the connection (a file copy is about to replace the file); the
     // next use reopens it.
@@ -209,6 +231,9 @@ private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
     explicit Database(std::filesystem::path path);
     void ensureOpen();
+    void endReadTogether();
+    int runKept(const char* sql);
+    bool readingTogether_ = false;
     void openJet();
     // Whether the Jet file read is still the file at the path.
     bool jetFileChanged() const;

@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -564,7 +565,7 @@ struct Recordset::Impl {
         ~OwnWrite() { rows.setWriting(false); }
     };
 
-    int size() const { return rows.size(); }
+    int size() { return rows.size(); }
     bool onRow() const { return !deleted && at == At::Row; }
 
     // Onto a place, or to BOF/EOF (otherwise) when there is none.
@@ -1380,6 +1381,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const std::string& table, con
 {
     db_ = std::move(db);
     d->db = db_;
+    Database::ReadTogether opening(*db_);
     table_ = db_->tableName(table);
     d->table = table_;
     d->fields = db_->fields(table_);
@@ -1400,7 +1402,7 @@ namespace {
 
 // Where the keyword stands in the SQL text outside quotes and brackets, or
 // npos. The keyword must stand alone (blanks or brackets around it).
-std::size_t findKeyword(const std::string& upper, const std::string& keyword, std::size_t from = 0)
+std::size_t findKeyword(std::string_view upper, std::string_view keyword, std::size_t from = 0)
 {
     char quote = 0;
     for (std::size_t i = from; i < upper.size(); ++i) {
@@ -1418,7 +1420,7 @@ std::size_t findKeyword(const std::string& upper, const std::string& keyword, st
             quote = ']';
             continue;
         }
-        if (upper.compare(i, keyword.size(), keyword) != 0)
+        if (c != keyword[0] || upper.compare(i, keyword.size(), keyword) != 0)
             continue;
         bool startOk = i == 0 || !std::isalnum(static_cast<unsigned char>(upper[i - 1]));
         std::size_t end = i + keyword.size();
@@ -1430,7 +1432,7 @@ std::size_t findKeyword(const std::string& upper, const std::string& keyword, st
 }
 
 // Where a keyword stands outside quotes, brackets and parentheses, or npos.
-std::size_t findTopLevel(const std::string& upper, const std::string& keyword)
+std::size_t findTopLevel(std::string_view upper, std::string_view keyword)
 {
     int depth = 0;
     char quote = 0;
@@ -1449,7 +1451,7 @@ std::size_t findTopLevel(const std::string& upper, const std::string& keyword)
             ++depth;
         else if (c == ')')
             --depth;
-        else if (depth == 0 && upper.compare(i, keyword.size(), keyword) == 0) {
+        else if (depth == 0 && c == keyword[0] && upper.compare(i, keyword.size(), keyword) == 0) {
             std::size_t end = i + keyword.size();
             bool startOk = i == 0 || !std::isalnum(static_cast<unsigned char>(upper[i - 1]));
             bool endOk = end >= upper.size() || !std::isalnum(static_cast<unsigned char>(upper[end]));
@@ -1477,10 +1479,10 @@ std::string inStoredOrder(const std::string& sql)
 // has no place in the table.
 bool summarises(const std::string& upperList)
 {
-    for (const char* name : {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT"}) {
+    for (std::string_view name : {"COUNT", "SUM", "AVG", "MIN", "MAX", "TOTAL", "GROUP_CONCAT"}) {
         for (std::size_t at = findKeyword(upperList, name); at != std::string::npos;
              at = findKeyword(upperList, name, at + 1)) {
-            std::size_t i = at + std::string(name).size();
+            std::size_t i = at + name.size();
             while (i < upperList.size() && upperList[i] == ' ')
                 ++i;
             if (i < upperList.size() && upperList[i] == '(')
@@ -1492,27 +1494,30 @@ bool summarises(const std::string& upperList)
 
 } // namespace
 
-std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, const std::string& sql,
-                                                const std::vector<Value>& params)
-{
-    std::unique_ptr<Recordset> rs(new Recordset());
-    Impl& d = *rs->d;
-    rs->db_ = db;
-    d.db = db;
-    d.params = params;
+namespace {
 
+// What the text of a query says of its rows, apart from the file: worked
+// out once per text, as windows open the same queries again and again.
+struct QueryShape {
+    std::string text;               // without the closing ";", TOP n made LIMIT n
+    std::string list, fromClause, table;
+    bool oneTableRows = false;      // each row is one row of `table`, if the file has that table
+    bool plainList = false;         // fields, no expressions
+    bool everyRow = false;          // every row of the table, in stored order
+    std::string rowIdsInStoredOrder;    // SELECT rowid FROM ... in the table's order
+    std::string textInStoredOrder;
+};
+
+QueryShape shapeOf(const std::string& sql)
+{
+    QueryShape q;
     std::string text = trimmed(sql);
     while (!text.empty() && text.back() == ';')
         text = trimmed(text.substr(0, text.size() - 1));
     std::string upper = upperAscii(text);
-    std::string list, fromClause;
-    std::string table;
-    bool single = false;
-    bool rowsOfOneTable = false;    // each row of the result is one row of the table
-    bool everyRow = false;          // every row of the table, in stored order
     std::size_t from = findKeyword(upper, "FROM");
     if (upper.rfind("SELECT", 0) == 0 && from != std::string::npos) {
-        list = trimmed(text.substr(6, from - 6));
+        std::string list = trimmed(text.substr(6, from - 6));
         // The original dialect's "SELECT TOP n" is SQLite's "LIMIT n".
         std::string listUpper = upperAscii(list);
         if (listUpper.rfind("TOP ", 0) == 0) {
@@ -1528,52 +1533,94 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
             upper = upperAscii(text);
             from = findKeyword(upper, "FROM");
         }
-        fromClause = text.substr(from + 4);
+        q.list = list;
+        q.fromClause = text.substr(from + 4);
         // The table: the first name after FROM; the query is updatable when
         // it reads that table alone, row by row.
-        std::string rest = trimmed(fromClause);
+        std::string rest = trimmed(q.fromClause);
         std::size_t end = 0;
         if (!rest.empty() && (rest[0] == '[' || rest[0] == '"')) {
             char close = rest[0] == '[' ? ']' : '"';
             end = rest.find(close, 1);
             if (end != std::string::npos) {
-                table = rest.substr(1, end - 1);
+                q.table = rest.substr(1, end - 1);
                 ++end;
             }
         } else {
             while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_'))
                 ++end;
-            table = rest.substr(0, end);
+            q.table = rest.substr(0, end);
         }
         std::string after = end == std::string::npos ? "" : upperAscii(trimmed(rest.substr(end)));
         std::string lu = upperAscii(list);
-        bool plainList = lu.find('(') == std::string::npos && findKeyword(lu, "DISTINCT") == std::string::npos;
+        q.plainList = lu.find('(') == std::string::npos && findKeyword(lu, "DISTINCT") == std::string::npos;
         bool oneTable = (after.empty() || after.rfind("WHERE", 0) == 0 || after.rfind("ORDER", 0) == 0 ||
                          after.rfind("LIMIT", 0) == 0) &&
                         findKeyword(after, "JOIN") == std::string::npos &&
                         findKeyword(after, "GROUP") == std::string::npos &&
                         findKeyword(after, "UNION") == std::string::npos;
-        rowsOfOneTable = !table.empty() && oneTable && findKeyword(lu, "DISTINCT") == std::string::npos &&
-                         !summarises(lu) && db->hasTable(table);
-        single = rowsOfOneTable && plainList;
-        everyRow = after.empty();
+        q.oneTableRows = !q.table.empty() && oneTable && findKeyword(lu, "DISTINCT") == std::string::npos &&
+                         !summarises(lu);
+        q.everyRow = after.empty();
+        q.rowIdsInStoredOrder = inStoredOrder("SELECT rowid FROM" + q.fromClause);
+        q.textInStoredOrder = inStoredOrder(text);
     }
+    q.text = std::move(text);
+    return q;
+}
 
+std::shared_ptr<const QueryShape> shapeKept(const std::string& sql)
+{
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::shared_ptr<const QueryShape>> kept;
+    {
+        std::lock_guard guard(lock);
+        auto it = kept.find(sql);
+        if (it != kept.end())
+            return it->second;
+    }
+    auto shape = std::make_shared<const QueryShape>(shapeOf(sql));
+    std::lock_guard guard(lock);
+    if (kept.size() >= 1024)      // texts of one-off queries
+        kept.clear();
+    kept.emplace(sql, shape);
+    return shape;
+}
+
+} // namespace
+
+std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, const std::string& sql,
+                                                const std::vector<Value>& params)
+{
+    std::unique_ptr<Recordset> rs(new Recordset());
+    Impl& d = *rs->d;
+    rs->db_ = db;
+    d.db = db;
+    d.params = params;
+    Database::ReadTogether opening(*db);
+
+    const auto shape = shapeKept(sql);
+    const QueryShape& q = *shape;
+    const std::string& list = q.list;
+    const std::string& table = q.table;
+    const bool rowsOfOneTable = q.oneTableRows && db->hasTable(table);
+    const bool single = rowsOfOneTable && q.plainList;
     if (single) {
         rs->table_ = db->tableName(table);
         d.table = rs->table_;
-        d.rowsSql = inStoredOrder("SELECT rowid FROM" + fromClause);
+        d.rowsSql = q.rowIdsInStoredOrder;
         // Some fields of every row in stored order: the rows are read as
         // they are used, as for the whole table.
-        d.wholeTable = everyRow;
+        d.wholeTable = q.everyRow;
         d.allFields = trimmed(list) == "*";
         d.selectHead = "SELECT rowid, " + list + " FROM " + sqlName(rs->table_) + " ";
         const auto& tableFields = db->fields(rs->table_);
         if (d.allFields) {
             d.fields = tableFields;
         } else {
-            std::vector<std::string> names;
-            db->query(d.selectHead + "WHERE rowid = ?", {std::int64_t{0}}, &names);
+            // The statement that reads the rows, prepared here once.
+            std::vector<std::string> names =
+                db->columnNames(d.selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid");
             names.erase(names.begin());
             for (const auto& name : names) {
                 FieldInfo f;
@@ -1586,7 +1633,7 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
         }
     } else {
         d.snapshot = true;
-        d.rowsSql = rowsOfOneTable ? inStoredOrder(text) : text;
+        d.rowsSql = rowsOfOneTable ? q.textInStoredOrder : q.text;
     }
     d.loadRows();
     for (const auto& name : d.snapNames) {
@@ -1599,6 +1646,16 @@ std::unique_ptr<Recordset> Recordset::fromQuery(std::shared_ptr<Database> db, co
 }
 
 Recordset::~Recordset() = default;
+
+void Recordset::readCurrent()
+{
+    try {
+        d->sync();
+        if (d->onRow() && !d->snapshot)
+            d->current();
+    } catch (const RuntimeError&) {
+    }
+}
 
 const std::vector<FieldInfo>& Recordset::fields() const { return d->fields; }
 

@@ -58,6 +58,7 @@ void RowList::assign(std::vector<std::int64_t> ids)
     strangers_.clear();
     known_ = 0;
     count_ = 0;
+    counted_ = true;
     untold_ = false;
     rows_ = std::move(ids);
     ordered_ = std::adjacent_find(rows_.begin(), rows_.end(), std::greater_equal<>()) == rows_.end();
@@ -71,17 +72,18 @@ void RowList::openTable(std::shared_ptr<Database> db, const std::string& table)
     db_ = std::move(db);
     tableSql_ = sqlIdentifier(table);
     table_ = true;
-    // In one statement, so that the three agree.
-    const auto row = db_->query("SELECT (SELECT count(*) FROM " + tableSql_ + "), (SELECT min(rowid) FROM " +
-                                tableSql_ + "), (SELECT max(rowid) FROM " + tableSql_ + ")")
-                         .at(0);
-    const std::int64_t count = wholeOf(row[0]), lowest = wholeOf(row[1]), highest = wholeOf(row[2]);
-    bound_ = highest;
-    if (count == 0) {
+    // In one statement, so that the two agree. The rows are counted when
+    // the count is first needed.
+    const auto row =
+        db_->query("SELECT (SELECT min(rowid) FROM " + tableSql_ + "), (SELECT max(rowid) FROM " + tableSql_ + ")")
+            .at(0);
+    if (isNull(row[0])) {
         spans_ = {Span{kLowest, kHighest, {}}};
         return;
     }
-    if (lowest == kLowest || highest == kHighest || count > std::numeric_limits<int>::max()) {
+    const std::int64_t lowest = wholeOf(row[0]), highest = wholeOf(row[1]);
+    bound_ = highest;
+    if (lowest == kLowest || highest == kHighest) {
         // Ids at the very ends of the range leave no room for the spans'
         // limits: read them all.
         spans_ = {Span{kLowest, kHighest, db_->wholeNumbers("SELECT rowid FROM " + tableSql_ + " ORDER BY rowid")}};
@@ -89,7 +91,7 @@ void RowList::openTable(std::shared_ptr<Database> db, const std::string& table)
         settle();
         return;
     }
-    count_ = static_cast<int>(count);
+    counted_ = false;
     if (lowest == highest) {
         spans_ = {Span{kLowest, kHighest, {lowest}}};
         known_ = 1;
@@ -220,13 +222,49 @@ void RowList::settle()
 {
     if (spans_.size() == 1) {
         count_ = static_cast<int>(spans_.front().ids.size());
+        counted_ = true;
         known_ = spans_.front().ids.size();
         ghosts_.clear();
         strangers_.clear();
         stopWatching();
-    } else if (known_ > static_cast<std::size_t>(count_)) {
+    } else if (counted_ && known_ > static_cast<std::size_t>(count_)) {
         readAll();
     }
+}
+
+int RowList::size()
+{
+    if (!table_)
+        return static_cast<int>(rows_.size());
+    if (!counted_)
+        countRows();
+    return count_;
+}
+
+// The count reading every id would give: the ids the spans hold, and the
+// rows between the spans as the table holds them now. Rows told added or
+// deleted among those make the ids read at once.
+void RowList::countRows()
+{
+    if (untold_ || !ghosts_.empty() || !strangers_.empty()) {
+        readAll();
+        return;
+    }
+    std::string sql = "SELECT (SELECT count(*) FROM " + tableSql_ + ")";
+    std::vector<Value> bounds;
+    for (const Span& span : spans_) {
+        sql += " - (SELECT count(*) FROM " + tableSql_ + " WHERE rowid >= ? AND rowid <= ?)";
+        bounds.emplace_back(span.lo);
+        bounds.emplace_back(span.hi);
+    }
+    const auto between = db_->wholeNumbers(sql, bounds);
+    const std::int64_t count = (between.empty() ? 0 : between.front()) + static_cast<std::int64_t>(known_);
+    if (count > std::numeric_limits<int>::max()) {
+        readAll();
+        return;
+    }
+    count_ = static_cast<int>(count);
+    counted_ = true;
 }
 
 // Reads every id of the table at once: the rows of the spans as they know
@@ -454,7 +492,7 @@ int RowList::rank(const Place& p)
         if (span.lo == kLowest)
             return index;
         if (span.hi == kHighest)
-            return count_ - (static_cast<int>(span.ids.size()) - index);
+            return size() - (static_cast<int>(span.ids.size()) - index);
         readAll();
     }
 }
@@ -519,7 +557,8 @@ Place RowList::erase(const Place& p)
     if (it != span.ids.end() && *it == p.id) {
         span.ids.erase(it);
         --known_;
-        --count_;
+        if (counted_)
+            --count_;
     }
     return Place{p.id, -1, true};
 }
@@ -532,7 +571,8 @@ Place RowList::append(std::int64_t id)
         if (!tail || id > tail->id) {
             spans_.back().ids.push_back(id);
             ++known_;
-            ++count_;
+            if (counted_)
+                ++count_;
             return Place{id};
         }
         becomeListed();

@@ -5,12 +5,15 @@
 // - Read whole: every id from the start, in any order (a declared order, a
 //   query's rows). Its places are known by their position.
 // - A whole table in stored order, read as it is used: opening asks SQLite
-//   for the table's row count and its first and last row ids, and the ids
-//   in between are read a block at a time from either end, or around a row
-//   found by its id, as moves and finds reach them. Opening a table of any
-//   size costs a few lookups; a position in the middle of the table is
-//   counted (by reading every id once) only when someone asks for it. Its
-//   places are known by their id.
+//   for the table's first and last row ids, and the ids in between are read
+//   a block at a time from either end, or around a row found by its id, as
+//   moves and finds reach them. The rows are counted when someone first
+//   asks for their number or for a position counted from the end (counting
+//   reads the whole of the table's smallest index, which a first open of
+//   the file pays for in reads from the disk). Opening a table of any size
+//   costs a few lookups; a position in the middle of the table is counted
+//   (by reading every id once) only when someone asks for it. Its places
+//   are known by their id.
 //
 // Either kind holds the rows the table held when it opened, whatever is
 // written meanwhile, apart from the list's own adds and deletes: a row
@@ -20,8 +23,8 @@
 // deleted elsewhere (Database::watchRows). Other programs' adds and
 // deletes among rows not yet reached cannot be told, nor the rows of a
 // table emptied at once: the rows not yet reached are then the ones the
-// table holds when they are reached, and the count follows the table once
-// the list has read every id.
+// table holds when they are reached (or counted), and the count follows the
+// table once the list has read every id.
 #pragma once
 
 #include "platform/data/database.h"
@@ -60,8 +63,11 @@ public:
 
     // Whether ids rise with the position: places are then told apart by id.
     bool ordered() const { return table_ || ordered_; }
-    int size() const { return table_ ? count_ : static_cast<int>(rows_.size()); }
-    bool empty() const { return size() == 0; }
+    // The number of rows; a table read as it is used counts them when first
+    // asked.
+    int size();
+    // Known without counting while the list holds a row it has read.
+    bool empty() { return table_ && known_ > 0 ? false : size() == 0; }
 
     std::optional<Place> first();
     std::optional<Place> last();
@@ -114,6 +120,7 @@ private:
     std::vector<std::int64_t> members(std::vector<std::int64_t> found, std::int64_t lo, std::int64_t hi);
     void joinNext(std::size_t s);
     void readAll();
+    void countRows();
     void settle();
     void becomeListed();
     std::optional<std::int64_t> after(std::int64_t id, bool inclusive);
@@ -133,6 +140,7 @@ private:
     std::string tableSql_;          // the table's name quoted for SQL
     std::vector<Span> spans_;       // by id, apart; the first from the lowest id, the last to the highest
     int count_ = 0;
+    bool counted_ = true;           // count_ holds the number of rows
     std::size_t known_ = 0;         // ids held in spans
     std::int64_t bound_ = 0;        // the highest id when opened
     std::set<std::int64_t> ghosts_;                  // deleted elsewhere since, not yet reached

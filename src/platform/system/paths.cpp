@@ -7,10 +7,19 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <mutex>
 #include <optional>
-#include <pwd.h>
-#include <unistd.h>
+#include <set>
 #include <vector>
+
+#include <linux/magic.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -80,19 +89,100 @@ std::vector<std::string> applyAlias(std::vector<std::string> parts)
     return parts;
 }
 
+// A folder's entries, kept while the folder is unchanged: making, removing
+// or renaming an entry sets the folder's time of last change to the time of
+// the change. File systems stamp that time in steps (the kernel's clock
+// tick on the usual local ones, up to two seconds on others), so a listing
+// is kept only when the time lies more than a step before it was taken: a
+// folder changed a moment ago is looked into each time.
+struct Listing {
+    struct stat seen {};
+    std::set<std::string> names;                    // as spelt
+    std::map<std::string, std::string> byLower;     // lower case: the first in name order
+};
+
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+bool unchanged(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && nanoseconds(a.st_mtim) == nanoseconds(b.st_mtim) &&
+           nanoseconds(a.st_ctim) == nanoseconds(b.st_ctim);
+}
+
+// The step in which the folder's file system stamps times, with room to spare.
+std::int64_t stampStep(const fs::path& dir)
+{
+    struct statfs system {};
+    if (::statfs(dir.c_str(), &system) == 0) {
+        switch (static_cast<unsigned long>(system.f_type)) {
+        case EXT4_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC:
+            return 50000000;
+        default:
+            break;
+        }
+    }
+    return 3000000000;
+}
+
+std::mutex& listingsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::string, Listing>& listings()
+{
+    static std::map<std::string, Listing> kept;
+    return kept;
+}
+
+std::optional<std::string> entryOf(const Listing& listing, const std::string& name)
+{
+    if (listing.names.count(name)) return name;
+    auto it = listing.byLower.find(text::lower(name));
+    return it == listing.byLower.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
 // The entry of `dir` whose name equals `name` in any letter case; when
 // several do, the exact spelling wins, then the first in name order.
 std::optional<std::string> findEntry(const fs::path& dir, const std::string& name)
 {
+    const std::string key = dir.string();
+    struct stat seen {};
+    bool haveSeen = false;
+    {
+        std::lock_guard guard(listingsLock());
+        auto it = listings().find(key);
+        if (it != listings().end()) {
+            haveSeen = ::stat(dir.c_str(), &seen) == 0;
+            if (haveSeen && unchanged(it->second.seen, seen)) return entryOf(it->second, name);
+            listings().erase(it);
+        }
+    }
     std::error_code ec;
     if (fs::exists(dir / name, ec)) return name;
-    const std::string wanted = text::lower(name);
-    std::optional<std::string> best;
+    if (!haveSeen && ::stat(dir.c_str(), &seen) != 0) return std::nullopt;
+    Listing listing;
+    listing.seen = seen;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (text::lower(entry) == wanted && (!best || entry < *best)) best = entry;
+        std::string entry = it->path().filename().string();
+        listing.names.insert(entry);
+        auto [slot, added] = listing.byLower.try_emplace(text::lower(entry), entry);
+        if (!added && entry < slot->second) slot->second = std::move(entry);
     }
-    return best;
+    auto found = entryOf(listing, name);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (!ec && nanoseconds(seen.st_mtim) + stampStep(dir) < nanoseconds(now)) {
+        std::lock_guard guard(listingsLock());
+        listings()[key] = std::move(listing);
+    }
+    return found;
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "data_fixture.h"
 
+#include "platform/data/install.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace zk::test {
 namespace {
@@ -42,6 +45,64 @@ TEST_F(DataTest, FieldsCarryTheDeclaredJetMeaning)
     EXPECT_TRUE(db->hasTable("kunde"));
     EXPECT_FALSE(db->hasTable("Kunder"));
     EXPECT_EQ(errorOf([&] { db->fields("Kunder"); }), err::ObjectNotFound);
+}
+
+// The fields of every table delivered, as the connection's schema gives
+// them without running a statement, are the ones the table declares: each
+// column in order, a counter for an INTEGER PRIMARY KEY, NOT NULL, and a
+// single-column unique index. Asked again after the file was closed, the
+// same.
+TEST(DeliveredFields, EveryTableHasTheFieldsItDeclares)
+{
+    TempDrive drive;
+    ASSERT_TRUE(data::install(drive.root()).ok());
+    struct Declared {
+        std::string name;
+        bool counter;
+        bool notNull;
+        bool unique;
+    };
+    int tables = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.root())) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".") ||
+            data::fileKind(entry.path()) != data::FileKind::Sqlite)
+            continue;
+        auto db = data::open(entry.path());
+        for (const auto& t : db->query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                       "'sqlite%'")) {
+            const std::string table = std::get<std::string>(t[0]);
+            SCOPED_TRACE(entry.path().filename().string() + ": " + table);
+            std::set<std::string> uniqueColumns;
+            for (const auto& index : db->query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {table})) {
+                auto columns = db->query("SELECT name FROM pragma_index_info(?)", {index[0]});
+                if (columns.size() == 1)
+                    uniqueColumns.insert(data::displayText(columns[0][0]));
+            }
+            std::vector<Declared> declared;
+            for (const auto& row : db->query("SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info(?)",
+                                             {table})) {
+                const std::string name = data::displayText(row[0]);
+                declared.push_back({name,
+                                    std::get<std::int64_t>(row[2]) != 0 &&
+                                        data::displayText(row[1]).find("INTEGER") != std::string::npos,
+                                    std::get<std::int64_t>(row[3]) != 0, uniqueColumns.count(name) > 0});
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                const auto& fields = db->fields(table);
+                ASSERT_EQ(fields.size(), declared.size());
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    SCOPED_TRACE(declared[i].name);
+                    EXPECT_EQ(fields[i].name, declared[i].name);
+                    EXPECT_EQ(fields[i].type == FieldType::Counter, declared[i].counter);
+                    EXPECT_EQ(fields[i].notNull, declared[i].notNull);
+                    EXPECT_EQ(fields[i].unique, declared[i].unique);
+                }
+                db->close();
+            }
+            ++tables;
+        }
+    }
+    EXPECT_GT(tables, 20);
 }
 
 TEST_F(DataTest, OneConnectionPerFileFoundCaseInsensitively)

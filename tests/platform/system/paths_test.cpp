@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace zk;
 using namespace zk::sys;
 namespace fs = std::filesystem;
@@ -69,6 +72,35 @@ TEST_F(PathsTest, ExactSpellingWinsOverOtherCases)
     EXPECT_EQ(DriveC::map("c:\\Tavrino\\logo.mdb"), root() / "Tavrino/logo.mdb");
     EXPECT_EQ(DriveC::map("c:\\Tavrino\\LOGO.MDB"), root() / "Tavrino/LOGO.MDB");
     EXPECT_EQ(DriveC::map("c:\\Tavrino\\Logo.mdb"), root() / "Tavrino/LOGO.MDB");   // first in name order
+}
+
+// A folder's entries are listed once while the folder stays as it was;
+// an entry made, renamed or removed since is found as it is now.
+TEST_F(PathsTest, EntriesChangedSinceTheFolderWasListedAreFoundAsTheyAreNow)
+{
+    const fs::path folder = root() / "Tavrino";
+    put("Tavrino/FAKT.MDB");
+    // A folder last changed long ago, so that its listing is kept.
+    auto makeOld = [&] {
+        const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    };
+    makeOld();
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\fakt.mdb"), folder / "FAKT.MDB");
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\kunder.mdb"), folder / "kunder.mdb");
+
+    put("Tavrino/KUNDER.MDB");
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\kunder.mdb"), folder / "KUNDER.MDB");
+
+    makeOld();
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\fakt.mdb"), folder / "FAKT.MDB");
+    fs::rename(folder / "FAKT.MDB", folder / "Fakt.mdb");
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\fakt.mdb"), folder / "Fakt.mdb");
+
+    makeOld();
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\FAKT.mdb"), folder / "Fakt.mdb");
+    fs::remove(folder / "Fakt.mdb");
+    EXPECT_EQ(DriveC::map("c:\\Tavrino\\FAKT.mdb"), folder / "FAKT.mdb");
 }
 
 TEST_F(PathsTest, SharedFilesLiveInTheEditionFolders)
