@@ -9,6 +9,7 @@
 #include "platform/system/errors.h"
 #include "platform/system/kill_points.h"
 #include "platform/system/paths.h"
+#include "platform/system/runtime.h"
 #include "platform/system/text.h"
 #include "platform/system/work_files.h"
 
@@ -187,28 +188,30 @@ struct RestoreItem {
     fs::path previous; // the live file's former content, until the run is done
     bool hadLive = false;
     bool placed = false;
+    fs::path keepAs;   // where the former content stays once the run is done; empty: it goes
 };
 
-// A backup file must hold what its live file holds, or be another file.
-void checkTables(const RestoreItem& item, const std::vector<std::string>& backupTables, int folder)
+// A file that is to take a live file's place must hold what the live file
+// holds, or be another file.
+void checkTables(const fs::path& file, const fs::path& live, const std::vector<std::string>& tables,
+                 const std::string& where)
 {
-    std::set<std::string> inBackup;
-    for (const std::string& t : backupTables)
-        inBackup.insert(lower(t));
-    const std::set<std::string>& delivered = deliveredTables(item.live);
+    std::set<std::string> inFile;
+    for (const std::string& t : tables)
+        inFile.insert(lower(t));
+    const std::set<std::string>& delivered = deliveredTables(live);
     std::set<std::string> belonging = delivered;
-    for (const std::string& t : data::checkDatabase(item.live).tables) {
+    for (const std::string& t : data::checkDatabase(live).tables) {
         belonging.insert(lower(t));
-        if (!inBackup.count(lower(t)) && !delivered.count(lower(t)))
-            refuse(err::ObjectNotFound, "Table " + t + " missing in " + item.from.string(),
-                   "Filen " + item.name + " i " + folderName(folder) + " saknar tabellen " + t + ".");
+        if (!inFile.count(lower(t)) && !delivered.count(lower(t)))
+            refuse(err::ObjectNotFound, "Table " + t + " missing in " + file.string(), where + " saknar tabellen " + t + ".");
     }
-    const bool shared = std::any_of(inBackup.begin(), inBackup.end(), [&](const std::string& t) {
+    const bool shared = std::any_of(inFile.begin(), inFile.end(), [&](const std::string& t) {
         return belonging.count(t) != 0;
     });
-    if (!inBackup.empty() && !belonging.empty() && !shared)
-        refuse(err::ObjectNotFound, "No table of " + item.name + " in " + item.from.string(),
-               "Filen " + item.name + " i " + folderName(folder) + " hör till en annan del av programmet.");
+    if (!inFile.empty() && !belonging.empty() && !shared)
+        refuse(err::ObjectNotFound, "No table of " + live.filename().string() + " in " + file.string(),
+               where + " hör till en annan del av programmet.");
 }
 
 // ------------------------------------------------------------ the swap
@@ -222,13 +225,19 @@ void checkTables(const RestoreItem& item, const std::vector<std::string>& backup
 constexpr const char* kJournalName = "aterstallning";
 constexpr const char* kJournalTag = "journal";
 constexpr const char* kJournalEnd = "slut";
+// The first line of a journal of a run other than a restore: this, then
+// what the user calls the run ("Uppgraderingen av tidlistor m.m.").
+constexpr const char* kJournalOtherRun = "körning:";
 
-void writeJournal(const fs::path& journal, int folder, const std::vector<RestoreItem>& items)
+// The journals lie in the product folder, whichever folders the files are in.
+fs::path journalFolder() { return sys::DriveC::map(productFile(kDataFiles.front())).parent_path(); }
+
+void writeJournal(const fs::path& journal, const std::string& head, const std::vector<RestoreItem>& items)
 {
-    std::string text = std::to_string(folder) + "\n";
+    std::string text = head + "\n";
     for (const RestoreItem& item : items)
         text += item.live.string() + "\t" + item.staged.string() + "\t" + item.previous.string() + "\t" +
-                (item.hadLive ? "1" : "0") + "\n";
+                (item.hadLive ? "1" : "0") + "\t" + item.keepAs.string() + "\n";
     text += std::string(kJournalEnd) + "\n";
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
@@ -243,26 +252,35 @@ void writeJournal(const fs::path& journal, int folder, const std::vector<Restore
     data::syncFolder(journal.parent_path());
 }
 
-// A journal read back: the folder restored and the items, or nothing when
-// it is not whole (the restore was cut off before it placed any file).
-std::optional<std::pair<int, std::vector<RestoreItem>>> readJournal(const fs::path& journal)
+// A journal read back: the run (the folder restored, or what the user
+// calls another run) and the items, or nothing when it is not whole (the
+// run was cut off before it placed any file).
+struct Journal {
+    int folder = 0;           // of a restore
+    std::string otherRun;     // of any other run
+    std::vector<RestoreItem> items;
+};
+std::optional<Journal> readJournal(const fs::path& journal)
 {
     std::ifstream in(journal);
     std::string line;
     if (!std::getline(in, line))
         return std::nullopt;
-    int folder = 0;
-    try {
-        folder = std::stoi(line);
-    } catch (const std::exception&) {
-        return std::nullopt;
+    Journal read;
+    if (line.rfind(kJournalOtherRun, 0) == 0) {
+        read.otherRun = line.substr(std::string(kJournalOtherRun).size());
+    } else {
+        try {
+            read.folder = std::stoi(line);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
-    std::vector<RestoreItem> items;
     while (std::getline(in, line)) {
         if (line == kJournalEnd)
-            return std::make_pair(folder, items);
+            return read;
         const std::vector<std::string> parts = text::split(line, "\t");
-        if (parts.size() != 4)
+        if (parts.size() != 5)
             return std::nullopt;
         RestoreItem item;
         item.live = parts[0];
@@ -270,7 +288,8 @@ std::optional<std::pair<int, std::vector<RestoreItem>>> readJournal(const fs::pa
         item.staged = parts[1];
         item.previous = parts[2];
         item.hadLive = parts[3] == "1";
-        items.push_back(item);
+        item.keepAs = parts[4];
+        read.items.push_back(item);
     }
     return std::nullopt;
 }
@@ -299,6 +318,22 @@ void placeAll(std::vector<RestoreItem>& items)
                 fs::remove(item.live, ec);
         }
         throw;
+    }
+}
+
+// Once every file is in place: each former content goes, or stays under the
+// name asked for.
+void keepOrRemovePrevious(std::vector<RestoreItem>& items)
+{
+    for (RestoreItem& item : items) {
+        if (item.previous.empty())
+            continue;
+        std::error_code ec;
+        if (!item.keepAs.empty() && fs::exists(item.previous, ec))
+            fs::rename(item.previous, item.keepAs, ec);
+        else
+            fs::remove(item.previous, ec);
+        item.previous.clear();
     }
 }
 
@@ -331,6 +366,49 @@ void holdLiveFiles(const std::vector<RestoreItem>& items)
     }
 }
 
+// Puts the staged files in place of the live files, all or none, after a
+// journal on the disk (head: its first line): other programs' writes are
+// waited for and kept out until every file is in place, a start finishes a
+// swap cut off (finishInterruptedRestore). The former contents stay under
+// their keepAs names, or go when the run is done. Raises as refuse does.
+void swapIn(std::vector<RestoreItem>& items, const std::string& head)
+{
+    try {
+        holdLiveFiles(items);
+    } catch (const std::exception& e) {
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), userMessage(e));
+    }
+    const fs::path journal = sys::workPath(journalFolder(), kJournalName, kJournalTag);
+    try {
+        for (RestoreItem& item : items) {
+            std::error_code ec;
+            item.hadLive = fs::exists(item.live, ec);
+            if (item.hadLive)
+                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
+        }
+        writeJournal(journal, head, items);
+        sys::killPoint("aterstallning-journal");
+        placeAll(items);
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        fs::remove(journal, ec);
+        for (const RestoreItem& item : items)
+            data::closeFile(item.live);
+        const auto [number, text] = failureOf(e);
+        refuse(number, e.what(), text);
+    }
+    syncFolders(items);
+    sys::killPoint("aterstallning-klar");
+    keepOrRemovePrevious(items);
+    std::error_code ec;
+    fs::remove(journal, ec);
+    // The program's own connections held the files replaced: they open the
+    // new ones at their next use.
+    for (const RestoreItem& item : items)
+        data::closeFile(item.live);
+}
+
 } // namespace
 
 std::string productFile(const std::string& file) { return "c:\\Tavrino\\" + file; }
@@ -338,6 +416,49 @@ std::string productFile(const std::string& file) { return "c:\\Tavrino\\" + file
 std::string backupFolder(int folder) { return "C:\\Tavrino_Backup\\Backup" + std::to_string(folder); }
 
 std::string backupFile(int folder, const std::string& file) { return backupFolder(folder) + "\\" + file; }
+
+void checkReplacement(const fs::path& file, const fs::path& live, const std::string& where)
+{
+    const data::FileCheck check = data::checkDatabase(file);
+    switch (check.fault) {
+    case data::FileFault::Missing:
+        refuse(err::FileNotFound, "Missing: " + file.string(), where + " saknas.");
+    case data::FileFault::NotADatabase:
+        refuse(err::DatabaseOpen, "Not a database: " + file.string(), where + " är tom eller ingen databas för programmet.");
+    case data::FileFault::Damaged:
+        refuse(err::DatabaseOpen, "Damaged: " + file.string(), where + " är skadad.");
+    case data::FileFault::None:
+        break;
+    }
+    checkTables(file, live, check.tables, where);
+}
+
+fs::path keptName(const fs::path& live)
+{
+    const std::string stamp = live.filename().string() + "." + rt::formatDate(rt::now(), "yyyy-mm-dd_hhnnss");
+    fs::path name = live.parent_path() / (stamp + ".bak");
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec); ++n)
+        name = live.parent_path() / (stamp + "-" + std::to_string(n) + ".bak");
+    return name;
+}
+
+void replaceAll(std::vector<Replacement>& files, const std::string& run)
+{
+    std::vector<RestoreItem> items;
+    for (const Replacement& f : files)
+        items.push_back({f.live.filename().string(), {}, f.live, f.staged, {}, false, false, f.keepAs});
+    try {
+        swapIn(items, kJournalOtherRun + run);
+    } catch (...) {
+        for (const RestoreItem& item : items) {
+            std::error_code ec;
+            if (!item.placed)
+                fs::remove(item.staged, ec);
+        }
+        throw;
+    }
+}
 
 void backUp(int folder)
 {
@@ -396,28 +517,17 @@ void restore(int folder)
     std::vector<RestoreItem> items;
     for (const char* name : kDataFiles)
         items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name)), {}, {},
-                         false, false});
+                         false, false, {}});
     if (std::none_of(items.begin(), items.end(), [](const RestoreItem& i) { return fs::exists(i.from); }))
         refuse(err::FileNotFound, "No backup in " + source.string(),
                "Det finns ingen backup i " + folderName(folder) + ".");
 
     // Every file is checked before anything is replaced.
     for (const RestoreItem& item : items) {
-        const data::FileCheck check = data::checkDatabase(item.from);
-        const std::string where = "Filen " + item.name + " i " + folderName(folder);
-        switch (check.fault) {
-        case data::FileFault::Missing:
+        if (!fs::exists(item.from))
             refuse(err::FileNotFound, "Missing: " + item.from.string(),
                    "Filen " + item.name + " saknas i " + folderName(folder) + ".");
-        case data::FileFault::NotADatabase:
-            refuse(err::DatabaseOpen, "Not a database: " + item.from.string(),
-                   where + " är tom eller ingen databas för programmet.");
-        case data::FileFault::Damaged:
-            refuse(err::DatabaseOpen, "Damaged: " + item.from.string(), where + " är skadad.");
-        case data::FileFault::None:
-            break;
-        }
-        checkTables(item, check.tables, folder);
+        checkReplacement(item.from, item.live, "Filen " + item.name + " i " + folderName(folder));
     }
 
     // Copies beside the live files, then all in place or none.
@@ -449,40 +559,7 @@ void restore(int folder)
     }
     syncFolders(items);
 
-    // Other programs' writes are waited for, and kept out until every file
-    // is in place.
-    try {
-        holdLiveFiles(items);
-    } catch (const std::exception& e) {
-        const auto [number, text] = failureOf(e);
-        refuse(number, e.what(), userMessage(e));
-    }
-    const fs::path journal = sys::workPath(items.front().live.parent_path(), kJournalName, kJournalTag);
-    try {
-        for (RestoreItem& item : items) {
-            std::error_code ec;
-            item.hadLive = fs::exists(item.live, ec);
-            if (item.hadLive)
-                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
-        }
-        writeJournal(journal, folder, items);
-        sys::killPoint("aterstallning-journal");
-        placeAll(items);
-    } catch (const std::exception& e) {
-        std::error_code ec;
-        fs::remove(journal, ec);
-        for (const RestoreItem& item : items)
-            data::closeFile(item.live);
-        const auto [number, text] = failureOf(e);
-        refuse(number, e.what(), text);
-    }
-    syncFolders(items);
-    sys::killPoint("aterstallning-klar");
-    fs::remove(journal, ec);
-    // The program's own connections held the files replaced: they open the
-    // restored ones at their next use.
-    for (const RestoreItem& item : items)
-        data::closeFile(item.live);
+    swapIn(items, std::to_string(folder));
 
     // A backup older than the program lacks what later starts added.
     data::install(sys::DriveC::root());
@@ -491,7 +568,7 @@ void restore(int folder)
 std::vector<std::string> finishInterruptedRestore()
 {
     std::vector<std::string> told;
-    const fs::path folder = sys::DriveC::map(productFile(kDataFiles.front())).parent_path();
+    const fs::path folder = journalFolder();
     std::error_code ec;
     std::vector<fs::path> journals;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -501,12 +578,12 @@ std::vector<std::string> finishInterruptedRestore()
             journals.push_back(it->path());
     }
     for (const fs::path& journal : journals) {
-        const auto read = readJournal(journal);
+        auto read = readJournal(journal);
         if (!read) {
             fs::remove(journal, ec);     // cut off before any file was put in place
             continue;
         }
-        auto [restored, items] = *read;
+        std::vector<RestoreItem>& items = read->items;
         // Every copy was whole on the disk before the first took its place:
         // the swap is finished. Should a copy be missing, it is undone.
         bool finished = true;
@@ -529,6 +606,8 @@ std::vector<std::string> finishInterruptedRestore()
             }
         }
         syncFolders(items);
+        if (finished)
+            keepOrRemovePrevious(items);
         for (const RestoreItem& item : items) {
             fs::remove(item.staged, ec);
             if (!item.previous.empty())
@@ -536,12 +615,18 @@ std::vector<std::string> finishInterruptedRestore()
         }
         fs::remove(journal, ec);
         data::syncFolder(journal.parent_path());
-        told.push_back(finished ? "Återupprättningen från " + folderName(restored) +
-                                      " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
-                                      "sjutton datafiler är de från backupen."
-                                : "Återupprättningen från " + folderName(restored) +
-                                      " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den har "
-                                      "tagits tillbaka: datafilerna är som före återupprättningen.");
+        if (!read->otherRun.empty())
+            told.push_back(finished ? read->otherRun + " avbröts medan datafilerna lades på plats. Den har nu "
+                                                       "slutförts."
+                                    : read->otherRun + " avbröts medan datafilerna lades på plats, och kunde inte "
+                                                       "slutföras. Den har tagits tillbaka: datafilerna är som före.");
+        else
+            told.push_back(finished ? "Återupprättningen från " + folderName(read->folder) +
+                                          " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
+                                          "sjutton datafiler är de från backupen."
+                                    : "Återupprättningen från " + folderName(read->folder) +
+                                          " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den "
+                                          "har tagits tillbaka: datafilerna är som före återupprättningen.");
     }
     return told;
 }

@@ -35,6 +35,7 @@
 #include "platform/system/errors.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +66,39 @@ void restore(int folder);
 // files in place, as a start does before anything else; a swap that cannot
 // be finished is undone. One Swedish text for the user per swap finished.
 std::vector<std::string> finishInterruptedRestore();
+
+// What the restore does to each file, for other runs that replace data
+// files with files from elsewhere (the upgrades of older data):
+//
+// The check of a database file of this program that is to take a live
+// file's place: it must be a database, pass the integrity check and hold
+// the tables the live file holds (tables that a start makes again need not
+// be there), and belong to no other part of the program. Raises
+// RuntimeError whose message() names the file as `where` ("Filen time.mdb i
+// Backup 1").
+void checkReplacement(const std::filesystem::path& file, const std::filesystem::path& live,
+                      const std::string& where);
+
+// A checked file beside a live data file (a copy or a converted file), to
+// take its place.
+struct Replacement {
+    std::filesystem::path staged;
+    std::filesystem::path live;
+    std::filesystem::path keepAs;   // where the live file's former content stays; empty: it goes
+};
+// A name beside a live file under which its former content is kept, from
+// the time of the run, that no file has yet: "LAGER.MDB.2026-03-10_143015.bak",
+// with "-2", "-3", ... when that name is taken.
+std::filesystem::path keptName(const std::filesystem::path& live);
+// Puts every staged file in place of its live file, all or none, as the
+// restore puts its files: other programs' writes are waited for and kept
+// out, a journal on the disk lets a start finish a swap cut off (told as
+// `run` did: "Uppgraderingen av tidlistor m.m."), and a failure on the way
+// puts every live file back as it was, removes the staged files and raises
+// RuntimeError with a Swedish message(). Once all are in place the former
+// contents go, or stay under their keepAs names; the program's connections
+// open the new files at their next use.
+void replaceAll(std::vector<Replacement>& files, const std::string& run);
 
 // Runs a backup or restore with the hourglass shown; the failure it raised,
 // or nothing when it was done.

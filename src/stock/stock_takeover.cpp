@@ -1,5 +1,6 @@
 #include "stock/stock_takeover.h"
 
+#include "backup/backup_files.h"
 #include "platform/data/conversion.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
@@ -45,17 +46,6 @@ bool isStockDatabase(const fs::path& file)
     return stock;
 }
 
-// A name beside the stock database that no file has yet, from the time of
-// the takeover.
-std::string freeKeptName(const fs::path& folder)
-{
-    const std::string stamp = "LAGER.MDB." + rt::formatDate(rt::now(), "yyyy-mm-dd_hhnnss");
-    std::string name = stamp + ".bak";
-    for (int n = 2; sys::fileExists(folder / name); ++n)
-        name = stamp + "-" + std::to_string(n) + ".bak";
-    return name;
-}
-
 } // namespace
 
 Takeover takeOverStockFile(const std::string& sourceWindowsPath)
@@ -90,7 +80,7 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
         // replaced; the data controls open the new file when next used.
         data::closeFile(target);
         if (sys::fileExists(target)) {
-            kept = freeKeptName(target.parent_path());
+            kept = backup::keptName(target).filename().string();
             sys::copyFile(target, target.parent_path() / kept);
         }
         if (converted)

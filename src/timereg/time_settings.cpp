@@ -10,6 +10,7 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 #include "settings/logo_window.h"
+#include "timereg/upgrade_windows.h"
 
 namespace zk::timereg {
 
@@ -142,6 +143,7 @@ TimeSettingsWindow::TimeSettingsWindow(forms::Application& app, std::string name
     wireFields(words);
     wireOptionGroups();
     Command1.Click.set([this] { saveAndHide(); });
+    Command2.Click.set([this] { this->app().show<Form242>(); });
 }
 
 void TimeSettingsWindow::layOut(const SettingsWords& words)
