@@ -1,5 +1,7 @@
 #include "common/work_tables.h"
 
+#include "platform/data/statements.h"
+
 #include <algorithm>
 
 namespace zk::common {
@@ -19,12 +21,16 @@ std::vector<data::Recordset::Bookmark> rowsOf(data::Recordset& rs)
     return rows;
 }
 
+// The rows go in one change of the file: a list of a thousand rows closes
+// at once instead of waiting for the disk a thousand times.
 void removeRows(data::Recordset& rs, const std::vector<data::Recordset::Bookmark>& rows)
 {
+    data::Transaction removal(rs.database());
     for (data::Recordset::Bookmark b : rows) {
         rs.setBookmark(b);
         rs.remove();
     }
+    removal.commit();
     rs.requery();
 }
 

@@ -38,7 +38,8 @@ public:
 
     int keptRows() const { return static_cast<int>(kept_.size()); }
     // Deletes the rows held before the fill, when the fill added at least
-    // one row; re-reads the recordset. Raises RuntimeError on a failed delete.
+    // one row, all in one change of the file; re-reads the recordset.
+    // Raises RuntimeError on a failed delete, which deletes none of them.
     void removeKeptRows();
 
 private:
@@ -52,8 +53,9 @@ private:
 int refillWorkTable(data::Database& db, const std::string& table, const std::string& insertSql,
                     const std::vector<data::Value>& args);
 
-// Deletes every row but the first; re-reads the recordset. An empty table
-// stays empty.
+// Deletes every row but the first, in one change of the file (none when a
+// delete fails, which raises RuntimeError); re-reads the recordset. An empty
+// table stays empty.
 void keepFirstRow(data::Recordset& rs);
 
 } // namespace zk::common

@@ -431,7 +431,7 @@ void SalesCriteria::allProducts(By by)
                     profit.add(Text16.text());
                     ++added;
                 }
-                if (added == 0)
+                if (kind_ == Kind::PerCustomer && added == 0)
                     addRow("Fant Ingen", "0", "0", "0", "0", "0", "0", "0");
                 fill.removeKeptRows();
                 writing.commit();

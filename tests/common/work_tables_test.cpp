@@ -71,3 +71,21 @@ TEST_F(WorkTables, ClosingTheListKeepsOnlyTheFirstRow)
     common::keepFirstRow(rs);
     EXPECT_EQ(names(), (std::vector<std::string>{"kept"}));
 }
+
+// The rows go in one change of the file: a delete the file refuses leaves
+// every row, not the first few deleted and the rest standing.
+TEST_F(WorkTables, RowsThatCannotAllBeRemovedAreAllKept)
+{
+    add(10001, "Anna");
+    add(10002, "Bo");
+    add(10003, "Cilla");
+    db->execute("CREATE TEMP TRIGGER refuse BEFORE DELETE ON Forfallet WHEN old.Navn = 'Cilla' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(common::keepFirstRow(rs), std::exception);
+    EXPECT_EQ(names(), (std::vector<std::string>{"kept", "Anna", "Bo", "Cilla"}));
+
+    common::WorkTableFill fill(rs);
+    add(10004, "Dan");
+    EXPECT_THROW(fill.removeKeptRows(), std::exception);
+    EXPECT_EQ(names(), (std::vector<std::string>{"kept", "Anna", "Bo", "Cilla", "Dan"}));
+}
