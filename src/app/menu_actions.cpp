@@ -10,6 +10,7 @@
 #include "invoicing/journal/invoice_journal.h"
 #include "invoicing/journal/unpaid_list.h"
 #include "invoicing/reminders/batch_printing_window.h"
+#include "members/member_menu.h"
 #include "messages/message_windows.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
@@ -60,7 +61,7 @@ void visMedlemsFakturering(forms::Application& app)
 {
     app.unloadByName("Form3005");
     app.unloadByName("Form1001");
-    // The member module's window Form2005 is shown here.
+    app.show<members::Form2005>();
 }
 
 // The document open in an editor is written before the editor moves to

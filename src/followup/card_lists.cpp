@@ -89,7 +89,7 @@ void printList(forms::Application& app, data::DataControl& records, const ListPr
 // ---------------------------------------------------------------- search list
 
 SearchListWindow::SearchListWindow(forms::Application& app, std::string name, const SearchListTexts& texts)
-    : Form(app, std::move(name)), texts_(texts)
+    : Form(app, std::move(name)), texts_(texts), clearBound_(texts.clearBound)
 {
     lookAsModuleWindow(*this, "Sök och Lista", 10080, 7395);
 
@@ -102,7 +102,9 @@ SearchListWindow::SearchListWindow(forms::Application& app, std::string name, co
     messages::placeLabel(Label5, 7720, 30, 1245, 225, texts_.heading5);
 
     placeListGrid(DBGrid1, Data1, 60, 240, 9960, kDesignedGridHeight, 2350, true, common::arial(9));
-    DBGrid1.DblClick.set([this] { goToCard(); });
+    // Rows as high as the steps of kSearchListHeights, so a fitted grid shows them all.
+    DBGrid1.rowHeight = 210;
+    DBGrid1.DblClick.set([this] { goToCard(true); });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(texts_.gridErrorText); });
 
     common::placeButton(Command3, texts_.goToButton, 4800, 6840, 1635, 420);
@@ -110,7 +112,7 @@ SearchListWindow::SearchListWindow(forms::Application& app, std::string name, co
     common::placeButton(Command1, "Tillbaka", 8400, 6840, 1635, 420);
     Command1.setCancel(true);
     common::setTabOrder({&DBGrid1, &Command3, &Command2, &Command1});
-    Command3.Click.set([this] { goToCard(); });
+    Command3.Click.set([this] { goToCard(false); });
     Command2.Click.set([this] { Command2_Click(); });
     Command1.Click.set([this] { unload(); });
 
@@ -132,12 +134,14 @@ void SearchListWindow::showList(const std::string& heading)
     app::fitGrid(DBGrid1, Data1.recordset().recordCount(), kSearchListHeights);
 }
 
-void SearchListWindow::goToCard()
+void SearchListWindow::goToCard(bool doubleClick)
 {
     try {
         RegisterCard& c = card();
         common::findFrom(c.Data1, "Navn", Label3.caption());
         c.editCurrent();
+        if (doubleClick)
+            clearBound_ = texts_.clearBoundOnDoubleClick;
         unload();
     } catch (const std::exception&) {
         // What was done stays; the list stays open.
@@ -150,7 +154,7 @@ void SearchListWindow::Form_Unload()
 {
     hide();
     try {
-        common::keepFirstRow(Data1.recordset());
+        common::keepFirstRow(Data1.recordset(), clearBound_);
     } catch (const std::exception&) {
         // The rows left go with the next search's fill.
     }

@@ -91,6 +91,11 @@ struct SearchListTexts {
     const char* heading4;
     const char* heading5;
     ListPrintout (*printout)(SearchListWindow&);
+    // How far closing the list clears Folgupp down to its first row: the
+    // bound of the clearing's step counter, -1 for none. A double click
+    // on a row clears with its own bound.
+    int clearBound = -1;
+    int clearBoundOnDoubleClick = -1;
 };
 
 class SearchListWindow : public forms::Form {
@@ -125,10 +130,11 @@ protected:
     virtual RegisterCard& card() = 0;
 
 private:
-    void goToCard();
+    void goToCard(bool doubleClick);
     void Command2_Click();
 
     const SearchListTexts& texts_;
+    int clearBound_;
 };
 
 // ---------------------------------------------------------------- overview

@@ -893,27 +893,45 @@ void RegisterCard::printCard()
     const std::pair<const forms::TextBox*, const forms::TextBox*> documents[] = {
         {&Text28, &Text27}, {&Text30, &Text29}, {&Text32, &Text31}, {&Text34, &Text33},
         {&Text36, &Text35}, {&Text38, &Text37}, {&Text20, &Text19}, {&Text23, &Text21}};
+    const CardPrintStyle& style = texts_.printStyle;
+    auto bar = [&style](printing::Printer& p) {
+        if (style.boxRules)
+            common::ruleBox(p, 12100);
+        else
+            common::rule(p, 12100);
+    };
     try {
         common::printCopies(app(), [&](printing::Printer& p) {
             common::printTitle(p, {Zone, Spc(10), texts_.printTitle});
-            common::rule(p, 12100);
+            bar(p);
             common::emptyLine(p, 1);
 
             p.setFontSize(12);
             p.setFontBold(false);
             p.setForeColor(forms::qbColor(0));
             p.print(Tab(80), "Datum:", Tab(90), rt::shortDate(rt::today()));
-            auto field = [&p](const char* caption, const forms::TextBox& box) {
-                p.print(Tab(5), caption, Tab(30), box.text());
+            // A caption and its value at column 30; `open` leaves the line
+            // open for the next line's tab to close.
+            auto field = [&p, &style](const char* caption, std::vector<printing::Item> value, bool open) {
+                std::vector<printing::Item> line = {Tab(5), caption};
+                if (style.zonedFields)
+                    line.push_back(Zone);
+                line.push_back(Tab(30));
+                line.insert(line.end(), value.begin(), value.end());
+                if (open && style.zonedFields)
+                    line.push_back(Zone);
+                p.printRow(line);
             };
-            field("Namn:", Text1);
-            field("Adress:", Text2);
-            field("Adress 2:", Text3);
-            p.print(Tab(5), "Postnr:", Tab(30), Text4.text(), Zone, "Ort: " + Text5.text());
+            field("Namn:", {Text1.text()}, false);
+            field("Adress:", {Text2.text()}, false);
+            field("Adress 2:", {Text3.text()}, false);
+            field("Postnr:", {Text4.text(), Zone, "Ort: " + Text5.text()}, true);
             for (const Line& l : contacts)
-                field(l.caption, *l.box);
+                field(l.caption, {l.box->text()}, false);
             for (const Line& l : dates)
-                field(l.caption, *l.box);
+                field(l.caption, {l.box->text()}, true);
+            if (style.zonedFields)
+                p.print();
             p.print();
             for (const Line& l : notes) {
                 p.setFontSize(12);
@@ -925,7 +943,7 @@ void RegisterCard::printCard()
 
             p.setForeColor(forms::qbColor(10));
             p.setDrawWidth(1);
-            common::rule(p, 12100);
+            bar(p);
             common::emptyLine(p, 1);
             common::emptyLine(p, 10);
             p.setForeColor(forms::qbColor(0));
@@ -937,7 +955,7 @@ void RegisterCard::printCard()
             p.print();
             p.setForeColor(forms::qbColor(10));
             p.setDrawWidth(1);
-            common::rule(p, 12100);
+            bar(p);
             common::emptyLine(p, 1);
         });
     } catch (const std::exception&) {

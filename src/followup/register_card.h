@@ -77,6 +77,17 @@ struct SearchNotices {
 
 class RegisterCard;
 
+// How the printed card sets its lines. Both print the same fields at the
+// same columns; they differ in how a line is ended and in the rules.
+struct CardPrintStyle {
+    // The rules are flat boxes 15 twips high rather than lines.
+    bool boxRules = false;
+    // A print zone is stepped after each caption, and the post code's line
+    // and the lines from the next contact date's on are left open by a zone
+    // step, each closed by the tab of the line after it.
+    bool zonedFields = false;
+};
+
 // Everything one card names or says otherwise than the other.
 struct CardTexts {
     const char* caption;            // of the window
@@ -128,6 +139,8 @@ struct CardTexts {
     TwoLineNotice listOnlyShared;
     Notice listNoMatch;
     forms::TextBox RegisterCard::*listSecondBox;
+
+    CardPrintStyle printStyle{};
 };
 
 class RegisterCard : public forms::Form {
