@@ -39,6 +39,12 @@ void printHeadings(printing::Printer& p, double size, const std::vector<printing
     p.setDrawWidth(1);
 }
 
+void setPen(printing::Printer& p, int colour, int width)
+{
+    p.setForeColor(forms::qbColor(colour));
+    p.setDrawWidth(width);
+}
+
 void rule(printing::Printer& p, double length, double below)
 {
     p.line(printing::Step(0, below), printing::Step(length, 0));

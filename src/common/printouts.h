@@ -38,6 +38,10 @@ void printTitle(printing::Printer& p, const std::vector<printing::Item>& items);
 // is set, 1 twip wide in QBColor 10.
 void printHeadings(printing::Printer& p, double size, const std::vector<printing::Item>& items);
 
+// The pen of the rules and text that follow: QBColor `colour`, `width`
+// twips wide.
+void setPen(printing::Printer& p, int colour, int width);
+
 // A rule `length` twips long from the left edge, `below` twips below the
 // print position, in the pen width and colour in force; printing goes on
 // below it.

@@ -21,63 +21,67 @@ const std::array<const char*, 27> kAvslutaWindows = {
     "FormMsgF53b", "FormMsgF52", "Form1012",  "Form1007",    "Form1009", "Form1001", "Form1005",
     "Form1019", "Form1020",    "Form1022",    "Form2000",    "Form61",   "Form62"};
 
-namespace {
+void layOutLauncher(forms::Form& w, const LauncherFace& face)
+{
+    w.setCaption(face.caption);
+    w.setClientSize(9480, 6435);
+    w.setFont(common::arial());
+    w.setBackColor(common::kLightBlue);
+    w.borderStyle = 3;
+    w.maxButton = false;
 
-constexpr int kButtonWidth = 2150;
-constexpr int kButtonHeight = 800;
+    face.picture.move(0, 0, 9480, 6435);
+    face.picture.setBackColor(common::kLightBlue);
+    face.picture.setPicture(common::backgroundPicture());
+    face.picture.setTabStop(false);
 
-} // namespace
+    face.title.move(0, 0, 9465, 1215);
+    face.title.setCaption(face.caption);
+    face.title.setFont(face.titleFont);
+    face.title.setForeColor(common::kDarkRed);
+    face.title.setAlignment(2);
+    face.title.setContainer(&face.picture);
+
+    for (int k = 0; k < 8; ++k) {
+        forms::CommandButton& b = *face.buttons[static_cast<std::size_t>(k)];
+        common::placeButton(b, face.captions[static_cast<std::size_t>(k)], 240 + 2280 * (k % 4), k < 4 ? 1980 : 3240,
+                            2150, 800);
+        b.setFont(face.buttonFont);
+        b.setContainer(&face.picture);
+        b.setTabIndex(k);
+    }
+    common::placeButton(face.upgrade, face.upgradeCaption, face.upgradeLeft, face.upgradeTop, 2150, 400);
+    face.upgrade.setContainer(&face.picture);
+    face.upgrade.setVisible(false);
+
+    face.version.move(7950, 6060, 1400, 270);
+    face.version.setCaption(face.versionCaption);
+    face.version.setForeColor(forms::rgb(0, 0, 255));
+    face.version.setContainer(&face.picture);
+
+    face.help.setContainer(&face.picture);
+    face.help.setTabStop(false);
+    face.help.setLocked(true);
+}
 
 Form510::Form510(forms::Application& app) : Form(app, "Form510")
 {
-    setCaption("ZK Kalkylering");
-    setClientSize(9480, 6435);
-    setFont(common::arial());
-    setBackColor(common::kLightBlue);
-    borderStyle = 3;
-    maxButton = false;
-
-    Picture1.move(0, 0, 9480, 6435);
-    Picture1.setBackColor(common::kLightBlue);
-    Picture1.setPicture(common::backgroundPicture());
-    Picture1.setTabStop(false);
-
-    Label1.move(0, 0, 9465, 1215);
-    Label1.setCaption("ZK Kalkylering");
-    Label1.setFont(common::arial(36, true));
-    Label1.setForeColor(common::kDarkRed);
-    Label1.setAlignment(2);
-    Label1.setContainer(&Picture1);
-
-    struct Button {
-        forms::CommandButton* button;
-        const char* caption;
-        int left;
-        int top;
-    };
-    const Button buttons[] = {{&Command1, "Kalkyl", 240, 1980},         {&Command8, "Produkt Kalkyl", 2520, 1980},
-                              {&Command9, "Simulering", 4800, 1980},    {&Command2, "Produkt Lista", 7080, 1980},
-                              {&Command7, "Kostnads Lista", 240, 3240}, {&Command3, "Budget", 2520, 3240},
-                              {&Command10, "Arbets Kalkyl", 4800, 3240}, {&Command6, "Avsluta", 7080, 3240}};
-    int tab = 0;
-    for (const Button& b : buttons) {
-        common::placeButton(*b.button, b.caption, b.left, b.top, kButtonWidth, kButtonHeight);
-        b.button->setFont(common::arial(12, true));
-        b.button->setContainer(&Picture1);
-        b.button->setTabIndex(tab++);
-    }
-    common::placeButton(Command11, "Uppgradering", 4110, 4350, 2150, 400);
-    Command11.setContainer(&Picture1);
-    Command11.setVisible(false);
-
-    Label16.move(7950, 6060, 1400, 270);
-    Label16.setCaption("Version 15");
-    Label16.setForeColor(forms::rgb(0, 0, 255));
-    Label16.setContainer(&Picture1);
-
-    Text41.setContainer(&Picture1);
-    Text41.setTabStop(false);
-    Text41.setLocked(true);
+    layOutLauncher(*this, {.caption = "ZK Kalkylering",
+                           .picture = Picture1,
+                           .title = Label1,
+                           .titleFont = common::arial(36, true),
+                           .buttons = {&Command1, &Command8, &Command9, &Command2, &Command7, &Command3, &Command10,
+                                       &Command6},
+                           .captions = {"Kalkyl", "Produkt Kalkyl", "Simulering", "Produkt Lista", "Kostnads Lista",
+                                        "Budget", "Arbets Kalkyl", "Avsluta"},
+                           .buttonFont = common::arial(12, true),
+                           .upgrade = Command11,
+                           .upgradeCaption = "Uppgradering",
+                           .upgradeLeft = 4110,
+                           .upgradeTop = 4350,
+                           .version = Label16,
+                           .versionCaption = "Version 15",
+                           .help = Text41});
     help.add({4120, 5450, 5300, 930},
              {{{&Command1},
                "Här skapar du större kalkyler, som driftskalkyler och kalkyler som består av flera under-kalkyler "

@@ -53,6 +53,28 @@ private:
     void Command11_Click();
 };
 
+// The face the start window and its Norwegian twin share: the background
+// picture over the window, the title across the top, the eight module
+// buttons in two rows of four (in tab order), the hidden upgrade button,
+// the version label and the help box.
+struct LauncherFace {
+    const char* caption;
+    forms::PictureBox& picture;
+    forms::Label& title;
+    forms::Font titleFont;
+    std::array<forms::CommandButton*, 8> buttons;
+    std::array<const char*, 8> captions;
+    forms::Font buttonFont;
+    forms::CommandButton& upgrade;
+    const char* upgradeCaption;
+    int upgradeLeft;
+    int upgradeTop;
+    forms::Label& version;
+    const char* versionCaption;
+    forms::TextBox& help;
+};
+void layOutLauncher(forms::Form& w, const LauncherFace& face);
+
 // The grid heights of the module's lists for 1 to 13 records (the product
 // list uses all 13, the cost list the first 12).
 inline constexpr std::array<int, 13> kListGridHeights = {240,  470,  690,  910,  1140, 1370, 1590,

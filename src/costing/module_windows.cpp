@@ -2,8 +2,6 @@
 
 namespace zk::costing {
 
-void visKalkyl(forms::Application&) {}
-void visProduktLista(forms::Application&) {}
 void visSimulering(forms::Application&) {}
 void visBudget(forms::Application&) {}
 void visArbetsKalkyl(forms::Application&) {}

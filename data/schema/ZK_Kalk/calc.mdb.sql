@@ -89,3 +89,53 @@ CREATE TABLE sam_kalk_linjer (
     price BIGINT,
     amount BIGINT
 );
+
+-- The calculation sheets. kalk: one record per calculation, found by its
+-- unique name, with the totals of its lines (cost and price, whole kronor
+-- times 10000) as the sheet last stored them. kalk_produkt: its product
+-- lines, each with its source Type ("k" another calculation, "o" a product
+-- calculation, "p" the product list, "e" typed by hand) and quantity, unit
+-- cost and unit price times 10000; no order column, the lines come back in
+-- the order they were added. kalk_kostnad: its fixed costs, one per name,
+-- the amount times 10000.
+CREATE TABLE kalk (
+    navn REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    totcost BIGINT,
+    totprice BIGINT
+);
+INSERT INTO kalk VALUES ('Inredning kontor', 73500000, 113900000);
+INSERT INTO kalk VALUES ('Monteringsjobb', 36000000, 52000000);
+CREATE TABLE kalk_produkt (
+    navn TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    produkt TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    amount BIGINT,
+    Type TEXT(1) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    cost BIGINT,
+    price BIGINT
+);
+CREATE INDEX kalk_produkt_navn ON kalk_produkt (navn);
+INSERT INTO kalk_produkt VALUES ('Inredning kontor', 'Monteringsjobb', 10000, 'k', 36000000, 52000000);
+INSERT INTO kalk_produkt VALUES ('Inredning kontor', 'Bokhylla ek', 10000, 'o', 8500000, 14900000);
+INSERT INTO kalk_produkt VALUES ('Inredning kontor', 'Skrivbord ek', 10000, 'p', 24000000, 39000000);
+INSERT INTO kalk_produkt VALUES ('Inredning kontor', 'Frakt', 10000, 'e', 5000000, 8000000);
+INSERT INTO kalk_produkt VALUES ('Monteringsjobb', 'Montör', 80000, 'e', 4500000, 6500000);
+CREATE TABLE kalk_kostnad (
+    navn TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    kostnad TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    price BIGINT,
+    UNIQUE (navn, kostnad)
+);
+INSERT INTO kalk_kostnad VALUES ('Inredning kontor', 'Projektledning', 20000000);
+
+-- The calculation sheet's product list: one product per record, found by
+-- its unique name; cost and price kept as typed (not scaled).
+CREATE TABLE produktliste (
+    produkt REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    innpris TEXT(14) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    utpris TEXT(14) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    infor TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH
+);
+INSERT INTO produktliste VALUES ('Skrivbord ek', '2400', '3900', '140 x 80 cm');
+INSERT INTO produktliste VALUES ('Kontorsstol', '1200', '1995', 'Svart, med armstöd');
+INSERT INTO produktliste VALUES ('Hyllplan', '85', '149', '');
+INSERT INTO produktliste VALUES ('Lampa', '320', '549', 'LED, 40 cm');

@@ -8,6 +8,7 @@
 #include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
+#include "costing/list_windows.h"
 #include "costing/product/cost_dialogs.h"
 #include "costing/product/currency_table.h"
 #include "costing/product/product_calculation.h"
@@ -154,10 +155,7 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
         box->GotFocus.set([] { app::faa_fokus(); });
 
     common::searchField(Text9, Data1, "Kostnad");
-    Text9.GotFocus.set([this] {
-        Text9.setSelStart(0);
-        Text9.setSelLength(std::min(text::length(Text1.text()), text::length(Text9.text())));
-    });
+    selectNameLengthOnFocus(Text9, Text1);
 
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label10, &Label8, &Text17})
         c->MouseMove.set([this](int, int, double, double) { showHelp(); });
@@ -301,10 +299,7 @@ void Form513::Command1_Click()
 void Form513::Command3_Click()
 {
     try {
-        auto& rs = Data1.recordset();
-        rs.edit();
-        rs.update();
-        Data1.refresh();
+        writePanelRecord(Data1);
     } catch (const std::exception&) {
         app().msgBox(kCostNotChanged);
         return;
@@ -320,15 +315,7 @@ void Form513::Command3_Click()
 
 void Form513::Delete_Click()
 {
-    if (app().msgBox("Vill du ta bort kostnaden?", forms::mb::YesNo) == forms::mb::Yes) {
-        tryEach([this] {
-            auto& rs = Data1.recordset();
-            rs.remove();
-            rs.moveNext();
-            if (rs.eof())
-                rs.moveLast();
-        });
-    }
+    askAndRemove(app(), Data1, "Vill du ta bort kostnaden?");
     tilpassGrid();
 }
 

@@ -28,12 +28,6 @@ void boxRule(Printer& p)
     p.setFontSize(10);
 }
 
-void pen(Printer& p, int colour, int width)
-{
-    p.setForeColor(forms::qbColor(colour));
-    p.setDrawWidth(width);
-}
-
 } // namespace
 
 void Form515::skriv()
@@ -59,7 +53,7 @@ void Form515::skriv()
             else
                 p.print(Tab(15), "Kostnad  ", Zone, Tab(47), "Antal", Zone, "Enhet ", Zone, "Pris   ", Zone, Zone,
                         "Summa");
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             boxRule(p);
             p.setForeColor(forms::qbColor(0));
             for (int j = 0; j < kMaxLines; ++j) {
@@ -72,7 +66,7 @@ void Form515::skriv()
                     p.print(Tab(15), kost_navn[j], Zone, Tab(47), kost_antall[j], Zone, kost_enhet[j], Zone,
                             kost_pris[j], Zone, Zone, kost_sum[j]);
             }
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             boxRule(p);
             p.setForeColor(forms::qbColor(1));
             p.print();
@@ -111,14 +105,14 @@ void Form515::skriv()
             p.print();
 
             p.setFontSize(12);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             boxRule(p);
             p.setForeColor(forms::qbColor(0));
             p.print(Tab(15), "Kommentarer:");
             p.setFontSize(10);
             p.print(Tab(2), Text9.text());
             common::emptyLine(p, 10, 2);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             boxRule(p);
         });
     } catch (const std::exception&) {
@@ -135,7 +129,7 @@ void Form515::skrivprod()
             p.setForeColor(forms::qbColor(1));
             p.setFontSize(18);
             p.print(Zone, Spc(6), "Utskrift av Kostnads Kalkyl");
-            pen(p, 4, 10);
+            common::setPen(p, 4, 10);
             common::rule(p, 12100, 50);
             p.setForeColor(forms::qbColor(1));
             p.setFontBold(false);
@@ -151,7 +145,7 @@ void Form515::skrivprod()
             p.print(Tab(32), Text2.text(), Zone, Zone, Text46.text(), Zone, Text47.text(), Zone, Text48.text());
             p.print(Tab(15), "Råvara", Zone, Tab(32), "Volum", Zone, Zone, "Volum", Zone, "Volum", Zone, "Volum");
             p.setFontSize(10);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             common::rule(p, 12100, 20);
             p.setFontSize(14);
             p.setForeColor(forms::qbColor(0));
@@ -175,7 +169,7 @@ void Form515::skrivprod()
                 p.print(Tab(15), kost_navn[j], Zone, Tab(32), Label53.caption(), Zone, kost_enhet[j], Zone,
                         Label54.caption(), Zone, Label55.caption(), Zone, Label56.caption());
                 p.setFontSize(10);
-                pen(p, 10, 1);
+                common::setPen(p, 10, 1);
                 common::rule(p, 12100, 20);
                 p.setFontSize(14);
                 p.setForeColor(forms::qbColor(0));
@@ -183,19 +177,19 @@ void Form515::skrivprod()
             // Under the table: the step of the rule that would start right of
             // the paper, without the rule.
             p.setFontSize(10);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             p.setCurrentY(p.currentY() + 20);
             p.setForeColor(forms::qbColor(1));
             p.print();
             p.setFontSize(12);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             common::rule(p, 12100, 20);
             p.setForeColor(forms::qbColor(0));
             p.print(Tab(15), "Kommentar :");
             p.setFontSize(10);
             p.print(Text9.text());
             common::emptyLine(p, 10, 2);
-            pen(p, 10, 1);
+            common::setPen(p, 10, 1);
             common::rule(p, 12100, 20);
         });
     } catch (const std::exception&) {

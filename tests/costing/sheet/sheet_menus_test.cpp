@@ -1,0 +1,418 @@
+// The calculation sheet's menus and dialogs: the refresh from the lines'
+// sources, new calculations and copies, deleting, the printout, adding
+// lines by a search, and the launcher's ways in.
+#include "costing/sheet/sheet_fixture.h"
+
+#include "costing/sheet/norwegian_launcher.h"
+#include "invoicing/print/print_fixture.h"
+
+using namespace zk;
+using costing::Form502;
+using test::rowWith;
+
+namespace {
+
+class SheetMenus : public test::SheetTest {
+protected:
+    SheetMenus()
+    {
+        setProductList({{"Bord", "20", "30"}, {"Stol", "5", "9"}});
+        setProductCalculation("Hylla", 10000, 123456, 200000);
+    }
+    // A with a line of each source and two fixed costs; "Del" a calculation
+    // whose stored totals are 50 and 80.
+    void standardSheets()
+    {
+        setSheets({{"A",
+                    {{"Del", 20000, "k", 1, 1}, {"Hylla", 10000, "o", 1, 1}, {"Bord", 30000, "p", 1, 1},
+                     {"Frakt", 10000, "e", 1000000, 1500000}},
+                    {{"Hyra", 10000000}, {"El", 2500000}}},
+                   {"Del", {}, {}, 500000, 800000}});
+    }
+    costing::Form514& newCalculationDialog(Form502& w)
+    {
+        user.click(w.mny);
+        return app.form<costing::Form514>();
+    }
+};
+
+} // namespace
+
+TEST_F(SheetMenus, TheRefreshTakesTheSourcesCostsAndPricesAndNamesTheMissing)
+{
+    standardSheets();
+    calc()->execute("INSERT INTO kalk_produkt VALUES ('A', 'Borta', 10000, 'p', 7, 7)");
+    calc()->execute("INSERT INTO kalk_produkt VALUES ('A', 'Gammal', 10000, 'o', 8, 8)");
+    auto& w = openSheet();
+    messages();
+    user.click(w.update);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{
+                  "Produktet Borta från Produkt Listan finns inte längre, så den kan inte uppdateras.",
+                  "Produktet Gammal finns inte längre, så den kan inte uppdateras."}));
+    EXPECT_EQ(storedSheetLines("A"),
+              (std::vector<std::string>{"Del|20000|k|500000|800000", "Hylla|10000|o|123456|200000",
+                                        "Bord|30000|p|200000|300000", "Frakt|10000|e|1000000|1500000",
+                                        "Borta|10000|p|7|7", "Gammal|10000|o|8|8"}));
+    EXPECT_EQ(w.crute[0].text(), "50");
+    EXPECT_EQ(storedTotals("A"), "0|0") << "the totals wait for the next store";
+
+    // Ctrl+U does the same; a source deleted since is named.
+    calc()->execute("DELETE FROM kalk WHERE navn = 'Del'");
+    user.click(w.mopp);
+    EXPECT_EQ(messages().front(), "Kalkylen Del finns inte längre, så den kan inte uppdateras.");
+}
+
+TEST_F(SheetMenus, ANewCalculationStartsEmptyOrAsACopy)
+{
+    struct Case {
+        forms::OptionButton costing::Form514::*option;
+        std::vector<std::string> lines;
+        std::vector<std::string> fixed;
+        std::string totals;
+    };
+    standardSheets();
+    auto& w = openSheet();
+    // The open sheet: 100,0006 cost, 150,0006 price.
+    ASSERT_EQ(w.Label7.caption(), "100");
+    ASSERT_EQ(w.Label10.caption(), "150");
+    const std::vector<std::string> copiedLines{"Del|20000|k|1|1", "Hylla|10000|o|1|1", "Bord|30000|p|1|1",
+                                               "Frakt|10000|e|1000000|1500000"};
+    const std::vector<std::string> copiedFixed{"Hyra|10000000", "El|2500000"};
+    const std::pair<const char*, Case> cases[] = {
+        {"Ny", {&costing::Form514::new_button, {}, {}, "0|0"}},
+        {"Produkter", {&costing::Form514::copy_button, copiedLines, {}, "1000000|1500000"}},
+        {"Fasta", {&costing::Form514::expences_button, {}, copiedFixed, "1000000|1500000"}},
+        {"Allt", {&costing::Form514::copyall_button, copiedLines, copiedFixed, "1000000|1500000"}},
+    };
+    for (const auto& [name, c] : cases) {
+        user.chooseCombo(w.Produktbox, 0);
+        ASSERT_EQ(w.current_prod, "A");
+        auto& dialog = newCalculationDialog(w);
+        user.type(dialog.Ny_kalkyle, name);
+        user.click(dialog.*c.option);
+        user.click(dialog.ok_knapp);
+        EXPECT_FALSE(app.isLoaded<costing::Form514>()) << name;
+        EXPECT_EQ(w.current_prod, name);
+        EXPECT_EQ(w.Produktbox.text(), name);
+        EXPECT_EQ(storedTotals(name), c.totals) << name;
+        EXPECT_EQ(storedSheetLines(name), c.lines) << name;
+        EXPECT_EQ(storedFixedCosts(name), c.fixed) << name;
+        EXPECT_EQ(w.ant_kostnader, static_cast<int>(c.lines.size()));
+        EXPECT_EQ(storedTotals("A"), "1000000|1500000") << "the calculation left is stored";
+    }
+    EXPECT_EQ(storedSheetLines("A").size(), 4u) << "the copied lines keep their values, unscaled";
+}
+
+TEST_F(SheetMenus, ANameTooLongOrTakenIsRefusedBeforeAnythingIsStored)
+{
+    standardSheets();
+    auto& w = openSheet();
+    auto& dialog = newCalculationDialog(w);
+    user.click(dialog.ok_knapp);
+    EXPECT_TRUE(dialog.visible()) << "an empty name does nothing";
+    messages();
+    const std::string longName(31, 'k');
+    user.type(dialog.Ny_kalkyle, longName);
+    user.click(dialog.ok_knapp);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Kalkylen kan inte upprättas med det valda namnet. För många tecken "
+                                                    "har använts, det kan ha max 30 tecken."}));
+    EXPECT_TRUE(app.form<costing::Form514>().visible());
+    EXPECT_EQ(storedTotals(longName.substr(0, 30)), "<none>");
+    retype(dialog.Ny_kalkyle, "del");
+    user.click(dialog.ok_knapp);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Namnet finns redan. Använd ett annat namn."}));
+    EXPECT_EQ(app.focused(), &dialog.Ny_kalkyle);
+    EXPECT_EQ(storedTotals("A"), "0|0") << "nothing stored";
+    EXPECT_EQ(w.current_prod, "A");
+}
+
+TEST_F(SheetMenus, TheFirstCalculationIsMadeOnAnEmptySheet)
+{
+    auto& w = openSheet();
+    auto& dialog = newCalculationDialog(w);
+    user.type(dialog.Ny_kalkyle, "Första");
+    user.click(dialog.ok_knapp);
+    EXPECT_EQ(w.current_prod, "Första");
+    EXPECT_TRUE(w.har_produkt);
+    EXPECT_FALSE(w.arute[0].locked());
+    EXPECT_EQ(storedTotals("Första"), "0|0");
+}
+
+TEST_F(SheetMenus, DeletingAsksAndTakesTheCalculationWithItsLinesAndFixedCosts)
+{
+    standardSheets();
+    auto& w = openSheet();
+    dialogs->messageAnswers.push_back(forms::mb::No);
+    user.click(w.slett);
+    EXPECT_EQ(dialogs->messages.back().prompt, "Är du säker på att du vill ta bort denna kalkyl?");
+    EXPECT_EQ(storedTotals("A"), "0|0");
+
+    dialogs->messageAnswers.push_back(forms::mb::Yes);
+    user.click(w.mdel);
+    EXPECT_EQ(storedTotals("A"), "<none>");
+    EXPECT_TRUE(storedSheetLines("A").empty());
+    EXPECT_TRUE(storedFixedCosts("A").empty());
+    EXPECT_EQ(w.current_prod, "Del") << "the first left opens";
+
+    dialogs->messageAnswers.push_back(forms::mb::Yes);
+    user.click(w.slett);
+    EXPECT_EQ(w.current_prod, "");
+    EXPECT_FALSE(w.har_produkt);
+    EXPECT_EQ(w.ant_kostnader, 0);
+    EXPECT_EQ(w.ant_fastkost, 0);
+    EXPECT_EQ(totals(w), "|||||||");
+    EXPECT_TRUE(sheetRows(w).empty());
+    EXPECT_TRUE(w.arute[0].locked());
+}
+
+TEST_F(SheetMenus, TheButtonTillbakaStoresTheTotalsAndTheMenuEntryDoesNot)
+{
+    standardSheets();
+    auto& w = openSheet();
+    user.click(w.mavsluta);
+    EXPECT_FALSE(app.isLoaded<Form502>());
+    EXPECT_TRUE(shown<costing::Form510>());
+    EXPECT_EQ(storedTotals("A"), "0|0");
+    openSheet();
+    user.click(app.form<Form502>().Command1);
+    EXPECT_FALSE(app.isLoaded<Form502>());
+    EXPECT_EQ(storedTotals("A"), "1000000|1500000");
+}
+
+TEST_F(SheetMenus, TotalsPastTheLimitAreToldAndNotStored)
+{
+    setSheets({{"A", {{"X", 10000, "e", 0, 900000000000000000}}}});
+    auto& w = openSheet();
+    messages();
+    app.dispatch([&] { w.lagre_produkt(); });
+    EXPECT_EQ(messages(), (std::vector<std::string>{costing::kSheetCannotStore}));
+    EXPECT_EQ(storedTotals("A"), "0|0");
+    w.Label7.setCaption("");
+    w.Label10.setCaption("");
+    app.dispatch([&] { w.lagre_produkt(); });
+    EXPECT_EQ(w.Label7.caption(), "0");
+    EXPECT_EQ(storedTotals("A"), "0|0");
+}
+
+// ---------------------------------------------------------------- printout
+
+TEST_F(SheetMenus, ThePrintoutShowsTheLinesTheSumsAndTheFixedCosts)
+{
+    rt::setClock(rt::dateSerial(2030, 10, 10));
+    setSheets({{"A",
+                {{"Bord", 20000, "e", 1000000, 1500000}, {"Retur", -10000, "e", 100000, 200000},
+                 {"Gratis", 0, "e", 50000, 0}},
+                {{"Hyra", 10000000}, {"Noll", 0}}}});
+    auto& w = openSheet();
+    dialogs->printerAnswers.push_back({"PDF", "", 2, false});
+    user.click(w.mskriv);
+    rt::resetClock();
+    ASSERT_EQ(sink->documents.size(), 2u) << "each copy a document";
+    const printing::Page& p = sink->documents[1].pages.at(0);
+    EXPECT_EQ(rowWith(p, "Kalkyl"), "+Kalkyl");
+    EXPECT_EQ(rowWith(p, "Datum:"), "85:Datum:|99:2030-10-10");
+    EXPECT_EQ(rowWith(p, "Namn:  "), "13:Namn:  |+A");
+    EXPECT_EQ(rowWith(p, "Produkt"), "12:Produkt|43:Antal  |57:Per/st.|71:Totalt |99:Per/st.|113:Totalt");
+    EXPECT_EQ(rowWith(p, "Bord"), "12:Bord|45: 2 |59: 100 |71: 200 |99: 150 |113: 300 ");
+    EXPECT_EQ(rowWith(p, "Gratis"), "12:Gratis|45: 0 |59: 5 |71: 0 |99: 0 |113: 0 ") << "a quantity of 0 prints";
+    EXPECT_EQ(p.findText("Retur"), nullptr) << "a negative quantity does not";
+    EXPECT_EQ(rowWith(p, "Summa Kostnader:"), "11:Summa Kostnader:|65:190");
+    EXPECT_EQ(rowWith(p, "Summa Försäljningspris:"), "11:Summa Försäljningspris:|103:280");
+    EXPECT_EQ(rowWith(p, "Tb i kr:"), "15:Tb i kr:|29:90");
+    EXPECT_EQ(rowWith(p, "Tb i %: "), "15:Tb i %: |29:32,1");
+    EXPECT_EQ(rowWith(p, "Hyra"), "16:Hyra|50: 1000 ");
+    EXPECT_EQ(rowWith(p, "Noll"), "16:Noll|50: 0 ");
+    EXPECT_EQ(rowWith(p, "Summa Fasta Kostnader:"), "14:Summa Fasta Kostnader:|46:1000");
+    EXPECT_EQ(rowWith(p, "Förtjänst:     "), "14:Förtjänst:     |46:-910");
+
+    dialogs->printerAnswers.push_back({"PDF", "", 1, true});
+    user.click(w.mskriv);
+    EXPECT_EQ(sink->documents.size(), 2u) << "a cancelled dialog prints nothing";
+}
+
+// ---------------------------------------------------------------- adding by a search
+
+TEST_F(SheetMenus, TheSearchDialogsAddLinesAndStayOpen)
+{
+    setSheets({{"A"}});
+    auto& w = openSheet();
+    user.click(w.mlägg);
+    auto& chooser = app.form<costing::Form524>();
+    user.click(chooser.Command1);
+    EXPECT_FALSE(app.isLoaded<costing::Form524>()) << "OK without a choice only closes";
+
+    user.click(w.mlägg);
+    user.click(app.form<costing::Form524>().Option1);
+    user.click(app.form<costing::Form524>().Command1);
+    auto& list = app.form<costing::Form523>();
+    user.type(list.Text1, "st");
+    EXPECT_EQ(list.Label2[0].caption(), "Stol");
+    retype(list.Text3, "11");
+    user.click(list.command1);
+    user.type(list.Text1, "\r");
+    EXPECT_EQ(storedSheetLines("A"), (std::vector<std::string>{"Stol|10000|p|50000|110000", "Stol|10000|p|50000|110000"}));
+    EXPECT_TRUE(list.visible());
+    user.click(list.command2);
+    EXPECT_EQ(data::displayText(calc()->query("SELECT utpris FROM produktliste WHERE produkt = 'Stol'")[0][0]), "11")
+        << "the product list itself changed";
+
+    user.click(w.mlägg);
+    user.click(app.form<costing::Form524>().Option3);
+    user.click(app.form<costing::Form524>().Command1);
+    auto& calculations = app.form<costing::Form525>();
+    user.type(calculations.Text1, "hy");
+    EXPECT_EQ(calculations.Label2[0].caption(), "Hylla");
+    EXPECT_EQ(calculations.Label2[1].caption(), "12,35");
+    EXPECT_EQ(calculations.Label2[2].caption(), "20,00");
+    EXPECT_EQ(calculations.Label2[3].caption(), "1,00");
+    user.click(calculations.command1);
+    EXPECT_EQ(storedSheetLines("A").back(), "Hylla|10000|o|123500|200000") << "the values as shown";
+    EXPECT_EQ(w.ant_kostnader, 3);
+}
+
+TEST_F(SheetMenus, WithNoCalculationOpenTheSearchDialogsAddNothing)
+{
+    openSheet();
+    app.dispatch([&] { app.show<costing::Form523>(); });
+    user.type(app.form<costing::Form523>().Text1, "bo\r");
+    app.dispatch([&] { app.show<costing::Form525>(); });
+    user.type(app.form<costing::Form525>().Text1, "hy\r");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Du måste skapa en kalkyl innan du lägger in produkter i den.",
+                                                    "Du måste skapa en kalkyl innan du kan lägga in produkter i den."}));
+    EXPECT_TRUE(calc()->query("SELECT * FROM kalk_produkt").empty());
+}
+
+// ---------------------------------------------------------------- the product list
+
+TEST_F(SheetMenus, TheProductListKeepsItsProducts)
+{
+    auto& launcher = openLauncher();
+    user.click(launcher.Command2);
+    auto& list = app.form<costing::Form503>();
+    EXPECT_TRUE(list.Command7.visible());
+    EXPECT_FALSE(list.Command3.visible());
+    EXPECT_FALSE(list.Command5.visible());
+    EXPECT_EQ(list.DBGrid1.height(), 470) << "two products";
+
+    // A new product: OK asks for what is missing and writes only once it
+    // has a price.
+    user.click(list.Command4);
+    dialogs->inputAnswers = {"Hyll'plan", "85", ""};
+    user.click(list.Command1);
+    EXPECT_EQ(dialogs->inputPrompts,
+              (std::vector<std::string>{
+                  "Produktet måste ha ett namn.",
+                  "Produktet måste ha en kostnad. Välj kostnad, 0 om det är noll men inte ett tomt fält.",
+                  "Produktet måste ha ett pris. Välj pris, 0 om det är noll men inte ett tomt fält."}));
+    EXPECT_TRUE(list.Text4.visible());
+    EXPECT_EQ(calc()->query("SELECT * FROM produktliste").size(), 2u);
+    dialogs->inputAnswers = {"149"};
+    user.click(list.Command1);
+    EXPECT_EQ(dialogs->inputPrompts.size(), 4u);
+    EXPECT_EQ(calc()->query("SELECT * FROM produktliste").size(), 2u) << "OK once more writes it";
+    user.click(list.Command1);
+    EXPECT_FALSE(list.Text1.visible());
+    EXPECT_EQ(data::displayText(calc()->query("SELECT utpris FROM produktliste WHERE produkt = ?",
+                                              {std::string("Hyll'plan")})[0][0]),
+              "149");
+    EXPECT_EQ(list.DBGrid1.height(), 690);
+
+    // A name that is taken is refused with the panel and what was typed kept.
+    user.click(list.Command4);
+    user.type(list.Text1, "bord");
+    user.type(list.Text3, "1");
+    user.type(list.Text4, "2");
+    messages();
+    user.click(list.Command1);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(list.Text1.visible());
+    EXPECT_EQ(list.Text4.text(), "2");
+    retype(list.Text1, "Bänk");
+    user.click(list.Command1);
+    EXPECT_EQ(calc()->query("SELECT * FROM produktliste").size(), 4u);
+    EXPECT_EQ(list.DBGrid1.height(), 910);
+
+    // The search takes an apostrophe as a letter.
+    user.type(list.Text9, "hyll'");
+    EXPECT_EQ(list.Text1.text(), "Hyll'plan");
+
+    dialogs->messageAnswers.push_back(forms::mb::Yes);
+    user.click(list.Command2);
+    EXPECT_EQ(calc()->query("SELECT * FROM produktliste").size(), 3u);
+    EXPECT_EQ(list.DBGrid1.height(), 690);
+
+    user.click(list.Command7);
+    EXPECT_FALSE(app.isLoaded<costing::Form503>());
+    EXPECT_TRUE(shown<costing::Form510>());
+}
+
+TEST_F(SheetMenus, TheProductListPrintsEveryProductOnEveryCopy)
+{
+    auto& launcher = openLauncher();
+    user.click(launcher.Command2);
+    dialogs->printerAnswers.push_back({"PDF", "", 2, false});
+    user.click(app.form<costing::Form503>().Command8);
+    ASSERT_EQ(sink->documents.size(), 2u);
+    const printing::Page& p = sink->documents[1].pages.at(0);
+    EXPECT_EQ(rowWith(p, "Produkt Lista"), "+Produkt Lista");
+    EXPECT_EQ(rowWith(p, "Produkt"), "4:Produkt|45:Kostnad|65:Pris|85:Information");
+    EXPECT_EQ(rowWith(p, "Bord"), "1: |4:Bord|45:20|65:30");
+    EXPECT_EQ(rowWith(p, "Stol"), "1: |4:Stol|45:5|65:9");
+}
+
+TEST_F(SheetMenus, TheProductListOpensFromTheSheetAndLeadsBack)
+{
+    setSheets({{"A"}});
+    auto& w = openSheet();
+    user.click(w.mlägg);
+    user.click(app.form<costing::Form524>().Option2);
+    user.click(app.form<costing::Form524>().Command1);
+    auto& list = app.form<costing::Form503>();
+    EXPECT_TRUE(list.Command5.visible());
+    EXPECT_FALSE(list.Command7.visible());
+    user.click(list.Command5);
+    EXPECT_FALSE(app.isLoaded<costing::Form503>());
+    EXPECT_TRUE(shown<Form502>());
+}
+
+// ---------------------------------------------------------------- the Norwegian launcher
+
+TEST_F(SheetMenus, TheNorwegianLauncherBringsUpTheSwedishOne)
+{
+    app.dispatch([&] { app.show<costing::Form510a>(); });
+    auto& norwegian = app.form<costing::Form510a>();
+    EXPECT_EQ(norwegian.databasenavn, "c:\\ZKKalk\\calc.mdb");
+    EXPECT_EQ(norwegian.databasenavn2, "c:\\ZKKalk\\val.mdb");
+    user.click(norwegian.Command7);
+    EXPECT_TRUE(shown<costing::Form510>());
+    EXPECT_EQ(app.form<costing::Form510>().databasenavn, "c:\\ZK_Kalk\\calc.mdb");
+    EXPECT_TRUE(shown<costing::Form510a>());
+    user.mouseMove(norwegian.Command1);
+    EXPECT_TRUE(norwegian.Text41.visible());
+    EXPECT_EQ(norwegian.Text41.top(), 4500);
+    user.click(norwegian.Command21);
+    EXPECT_TRUE(app.findLoaded("FormMsgF10"));
+    user.click(norwegian.Command6);
+    EXPECT_FALSE(app.isLoaded<costing::Form510a>());
+    EXPECT_FALSE(app.isLoaded<costing::Form510>());
+}
+
+// ---------------------------------------------------------------- a restart
+
+TEST_F(SheetMenus, TheCalculationsSurviveARestart)
+{
+    standardSheets();
+    {
+        auto& w = openSheet();
+        user.type(w.nrute[2], "Lön\r");
+        user.type(w.lrute[2], "300\r");
+        user.click(w.Command1);
+    }
+    app.dispatch([&] { app.unload<costing::Form510>(); });
+    data::closeAll();
+    auto& w = openSheet();
+    EXPECT_EQ(w.current_prod, "A");
+    EXPECT_EQ(fixedRows(w), (std::vector<std::string>{"Hyra|1000", "El|250", "Lön|300"}));
+    EXPECT_EQ(w.ant_kostnader, 4);
+}
