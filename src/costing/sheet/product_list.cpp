@@ -42,14 +42,15 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
     setClientSize(9375, 6600);
     setFont(common::arial(9));
 
-    messages::placeLabel(Label5, 120, 120, 9000, 1000, "Produkt Lista");
-    Label5.setFont(common::arial(48, true));
-    Label5.setFontName("Arial");
+    messages::placeLabel(Label5, 120, 0, 9000, 960, "Produkt Lista");
+    forms::Font title = common::arial(48, true);
+    title.italic = true;
+    Label5.setFont(title);
     const std::pair<forms::Label*, std::pair<int, const char*>> headings[] = {
         {&Label7, {720, "Produkt"}}, {&Label3, {2850, "Kostnad"}}, {&Label1, {5020, "Pris"}},
         {&Label8, {7200, "Information"}}};
     for (const auto& [label, at] : headings) {
-        messages::placeLabel(*label, at.first, 960, 2000, 225, at.second);
+        messages::placeLabel(*label, at.first, 975, 2000, 225, at.second);
         label->setFontBold(true);
     }
     DBGrid1.move(90, 1200, 9200, 2940);

@@ -69,7 +69,7 @@ void wireSearch(forms::Form& dialog, forms::TextBox& search, data::DataControl& 
 
 Form514::Form514(forms::Application& app) : Form(app, "Form514")
 {
-    messages::lookAsNotice(*this, "Skapa en ny Kalkyl", 5775, 4260);
+    messages::lookAsNotice(*this, "Skapa en ny Kalkyl", 5775, 4980);
     messages::placeLabel(Label2, 240, 120, 5295, 375, "Skapa en ny Kalkyl");
     Label2.setFont(common::arial(12, true));
     messages::placeLabel(Label3[3], 240, 600, 5295, 255, "Välj ett namn på den nya kalkylen.");
@@ -91,12 +91,12 @@ Form514::Form514(forms::Application& app) : Form(app, "Form514")
         {4, "För att skapa en ny kalkyl och kopiera allt, välj Kopiera allt."}};
     int top = 2580;
     for (auto [index, text] : explanations) {
-        messages::placeLabel(Label3[index], 240, top, 5295, 255, text);
+        messages::placeLabel(Label3[index], 240, top, 5295, 390, text);
         Label3[index].setFontSize(8);
-        top += 270;
+        top += 420;
     }
-    common::placeButton(ok_knapp, "OK", 1440, 3720, 1215, 375);
-    common::placeButton(Command5, "Avbryt", 2880, 3720, 1215, 375);
+    common::placeButton(ok_knapp, "OK", 1440, 4380, 1215, 375);
+    common::placeButton(Command5, "Avbryt", 2880, 4380, 1215, 375);
     Command5.setCancel(true);
 
     Ny_kalkyle.KeyPress.set([](int& key) {

@@ -190,7 +190,7 @@ void Form502::designSourcePanel()
     messages::placeLabel(Label2[1], 90, kFixedTop - 270, 2900, 255, captions[0]);
     Label2[1].setFontBold(true);
     messages::placeLabel(Label2[2], 90, kFixedTop, 1400, 225, captions[1]);
-    messages::placeLabel(Label2[3], 1560, kFixedTop, 1400, 225, captions[2]);
+    messages::placeLabel(Label2[3], 2130, kFixedTop, 1000, 225, captions[2]);
     struct Source {
         data::DataControl* data;
         forms::TextBox* field;
@@ -202,22 +202,23 @@ void Form502::designSourcePanel()
                               {&produktdata, &produktlistefelt, &produktlabel, "   Produkt Lista", "F11"},
                               {&kostnaddata, &kostnadsfelt, &kostnadslabel, " Produkt Kalkyl", "F9"}};
     const char* fields[] = {"navn", "produkt", "Produkt"};
+    // Each source: the entry it stands at, its key, and its arrows under them.
     for (int k = 0; k < 3; ++k) {
-        const int top = kFixedTop + 270 + 450 * k;
+        const int top = kFixedTop + 255 + 600 * k;
         const Source& s = sources[k];
-        s.field->move(90, top, 1440, 285);
+        s.field->move(90, top, 1995, 255);
         s.field->setLocked(true);
         s.field->setTabStop(false);
         s.field->bind(*s.data, fields[k]);
-        s.data->move(1560, top, 1440, 285);
-        s.data->setCaption(s.caption);
-        messages::placeLabel(Label2[4 + k], 90, top + 300, 600, 195, captions[3 + k]);
+        messages::placeLabel(Label2[4 + k], 2130, top + 30, 500, 195, captions[3 + k]);
         Label2[4 + k].setFontSize(7);
-        messages::placeLabel(*s.key, 600, top + 300, 600, 195, s.keyText);
+        messages::placeLabel(*s.key, 2640, top + 30, 450, 195, s.keyText);
         s.key->setFontSize(7);
         s.key->setFontBold(true);
+        s.data->move(90, top + 270, 3090, 285);
+        s.data->setCaption(s.caption);
     }
-    messages::placeLabel(Label2[7], 1560, kFixedTop + 270 + 450 * 3, 1440, 195, captions[6]);
+    messages::placeLabel(Label2[7], 90, kFixedTop + 255 + 600 * 3, 3000, 195, captions[6]);
     Label2[7].setFontSize(7);
     showSourcePanel(false);
 }
