@@ -110,6 +110,8 @@ void Form502::designRows()
             boxes[k]->move(kColumns[k].left, top, kColumns[k].width - 15, kRowHeight);
             boxes[k]->setFontSize(8);
             boxes[k]->setTabIndex(tab++);
+            // Enter or Tab into a cell selects its text, so typing replaces it.
+            boxes[k]->setSelectedOnKeyEntry(true);
             if (k > 0)
                 boxes[k]->setAlignment(1);
         }
@@ -135,10 +137,12 @@ void Form502::designRows()
         nrute[i].move(3240, top, 1995, kRowHeight);
         nrute[i].setFontSize(8);
         nrute[i].setTabIndex(tab++);
+        nrute[i].setSelectedOnKeyEntry(true);
         lrute[i].move(5250, top, 825, kRowHeight);
         lrute[i].setFontSize(8);
         lrute[i].setAlignment(1);
         lrute[i].setTabIndex(tab++);
+        lrute[i].setSelectedOnKeyEntry(true);
     }
     kostnadscroll.move(6090, kFixedTop, 255, kRowStep * kFixedCostRows - 15);
     kostnadscroll.setRange(0, 1);

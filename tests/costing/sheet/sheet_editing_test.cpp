@@ -162,6 +162,7 @@ TEST_F(SheetEditing, NumberCellsTakeDigitsAndTheCommaAndStoreAtOnce)
     EXPECT_EQ(app.focused(), &w.crute[2]);
     retype(w.drute[0], "3\r");
     EXPECT_EQ(app.focused(), &w.arute[1]);
+    EXPECT_EQ(w.arute[1].selLength(), 1) << "the cell Enter leads to has its text selected";
 }
 
 TEST_F(SheetEditing, EnterInTheLastRowMovesTheRowsDownWithoutTouchingTheNextLine)
