@@ -255,6 +255,12 @@ void GridView::syncContent()
                 model_.recheck(g.source()->gridCurrentRow());
         }
     }
+    // Columns of their own widths, once the model has them.
+    for (std::size_t c = 0; c < g.columnWidths.size() && static_cast<int>(c) < model_.columnCount(); ++c) {
+        const int width = std::max(1, px(g.columnWidths[c]));
+        if (horizontalHeader()->sectionSize(static_cast<int>(c)) != width)
+            horizontalHeader()->resizeSection(static_cast<int>(c), width);
+    }
     showCurrent();
 }
 

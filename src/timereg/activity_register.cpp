@@ -68,7 +68,10 @@ Form113::Form113(forms::Application& app) : Form(app, "Form113")
     DBGrid1.allowUpdate = true;
     DBGrid1.allowDelete = true;
     DBGrid1.allowAddNew = false;
-    DBGrid1.defaultColumnWidth = 3700;
+    // The columns under their headings: the name up to "Typ", the type up to
+    // "Information", the information the rest.
+    DBGrid1.columnWidths = {7100, 490};
+    DBGrid1.defaultColumnWidth = 3480;
     DBGrid1.setBackColor(common::kLightBlue);
     DBGrid1.Error.set([this](int, int&) { this->app().show<messages::FormMsgF113>(); });
     DBGrid1.DblClick.set([this] { showDetails(false); });

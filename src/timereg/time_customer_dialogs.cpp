@@ -83,8 +83,8 @@ Form104::Form104(forms::Application& app) : Form(app, "Form104")
 void Form104::Form_Load() { centre(); }
 
 // The register's shown customer goes, the last one too; the register then
-// shows the customer after it (the last, when it was the last). Its time
-// lists stay.
+// shows the customer after it (the last, when it was the last), or a new
+// one when none is left. Its time lists stay.
 void Form104::Command1_Click()
 {
     forms::Application& program = app();
@@ -93,11 +93,16 @@ void Form104::Command1_Click()
         return;
     }
     try {
-        data::Recordset& customers = program.form<Form108>().Data1.recordset();
+        Form108& reg = program.form<Form108>();
+        data::Recordset& customers = reg.Data1.recordset();
         customers.remove();
-        customers.moveNext();
-        if (customers.eof())
-            customers.moveLast();
+        if (customers.recordCount() == 0) {
+            reg.standOnNewWhenEmpty();
+        } else {
+            customers.moveNext();
+            if (customers.eof())
+                customers.moveLast();
+        }
         unload();
     } catch (const std::exception&) {
         // What was done stays done; the dialog stays open.

@@ -143,7 +143,7 @@ void Form108::layOut()
     Label12.setForeColor(forms::rgb(255, 0, 0));
     for (forms::TextBox* red : {&Text6, &Text7, &Text8, &Text11})
         red->setForeColor(forms::rgb(255, 0, 0));
-    common::placeButton(Command10, "Finn 1:a lediga nr", 4680, 1770, 1485, 315);
+    common::placeButton(Command10, "Finn 1:a lediga nr", 4680, 1770, 1815, 315);
     Command10.setFont(common::arial(9));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label12, &Text11, &Command10})
         c->setVisible(false);
@@ -227,6 +227,16 @@ void Form108::Form_Load()
         Command10.setVisible(true);
     }
     centre();
+    standOnNewWhenEmpty();
+}
+
+void Form108::standOnNewWhenEmpty()
+{
+    tryEach([this] {
+        data::Recordset& customers = Data1.recordset();
+        if (customers.recordCount() == 0 && customers.editMode() != data::EditMode::AddNew)
+            customers.addNew();
+    });
 }
 
 void Form108::showNumbers(int v) { customers::showNumberSlots(a, v, kSlots); }

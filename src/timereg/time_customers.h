@@ -90,6 +90,9 @@ public:
 
     // The number list's view for a scroll value (customers::showNumberSlots).
     void showNumbers(int v);
+    // A register without customers stands on a new one, so that what the
+    // user types there is a customer.
+    void standOnNewWhenEmpty();
 
 protected:
     void Form_Load() override;

@@ -314,8 +314,8 @@ TEST_F(TimeCustomers, TaBortLeadsToTheCustomerOrToTheListNumber)
     EXPECT_TRUE(shown<timereg::Form117>());
 }
 
-// The register has no minimum: its last customer goes too. There is then no
-// customer to move to, and the dialog stays.
+// The register has no minimum: its last customer goes too, and the register
+// then stands on a new customer, so that what is typed next is not lost.
 TEST_F(TimeCustomers, DeletingTheLastCustomerEmptiesTheRegister)
 {
     setTimeCustomers({{{"Navn", "Enda"}}});
@@ -323,8 +323,10 @@ TEST_F(TimeCustomers, DeletingTheLastCustomerEmptiesTheRegister)
     app.dispatch([&] { app.show<timereg::Form104>(); });
     user.click(app.form<timereg::Form104>().Command1);
     EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty());
-    EXPECT_TRUE(shown<timereg::Form104>());
+    EXPECT_FALSE(app.isLoaded<timereg::Form104>());
     EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+    EXPECT_EQ(w.Text1.text(), "");
 }
 
 TEST_F(TimeCustomers, TheDialogsOfAClosedRegisterDoNothingAndClose)
@@ -415,4 +417,23 @@ TEST_F(TimeCustomers, TheHelpFollowsTheCompanySwitch)
     EXPECT_EQ(w.Text41.left(), 4640);
     user.mouseMove(w);
     EXPECT_FALSE(w.Text41.visible());
+}
+
+// The register is delivered empty: it then stands on a new customer, so that
+// what the user types is a customer and not lost; closed untouched it adds
+// none.
+TEST_F(TimeCustomers, AnEmptyRegisterTakesWhatIsTypedAsANewCustomer)
+{
+    setTimeCustomers({});
+    auto& w = openRegister();
+    EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+    app.dispatch([&] { app.unloadByName("Form108", true); });   // the close box
+    EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty()) << "nothing typed, nothing added";
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    auto& again = openRegister();
+    user.type(again.Text1, "Ny Kund");
+    user.click(again.Command9);
+    EXPECT_FALSE(app.isLoaded<Form108>());
+    EXPECT_EQ(column(*timeCustomerDb(), "Kunde", "Navn"), std::vector<std::string>{"Ny Kund"});
 }

@@ -484,6 +484,9 @@ public:
     bool columnHeaders = false;
     int rowHeight = 240;
     int defaultColumnWidth = 1460;
+    // Widths of the first columns in twips, where they differ from the
+    // default (a column of its own width under a heading of the window).
+    std::vector<int> columnWidths;
     int scrollBars() const { return scrollBars_; }
     void setScrollBars(int v) { scrollBars_ = v; changed(); }
     // The current column (Col), 0 for the first. The current row is the
