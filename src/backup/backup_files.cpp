@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
@@ -468,28 +469,59 @@ void backUp(int folder)
         throw RuntimeError(err::PathNotFound, "Path not found: " + slot.string());
 
     NewBackupFolder fresh(slot, folder);
-    std::vector<fs::path> copies;
-    // Each copy is checked on a thread of its own as soon as it is made,
-    // while the next ones are copied; every check is waited for, in the
-    // files' order, before the new backup may take the old one's place.
-    std::vector<std::future<data::FileCheck>> checks;
+    // Each file is copied and checked (backupCheckedFile: the file checked
+    // while it is copied, the copy compared with it) and the copy flushed to
+    // the disk, on a thread of its own, the files side by side; the copy is
+    // handed to the disk as it is made, so that its flush waits little. The
+    // outcomes are taken in the files' order, copies first, then checks,
+    // then flushes, and the new backup takes the old one's place only when
+    // every copy is whole, the same as a file that passed its check, and on
+    // the disk.
+    struct Outcome {
+        std::exception_ptr copyFailure;
+        data::FileCheck check;
+        std::exception_ptr flushFailure;
+    };
+    std::vector<std::future<Outcome>> runs;
     for (const char* name : kDataFiles) {
-        const fs::path live = sys::DriveC::map(productFile(name));
-        const fs::path copy = fresh.path() / name;
-        copies.push_back(copy);
+        runs.push_back(std::async(std::launch::async,
+                                  [live = sys::DriveC::map(productFile(name)), copy = fresh.path() / name] {
+                                      Outcome outcome;
+                                      try {
+                                          outcome.check = data::backupCheckedFile(live, copy, data::Flush::Later);
+                                      } catch (...) {
+                                          outcome.copyFailure = std::current_exception();
+                                          return outcome;
+                                      }
+                                      if (outcome.check.ok()) {
+                                          try {
+                                              data::flushFiles({copy});
+                                          } catch (...) {
+                                              outcome.flushFailure = std::current_exception();
+                                          }
+                                      }
+                                      return outcome;
+                                  }));
+    }
+    std::vector<Outcome> outcomes;
+    for (auto& run : runs)
+        outcomes.push_back(run.get());
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (!outcomes[i].copyFailure)
+            continue;
+        const std::string name = kDataFiles[i];
         try {
-            data::backupFile(live, copy, data::Flush::Later);
+            std::rethrow_exception(outcomes[i].copyFailure);
         } catch (const RuntimeError& e) {
             if (e.number() == err::FileNotFound || e.number() == err::PathNotFound)
-                refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " saknas.");
+                refuse(e.number(), e.what(), "Datafilen " + name + " saknas.");
             if (e.number() == err::DatabaseOpen)
-                refuse(e.number(), e.what(), "Datafilen " + std::string(name) + " är skadad och kan inte sparas i backupen.");
+                refuse(e.number(), e.what(), "Datafilen " + name + " är skadad och kan inte sparas i backupen.");
             refuse(e.number(), e.what(), failureOf(e).second);
         }
-        checks.push_back(std::async(std::launch::async, [copy] { return data::checkDatabase(copy); }));
     }
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        const data::FileCheck check = checks[i].get();
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const data::FileCheck& check = outcomes[i].check;
         const std::string name = kDataFiles[i];
         if (!check.ok())
             refuse(err::DatabaseOpen, "Live file fails its check: " + sys::DriveC::map(productFile(name)).string(),
@@ -497,11 +529,15 @@ void backUp(int folder)
                        (check.fault == data::FileFault::Damaged ? " är skadad" : " är tom eller ingen databas") +
                        " och kan inte sparas i backupen.");
     }
-    try {
-        data::flushFiles(copies);
-    } catch (const std::exception& e) {
-        const auto [number, text] = failureOf(e);
-        refuse(number, e.what(), text);
+    for (const Outcome& outcome : outcomes) {
+        if (!outcome.flushFailure)
+            continue;
+        try {
+            std::rethrow_exception(outcome.flushFailure);
+        } catch (const std::exception& e) {
+            const auto [number, text] = failureOf(e);
+            refuse(number, e.what(), text);
+        }
     }
     data::syncFolder(fresh.path());
     fresh.swapWith(slot);

@@ -17,11 +17,13 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <future>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -337,19 +339,13 @@ void backupFile(const fs::path& from, const fs::path& to, Flush flush)
     temp.renameTo(to);
 }
 
-FileCheck checkDatabase(const fs::path& file)
+namespace {
+
+// The check of checkDatabase over an open connection (in its transaction,
+// when one is open).
+FileCheck checkOver(Reader& reader)
 {
     FileCheck check;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        check.fault = FileFault::Missing;
-        return check;
-    }
-    if (!isDatabaseHeader(headerOf(file))) {
-        check.fault = FileFault::NotADatabase;
-        return check;
-    }
-    Reader reader(file);
     std::vector<std::string> result;
     int rc = reader.rc();
     if (rc == SQLITE_OK)
@@ -364,6 +360,91 @@ FileCheck checkDatabase(const fs::path& file)
         check.fault = FileFault::Damaged;
     if (!check.ok())
         check.tables.clear();
+    return check;
+}
+
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameBytes(const fs::path& a, const fs::path& b)
+{
+    const int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    bool same = fa >= 0 && fb >= 0;
+    std::vector<char> bufferA(std::size_t{1} << 20), bufferB(bufferA.size());
+    for (off_t at = 0; same;) {
+        const ssize_t na = ::pread(fa, bufferA.data(), bufferA.size(), at);
+        const ssize_t nb = ::pread(fb, bufferB.data(), bufferB.size(), at);
+        if (na < 0 && errno == EINTR)
+            continue;
+        if (na < 0 || nb != na || std::memcmp(bufferA.data(), bufferB.data(), static_cast<std::size_t>(na)) != 0)
+            same = false;
+        else if (na == 0)
+            break;
+        at += na;
+    }
+    if (fa >= 0)
+        ::close(fa);
+    if (fb >= 0)
+        ::close(fb);
+    return same;
+}
+
+} // namespace
+
+FileCheck checkDatabase(const fs::path& file)
+{
+    FileCheck check;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        check.fault = FileFault::Missing;
+        return check;
+    }
+    if (!isDatabaseHeader(headerOf(file))) {
+        check.fault = FileFault::NotADatabase;
+        return check;
+    }
+    Reader reader(file);
+    return checkOver(reader);
+}
+
+FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flush)
+{
+    checkSource(from);
+    checkTarget(to);
+    const std::string header = headerOf(from);
+    if (!header.empty() && !isDatabaseHeader(header))
+        fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
+    // An empty file, and a file in write-ahead-log mode (copied page by
+    // page), have their copy checked.
+    if (header.empty() || inWalMode(header)) {
+        backupFile(from, to, flush);
+        return checkDatabase(to);
+    }
+
+    Temporary temp(to);
+    Reader source(from);
+    if (source.rc() != SQLITE_OK)
+        failSource(source.rc(), from);
+    // The read transaction's shared lock keeps every writer from committing
+    // until the copy is whole and compared, and the check reads the file
+    // in the same transaction, so both see the same bytes.
+    if (const int rc = source.run("BEGIN"); rc != SQLITE_OK)
+        failSource(rc, from);
+    if (const int rc = source.run("SELECT count(*) FROM sqlite_master"); rc != SQLITE_OK)
+        failSource(rc, from);
+    auto checking = std::async(std::launch::async, [&source] { return checkOver(source); });
+    bool same = false;
+    try {
+        copyFile(from, temp.path(), to, flush);
+        same = sameBytes(from, temp.path());
+    } catch (...) {
+        checking.wait();
+        throw;
+    }
+    FileCheck check = checking.get();
+    source.run("COMMIT");
+    if (!same)
+        fail(err::DeviceIO, "The copy differs from the file it was copied from", to);
+    temp.renameTo(to);
     return check;
 }
 

@@ -52,6 +52,19 @@ struct FileCheck {
 // Reads the file over a read-only connection of its own; never raises.
 FileCheck checkDatabase(const std::filesystem::path& file);
 
+// A copy as backupFile makes it, and the check of what was copied, made
+// side by side: the check of the source (as checkDatabase checks) runs in
+// the read transaction that holds the source as it is while its bytes are
+// copied, and the copy is then compared with the source byte for byte. A
+// copy that holds the same bytes as a file that passed its check is as
+// sound as that file; a copy that differs raises DeviceIO. The copy takes
+// its name only when it is whole and the same, whatever the check says;
+// the caller decides by the check. An empty file, and a file in
+// write-ahead-log mode (copied page by page), have their copy checked
+// instead. Raises like backupFile.
+FileCheck backupCheckedFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                            Flush flush = Flush::Now);
+
 // Flushes a folder's entries (names made, renamed or removed) to the disk.
 void syncFolder(const std::filesystem::path& folder);
 

@@ -97,13 +97,67 @@ TEST_F(BackupCopyTest, FailuresLeaveTheTargetAsItWas)
         {drive.root() / "Tavrino" / "text.mdb", target, err::DatabaseOpen, "source is no database"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(errorOf([&] { data::backupFile(c.from, c.to); }), c.error);
-        std::ifstream in(target);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
-        EXPECT_EQ(entriesIn(backup1), 1) << "no temporary file is left";
+        for (bool checked : {false, true}) {
+            SCOPED_TRACE(std::string(c.why) + (checked ? ", copied with its check" : ""));
+            EXPECT_EQ(errorOf([&] {
+                          if (checked)
+                              data::backupCheckedFile(c.from, c.to);
+                          else
+                              data::backupFile(c.from, c.to);
+                      }),
+                      c.error);
+            std::ifstream in(target);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+            EXPECT_EQ(entriesIn(backup1), 1) << "no temporary file is left";
+        }
     }
     EXPECT_FALSE(fs::exists(drive.root() / "Tavrino_Backup" / "Backup6"));
+}
+
+// A copy made with its check: the file is checked in the same read as it
+// is copied, so the copy holds the committed content the check passed (or
+// found damaged), byte for byte.
+TEST_F(BackupCopyTest, ACopyWithItsCheckIsTheCheckedContentByteForByte)
+{
+    auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    db->execute("UPDATE Kunde SET Tlf = ? WHERE Navn = ?", {std::string("222"), std::string("Apple")});
+    const std::string committed = bytesOf(file);
+    db->execute("BEGIN");
+    db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("Halvskriven")});
+    const data::FileCheck check = data::backupCheckedFile(file, target);
+    db->execute("ROLLBACK");
+    EXPECT_TRUE(check.ok());
+    EXPECT_EQ(check.tables, std::vector<std::string>{"Kunde"});
+    EXPECT_EQ(bytesOf(target), committed);
+    EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara"}));
+    EXPECT_EQ(entriesIn(target.parent_path()), 1);
+
+    // A damaged file is copied as it is and its check says so.
+    const fs::path damaged = drive.root() / "Tavrino" / "skadad.mdb";
+    fs::copy_file(file, damaged);
+    {
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);   // the head of the second page, a table's
+        f << std::string(100, '\x7f');
+    }
+    const fs::path copy = target.parent_path() / "skadad.mdb";
+    EXPECT_EQ(data::backupCheckedFile(damaged, copy).fault, data::FileFault::Damaged);
+    EXPECT_EQ(bytesOf(copy), bytesOf(damaged));
+
+    // An empty file is copied and its copy found no database.
+    const fs::path empty = drive.root() / "Tavrino" / "tom.mdb";
+    std::ofstream(empty).close();
+    EXPECT_EQ(data::backupCheckedFile(empty, target.parent_path() / "tom.mdb").fault, data::FileFault::NotADatabase);
+
+    // In write-ahead-log mode the copy, made page by page, is checked.
+    db->execute("PRAGMA journal_mode = WAL");
+    db->execute("INSERT INTO Kunde (Navn) VALUES (?)", {std::string("I loggen")});
+    data::closeFile(target);
+    EXPECT_TRUE(data::backupCheckedFile(file, target).ok());
+    EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara", "I loggen"}));
 }
 
 // A file kept in write-ahead-log mode holds committed pages outside its own
