@@ -88,6 +88,28 @@ struct SalesCriteria::ProductRow {
     std::string name, purchasePrice, price;
 };
 
+// The products of the price list in its order, each read as it stands.
+std::vector<SalesCriteria::ProductRow> SalesCriteria::priceList(data::Recordset& products)
+{
+    const auto& fields = products.fields();
+    auto indexOf = [&](const char* name) {
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (fields[f].name == name)
+                return f;
+        throw RuntimeError(err::ObjectNotFound, std::string("Item not found in this collection: ") + name);
+    };
+    const std::size_t name = indexOf("Produkt"), purchasePrice = indexOf("Innpris"), price = indexOf("Pris");
+    std::vector<ProductRow> rows;
+    const int count = products.recordCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const std::vector<data::Value> values = products.rowValues(row);
+        rows.push_back({data::displayText(values[name]), data::displayText(values[purchasePrice]),
+                        data::displayText(values[price])});
+    }
+    return rows;
+}
+
 SalesCriteria::SalesCriteria(forms::Application& app, const char* name, Kind kind) : Form(app, name), kind_(kind)
 {
     borderStyle = 3;
@@ -315,21 +337,13 @@ void SalesCriteria::oneProduct(By by)
             const std::string name = Text6.text();
             // The prices are those of the first product of that name in the
             // price list.
-            data::Recordset& products = program.form<pricelist::Form10>().Data1.recordset();
             ProductRow product{name, "0", "0"};
             bool found = false;
-            const auto& fields = products.fields();
-            for (int row = 0; row < products.recordCount() && !found; ++row) {
-                const std::vector<data::Value> values = products.rowValues(row);
-                auto field = [&](const char* n) {
-                    for (std::size_t f = 0; f < fields.size(); ++f)
-                        if (fields[f].name == n)
-                            return data::displayText(values[f]);
-                    throw RuntimeError(err::ObjectNotFound, std::string("Item not found in this collection: ") + n);
-                };
-                if (field("Produkt") == name) {
-                    product = {name, field("Innpris"), field("Pris")};
+            for (const ProductRow& row : priceList(program.form<pricelist::Form10>().Data1.recordset())) {
+                if (row.name == name) {
+                    product = row;
                     found = true;
+                    break;
                 }
             }
             if (!found)
@@ -362,31 +376,11 @@ void SalesCriteria::allProducts(By by)
             // closing takes the work table back to its one kept row.
             program.unload<Form50>();
             auto& picker = program.form<pricelist::Form10>();
-            data::Recordset& priceList = picker.Data1.recordset();
-            std::vector<ProductRow> products;
+            const std::vector<ProductRow> products = priceList(picker.Data1.recordset());
             std::vector<std::string> names;
-            {
-                const auto& fields = priceList.fields();
-                std::size_t at[3] = {0, 0, 0};
-                const char* wanted[3] = {"Produkt", "Innpris", "Pris"};
-                for (int w = 0; w < 3; ++w) {
-                    if (!priceList.hasField(wanted[w]))
-                        throw RuntimeError(err::ObjectNotFound,
-                                           std::string("Item not found in this collection: ") + wanted[w]);
-                    for (std::size_t f = 0; f < fields.size(); ++f)
-                        if (fields[f].name == wanted[w])
-                            at[w] = f;
-                }
-                const int count = priceList.recordCount();
-                products.reserve(count);
-                names.reserve(count);
-                for (int row = 0; row < count; ++row) {
-                    const std::vector<data::Value> values = priceList.rowValues(row);
-                    products.push_back({data::displayText(values[at[0]]), data::displayText(values[at[1]]),
-                                        data::displayText(values[at[2]])});
-                    names.push_back(products.back().name);
-                }
-            }
+            names.reserve(products.size());
+            for (const ProductRow& product : products)
+                names.push_back(product.name);
             if (products.empty()) {
                 program.msgBox("Prislisten er tom: det finnes ingen produkter å beregne statistikk for.",
                                forms::mb::Exclamation);

@@ -128,6 +128,7 @@ private:
     struct Run;
     struct ProductRow;
     enum class By { Date, Number };
+    static std::vector<ProductRow> priceList(data::Recordset& products);
     // The documents chosen by the boxes of the range; none (and the user
     // told) when a date is no date.
     std::optional<DocumentRange> rangeOf(By by);
