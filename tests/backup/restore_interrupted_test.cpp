@@ -12,8 +12,11 @@
 #include "messages/message_windows.h"
 #include "platform/data/backup_copy.h"
 #include "support/child_program.h"
+#include "support/kill_campaign.h"
 #include "support/storage_faults.h"
 
+#include <chrono>
+#include <map>
 #include <thread>
 
 namespace zk::test {
@@ -140,6 +143,42 @@ TEST_F(RestoreInterrupted, AFileAnotherProgramIsWritingIsWaitedForOrTheRestoreRe
     EXPECT_EQ(productMarks(), marksFrom(200));
     EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
     EXPECT_EQ(halfMade(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Restores killed at random moments: every time, after the next start, all
+// seventeen files are the live ones or all are the backup's; nothing
+// half-made left, every file whole, the backup as it was.
+TEST_F(RestoreInterrupted, KilledAtRandomMomentsNothingIsLost)
+{
+    KillCampaign campaign("återupprättning");
+    const std::map<std::string, std::string> child = {{"ZK_CHILD_DRIVE", drive.root().string()}};
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild("RestoreChild.DISABLED_Run", child).exitCode, 0);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(productMarks(), marksFrom(200));
+    markProductFolder(100);
+    data::closeAll();
+    for (int run = 0; run < campaign.runs(); ++run) {
+        Child program("RestoreChild.DISABLED_Run", child);
+        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+        app::finishInterruptedWork();
+        int lost = 0;
+        const std::vector<int> marks = productMarks();
+        lost += marks != marksFrom(100) && marks != marksFrom(200);   // two moments
+        lost += static_cast<int>(halfMade().size());
+        for (std::size_t i = 0; i < kFileCount; ++i)
+            lost += !data::checkDatabase(product(i)).ok();
+        lost += folderMarks(2) != marksFrom(200);
+        campaign.record(end.killed, lost);
+        markProductFolder(100);
+        data::closeAll();
+    }
 }
 
 } // namespace

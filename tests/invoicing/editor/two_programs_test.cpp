@@ -5,10 +5,17 @@
 // The other program is a child process, or a plain connection to the file.
 #include "editor_fixture.h"
 
+#include "app/start_up.h"
 #include "messages/message_windows.h"
+#include "platform/data/backup_copy.h"
 #include "support/child_program.h"
+#include "support/kill_campaign.h"
 #include "support/storage_faults.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -42,8 +49,20 @@ TEST(NumberingChild, DISABLED_NewInvoices)
     app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
     forms::Driver user{app};
     app.dispatch([&] { app::visFakturor(app); });
-    for (int i = 0; i < std::stoi(*count); ++i)
-        newInvoice(app, user, "Annan kund " + std::to_string(i));
+    // Each save done is written down (on the disk) as the user would know
+    // it: the number the editor shows once the save returned.
+    const auto log = childSetting("ZK_CHILD_LOG");
+    for (int i = 0; i < std::stoi(*count); ++i) {
+        const std::string name = "Annan kund " + std::to_string(i);
+        newInvoice(app, user, name);
+        if (log) {
+            const std::string line = app.form<Form5>().Text8.text() + "\t" + name + "\n";
+            const int fd = ::open(log->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            (void)!::write(fd, line.data(), line.size());
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 class TwoPrograms : public EditorTest {
@@ -131,6 +150,41 @@ TEST_F(TwoPrograms, WorkingAtTheSameTimeTheyNeverStoreOneNumberTwice)
     EXPECT_EQ(other.wait().exitCode, 0);
     EXPECT_EQ(documentCount(), 4 + 2 * kEach);
     expectEveryNumberOnce();
+}
+
+// Saves killed at random moments: every invoice whose save had returned is
+// stored with its name, no number twice, nothing half-made left, the file
+// whole.
+TEST_F(TwoPrograms, SavesKilledAtRandomMomentsLoseNothing)
+{
+    KillCampaign campaign("sparande");
+    const std::filesystem::path log = drive.root().string() + "-sparat";
+    const std::map<std::string, std::string> child = {
+        {"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_CHILD_COUNT", "8"}, {"ZK_CHILD_LOG", log.string()}};
+    data::closeAll();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild("NumberingChild.DISABLED_NewInvoices", child).exitCode, 0);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    for (int run = 0; run < campaign.runs(); ++run) {
+        std::filesystem::remove(log);
+        data::closeAll();
+        Child program("NumberingChild.DISABLED_NewInvoices", child);
+        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+        app::finishInterruptedWork();
+        int lost = 0;
+        std::ifstream saved(log);
+        for (std::string line; std::getline(saved, line);) {
+            const std::size_t tab = line.find('\t');
+            lost += stored(std::stoi(line.substr(0, tab)), "Navn") != line.substr(tab + 1);
+        }
+        for (const auto& [number, count] : numberCounts())
+            lost += count != 1;
+        lost += !data::checkDatabase(drive.root() / "Tavrino" / "fakt.mdb").ok();
+        for (const auto& entry : std::filesystem::directory_iterator(drive.root() / "Tavrino"))
+            lost += entry.path().filename().string()[0] == '.' || entry.path().string().ends_with("-journal");
+        campaign.record(end.killed, lost);
+    }
+    std::filesystem::remove(log);
 }
 
 } // namespace

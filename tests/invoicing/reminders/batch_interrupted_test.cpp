@@ -10,10 +10,14 @@
 #include "app/start_up.h"
 #include "invoicing/reminders/batch_printing_window.h"
 #include "platform/printing/qt_output.h"
+#include "platform/data/backup_copy.h"
 #include "support/child_program.h"
+#include "support/kill_campaign.h"
 #include "support/small_disk.h"
 
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <regex>
 
 namespace zk::test {
@@ -208,6 +212,50 @@ TEST_F(BatchInterrupted, RecordsThatCannotBeStoredKeepNoOutput)
     EXPECT_NE(dialogs->messages[0].prompt.find("Ingenting av utskriften har sparats"), std::string::npos);
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_EQ(halfMade(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Batch runs killed at random moments: every time, all overdue invoices
+// reminded once with a whole PDF of their pages, or none reminded and no
+// PDF; nothing half-made left, every data file whole.
+TEST_F(BatchInterrupted, KilledAtRandomMomentsNothingIsLost)
+{
+    KillCampaign campaign("massutskrift");
+    const std::map<std::string, std::string> child = {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                      {"ZK_CHILD_PDF", pdfFolder.string()}};
+    auto reset = [&] {
+        invoices()->execute("UPDATE fakt SET Status = 'F', Purredato = '', Ladr2 = '', i1 = '', d1 = NULL, "
+                            "c1 = NULL, b1 = NULL, d21 = NULL");
+        fs::remove(pdf);
+        data::closeAll();
+    };
+    data::closeAll();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild("BatchRunChild.DISABLED_Run", child).exitCode, 0);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(reminded(), kOverdue);
+    reset();
+    for (int run = 0; run < campaign.runs(); ++run) {
+        Child program("BatchRunChild.DISABLED_Run", child);
+        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+        app::finishInterruptedWork();
+        int lost = 0;
+        const int done = reminded();
+        const int pages = pdfPages();
+        lost += done != 0 && done != kOverdue;                 // a run half stored
+        lost += (done == kOverdue) != (pages == kOverdue);     // records without pages, or pages without records
+        lost += pages != 0 && pages != kOverdue;                // a PDF cut off under its name
+        lost += static_cast<int>(halfMade().size());
+        lost += jobMarkLeft();
+        lost += !data::checkDatabase(drive.root() / "Tavrino" / "fakt.mdb").ok();
+        campaign.record(end.killed, lost);
+        reset();
+    }
 }
 
 } // namespace
