@@ -89,12 +89,7 @@ public:
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        ended_ = true;
-        ChildEnd end;
-        end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (WIFEXITED(status))
-            end.exitCode = WEXITSTATUS(status);
-        return end;
+        return ended(status);
     }
     // Whether it ended by itself within the time; kills it otherwise.
     ChildEnd waitOrKillAfter(std::chrono::milliseconds time)
@@ -103,14 +98,8 @@ public:
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;
             const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-            if (done == pid_) {
-                ended_ = true;
-                ChildEnd end;
-                end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-                if (WIFEXITED(status))
-                    end.exitCode = WEXITSTATUS(status);
-                return end;
-            }
+            if (done == pid_)
+                return ended(status);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         kill();
@@ -118,6 +107,16 @@ public:
     }
 
 private:
+    ChildEnd ended(int status)
+    {
+        ended_ = true;
+        ChildEnd end;
+        end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (WIFEXITED(status))
+            end.exitCode = WEXITSTATUS(status);
+        return end;
+    }
+
     pid_t pid_ = -1;
     bool ended_ = false;
 };
