@@ -441,8 +441,10 @@ void designGoal(forms::Form& dialog, const char* caption, std::initializer_list<
         }
         first = false;
     }
-    common::placeButton(run, "Beräkna", 1200, 2160, 1215, 375);
-    common::placeButton(cancel, "Avbryt", 2640, 2160, 1215, 375);
+    // The buttons under the last text, the window ending under them.
+    common::placeButton(run, "Beräkna", 1200, top + 120, 1215, 375);
+    common::placeButton(cancel, "Avbryt", 2640, top + 120, 1215, 375);
+    dialog.setClientSize(5295, top + 120 + 375 + 240);
     cancel.setCancel(true);
     run.Click.set([&dialog, procedure] {
         forms::Application& program = dialog.app();
