@@ -2,6 +2,7 @@
 
 #include "common/control_lists.h"
 #include "common/look.h"
+#include "followup/address_updates.h"
 #include "followup/customer_overview.h"
 #include "followup/followup_list.h"
 #include "followup/search_list.h"
@@ -242,7 +243,7 @@ void Form1001::Command20_Click()
 
 void nyUppfolgingKunde(forms::Application& app) { app.form<Form1001>().newCard(); }
 
-void visAdresseOppdatering(forms::Application&) {}
+void visAdresseOppdatering(forms::Application& app) { app.show<Form1020>(); }
 
 void visOppgradering(forms::Application&) {}
 

@@ -101,9 +101,8 @@ protected:
 };
 
 // Where the card's "Uppdatera" and "Uppgradering" lead: the address update
-// from the customer register Form1020 and the upgrade of older follow-up
-// data Form1042. The register synchronisation fills them in; until then
-// they open nothing.
+// from the customer register Form1020 (address_updates.h), shown over the
+// card, and the upgrade of older follow-up data Form1042 (upgrade.h).
 void visAdresseOppdatering(forms::Application& app);
 void visOppgradering(forms::Application& app);
 

@@ -1,5 +1,10 @@
 #include "followup/name_matched_walk.h"
 
+#include "platform/data/statements.h"
+#include "platform/system/errors.h"
+
+#include <optional>
+
 namespace zk::followup {
 
 void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* const> to, int firstPair)
@@ -38,14 +43,13 @@ void handle(const NameWalk& walk)
     }
 }
 
-} // namespace
-
-WalkResult walkByName(const NameWalk& walk)
+// The walk, counting in `result` as it goes, so that a failure leaves the
+// count of the records handled before it.
+void walkCounting(const NameWalk& walk, WalkResult& result)
 {
-    WalkResult result;
     if (walk.source.recordset().recordCount() == 0) {
         result.complete = true;
-        return result;
+        return;
     }
     walk.source.moveFirst();
     handle(walk);
@@ -54,12 +58,50 @@ WalkResult walkByName(const NameWalk& walk)
         walk.source.moveNext();
         if (walk.source.recordset().eof()) {
             result.complete = true;
-            return result;
+            return;
         }
         handle(walk);
         ++result.handled;
     }
+}
+
+} // namespace
+
+WalkResult walkByName(const NameWalk& walk)
+{
+    WalkResult result;
+    walkCounting(walk, result);
     return result;
+}
+
+StoredWalk walkAndStore(const NameWalk& walk)
+{
+    StoredWalk out;
+    std::optional<data::Transaction> writing;
+    try {
+        writing.emplace(walk.target.recordset().database());
+    } catch (const std::exception&) {
+        // The target's file cannot be opened or written: nothing is done.
+        out.failure = std::current_exception();
+        return out;
+    }
+    try {
+        walkCounting(walk, out.walk);
+    } catch (const std::exception&) {
+        out.failure = std::current_exception();
+        tryEach([&] {
+            if (walk.source.recordset().hasCurrent())
+                out.failedAt = walk.source.recordset().text(walk.sourceName);
+        });
+    }
+    try {
+        writing->commit();
+    } catch (const std::exception&) {
+        out.failure = std::current_exception();
+        out.lost = true;
+        tryEach([&] { walk.target.reread(); });
+    }
+    return out;
 }
 
 } // namespace zk::followup

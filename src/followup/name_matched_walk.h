@@ -71,4 +71,17 @@ struct WalkResult {
 // source is a complete walk that handled nothing.
 WalkResult walkByName(const NameWalk& walk);
 
+// A walk whose writes into the target's file are stored together, in one
+// transaction committed however the walk ended: what was written before a
+// failure stays, and a run over a large register costs one commit.
+struct StoredWalk {
+    WalkResult walk;                  // how far it got
+    std::exception_ptr failure;       // what ended it early, or null
+    std::string failedAt;             // the name of the source record it ended on ("" when unknown)
+    // The commit failed: nothing of the run reached the file (failure
+    // holds why), and the target was read again.
+    bool lost = false;
+};
+StoredWalk walkAndStore(const NameWalk& walk);
+
 } // namespace zk::followup

@@ -6,6 +6,7 @@
 #include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "customers/customer_register.h"
+#include "followup/address_updates.h"
 #include "messages/notice_look.h"
 #include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
@@ -407,8 +408,7 @@ Form214::Form214(forms::Application& app) : Form(app, "Form214")
     transferButton(Command3, "Tillbaka", 4470, 720, 1815);
     Command3.setCancel(true);
     opens(Command1, *this, [&app] { app.show<Form215>(); });
-    // "Kund Uppföljning" shows the follow-up register's transfer window
-    // Form1018; until that window exists it leaves the chooser open.
+    opens(Command2, *this, [&app] { app.show<followup::Form1018>(); });
     Command3.Click.set([this] { unload(); });
 }
 

@@ -1,0 +1,178 @@
+#include "followup/address_updates.h"
+
+#include "backup/backup_messages.h"
+#include "common/look.h"
+#include "customers/customer_register.h"
+#include "followup/followup_card.h"
+#include "followup/sync_notices.h"
+#include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+
+namespace zk::followup {
+
+namespace {
+
+void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
+{
+    common::placeButton(b, caption, left, top, width, 420);
+    b.setFont(common::arial(9));
+}
+
+void text(forms::Label& label, int left, int top, int width, int height, const char* caption)
+{
+    messages::placeLabel(label, left, top, width, height, caption);
+    label.setFont(common::arial(9));
+    label.setVisible(true);
+}
+
+// The notice of a run that reached the end of its source.
+void tellFinished(forms::Application& app, const char* caption, const char* text)
+{
+    auto& done = app.show<backup::FormMsgF57>();
+    done.setCaption(caption);
+    done.Label7.setCaption(text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the chooser
+
+Form1018::Form1018(forms::Application& app) : Form(app, "Form1018")
+{
+    messages::lookAsNotice(*this, "Hämta in / Uppdatera från Kund Uppföljning", 6765, 1290);
+    text(Label2, 90, 90, 6555, 615,
+         "Välj Hämta in för att hämta in alla företag från Kund Uppföljning. Välj Uppdatera för att uppdatera alla "
+         "företag med adresser m.m. från Kund Uppföljning.");
+    button(Command1, "Hämta in", 720, 720);
+    button(Command2, "Uppdatera", 2750, 720);
+    button(Command3, "Tillbaka", 4800, 720);
+    Command3.setCancel(true);
+    Command1.Click.set([this] {
+        this->app().show<Form1022>();
+        unload();
+    });
+    Command2.Click.set([this] {
+        this->app().show<Form1019>();
+        unload();
+    });
+    Command3.Click.set([this] { unload(); });
+}
+
+void Form1018::Form_Load() { centre(); }
+
+// ---------------------------------------------------------------- the runs
+
+RegisterRun::RegisterRun(forms::Application& app, std::string name, const Design& d, Kind kind, bool cardsFirst)
+    : PairWindow(app, std::move(name), {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs}),
+      kind_(kind), cardsFirst_(cardsFirst)
+{
+    messages::lookAsNotice(*this, d.caption, d.width, d.height);
+    text(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
+    button(Command1, d.button, d.runLeft, d.buttonTop);
+    button(Command2, "Tillbaka", d.backLeft, d.buttonTop);
+    Command2.setCancel(true);
+    Command1.Click.set([this] { run(); });
+    Command2.Click.set([this] { unload(); });
+}
+
+data::DataControl* RegisterRun::shownTarget()
+{
+    forms::Application& program = app();
+    if (cardsFirst_)
+        return program.isLoaded<customers::Form8>() ? &program.form<customers::Form8>().Data1 : nullptr;
+    return program.isLoaded<Form1001>() ? &program.form<Form1001>().Data1 : nullptr;
+}
+
+void RegisterRun::run()
+{
+    forms::Application& program = app();
+    program.setMousePointer(forms::kPointerHourglass);
+    data::DataControl& source = cardsFirst_ ? Data2 : Data1;
+    data::DataControl& target = cardsFirst_ ? Data1 : Data2;
+    NameWalk walk{.source = source, .target = target};
+    const auto write = [this, &target](bool add) {
+        data::Recordset& records = target.recordset();
+        if (add)
+            records.addNew();
+        else
+            records.edit();
+        over();
+        records.update();
+        target.refresh();
+    };
+    if (kind_ == Kind::Fetch)
+        walk.missing = [&] { write(true); };
+    else
+        walk.found = [&] { write(false); };
+    const StoredWalk done = walkAndStore(walk);
+    if (done.failure)
+        dropUnwritten(target);
+
+    const RunWords& words = kind_ == Kind::Fetch ? kSwedishFetch : cardsFirst_ ? kSwedishUpdateRegister
+                                                                               : kSwedishUpdateCards;
+    data::DataControl* beneath = shownTarget();
+    const bool closes = !done.failure || kind_ == Kind::Update;
+    if (closes)
+        unload();
+    if (beneath && !done.lost)
+        tryEach([&] { showWritten(*beneath); });
+    program.setMousePointer(forms::kPointerDefault);
+    if (tellUnfinished(program, done, words))
+        return;
+    if (kind_ == Kind::Fetch)
+        tellFinished(program, "Överföringen är färdig", "Överföringen är nu färdig - Välj Tillbaka.");
+    else
+        tellFinished(program, "Uppdateringen är färdig", "Uppdateringen är nu färdig - Välj Tillbaka.");
+}
+
+Form1022::Form1022(forms::Application& app)
+    : RegisterRun(app, "Form1022",
+                  {.caption = "Hämta in alla",
+                   .text = "Alla företag som inte finns i kundregistret hämtas in.",
+                   .button = "Hämta in",
+                   .width = 3735, .height = 1185,
+                   .textLeft = 405, .textTop = 60, .textWidth = 2925, .textHeight = 435,
+                   .buttonTop = 600, .runLeft = 270, .backLeft = 2250},
+                  Kind::Fetch, true)
+{
+}
+
+void Form1022::over() { copyPairs(data2Labels(), data1Labels(), 1); }
+
+Form1019::Form1019(forms::Application& app)
+    : RegisterRun(app, "Form1019",
+                  {.caption = "Uppdatera adresser från Kund Uppföljning",
+                   .text = "Alla företag uppdateras med den adress m.m. som är registrerad i Kund Uppföljning. Om "
+                           "det är många kunder som ligger inne så kan detta ta lite tid.",
+                   .button = "Uppdatera",
+                   .width = 5070, .height = 1755,
+                   .textLeft = 165, .textTop = 75, .textWidth = 4695, .textHeight = 885,
+                   .buttonTop = 1080, .runLeft = 690, .backLeft = 3150},
+                  Kind::Update, true)
+{
+}
+
+void Form1019::over() { copyPairs(data2Labels(), data1Labels(), 2); }
+
+Form1020::Form1020(forms::Application& app)
+    : RegisterRun(app, "Form1020",
+                  {.caption = "Uppdatera adresser från Kundregistret",
+                   .text = "Alla företag uppdateras med den adress m.m. som är registrerad i Kundregistret. Om det "
+                           "är många kunder som ligger inne så kan detta ta lite tid.",
+                   .button = "Uppdatera",
+                   .width = 5070, .height = 1755,
+                   .textLeft = 165, .textTop = 75, .textWidth = 4695, .textHeight = 885,
+                   .buttonTop = 1080, .runLeft = 690, .backLeft = 3150},
+                  Kind::Update, false)
+{
+}
+
+void Form1020::over() { copyPairs(data1Labels(), data2Labels(), 2); }
+
+ZK_WINDOW(Form1018);
+ZK_WINDOW(Form1022);
+ZK_WINDOW(Form1019);
+ZK_WINDOW(Form1020);
+
+} // namespace zk::followup

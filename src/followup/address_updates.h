@@ -1,0 +1,97 @@
+// Customers copied between the follow-up register (kund of Kunde.mdb) and
+// the customer register (Kunde of kunder.mdb), matched by name with the ten
+// field pairs (pair_window.h):
+//
+//   Form1001 "Uppdatera" -> Form1020: the cards take the addresses of the
+//                                     customers of the same names
+//   Form8 "Hämta in" -> Form214 "Kund Uppföljning" -> Form1018
+//       "Hämta in"  -> Form1022: every card whose name the customer register
+//                                lacks becomes a customer (ten fields)
+//       "Uppdatera" -> Form1019: the customers take the addresses of the
+//                                cards of the same names
+//
+// A run walks its source from the first record (walkByName, at most
+// kSyncWalkBound + 2 records) with the hourglass, its writes stored in one
+// transaction, and ends with the register beneath (the customer register
+// window or the card) read again on its first record, in editing, and a
+// notice: one when the walk reached the end of the source, one of its own
+// when the bound stopped it, and one naming the record a failure stopped
+// it on, with how many records were done before. What was written before a
+// failure stays. A failed fetch keeps its window open; an update closes.
+#pragma once
+
+#include "followup/pair_window.h"
+
+namespace zk::followup {
+
+// The chooser "Hämta in / Uppdatera från Kund Uppföljning".
+class Form1018 : public forms::Form {
+public:
+    explicit Form1018(forms::Application& app);
+    forms::Label Label2{*this, "Label2"};
+    forms::CommandButton Command1{*this, "Command1"};   // "Hämta in"
+    forms::CommandButton Command2{*this, "Command2"};   // "Uppdatera"
+    forms::CommandButton Command3{*this, "Command3"};   // "Tillbaka"
+
+protected:
+    void Form_Load() override;
+};
+
+// A window that runs one walk over the whole source when its first button
+// is pressed; "Tillbaka" closes it and copies nothing.
+class RegisterRun : public PairWindow {
+public:
+    forms::CommandButton Command1{*this, "Command1"};   // the run
+    forms::CommandButton Command2{*this, "Command2"};   // "Tillbaka"
+
+    // The window's `over`: the pairs from the source's labels into the
+    // target's.
+    virtual void over() = 0;
+
+protected:
+    enum class Kind {
+        Fetch,    // a record the target lacks is added with all ten pairs
+        Update,   // the first record of the name takes pairs 2 to 10
+    };
+    struct Design {
+        const char* caption;
+        const char* text;            // Label11
+        const char* button;          // Command1
+        int width, height;           // client area, twips
+        int textLeft, textTop, textWidth, textHeight;
+        int buttonTop, runLeft, backLeft;
+    };
+    // cardsFirst: the cards (Data2) are the source, else the customers (Data1).
+    RegisterRun(forms::Application& app, std::string name, const Design& design, Kind kind, bool cardsFirst);
+
+private:
+    void run();
+    // The register window beneath that shows the target, when it is open.
+    data::DataControl* shownTarget();
+
+    Kind kind_;
+    bool cardsFirst_;
+};
+
+class Form1022 : public RegisterRun {
+public:
+    explicit Form1022(forms::Application& app);
+    // All ten pairs, from the card into the new customer.
+    void over() override;
+};
+
+class Form1019 : public RegisterRun {
+public:
+    explicit Form1019(forms::Application& app);
+    // Pairs 2 to 10, from the card into the customer found.
+    void over() override;
+};
+
+class Form1020 : public RegisterRun {
+public:
+    explicit Form1020(forms::Application& app);
+    // Pairs 2 to 10, from the customer into the card found.
+    void over() override;
+};
+
+} // namespace zk::followup
