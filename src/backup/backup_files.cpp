@@ -5,6 +5,7 @@
 
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
+#include "platform/data/file_replacement.h"
 #include "platform/data/install.h"
 #include "platform/system/errors.h"
 #include "platform/system/kill_points.h"
@@ -186,11 +187,15 @@ struct RestoreItem {
     fs::path from;     // in the backup folder
     fs::path live;     // in the product folder (or its edition folder)
     fs::path staged;   // the copy beside the live file, until it takes its name
-    fs::path previous; // the live file's former content, until the run is done
-    bool hadLive = false;
-    bool placed = false;
-    fs::path keepAs;   // where the former content stays once the run is done; empty: it goes
 };
+
+// The replacements of a restore, and of the other runs that put data files
+// in place as it does: their journal's name and kill points.
+constexpr const char* kRestore = "aterstallning";
+// The label of a replacement other than a restore: this, then what the user
+// calls the run ("Uppgraderingen av tidlistor m.m."); a restore's label is
+// the number of its backup folder.
+constexpr const char* kOtherRun = "körning:";
 
 // A file that is to take a live file's place must hold what the live file
 // holds, or be another file.
@@ -213,201 +218,6 @@ void checkTables(const fs::path& file, const fs::path& live, const std::vector<s
     if (!inFile.empty() && !belonging.empty() && !shared)
         refuse(err::ObjectNotFound, "No table of " + live.filename().string() + " in " + file.string(),
                where + " hör till en annan del av programmet.");
-}
-
-// ------------------------------------------------------------ the swap
-
-// The journal of a restore's swap: which copy goes in place of which live
-// file, and where each live file's content is kept meanwhile. It is whole
-// on the disk before the first file is put in place and removed once the
-// last one is, so that a start after a restore cut off in between finds it
-// and finishes the swap (restore's journal, ".aterstallning.journal-...", a
-// work file of the program that ran the restore).
-constexpr const char* kJournalName = "aterstallning";
-constexpr const char* kJournalTag = "journal";
-constexpr const char* kJournalEnd = "slut";
-// The first line of a journal of a run other than a restore: this, then
-// what the user calls the run ("Uppgraderingen av tidlistor m.m.").
-constexpr const char* kJournalOtherRun = "körning:";
-
-// The journals lie in the product folder, whichever folders the files are in.
-fs::path journalFolder() { return sys::DriveC::map(productFile(kDataFiles.front())).parent_path(); }
-
-void writeJournal(const fs::path& journal, const std::string& head, const std::vector<RestoreItem>& items)
-{
-    std::string text = head + "\n";
-    for (const RestoreItem& item : items)
-        text += item.live.string() + "\t" + item.staged.string() + "\t" + item.previous.string() + "\t" +
-                (item.hadLive ? "1" : "0") + "\t" + item.keepAs.string() + "\n";
-    text += std::string(kJournalEnd) + "\n";
-    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-              ::fsync(fd) == 0;
-    const int reason = ok ? 0 : errno;
-    if (fd >= 0)
-        ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(journal.c_str());
-        throw RuntimeError(errorOfErrno(reason), "Cannot write the restore's journal: " + journal.string());
-    }
-    data::syncFolder(journal.parent_path());
-}
-
-// A journal read back: the run (the folder restored, or what the user
-// calls another run) and the items, or nothing when it is not whole (the
-// run was cut off before it placed any file).
-struct Journal {
-    int folder = 0;           // of a restore
-    std::string otherRun;     // of any other run
-    std::vector<RestoreItem> items;
-};
-std::optional<Journal> readJournal(const fs::path& journal)
-{
-    std::ifstream in(journal);
-    std::string line;
-    if (!std::getline(in, line))
-        return std::nullopt;
-    Journal read;
-    if (line.rfind(kJournalOtherRun, 0) == 0) {
-        read.otherRun = line.substr(std::string(kJournalOtherRun).size());
-    } else {
-        try {
-            read.folder = std::stoi(line);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
-    while (std::getline(in, line)) {
-        if (line == kJournalEnd)
-            return read;
-        const std::vector<std::string> parts = text::split(line, "\t");
-        if (parts.size() != 5)
-            return std::nullopt;
-        RestoreItem item;
-        item.live = parts[0];
-        item.name = item.live.filename().string();
-        item.staged = parts[1];
-        item.previous = parts[2];
-        item.hadLive = parts[3] == "1";
-        item.keepAs = parts[4];
-        read.items.push_back(item);
-    }
-    return std::nullopt;
-}
-
-// Puts the staged files in place one by one; a failure puts every live file
-// back as it was and raises. Each live file's content stays under its
-// "previous" name (a second name of the same file) until the run is done.
-void placeAll(std::vector<RestoreItem>& items)
-{
-    try {
-        for (RestoreItem& item : items) {
-            if (item.hadLive && ::link(item.live.c_str(), item.previous.c_str()) != 0 &&
-                ::rename(item.live.c_str(), item.previous.c_str()) != 0)
-                throw RuntimeError(err::FileAccess, "Cannot keep " + item.live.string());
-            if (::rename(item.staged.c_str(), item.live.c_str()) != 0)
-                throw RuntimeError(err::FileAccess, "Cannot replace " + item.live.string());
-            item.placed = true;
-            sys::killPoint("aterstallning-flyttad");
-        }
-    } catch (...) {
-        for (RestoreItem& item : items) {
-            std::error_code ec;
-            if (item.hadLive && fs::exists(item.previous, ec))
-                fs::rename(item.previous, item.live, ec);
-            else if (item.placed && !item.hadLive)
-                fs::remove(item.live, ec);
-        }
-        throw;
-    }
-}
-
-// Once every file is in place: each former content goes, or stays under the
-// name asked for.
-void keepOrRemovePrevious(std::vector<RestoreItem>& items)
-{
-    for (RestoreItem& item : items) {
-        if (item.previous.empty())
-            continue;
-        std::error_code ec;
-        if (!item.keepAs.empty() && fs::exists(item.previous, ec))
-            fs::rename(item.previous, item.keepAs, ec);
-        else
-            fs::remove(item.previous, ec);
-        item.previous.clear();
-    }
-}
-
-void syncFolders(const std::vector<RestoreItem>& items)
-{
-    std::set<fs::path> folders;
-    for (const RestoreItem& item : items)
-        folders.insert(item.live.parent_path());
-    for (const fs::path& f : folders)
-        data::syncFolder(f);
-}
-
-// The live files held against other programs' writes while the copies are
-// put in place: a file another program is writing is waited for, as any
-// write waits (data::BusyWait); when the user gives up, nothing is
-// restored. The files are let go as the program closes them.
-void holdLiveFiles(const std::vector<RestoreItem>& items)
-{
-    for (const RestoreItem& item : items) {
-        std::error_code ec;
-        if (!fs::exists(item.live, ec))
-            continue;
-        try {
-            data::open(item.live)->execute("BEGIN EXCLUSIVE");
-        } catch (...) {
-            for (const RestoreItem& held : items)
-                data::closeFile(held.live);
-            throw;
-        }
-    }
-}
-
-// Puts the staged files in place of the live files, all or none, after a
-// journal on the disk (head: its first line): other programs' writes are
-// waited for and kept out until every file is in place, a start finishes a
-// swap cut off (finishInterruptedRestore). The former contents stay under
-// their keepAs names, or go when the run is done. Raises as refuse does.
-void swapIn(std::vector<RestoreItem>& items, const std::string& head)
-{
-    try {
-        holdLiveFiles(items);
-    } catch (const std::exception& e) {
-        const auto [number, text] = failureOf(e);
-        refuse(number, e.what(), userMessage(e));
-    }
-    const fs::path journal = sys::workPath(journalFolder(), kJournalName, kJournalTag);
-    try {
-        for (RestoreItem& item : items) {
-            std::error_code ec;
-            item.hadLive = fs::exists(item.live, ec);
-            if (item.hadLive)
-                item.previous = freshName(item.live.parent_path(), item.live.filename().string(), "forra");
-        }
-        writeJournal(journal, head, items);
-        sys::killPoint("aterstallning-journal");
-        placeAll(items);
-    } catch (const std::exception& e) {
-        std::error_code ec;
-        fs::remove(journal, ec);
-        for (const RestoreItem& item : items)
-            data::closeFile(item.live);
-        const auto [number, text] = failureOf(e);
-        refuse(number, e.what(), text);
-    }
-    syncFolders(items);
-    sys::killPoint("aterstallning-klar");
-    keepOrRemovePrevious(items);
-    std::error_code ec;
-    fs::remove(journal, ec);
-    // The program's own connections held the files replaced: they open the
-    // new ones at their next use.
-    for (const RestoreItem& item : items)
-        data::closeFile(item.live);
 }
 
 } // namespace
@@ -434,30 +244,19 @@ void checkReplacement(const fs::path& file, const fs::path& live, const std::str
     checkTables(file, live, check.tables, where);
 }
 
-fs::path keptName(const fs::path& live)
-{
-    const std::string stamp = live.filename().string() + "." + rt::formatDate(rt::now(), "yyyy-mm-dd_hhnnss");
-    fs::path name = live.parent_path() / (stamp + ".bak");
-    std::error_code ec;
-    for (int n = 2; fs::exists(name, ec); ++n)
-        name = live.parent_path() / (stamp + "-" + std::to_string(n) + ".bak");
-    return name;
-}
-
 void replaceAll(std::vector<Replacement>& files, const std::string& run)
 {
-    std::vector<RestoreItem> items;
+    std::vector<data::Replacement> replacements;
     for (const Replacement& f : files)
-        items.push_back({f.live.filename().string(), {}, f.live, f.staged, {}, false, false, f.keepAs});
+        replacements.push_back({f.live, f.staged, f.keepAs});
     try {
-        swapIn(items, kJournalOtherRun + run);
-    } catch (...) {
-        for (const RestoreItem& item : items) {
+        data::replaceFiles(replacements, kRestore, kOtherRun + run);
+    } catch (const RuntimeError& e) {
+        for (const Replacement& f : files) {
             std::error_code ec;
-            if (!item.placed)
-                fs::remove(item.staged, ec);
+            fs::remove(f.staged, ec);
         }
-        throw;
+        refuse(e.number(), e.what(), e.message());
     }
 }
 
@@ -552,8 +351,7 @@ void restore(int folder)
 
     std::vector<RestoreItem> items;
     for (const char* name : kDataFiles)
-        items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name)), {}, {},
-                         false, false, {}});
+        items.push_back({name, sys::DriveC::map(backupFile(folder, name)), sys::DriveC::map(productFile(name)), {}});
     if (std::none_of(items.begin(), items.end(), [](const RestoreItem& i) { return fs::exists(i.from); }))
         refuse(err::FileNotFound, "No backup in " + source.string(),
                "Det finns ingen backup i " + folderName(folder) + ".");
@@ -573,10 +371,8 @@ void restore(int folder)
         {
             for (const RestoreItem& item : items) {
                 std::error_code ec;
-                if (!item.staged.empty() && !item.placed)
+                if (!item.staged.empty())
                     fs::remove(item.staged, ec);
-                if (!item.previous.empty())
-                    fs::remove(item.previous, ec);
             }
         }
     } cleanUp{items};
@@ -593,9 +389,14 @@ void restore(int folder)
         const auto [number, text] = failureOf(e);
         refuse(number, e.what(), text);
     }
-    syncFolders(items);
-
-    swapIn(items, std::to_string(folder));
+    std::vector<data::Replacement> replacements;
+    for (const RestoreItem& item : items)
+        replacements.push_back({item.live, item.staged, {}});
+    try {
+        data::replaceFiles(replacements, kRestore, std::to_string(folder));
+    } catch (const RuntimeError& e) {
+        refuse(e.number(), e.what(), e.message());
+    }
 
     // A backup older than the program lacks what later starts added.
     data::install(sys::DriveC::root());
@@ -604,65 +405,21 @@ void restore(int folder)
 std::vector<std::string> finishInterruptedRestore()
 {
     std::vector<std::string> told;
-    const fs::path folder = journalFolder();
-    std::error_code ec;
-    std::vector<fs::path> journals;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::string prefix = std::string(".") + kJournalName + "." + kJournalTag + "-";
-        if (name.rfind(prefix, 0) == 0 && !sys::programRuns(sys::workOwner(it->path())))
-            journals.push_back(it->path());
-    }
-    for (const fs::path& journal : journals) {
-        auto read = readJournal(journal);
-        if (!read) {
-            fs::remove(journal, ec);     // cut off before any file was put in place
+    for (const data::InterruptedReplacement& r : data::finishInterruptedReplacements(kRestore)) {
+        if (r.label.rfind(kOtherRun, 0) == 0) {
+            const std::string run = r.label.substr(std::string(kOtherRun).size());
+            told.push_back(r.finished ? run + " avbröts medan datafilerna lades på plats. Den har nu slutförts."
+                                      : run + " avbröts medan datafilerna lades på plats, och kunde inte "
+                                              "slutföras. Den har tagits tillbaka: datafilerna är som före.");
             continue;
         }
-        std::vector<RestoreItem>& items = read->items;
-        // Every copy was whole on the disk before the first took its place:
-        // the swap is finished. Should a copy be missing, it is undone.
-        bool finished = true;
-        for (RestoreItem& item : items) {
-            if (!fs::exists(item.staged, ec))
-                continue;
-            if (item.hadLive && !fs::exists(item.previous, ec) && ::link(item.live.c_str(), item.previous.c_str()) != 0)
-                finished = false;
-            if (finished && ::rename(item.staged.c_str(), item.live.c_str()) != 0)
-                finished = false;
-            if (!finished)
-                break;
-        }
-        if (!finished) {
-            for (const RestoreItem& item : items) {
-                if (item.hadLive && fs::exists(item.previous, ec))
-                    fs::rename(item.previous, item.live, ec);
-                else if (!item.hadLive && !fs::exists(item.staged, ec))
-                    fs::remove(item.live, ec);
-            }
-        }
-        syncFolders(items);
-        if (finished)
-            keepOrRemovePrevious(items);
-        for (const RestoreItem& item : items) {
-            fs::remove(item.staged, ec);
-            if (!item.previous.empty())
-                fs::remove(item.previous, ec);
-        }
-        fs::remove(journal, ec);
-        data::syncFolder(journal.parent_path());
-        if (!read->otherRun.empty())
-            told.push_back(finished ? read->otherRun + " avbröts medan datafilerna lades på plats. Den har nu "
-                                                       "slutförts."
-                                    : read->otherRun + " avbröts medan datafilerna lades på plats, och kunde inte "
-                                                       "slutföras. Den har tagits tillbaka: datafilerna är som före.");
-        else
-            told.push_back(finished ? "Återupprättningen från " + folderName(read->folder) +
-                                          " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
-                                          "sjutton datafiler är de från backupen."
-                                    : "Återupprättningen från " + folderName(read->folder) +
-                                          " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den "
-                                          "har tagits tillbaka: datafilerna är som före återupprättningen.");
+        const std::string restored = "Backup " + r.label;
+        told.push_back(r.finished ? "Återupprättningen från " + restored +
+                                        " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
+                                        "sjutton datafiler är de från backupen."
+                                  : "Återupprättningen från " + restored +
+                                        " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den "
+                                        "har tagits tillbaka: datafilerna är som före återupprättningen.");
     }
     return told;
 }

@@ -86,12 +86,8 @@ struct Replacement {
     std::filesystem::path live;
     std::filesystem::path keepAs;   // where the live file's former content stays; empty: it goes
 };
-// A name beside a live file under which its former content is kept, from
-// the time of the run, that no file has yet: "LAGER.MDB.2026-03-10_143015.bak",
-// with "-2", "-3", ... when that name is taken.
-std::filesystem::path keptName(const std::filesystem::path& live);
 // Puts every staged file in place of its live file, all or none, as the
-// restore puts its files: other programs' writes are waited for and kept
+// restore puts its files (data::replaceFiles; a keepAs from data::keptName): other programs' writes are waited for and kept
 // out, a journal on the disk lets a start finish a swap cut off (told as
 // `run` did: "Uppgraderingen av tidlistor m.m."), and a failure on the way
 // puts every live file back as it was, removes the staged files and raises

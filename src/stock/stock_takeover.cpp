@@ -1,8 +1,8 @@
 #include "stock/stock_takeover.h"
 
-#include "backup/backup_files.h"
 #include "platform/data/conversion.h"
 #include "platform/data/database.h"
+#include "platform/data/file_replacement.h"
 #include "platform/data/install.h"
 #include "platform/system/errors.h"
 #include "platform/system/files.h"
@@ -80,7 +80,7 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
         // replaced; the data controls open the new file when next used.
         data::closeFile(target);
         if (sys::fileExists(target)) {
-            kept = backup::keptName(target).filename().string();
+            kept = data::keptName(target).filename().string();
             sys::copyFile(target, target.parent_path() / kept);
         }
         if (converted)

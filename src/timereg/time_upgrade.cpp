@@ -4,6 +4,7 @@
 #include "platform/data/backup_copy.h"
 #include "platform/data/conversion.h"
 #include "platform/data/database.h"
+#include "platform/data/file_replacement.h"
 #include "platform/data/install.h"
 #include "platform/system/errors.h"
 #include "platform/system/paths.h"
@@ -100,7 +101,7 @@ TimeUpgrade upgradeTimeData(const std::string& oldFolder)
     try {
         for (backup::Replacement& f : files) {
             if (fs::exists(f.live))
-                f.keepAs = backup::keptName(f.live);
+                f.keepAs = data::keptName(f.live);
         }
         backup::replaceAll(files, "Uppgraderingen av tidlistor m.m.");
     } catch (const std::exception& e) {
