@@ -2,17 +2,16 @@
 // stock database that the inventory opens, c:\ZK_Lager\LAGER.MDB (which is
 // also the product folder's lager.mdb of the backup set).
 //
-// The user's data are never put at risk: the source must be a stock
-// database this program can open, with the ten location tables and the
-// location names; the previous file is kept beside the new one, under a
-// name of its own for every takeover, so no kept file is ever replaced;
-// and the new
-// file is written to a temporary file first and then renamed over the old
-// one, so the stock database is at every moment either the old file or the
-// new one, never a half-copied file. An older version's Jet file is
-// converted into this program's format with the delivered stock schema
-// (data/conversion.h) before it takes the stock database's place. Open data controls on the file read
-// the new one at their next operation.
+// The user's data are never put at risk (backup/older_data.h): the source
+// must be a stock database this program can open, with the ten location
+// tables and the location names; an older version's Jet file is converted
+// into this program's format with the delivered stock schema, a file of
+// this program's format is brought up to that schema; the previous file is
+// kept beside the new one, under a name of its own for every takeover, so
+// no kept file is ever replaced; and the new file takes the stock
+// database's place in one step, which a start finishes when the program
+// was cut off. Open data controls on the file read the new one at their
+// next operation.
 #pragma once
 
 #include <string>

@@ -486,8 +486,9 @@ bool folderWritable(const fs::path& folder)
 // SQLite applies first.
 // Adds what the script has and the file lacks, in one transaction: missing
 // tables with their delivered records, missing columns with their defaults,
-// missing indexes; then the script's fingerprint.
-void update(const fs::path& file, const Script& script)
+// missing indexes; then the script's fingerprint. With markComplete false a
+// file that lacks nothing is left as it is, fingerprint and all.
+void update(const fs::path& file, const Script& script, bool markComplete = true)
 {
     // The delivered schema, built where it cannot disturb the drive.
     fs::path reference = tempPath(fs::temp_directory_path(), "zk-schema");
@@ -509,6 +510,7 @@ void update(const fs::path& file, const Script& script)
             c.run("COMMIT");
             return;
         }
+        bool added = false;
         auto tables = c.run("SELECT name, sql FROM delivered.sqlite_master WHERE type = 'table' "
                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
         for (const auto& table : tables) {
@@ -519,22 +521,31 @@ void update(const fs::path& file, const Script& script)
             if (existing.empty()) {
                 c.run(table[1]);
                 c.run("INSERT INTO main." + sqlIdentifier(name) + " SELECT * FROM delivered." + sqlIdentifier(name));
+                added = true;
                 continue;
             }
             std::set<std::string> present;
             for (const auto& column : c.run("SELECT name FROM pragma_table_info(?, 'main')", {existing[0][0]}))
                 present.insert(upper(column[0]));
             for (const auto& [column, definition] : columnDefinitions(table[1])) {
-                if (!present.count(upper(column)))
+                if (!present.count(upper(column))) {
                     c.run("ALTER TABLE main." + sqlIdentifier(existing[0][0]) + " ADD COLUMN " + definition);
+                    added = true;
+                }
             }
         }
         auto indexes = c.run("SELECT name, sql FROM delivered.sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
                              "ORDER BY rowid");
         for (const auto& index : indexes) {
             if (c.run("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {index[0]})
-                    .empty())
+                    .empty()) {
                 c.run(index[1]);
+                added = true;
+            }
+        }
+        if (!added && !markComplete) {
+            c.run("ROLLBACK");
+            return;
         }
         c.run("PRAGMA main.user_version = " + std::to_string(script.stamp));
         sys::killPoint("installation-uppdatering");
@@ -627,18 +638,40 @@ fs::path deliveredScript(const std::string& windowsPath)
     throw RuntimeError(err::FileNotFound, "No delivered script for " + windowsPath);
 }
 
-void buildDeliveredFile(const fs::path& file, const fs::path& script)
+namespace {
+
+Script scriptAt(const fs::path& script)
 {
     Script s;
-    {
-        std::ifstream in(script, std::ios::binary);
-        if (!in)
-            throw RuntimeError(err::FileNotFound, "Cannot read " + script.string());
-        s.text.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::ifstream in(script, std::ios::binary);
+    if (!in)
+        throw RuntimeError(err::FileNotFound, "Cannot read " + script.string());
+    s.text.assign(std::istreambuf_iterator<char>(in), {});
     s.stamp = fingerprint(s.text);
     s.dataDir = schemaDir().parent_path();
+    return s;
+}
+
+} // namespace
+
+void buildDeliveredFile(const fs::path& file, const fs::path& script)
+{
+    const Script s = scriptAt(script);
     createFromScript(file, buildText(s), s.dataDir);
+}
+
+void upgradeFile(const fs::path& file, const fs::path& script)
+{
+    const Script s = scriptAt(script);
+    closeFile(file);
+    try {
+        update(file, s, false);
+    } catch (const SqlFailure& e) {
+        logDetail(file, e.what());
+        if (e.isWriteFailure())
+            throw RuntimeError(err::PermissionDenied, e.what());
+        throw RuntimeError(err::Database, e.what());
+    }
 }
 
 InstallReport install(const fs::path& root) { return install(root, schemaDir()); }

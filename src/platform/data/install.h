@@ -45,6 +45,15 @@ std::filesystem::path deliveredScript(const std::string& windowsPath);
 // The file must not exist; a failure leaves none.
 void buildDeliveredFile(const std::filesystem::path& file, const std::filesystem::path& script);
 
+// Brings one database file up to the schema of a delivered script as a
+// start brings the drive's files (install): the tables, columns and indexes
+// the file lacks are added, in one transaction, and nothing else changes; a
+// file that lacks nothing is left as it is. For a file of older data before
+// it takes a live file's place. Raises RuntimeError when the file cannot
+// take the schema (a unique index its rows break, a read-only file), and
+// then leaves it as it was.
+void upgradeFile(const std::filesystem::path& file, const std::filesystem::path& script);
+
 // What a start did to the drive.
 struct InstallReport {
     bool created = false;             // the drive's folder did not exist before

@@ -1,0 +1,178 @@
+// The takeover of older data files (older_data.h): each source checked and
+// made ready beside its live file, then all put in place as the restore
+// puts its files.
+#include "backup/older_data.h"
+
+#include "backup/backup_files.h"
+#include "platform/data/backup_copy.h"
+#include "platform/data/conversion.h"
+#include "platform/data/database.h"
+#include "platform/data/file_replacement.h"
+#include "platform/data/install.h"
+#include "platform/system/errors.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/system/text.h"
+#include "platform/system/work_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace zk::backup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Result = TakenOver::Result;
+
+// What stopped a takeover: the result and the text for the user.
+struct Stop {
+    Result result;
+    std::string reason;
+};
+
+void logDetail(const fs::path& file, const std::exception& e)
+{
+    std::fprintf(stderr, "takeover of %s: %s\n", file.c_str(), e.what());
+}
+
+// Whether a failure of reading or converting a source is the source's own
+// (no database, damaged, a table or value this program cannot take) rather
+// than the disk the files are made on.
+bool sourcesFault(const std::exception& e)
+{
+    const auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return !r || r->number() == err::DatabaseOpen || r->number() == err::ObjectNotFound ||
+           r->number() == err::Database || isRefusedValue(r->number());
+}
+
+// The source is there, is a database of a kind the program reads and holds
+// the tables and fields asked for.
+void checkSource(const OlderFile& f)
+{
+    switch (data::fileKind(f.source)) {
+    case data::FileKind::Missing:
+        throw Stop{Result::Missing, f.where + " saknas."};
+    case data::FileKind::Neither:
+        throw Stop{Result::NotTheData, f.where + " kan inte läsas: den är ingen databas som programmet känner."};
+    case data::FileKind::Sqlite:
+        if (data::checkDatabase(f.source).fault == data::FileFault::Damaged)
+            throw Stop{Result::NotTheData, f.where + " är skadad."};
+        break;
+    case data::FileKind::Jet:
+        break;
+    }
+    std::optional<Stop> stop;
+    try {
+        auto db = data::open(f.source);
+        for (const RequiredTable& t : f.required) {
+            const std::optional<std::string> missing = lacking(*db, t.table, t.fields);
+            if (!missing)
+                continue;
+            stop = Stop{Result::NotTheData, missing->empty() ? f.where + " saknar tabellen " + t.table + "."
+                                                             : f.where + " saknar fältet " + *missing + " i tabellen " +
+                                                                   t.table + "."};
+            break;
+        }
+    } catch (const std::exception& e) {
+        logDetail(f.source, e);
+        stop = Stop{Result::NotTheData, f.where + " kan inte läsas: den är tom, skadad eller ingen databas."};
+    }
+    data::closeFile(f.source);
+    if (stop)
+        throw *stop;
+}
+
+// A file made ready beside its live file; it goes again unless it took the
+// live file's place.
+struct Staged {
+    fs::path path;
+    std::optional<data::ConvertedFile> converted;
+    ~Staged()
+    {
+        std::error_code ec;
+        if (!converted && !path.empty())
+            fs::remove(path, ec);
+    }
+    Staged() = default;
+    Staged(Staged&& o) noexcept : path(std::move(o.path)), converted(std::move(o.converted)) { o.path.clear(); }
+};
+
+Staged makeReady(const OlderFile& f, const fs::path& live)
+{
+    Staged staged;
+    try {
+        const fs::path script = data::deliveredScript(f.live);
+        if (data::fileKind(f.source) == data::FileKind::Jet) {
+            staged.converted.emplace(data::convertFile(f.source, script, live));
+            staged.path = staged.converted->file();
+        } else {
+            staged.path = sys::workPath(live.parent_path(), live.filename().string(), "ny");
+            sys::copyFile(f.source, staged.path);
+            data::upgradeFile(staged.path, script);
+            data::closeFile(staged.path);
+            if (!data::checkDatabase(staged.path).ok())
+                throw RuntimeError(err::DatabaseOpen, "The copy fails its check: " + staged.path.string());
+        }
+    } catch (const data::ConversionError& e) {
+        logDetail(f.source, e);
+        throw Stop{Result::NotTheData, f.where + " kan inte tas över: " + e.message()};
+    } catch (const std::exception& e) {
+        logDetail(f.source, e);
+        if (sourcesFault(e))
+            throw Stop{Result::NotTheData, f.where + " kan inte göras om till programmets form."};
+        throw Stop{Result::Failed, userMessage(e)};
+    }
+    return staged;
+}
+
+} // namespace
+
+std::optional<std::string> lacking(data::Database& db, const std::string& table, std::span<const std::string> fields)
+{
+    if (!db.hasTable(table))
+        return std::string();
+    const std::vector<data::FieldInfo>& present = db.fields(table);
+    for (const std::string& wanted : fields) {
+        const bool there = std::any_of(present.begin(), present.end(), [&](const data::FieldInfo& field) {
+            return text::lower(field.name) == text::lower(wanted);
+        });
+        if (!there)
+            return wanted;
+    }
+    return std::nullopt;
+}
+
+TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& run)
+{
+    TakenOver out;
+    std::vector<Staged> staged;
+    std::vector<Replacement> replacements;
+    try {
+        for (const OlderFile& f : files)
+            checkSource(f);
+        for (const OlderFile& f : files) {
+            const fs::path live = sys::DriveC::map(f.live);
+            staged.push_back(makeReady(f, live));
+            std::error_code ec;
+            replacements.push_back({staged.back().path, live, fs::exists(live, ec) ? data::keptName(live) : fs::path()});
+        }
+        replaceAll(replacements, run);
+    } catch (const Stop& stop) {
+        out.result = stop.result;
+        out.reason = stop.reason;
+        return out;
+    } catch (const std::exception& e) {
+        out.result = Result::Failed;
+        out.reason = userMessage(e);
+        return out;
+    }
+    out.result = Result::Done;
+    for (const Replacement& r : replacements)
+        out.kept.push_back(r.keepAs);
+    return out;
+}
+
+} // namespace zk::backup

@@ -1,0 +1,71 @@
+// The takeover of an older version's data files: files from another folder
+// (the older product's) take the places of live data files, all of them or
+// none, and the files they replace are kept beside them.
+//
+// Nothing changes until every file has passed:
+//
+//   1. each source is there and is a database of this program's format or a
+//      Jet file of the older versions, holding the tables and fields the
+//      caller names (letter case aside);
+//   2. each is made ready beside its live file: a Jet file converted into
+//      this program's format with the live file's delivered schema
+//      (data::convertFile, which leaves behind what the schema lacks), a
+//      file of this program's format copied and then brought up to the
+//      delivered schema as a start does (data::upgradeFile: tables and
+//      fields that later versions added);
+//   3. then all are put in place at once as the restore puts its files
+//      (backup::replaceAll, data::replaceFiles): a journal lets a start
+//      finish a takeover cut off, and each live file's content stays under
+//      a kept name (data::keptName).
+//
+//     const backup::TakenOver t = backup::takeOverFiles(
+//         {{older / "Kunde.mdb", "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}}, "Filen Kunde.mdb i ..."},
+//          {older / "Husk.mdb", "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}}, ...}},
+//         "Uppgraderingen av Kund Uppföljning");
+//     if (t.result != backup::TakenOver::Result::Done) tell(t.reason);   // nothing changed
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zk::backup {
+
+// A table a source must hold, with the fields that must be in it.
+struct RequiredTable {
+    std::string table;
+    std::vector<std::string> fields;
+};
+
+struct OlderFile {
+    std::filesystem::path source;          // the older file, on the disk
+    std::string live;                      // the live file's Windows path, "c:\\Tavrino\\Kunde.mdb"
+    std::vector<RequiredTable> required;
+    std::string where;                     // the source as the user is told of it: "Filen Kunde.mdb i C:\\..."
+};
+
+struct TakenOver {
+    enum class Result {
+        Done,         // every live file is now the older data
+        Missing,      // a source is not there; nothing changed
+        NotTheData,   // a source is no database, is damaged or lacks a table or field; nothing changed
+        Failed,       // the files could not be made ready or put in place; nothing changed
+    };
+    Result result = Result::Failed;
+    std::string reason;                           // in Swedish, naming the file (not for Done)
+    std::vector<std::filesystem::path> kept;      // per file, where its live file's content stays; empty: there was none
+};
+
+// What of a table and its fields the database lacks: nothing (all there),
+// "" (the table), or the first field missing. Names match letter case aside.
+std::optional<std::string> lacking(data::Database& db, const std::string& table, std::span<const std::string> fields);
+
+// `run` is what the user calls the takeover, told by a start that finishes
+// one cut off ("Uppgraderingen av Kund Uppföljning avbröts medan ...").
+TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& run);
+
+} // namespace zk::backup

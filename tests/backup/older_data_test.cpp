@@ -1,0 +1,164 @@
+// The takeover of older data files: every source checked and made ready
+// before anything is replaced, then all files in place with the previous
+// ones kept, or none.
+#include "backup/older_data.h"
+
+#include "platform/data/backup_copy.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/data/jet_files.h"
+#include "platform/system/paths.h"
+#include "platform/system/runtime.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using backup::TakenOver;
+
+std::string bytesOf(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class OlderData : public ::testing::Test {
+protected:
+    OlderData()
+    {
+        data::installIfMissing(drive.root());
+        fs::create_directories(older);
+    }
+    ~OlderData() override { data::closeAll(); }
+
+    // An older follow-up register: kund with the e-mail address in Email
+    // and without the fields and the work table later versions added.
+    void olderCards(const std::vector<std::pair<std::string, std::string>>& cards)
+    {
+        data::createFromScript(older / "Kunde.mdb",
+                               "CREATE TABLE kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, Adresse TEXT(30) "
+                               "NOT NULL DEFAULT '' COLLATE SWEDISH, Email TEXT(40) NOT NULL DEFAULT '' COLLATE "
+                               "SWEDISH);");
+        auto db = data::open(older / "Kunde.mdb");
+        for (const auto& [name, email] : cards)
+            db->execute("INSERT INTO kund (Navn, Email) VALUES (?, ?)", {name, email});
+        data::closeFile(older / "Kunde.mdb");
+    }
+    void olderToDo()
+    {
+        data::createFromScript(older / "Husk.mdb",
+                               "CREATE TABLE Huske (Dato TEXT NOT NULL DEFAULT '' COLLATE SWEDISH, text1 TEXT(250) "
+                               "COLLATE SWEDISH, Text2 TEXT(250) COLLATE SWEDISH, Text3 TEXT(250) COLLATE SWEDISH);"
+                               "INSERT INTO Huske VALUES ('2020-02-02', 'Gammal anteckning', '', '');");
+        data::closeFile(older / "Husk.mdb");
+    }
+    std::vector<backup::OlderFile> files()
+    {
+        return {{older / "Kunde.mdb", "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}}, "Filen Kunde.mdb"},
+                {older / "Husk.mdb", "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}},
+                 "Filen Husk.mdb"}};
+    }
+    static fs::path live(const char* name) { return sys::DriveC::map(std::string("c:\\Tavrino\\") + name); }
+    // Files in the product folder other than the data files and the
+    // program's claim: kept files and anything left behind.
+    std::vector<std::string> besideTheFiles()
+    {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(live("Kunde.mdb").parent_path())) {
+            const std::string name = e.path().filename().string();
+            if (name.find(".bak") != std::string::npos || name[0] == '.')
+                found.push_back(name);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    TempDrive drive;
+    fs::path older = sys::DriveC::map("c:\\dovozezo\\Ferrolin");
+};
+
+TEST_F(OlderData, BothFilesTakeTheirPlacesBroughtUpToTheSchemaAndThePreviousOnesAreKept)
+{
+    olderCards({{"Gamla Firman", "gamla@firman.se"}, {"O'Hara", ""}});
+    olderToDo();
+    const std::string cardsBefore = bytesOf(live("Kunde.mdb"));
+    const std::string toDoBefore = bytesOf(live("Husk.mdb"));
+
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
+    rt::resetClock();
+    ASSERT_EQ(t.result, TakenOver::Result::Done) << t.reason;
+
+    auto cards = data::open(live("Kunde.mdb"));
+    EXPECT_EQ(cards->query("SELECT Navn, Email, Over FROM kund ORDER BY Navn").size(), 2u);
+    EXPECT_TRUE(cards->hasTable("Folgupp")) << "the work table later versions added";
+    EXPECT_EQ(std::get<std::string>(cards->query("SELECT Email FROM kund WHERE Navn = 'Gamla Firman'")[0][0]),
+              "gamla@firman.se")
+        << "a field the schema lacks stays for the merge";
+    auto toDo = data::open(live("Husk.mdb"));
+    EXPECT_EQ(toDo->query("SELECT text1 FROM Huske").size(), 1u);
+
+    ASSERT_EQ(t.kept.size(), 2u);
+    EXPECT_EQ(t.kept[0].filename(), "Kunde.mdb.2026-03-10_120000.bak");
+    EXPECT_EQ(t.kept[1].filename(), "Husk.mdb.2026-03-10_120000.bak");
+    EXPECT_TRUE(bytesOf(t.kept[0]) == cardsBefore);
+    EXPECT_TRUE(bytesOf(t.kept[1]) == toDoBefore);
+    EXPECT_EQ(besideTheFiles(),
+              (std::vector<std::string>{"Husk.mdb.2026-03-10_120000.bak", "Kunde.mdb.2026-03-10_120000.bak"}))
+        << "nothing else left behind";
+}
+
+TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
+{
+    struct Case {
+        const char* why;
+        std::function<void(const fs::path& cards, const fs::path& toDo)> make;
+        TakenOver::Result result;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the to-do file missing", [](const fs::path&, const fs::path& toDo) { fs::remove(toDo); },
+         TakenOver::Result::Missing, "Filen Husk.mdb saknas."},
+        {"no database", [](const fs::path& cards, const fs::path&) { std::ofstream(cards) << "inte en databas"; },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb kan inte läsas: den är ingen databas som programmet känner."},
+        {"no e-mail field",
+         [](const fs::path& cards, const fs::path&) {
+             data::createFromScript(cards, "CREATE TABLE kund (Navn TEXT(50) COLLATE SWEDISH);");
+         },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar fältet Email i tabellen kund."},
+        {"a Jet file of other tables",
+         [](const fs::path& cards, const fs::path&) { fs::copy_file(jet3File(), cards); },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar tabellen kund."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(older / "Kunde.mdb");
+        fs::remove(older / "Husk.mdb");
+        olderToDo();
+        if (std::string(c.why) == "the to-do file missing")
+            olderCards({{"Gamla Firman", ""}});
+        c.make(older / "Kunde.mdb", older / "Husk.mdb");
+        data::closeAll();
+        const std::string cardsBefore = bytesOf(live("Kunde.mdb"));
+        const std::string toDoBefore = bytesOf(live("Husk.mdb"));
+
+        const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
+        EXPECT_EQ(t.result, c.result);
+        EXPECT_EQ(t.reason, c.reason);
+        EXPECT_TRUE(bytesOf(live("Kunde.mdb")) == cardsBefore);
+        EXPECT_TRUE(bytesOf(live("Husk.mdb")) == toDoBefore);
+        EXPECT_EQ(besideTheFiles(), std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace zk::test
