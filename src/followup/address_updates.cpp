@@ -27,7 +27,7 @@ void text(forms::Label& label, int left, int top, int width, int height, const c
 }
 
 // The notice of a run that reached the end of its source.
-void tellFinished(forms::Application& app, const char* caption, const char* text)
+void tellDone(forms::Application& app, const char* caption, const char* text)
 {
     auto& done = app.show<backup::FormMsgF57>();
     done.setCaption(caption);
@@ -63,34 +63,44 @@ void Form1018::Form_Load() { centre(); }
 
 // ---------------------------------------------------------------- the runs
 
-RegisterRun::RegisterRun(forms::Application& app, std::string name, const Design& d, Kind kind, bool cardsFirst)
-    : PairWindow(app, std::move(name), {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs}),
-      kind_(kind), cardsFirst_(cardsFirst)
+RegisterRun::RegisterRun(forms::Application& app, std::string name, const Register& data2, const Register& data1,
+                         const Design& d, const Run& run)
+    : PairWindow(app, std::move(name), data2, data1), run_(run)
 {
     messages::lookAsNotice(*this, d.caption, d.width, d.height);
     text(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
     button(Command1, d.button, d.runLeft, d.buttonTop);
-    button(Command2, "Tillbaka", d.backLeft, d.buttonTop);
+    button(Command2, d.back, d.backLeft, d.buttonTop);
     Command2.setCancel(true);
-    Command1.Click.set([this] { run(); });
+    Command1.Click.set([this] { this->run(); });
     Command2.Click.set([this] { unload(); });
 }
 
 data::DataControl* RegisterRun::shownTarget()
 {
     forms::Application& program = app();
-    if (cardsFirst_)
+    if (run_.cardsFirst)
         return program.isLoaded<customers::Form8>() ? &program.form<customers::Form8>().Data1 : nullptr;
     return program.isLoaded<Form1001>() ? &program.form<Form1001>().Data1 : nullptr;
 }
 
+void RegisterRun::tellFinished()
+{
+    if (run_.kind == Kind::Fetch)
+        tellDone(app(), "Överföringen är färdig", "Överföringen är nu färdig - Välj Tillbaka.");
+    else
+        tellDone(app(), "Uppdateringen är färdig", "Uppdateringen är nu färdig - Välj Tillbaka.");
+}
+
 void RegisterRun::run()
 {
+    if (!mayRun())
+        return;
     forms::Application& program = app();
     program.setMousePointer(forms::kPointerHourglass);
-    data::DataControl& source = cardsFirst_ ? Data2 : Data1;
-    data::DataControl& target = cardsFirst_ ? Data1 : Data2;
-    NameWalk walk{.source = source, .target = target};
+    data::DataControl& source = run_.cardsFirst ? Data2 : Data1;
+    data::DataControl& target = run_.cardsFirst ? Data1 : Data2;
+    NameWalk walk{.source = source, .target = target, .bound = run_.bound};
     const auto write = [this, &target](bool add) {
         data::Recordset& records = target.recordset();
         if (add)
@@ -101,7 +111,7 @@ void RegisterRun::run()
         records.update();
         target.refresh();
     };
-    if (kind_ == Kind::Fetch)
+    if (run_.kind == Kind::Fetch)
         walk.missing = [&] { write(true); };
     else
         walk.found = [&] { write(false); };
@@ -109,39 +119,34 @@ void RegisterRun::run()
     if (done.failure)
         dropUnwritten(target);
 
-    const RunWords& words = kind_ == Kind::Fetch ? kSwedishFetch : cardsFirst_ ? kSwedishUpdateRegister
-                                                                               : kSwedishUpdateCards;
     data::DataControl* beneath = shownTarget();
-    const bool closes = !done.failure || kind_ == Kind::Update;
+    const bool closes = !done.failure || run_.kind == Kind::Update;
     if (closes)
         unload();
     if (beneath && !done.lost)
         tryEach([&] { showWritten(*beneath); });
     program.setMousePointer(forms::kPointerDefault);
-    if (tellUnfinished(program, done, words))
+    if (tellUnfinished(program, done, run_.words))
         return;
-    if (kind_ == Kind::Fetch)
-        tellFinished(program, "Överföringen är färdig", "Överföringen är nu färdig - Välj Tillbaka.");
-    else
-        tellFinished(program, "Uppdateringen är färdig", "Uppdateringen är nu färdig - Välj Tillbaka.");
+    tellFinished();
 }
 
 Form1022::Form1022(forms::Application& app)
-    : RegisterRun(app, "Form1022",
+    : RegisterRun(app, "Form1022", {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs},
                   {.caption = "Hämta in alla",
                    .text = "Alla företag som inte finns i kundregistret hämtas in.",
                    .button = "Hämta in",
                    .width = 3735, .height = 1185,
                    .textLeft = 405, .textTop = 60, .textWidth = 2925, .textHeight = 435,
                    .buttonTop = 600, .runLeft = 270, .backLeft = 2250},
-                  Kind::Fetch, true)
+                  {Kind::Fetch, true, kSwedishFetch})
 {
 }
 
 void Form1022::over() { copyPairs(data2Labels(), data1Labels(), 1); }
 
 Form1019::Form1019(forms::Application& app)
-    : RegisterRun(app, "Form1019",
+    : RegisterRun(app, "Form1019", {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs},
                   {.caption = "Uppdatera adresser från Kund Uppföljning",
                    .text = "Alla företag uppdateras med den adress m.m. som är registrerad i Kund Uppföljning. Om "
                            "det är många kunder som ligger inne så kan detta ta lite tid.",
@@ -149,14 +154,14 @@ Form1019::Form1019(forms::Application& app)
                    .width = 5070, .height = 1755,
                    .textLeft = 165, .textTop = 75, .textWidth = 4695, .textHeight = 885,
                    .buttonTop = 1080, .runLeft = 690, .backLeft = 3150},
-                  Kind::Update, true)
+                  {Kind::Update, true, kSwedishUpdateRegister})
 {
 }
 
 void Form1019::over() { copyPairs(data2Labels(), data1Labels(), 2); }
 
 Form1020::Form1020(forms::Application& app)
-    : RegisterRun(app, "Form1020",
+    : RegisterRun(app, "Form1020", {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs},
                   {.caption = "Uppdatera adresser från Kundregistret",
                    .text = "Alla företag uppdateras med den adress m.m. som är registrerad i Kundregistret. Om det "
                            "är många kunder som ligger inne så kan detta ta lite tid.",
@@ -164,7 +169,7 @@ Form1020::Form1020(forms::Application& app)
                    .width = 5070, .height = 1755,
                    .textLeft = 165, .textTop = 75, .textWidth = 4695, .textHeight = 885,
                    .buttonTop = 1080, .runLeft = 690, .backLeft = 3150},
-                  Kind::Update, false)
+                  {Kind::Update, false, kSwedishUpdateCards})
 {
 }
 

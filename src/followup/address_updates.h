@@ -21,6 +21,7 @@
 #pragma once
 
 #include "followup/pair_window.h"
+#include "followup/sync_notices.h"
 
 namespace zk::followup {
 
@@ -57,20 +58,36 @@ protected:
         const char* caption;
         const char* text;            // Label11
         const char* button;          // Command1
+        const char* back = "Tillbaka";   // Command2
         int width, height;           // client area, twips
         int textLeft, textTop, textWidth, textHeight;
         int buttonTop, runLeft, backLeft;
     };
-    // cardsFirst: the cards (Data2) are the source, else the customers (Data1).
-    RegisterRun(forms::Application& app, std::string name, const Design& design, Kind kind, bool cardsFirst);
+    // What a run is: its kind, which register is walked (cardsFirst: Data2,
+    // else Data1), the words of a run that did not finish, and the walk's
+    // bound.
+    struct Run {
+        Kind kind;
+        bool cardsFirst;
+        const RunWords& words;
+        int bound = kSyncWalkBound;
+    };
+    RegisterRun(forms::Application& app, std::string name, const Register& data2, const Register& data1,
+                const Design& design, const Run& run);
+
+    // Before the run: false when it cannot run (the window has told why).
+    virtual bool mayRun() { return true; }
+    // The register window beneath that shows the target, when it is open.
+    virtual data::DataControl* shownTarget();
+    // After a run that reached the end of its source (or, in the windows'
+    // own words, its bound): the window's notice of a finished run. The
+    // window has closed, unless the notice closes it.
+    virtual void tellFinished();
 
 private:
     void run();
-    // The register window beneath that shows the target, when it is open.
-    data::DataControl* shownTarget();
 
-    Kind kind_;
-    bool cardsFirst_;
+    Run run_;
 };
 
 class Form1022 : public RegisterRun {

@@ -1,5 +1,6 @@
 #include "followup/name_matched_walk.h"
 
+#include "platform/data/database.h"
 #include "platform/data/statements.h"
 #include "platform/system/errors.h"
 
@@ -24,7 +25,10 @@ bool holds(const NameWalk& walk, const std::string& name)
         return !walk.target.recordset().noMatch();
     }
     data::Recordset& target = walk.target.recordset();
-    const std::string sql = "SELECT 1 FROM \"" + target.table() + "\" WHERE \"" + walk.targetName + "\" = ? LIMIT 1";
+    // As a find compares: the store's Swedish comparison, whatever the
+    // column of an older file declares.
+    const std::string sql = "SELECT 1 FROM " + data::sqlIdentifier(target.table()) + " WHERE " +
+                            data::sqlIdentifier(walk.targetName) + " = ? COLLATE SWEDISH LIMIT 1";
     return !target.database().query(sql, {name}).empty();
 }
 

@@ -1,0 +1,101 @@
+#include "followup/older_files.h"
+
+#include "backup/older_data.h"
+#include "messages/message_windows.h"
+#include "platform/data/database.h"
+#include "platform/system/paths.h"
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace zk::followup {
+
+const FileWords kNorwegianFileWords{
+    .caption = "Filen kan ikke brukes",
+    .missing = "Finner ikke filen {file}.",
+    .notDatabase = "Filen {file} kan ikke leses: den er ingen database som programmet kjenner.",
+    .lacksTable = "Filen {file} mangler tabellen {what}.",
+    .lacksField = "Filen {file} mangler feltet {what} i tabellen {table}.",
+    .readOnly = "Filen {file} kan ikke skrives i.",
+    .nothingChanged = "Ingenting er endret.",
+};
+
+const FileWords kSwedishFileWords{
+    .caption = "Filen kan inte användas",
+    .missing = "Hittar inte filen {file}.",
+    .notDatabase = "Filen {file} kan inte läsas: den är ingen databas som programmet känner.",
+    .lacksTable = "Filen {file} saknar tabellen {what}.",
+    .lacksField = "Filen {file} saknar fältet {what} i tabellen {table}.",
+    .readOnly = "Filen {file} kan inte skrivas i.",
+    .nothingChanged = "Ingenting har ändrats.",
+};
+
+namespace {
+
+std::string filled(std::string text, const std::string& file, const std::string& what = {},
+                   const std::string& table = {})
+{
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{file}", file}, {"{what}", what},
+                                      {"{table}", table}}) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string registerProblem(const std::string& windowsPath, const std::string& table,
+                            std::span<const char* const> fields, bool written, const FileWords& words)
+{
+    const std::filesystem::path file = sys::DriveC::map(windowsPath);
+    const std::string shown = sys::DriveC::shown(windowsPath);
+    const data::FileKind kind = data::fileKind(file);
+    if (kind == data::FileKind::Missing)
+        return filled(words.missing, shown);
+    if (kind == data::FileKind::Neither)
+        return filled(words.notDatabase, shown);
+    if (written && (kind == data::FileKind::Jet || ::access(file.c_str(), W_OK) != 0 ||
+                    ::access(file.parent_path().c_str(), W_OK) != 0))
+        return filled(words.readOnly, shown);
+    try {
+        const std::vector<std::string> wanted(fields.begin(), fields.end());
+        const std::optional<std::string> missing = backup::lacking(*data::open(file), table, wanted);
+        if (!missing)
+            return {};
+        if (missing->empty())
+            return filled(words.lacksTable, shown, table);
+        return filled(words.lacksField, shown, *missing, table);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+        return filled(words.notDatabase, shown);
+    }
+}
+
+void openOnlyUsable(std::span<const OlderRegister> registers, const FileWords& words)
+{
+    for (const OlderRegister& r : registers)
+        r.control.setDatabaseName(registerProblem(r.file, r.table, r.fields, r.written, words).empty() ? r.file : "");
+}
+
+bool usable(forms::Application& app, std::span<const OlderRegister> registers, const FileWords& words)
+{
+    for (const OlderRegister& r : registers) {
+        const std::string problem = registerProblem(r.file, r.table, r.fields, r.written, words);
+        if (!problem.empty()) {
+            messages::showMsgF54(app, words.caption, problem, words.nothingChanged);
+            return false;
+        }
+    }
+    for (const OlderRegister& r : registers) {
+        if (!r.control.isOpen()) {
+            r.control.setDatabaseName(r.file);
+            r.control.refresh();
+        }
+    }
+    return true;
+}
+
+} // namespace zk::followup
