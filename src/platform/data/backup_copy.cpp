@@ -286,27 +286,40 @@ private:
     fs::path path_;
 };
 
-// Copies the bytes of from into temp and flushes them to the disk, or only
-// starts writing them out.
-void copyFile(const fs::path& from, const fs::path& temp, const fs::path& to, Flush flush)
-{
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        fail(err::DatabaseOpen, std::string("Cannot read (") + std::strerror(errno) + ")", from);
-    const int out = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (out < 0) {
-        const int e = errno;
-        ::close(in);
-        failWrite(e, to);
+// A file opened for reading, closed at the end of its scope. Closing any
+// descriptor of a file drops every lock this process holds on it, SQLite's
+// read locks included: a file read inside a read transaction keeps one
+// descriptor open until the transaction has ended.
+class ReadFile {
+public:
+    explicit ReadFile(const fs::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            fail(err::DatabaseOpen, std::string("Cannot read (") + std::strerror(errno) + ")", file);
     }
-    int e = copyBytes(in, out);
+    ~ReadFile() { ::close(fd_); }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Copies the bytes of in, from its start, into temp and flushes them to
+// the disk, or only starts writing them out.
+void copyFile(const ReadFile& in, const fs::path& temp, const fs::path& to, Flush flush)
+{
+    const int out = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0)
+        failWrite(errno, to);
+    int e = ::lseek(in.fd(), 0, SEEK_SET) == 0 ? copyBytes(in.fd(), out) : errno;
     if (e == 0 && flush == Flush::Now && ::fdatasync(out) != 0)
         e = errno;
     if (e == 0 && flush == Flush::Later)
         ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(out) != 0 && e == 0)
         e = errno;
-    ::close(in);
     if (e != 0)
         failWrite(e, to);
 }
@@ -322,6 +335,7 @@ void backupFile(const fs::path& from, const fs::path& to, Flush flush)
         fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
 
     Temporary temp(to);
+    const ReadFile in(from);
     Reader source(from);
     if (source.rc() != SQLITE_OK)
         failSource(source.rc(), from);
@@ -334,7 +348,7 @@ void backupFile(const fs::path& from, const fs::path& to, Flush flush)
     if (inWalMode(header))
         copyPages(source, from, temp.path(), to);
     else
-        copyFile(from, temp.path(), to, flush);
+        copyFile(in, temp.path(), to, flush);
     source.run("COMMIT");
     temp.renameTo(to);
 }
@@ -363,12 +377,13 @@ FileCheck checkOver(Reader& reader)
     return check;
 }
 
-// Whether two files hold the same bytes; false when either cannot be read.
-bool sameBytes(const fs::path& a, const fs::path& b)
+// Whether a file holds the same bytes as the file open as a; false when
+// either cannot be read.
+bool sameBytes(const ReadFile& a, const fs::path& b)
 {
-    const int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fa = a.fd();
     const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
-    bool same = fa >= 0 && fb >= 0;
+    bool same = fb >= 0;
     std::vector<char> bufferA(std::size_t{1} << 20), bufferB(bufferA.size());
     for (off_t at = 0; same;) {
         const ssize_t na = ::pread(fa, bufferA.data(), bufferA.size(), at);
@@ -381,8 +396,6 @@ bool sameBytes(const fs::path& a, const fs::path& b)
             break;
         at += na;
     }
-    if (fa >= 0)
-        ::close(fa);
     if (fb >= 0)
         ::close(fb);
     return same;
@@ -421,6 +434,8 @@ FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flus
     }
 
     Temporary temp(to);
+    // Opened before the transaction and closed after it (ReadFile).
+    const ReadFile in(from);
     Reader source(from);
     if (source.rc() != SQLITE_OK)
         failSource(source.rc(), from);
@@ -434,8 +449,8 @@ FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flus
     auto checking = std::async(std::launch::async, [&source] { return checkOver(source); });
     bool same = false;
     try {
-        copyFile(from, temp.path(), to, flush);
-        same = sameBytes(from, temp.path());
+        copyFile(in, temp.path(), to, flush);
+        same = sameBytes(in, temp.path());
     } catch (...) {
         checking.wait();
         throw;

@@ -4,10 +4,15 @@
 #include "data_fixture.h"
 
 #include "platform/data/backup_copy.h"
+#include "support/child_program.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 namespace zk::test {
 namespace {
@@ -158,6 +163,84 @@ TEST_F(BackupCopyTest, ACopyWithItsCheckIsTheCheckedContentByteForByte)
     data::closeFile(target);
     EXPECT_TRUE(data::backupCheckedFile(file, target).ok());
     EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara", "I loggen"}));
+}
+
+// The other program of AnotherProgramsCommitsWait...: it commits into the
+// table Rad again and again, each time a few rows removed and others of
+// other lengths added, so that every commit moves some of the table's
+// pages, and counts its commits in Steg. It asks for the lock again every
+// millisecond and stops when the file "stopp" appears beside the file.
+TEST(BackupCopyWriter, DISABLED_Child)
+{
+    const auto file = childSetting("ZK_CHILD_FILE");
+    if (!file)
+        GTEST_SKIP();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file->c_str(), &db), SQLITE_OK);
+    sqlite3_busy_handler(
+        db,
+        [](void*, int tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return tries < 60000 ? 1 : 0;
+        },
+        nullptr);
+    const fs::path stop = fs::path(*file).parent_path() / "stopp";
+    for (int round = 1; !fs::exists(stop); ++round) {
+        const std::string sql =
+            "BEGIN IMMEDIATE; DELETE FROM Rad WHERE rowid IN (SELECT rowid FROM Rad ORDER BY random() LIMIT 200); "
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 200) "
+            "INSERT INTO Rad (Text) SELECT substr(hex(randomblob(1000)), 1, 100 + (i * " +
+            std::to_string(round) + ") % 1900) FROM c; UPDATE Steg SET n = n + 1; COMMIT;";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
+// Another program commits into the file while it is copied with its check:
+// its commits wait until the copy is made, compared and checked, so every
+// copy is sound and no copy is refused because the file moved under it.
+TEST_F(BackupCopyTest, AnotherProgramsCommitsWaitUntilTheCopyIsCheckedAndCompared)
+{
+    const fs::path written = drive.root() / "Tavrino" / "fakt.mdb";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(written.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE Rad (Text TEXT); CREATE INDEX RadText ON Rad (Text); "
+                                   "CREATE TABLE Steg (n INTEGER); INSERT INTO Steg VALUES (0); "
+                                   "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 10000) "
+                                   "INSERT INTO Rad (Text) SELECT hex(randomblob(200 + i % 300)) FROM c;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto rounds = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(written.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_busy_timeout(db, 20000);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT n FROM Steg", -1, &st, nullptr);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
+    };
+    Child writer("BackupCopyWriter.DISABLED_Child", {{"ZK_CHILD_FILE", written.string()}});
+    ASSERT_TRUE(writer.started());
+    const fs::path copy = target.parent_path() / "fakt.mdb";
+    for (int i = 0; i < 8; ++i) {
+        // Each copy starts once the writer is at work.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (rounds() < 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SCOPED_TRACE("copy " + std::to_string(i));
+        data::FileCheck check;
+        EXPECT_NO_THROW(check = data::backupCheckedFile(written, copy));
+        EXPECT_TRUE(check.ok());
+        EXPECT_EQ(data::checkDatabase(copy).fault, data::FileFault::None);
+    }
+    EXPECT_GT(rounds(), 0);
+    std::ofstream(written.parent_path() / "stopp").close();
+    EXPECT_EQ(writer.waitOrKillAfter(std::chrono::seconds(60)).exitCode, 0);
 }
 
 // A file kept in write-ahead-log mode holds committed pages outside its own
