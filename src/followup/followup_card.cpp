@@ -245,8 +245,6 @@ void nyUppfolgingKunde(forms::Application& app) { app.form<Form1001>().newCard()
 
 void visAdresseOppdatering(forms::Application& app) { app.show<Form1020>(); }
 
-void visOppgradering(forms::Application&) {}
-
 // ---------------------------------------------------------------- Form1003
 
 Form1003::Form1003(forms::Application& app) : Form(app, "Form1003")

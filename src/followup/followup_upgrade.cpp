@@ -1,0 +1,201 @@
+#include "followup/followup_upgrade.h"
+
+#include "backup/older_data.h"
+#include "common/look.h"
+#include "followup/followup_card.h"
+#include "followup/module_entry.h"
+#include "followup/older_merge.h"
+#include "followup/sync_notices.h"
+#include "messages/message_windows.h"
+#include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+#include "platform/system/paths.h"
+
+namespace zk::followup {
+
+namespace {
+
+void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 2055)
+{
+    common::placeButton(b, caption, left, top, width, 420);
+    b.setFont(common::arial(9));
+}
+
+void text(forms::Label& label, int left, int top, int width, int height, const std::string& caption)
+{
+    messages::placeLabel(label, left, top, width, height, caption);
+    label.setFont(common::arial(9));
+    label.setVisible(true);
+}
+
+// A window of the chain whose "Tillbaka" closes it and opens the card again.
+void backToCard(forms::Form& window, forms::CommandButton& b, int left, int top)
+{
+    button(b, "Tillbaka", left, top);
+    b.setCancel(true);
+    b.Click.set([&window] {
+        forms::Application& program = window.app();
+        if (program.unloadForm(window))
+            cardInUse(program);
+    });
+}
+
+// The e-mail merge that did not reach the end of the older register.
+const RunWords kSwedishMerge{
+    .stoppedCaption = "Uppgraderingen är inte färdig",
+    .stopped = "E-postadresserna fördes över för {n} kunder, det största antal som gås igenom på en gång.",
+    .notReached = "Kunderna därefter har sina e-postadresser kvar i det äldre fältet och inte i kortet.",
+    .failedCaption = "Uppgraderingen är inte färdig",
+    .failedAt = "E-postadresserna kunde inte föras över vid kunden {name}: {reason}",
+    .failedAtStart = "E-postadresserna kunde inte föras över: {reason}",
+    .doneBefore = "Kunder m.m. har förts över, och {n} kunder fick sin e-postadress före det. Övriga saknar den i "
+                  "kortet.",
+    .lost = "Kunder m.m. har förts över, men ingen e-postadress kunde sparas: {reason}",
+    .nothingChanged = "Kunder m.m. har förts över, men utan e-postadresser i korten.",
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- Form1042
+
+Form1042::Form1042(forms::Application& app) : Form(app, "Form1042")
+{
+    messages::lookAsNotice(*this, "Uppgradering", 7500, 2400);
+    text(Label4, 240, 120, 7020, 255, "Välj den version som du vill uppgradera från.");
+    text(Label3, 240, 480, 7020, 615,
+         "Detta skall endast göras om du har använt en tidigare version av Ferrolin som du önskar att ta över "
+         "kunder m.m. från. Om du inte har använt en tidigare version - Välj Tillbaka.");
+    text(Label1, 240, 1170, 7020, 255, "PS! Ta gärna Backup innan du uppgraderar.");
+    button(Command2, "Uppgradera från Version 3.89", 240, 1680, 2700);
+    button(Command3, "Uppgradera från Version 3.67", 3060, 1680, 2700);
+    backToCard(*this, Command1, 5880, 1680);
+    Command1.setWidth(1380);
+    Command2.Click.set([this] {
+        this->app().show<Form1042b>();
+        unload();
+    });
+    Command3.Click.set([this] {
+        this->app().show<Form1042c>();
+        unload();
+    });
+}
+
+void Form1042::Form_Load() { centre(); }
+
+// ---------------------------------------------------------------- confirmation
+
+FollowUpConfirmation::FollowUpConfirmation(forms::Application& app, std::string name, const FollowUpVersion& version,
+                                           const char* label)
+    : Form(app, std::move(name))
+{
+    messages::lookAsNotice(*this, std::string("Uppgradera från Version ") + version.number, 6000, 1365);
+    text(Label1, 90, 120, 5820, 495, label);
+    button(Command1, "Fortsätt", 600, 720, 1500);
+    backToCard(*this, Command3, 3360, 720);
+    Command3.setWidth(1500);
+    Command1.Click.set([this] {
+        showStart();
+        unload();
+    });
+}
+
+void FollowUpConfirmation::Form_Load() { centre(); }
+
+Form1042b::Form1042b(forms::Application& app)
+    : FollowUpConfirmation(app, "Form1042b", kFollowUp389,
+                           "Alla data i Kund Uppföljning ersätts nu med dina kunder m.m. från Version 3.89.")
+{
+}
+void Form1042b::showStart() { app().show<Form1038a>(); }
+
+Form1042c::Form1042c(forms::Application& app)
+    : FollowUpConfirmation(app, "Form1042c", kFollowUp367,
+                           "Alla data i Kund Uppföljning ersätts nu med dina kunder m.m. från  Version 3.67.")
+{
+}
+void Form1042c::showStart() { app().show<Form1038b>(); }
+
+// ---------------------------------------------------------------- takeover
+
+FollowUpTakeover::FollowUpTakeover(forms::Application& app, std::string name, const FollowUpVersion& version)
+    : Form(app, std::move(name)), version_(version)
+{
+    messages::lookAsNotice(*this, std::string("Överföring av kunder m.m. från Version ") + version.number, 7500,
+                           2280);
+    text(Label2, 240, 120, 7020, 255, "Detta gör du endast en gång.");
+    text(Label3, 240, 480, 7020, 495,
+         std::string("Tavrino kommer nu att överföra dina kunder från Ferrolin Version ") + version.number + ".");
+    text(Label4, 240, 1020, 7020, 255, "Välj Starta Överföring för att starta överföringen.");
+    button(Command3, "Starta Överföring", 240, 1560, 2300);
+    backToCard(*this, Command2, 4940, 1560);
+    Command2.setWidth(2300);
+    Command3.Click.set([this] { start(); });
+}
+
+void FollowUpTakeover::Form_Load() { centre(); }
+
+void FollowUpTakeover::start()
+{
+    forms::Application& program = app();
+    const FollowUpVersion version = version_;
+    program.setMousePointer(forms::kPointerHourglass);
+    const std::string folder = version.folder;
+    const std::string shownFolder = sys::DriveC::shown(folder);
+    const auto older = [&](const char* name) { return sys::DriveC::map(folder + "\\" + name); };
+    const backup::TakenOver taken = backup::takeOverFiles(
+        {{older("Kunde.mdb"), "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}},
+          "Filen Kunde.mdb i " + shownFolder},
+         {older("Husk.mdb"), "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}},
+          "Filen Husk.mdb i " + shownFolder}},
+        "Uppgraderingen av Kund Uppföljning");
+
+    // The e-mail addresses move only when the older files took their places.
+    StoredWalk merged;
+    if (taken.result == backup::TakenOver::Result::Done) {
+        tryEach([&] { merged = mergeWindow().mergeEmail(); }, [&] { closeMergeWindow(); });
+    }
+    tryEach([&] { program.unloadForm(*this); }, [&] { cardInUse(program); },
+            [&] { program.setMousePointer(forms::kPointerDefault); });
+
+    if (taken.result != backup::TakenOver::Result::Done) {
+        messages::showMsgF54(program, "Uppgraderingen misslyckades", taken.reason, "Inget har ändrats.");
+        return;
+    }
+    if (tellUnfinished(program, merged, kSwedishMerge))
+        return;
+    std::string kept;
+    for (const auto& file : taken.kept) {
+        if (file.empty())
+            continue;
+        kept += (kept.empty() ? "" : " och ") + file.filename().string();
+    }
+    messages::showMsgF54(program, "Uppgraderingen är klar",
+                         std::string("Kunder m.m. har nu förts över från Version ") + version.number + ".",
+                         kept.empty() ? std::string()
+                                      : "De tidigare filerna finns kvar som " + kept + " i " +
+                                            sys::DriveC::shown("C:\\Tavrino") + ".");
+}
+
+MergeWindow& Form1038a::mergeWindow() { return app().form<Form1023a>(); }
+void Form1038a::closeMergeWindow() { app().unload<Form1023a>(); }
+MergeWindow& Form1038b::mergeWindow() { return app().form<Form1023b>(); }
+void Form1038b::closeMergeWindow() { app().unload<Form1023b>(); }
+
+// ---------------------------------------------------------------- the card's way in
+
+void visOppgradering(forms::Application& program)
+{
+    program.show<Form1042>();
+    program.unload<Form1001>();
+    for (const char* name : {"Form1005", "Form1007", "Form1012", "Form1019", "Form1020", "Form1022"})
+        program.unloadByName(name);
+}
+
+ZK_WINDOW(Form1042);
+ZK_WINDOW(Form1042b);
+ZK_WINDOW(Form1042c);
+ZK_WINDOW(Form1038a);
+ZK_WINDOW(Form1038b);
+
+} // namespace zk::followup

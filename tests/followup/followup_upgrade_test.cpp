@@ -1,0 +1,226 @@
+// The upgrade of the follow-up data from the card's "Uppgradering": the
+// chain of windows, every way back to the card, and the takeover of the
+// older Kunde.mdb and Husk.mdb with the e-mail addresses moved into place.
+#include "followup_fixture.h"
+
+#include "followup/followup_card.h"
+#include "followup/followup_upgrade.h"
+#include "followup/older_merge.h"
+#include "platform/data/jet_files.h"
+#include "platform/system/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace zk;
+using followup::Form1001;
+using followup::Form1038a;
+using followup::Form1038b;
+using followup::Form1042;
+using followup::Form1042b;
+using followup::Form1042c;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FollowUpUpgrade : public test::FollowUpTest {
+protected:
+    FollowUpUpgrade() { setCardNames({"Alm", "Berg", "Ceder"}); }
+
+    fs::path older(const char* name) { return sys::DriveC::map(std::string("c:\\dovozezo\\Ferrolin\\") + name); }
+
+    // The older version's files: cards with the e-mail address in Email
+    // (and an Over of their own), and a to-do list.
+    void olderFiles(const std::vector<std::tuple<std::string, std::string, std::string>>& cards)
+    {
+        fs::create_directories(older("Kunde.mdb").parent_path());
+        data::createFromScript(older("Kunde.mdb"),
+                               "CREATE TABLE kund (Navn TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, Adresse "
+                               "TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH, Over TEXT(40) NOT NULL DEFAULT '' "
+                               "COLLATE SWEDISH, Email TEXT(40) NOT NULL DEFAULT '' COLLATE SWEDISH);");
+        auto db = data::open(older("Kunde.mdb"));
+        for (const auto& [name, over, email] : cards)
+            db->execute("INSERT INTO kund (Navn, Over, Email) VALUES (?, ?, ?)", {name, over, email});
+        data::createFromScript(older("Husk.mdb"),
+                               "CREATE TABLE Huske (Dato TEXT NOT NULL DEFAULT '' COLLATE SWEDISH, text1 TEXT(250) "
+                               "NOT NULL DEFAULT '' COLLATE SWEDISH, Text2 TEXT(250) NOT NULL DEFAULT '' COLLATE "
+                               "SWEDISH, Text3 TEXT(250) NOT NULL DEFAULT '' COLLATE SWEDISH);"
+                               "INSERT INTO Huske VALUES ('2019-05-05', 'Gammal sak', '', '');");
+        data::closeAll();
+    }
+
+    // The card's "Uppgradering", then version 3.89 through to its takeover window.
+    Form1038a& toTakeover()
+    {
+        user.click(card().Command30);
+        user.click(app.form<Form1042>().Command2);
+        user.click(app.form<Form1042b>().Command1);
+        EXPECT_TRUE(shown<Form1038a>());
+        return app.form<Form1038a>();
+    }
+    // The card with its search panel; the focus in the empty search box,
+    // or in the notice over it.
+    void expectCardForUse()
+    {
+        ASSERT_TRUE(shown<Form1001>());
+        EXPECT_TRUE(card().Text16.visible());
+        EXPECT_EQ(card().Text16.text(), "");
+        if (!shown<messages::FormMsgF54>())
+            EXPECT_EQ(app.focused(), &card().Text16);
+        EXPECT_EQ(card().Data1.recordset().editMode(), data::EditMode::Edit);
+        EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+    }
+};
+
+} // namespace
+
+TEST_F(FollowUpUpgrade, EveryTillbakaOfTheChainOpensTheCardForUseAndChangesNothing)
+{
+    const std::string before = bytesOf(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb"));
+    struct Case {
+        const char* why;
+        std::function<void()> back;
+    };
+    const Case cases[] = {
+        {"the menu", [&] { user.click(app.form<Form1042>().Command1); }},
+        {"the confirmation of 3.89",
+         [&] {
+             user.click(app.form<Form1042>().Command2);
+             user.click(app.form<Form1042b>().Command3);
+         }},
+        {"the confirmation of 3.67",
+         [&] {
+             user.click(app.form<Form1042>().Command3);
+             EXPECT_EQ(app.form<Form1042c>().Label1.caption(),
+                       "Alla data i Kund Uppföljning ersätts nu med dina kunder m.m. från  Version 3.67.");
+             user.click(app.form<Form1042c>().Command3);
+         }},
+        {"the takeover window of 3.67",
+         [&] {
+             user.click(app.form<Form1042>().Command3);
+             user.click(app.form<Form1042c>().Command1);
+             EXPECT_EQ(app.form<Form1038b>().caption(), "Överföring av kunder m.m. från Version 3.67");
+             user.click(app.form<Form1038b>().Command2);
+         }},
+    };
+    openCard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        user.type(card().Text16, "Berg");
+        user.click(card().Command30);
+        EXPECT_FALSE(app.isLoaded<Form1001>()) << "the card closes as the menu opens";
+        ASSERT_TRUE(shown<Form1042>());
+        c.back();
+        for (const char* name : {"Form1042", "Form1042b", "Form1042c", "Form1038a", "Form1038b"})
+            EXPECT_EQ(app.findLoaded(name), nullptr) << name;
+        expectCardForUse();
+        EXPECT_EQ(card().Text1.text(), "Alm") << "anew, on the first card";
+    }
+    data::closeAll();
+    EXPECT_TRUE(bytesOf(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb")) == before);
+}
+
+TEST_F(FollowUpUpgrade, TheTakeoverShowsTheOlderCardsWithTheirEmailAddresses)
+{
+    setFollowUps({{{"Dato", "2026-01-01"}, {"Navn", "Ceder"}}});
+    olderFiles({{"Gamla Firman", "", "info@gamla.se"}, {"O'Hara", "gammal@ohara.se", ""}, {"Äng", "", "a@ang.se"}});
+    openCard();
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    user.click(toTakeover().Command3);
+    rt::resetClock();
+
+    EXPECT_FALSE(app.isLoaded<Form1038a>());
+    EXPECT_FALSE(app.isLoaded<followup::Form1023a>()) << "the merge window is gone";
+    expectCardForUse();
+    EXPECT_EQ(card().Text1.text(), "Gamla Firman");
+    EXPECT_EQ(card().Text9.text(), "info@gamla.se") << "the card's e-mail field shows the older address";
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Gamla Firman", "O'Hara", "Äng"}));
+    EXPECT_EQ(cardField("O'Hara", "Over"), "") << "an empty older address empties the card's";
+    EXPECT_EQ(cardField("Äng", "Over"), "a@ang.se");
+    EXPECT_EQ(column(*toDos(), "Huske", "text1"), std::vector<std::string>{"Gammal sak"});
+    EXPECT_EQ(column(*followUps(), "Folgopp", "Navn"), std::vector<std::string>{"Ceder"})
+        << "the follow-up list keeps its entries";
+    const std::string folder = sys::DriveC::shown("C:\\Tavrino");
+    EXPECT_EQ(notice54(), "Uppgraderingen är klar | Kunder m.m. har nu förts över från Version 3.89. | De tidigare "
+                          "filerna finns kvar som Kunde.mdb.2026-03-10_120000.bak och Husk.mdb.2026-03-10_120000.bak "
+                          "i " + folder + ".");
+    EXPECT_TRUE(fs::exists(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb.2026-03-10_120000.bak")));
+}
+
+TEST_F(FollowUpUpgrade, OlderDataThatCannotBeTakenOverAreToldAndChangeNothing)
+{
+    const std::string shownFolder = sys::DriveC::shown("c:\\dovozezo\\Ferrolin");
+    struct Case {
+        const char* why;
+        std::function<void()> make;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no older folder", [] {}, "Filen Kunde.mdb i " + shownFolder + " saknas."},
+        {"an older Windows file without the cards",
+         [&] {
+             olderFiles({{"Gamla Firman", "", ""}});
+             fs::remove(older("Kunde.mdb"));
+             fs::copy_file(test::jet3File(), older("Kunde.mdb"));
+         },
+         "Filen Kunde.mdb i " + shownFolder + " saknar tabellen kund."},
+        {"a to-do file that is no database",
+         [&] {
+             olderFiles({{"Gamla Firman", "", ""}});
+             std::ofstream(older("Husk.mdb"), std::ios::trunc) << "ingen databas";
+         },
+         "Filen Husk.mdb i " + shownFolder + " kan inte läsas: den är ingen databas som programmet känner."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::error_code ec;
+        fs::remove_all(older("Kunde.mdb").parent_path(), ec);
+        c.make();
+        openCard();
+        data::closeAll();
+        const std::string cards = bytesOf(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb"));
+        const std::string toDo = bytesOf(sys::DriveC::map("c:\\Tavrino\\Husk.mdb"));
+        user.click(toTakeover().Command3);
+        expectCardForUse();
+        EXPECT_EQ(notice54(), "Uppgraderingen misslyckades | " + c.told + " | Inget har ändrats.");
+        EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm", "Berg", "Ceder"}));
+        data::closeAll();
+        EXPECT_TRUE(bytesOf(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb")) == cards);
+        EXPECT_TRUE(bytesOf(sys::DriveC::map("c:\\Tavrino\\Husk.mdb")) == toDo);
+        closeNotices();
+        app.dispatch([&] { app.unload<Form1001>(); });
+    }
+}
+
+TEST_F(FollowUpUpgrade, TheImportCopiesTheCardsTheOlderRegisterLacksWithNameAndEmail)
+{
+    olderFiles({{"ALM", "", "gammal@alm.se"}});
+    setCards({{{"Navn", "Alm"}, {"Over", "ny@alm.se"}}, {{"Navn", "Berg's"}, {"Over", "b@berg.se"}, {"Adresse", "X"}},
+              {{"Navn", "Ceder"}}});
+    auto& w = app.form<followup::Form1023a>();
+    w.hentInnAlle();
+    auto db = data::open(older("Kunde.mdb"));
+    const auto rows = db->query("SELECT Navn, Email, Adresse FROM kund ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(data::displayText(rows[0][1]), "gammal@alm.se") << "a name the older register holds is left alone";
+    EXPECT_EQ(data::displayText(rows[1][0]), "Berg's");
+    EXPECT_EQ(data::displayText(rows[1][1]), "b@berg.se");
+    EXPECT_EQ(data::displayText(rows[1][2]), "") << "only the name and the e-mail address";
+    EXPECT_EQ(data::displayText(rows[2][0]), "Ceder");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Överföringen av data är färdig.");
+    EXPECT_FALSE(app.isLoaded<followup::Form1023a>());
+}
