@@ -16,6 +16,20 @@
 
 namespace zk::common {
 
+// The editor a window acts on: null, having closed `window`, when the
+// editor is not loaded. A picker or dialog left open after its editor
+// closed acts on no document, and never loads the editor hidden to act on
+// its first record.
+template <typename Editor>
+Editor* editorOrClose(forms::Form& window)
+{
+    forms::Application& program = window.app();
+    if (program.isLoaded<Editor>())
+        return &program.form<Editor>();
+    window.unload();
+    return nullptr;
+}
+
 // An editor opened as the main menu opens it: the window shown, then the
 // last document of `data` in editing, its line sums emptied and
 // `recalculate` run. Without documents (and none being added) the editor

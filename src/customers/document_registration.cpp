@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kListPlaces = 100;
 
-void writeNewCustomer(Form8& form, const RegisteredCustomer& customer, const std::string& number)
+void writeNewCustomer(Form8& form, const RegisteredCustomer& customer)
 {
     form.Text6.setText(" ");
     form.Text1.setText(customer.name);
@@ -26,7 +26,6 @@ void writeNewCustomer(Form8& form, const RegisteredCustomer& customer, const std
     form.Text18.setText(customer.deliveryTown);
     if (customer.email)
         form.Text9.setText(*customer.email);
-    form.a[0].setCaption(number);
 }
 
 } // namespace
@@ -49,34 +48,43 @@ RegisteredCustomer documentCustomer(const DocumentTarget& document)
     };
 }
 
+Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
+                            const std::string& name, const std::string& number,
+                            const std::function<void()>& fillNewCustomer)
+{
+    customers.findFirst(data::Criteria("Navn", "=", name));
+    if (customers.noMatch()) {
+        customers.addNew();
+        fillNewCustomer();
+        numbers[0].setCaption(number);
+        customers.update();
+        customers.edit();
+        return Registration::Added;
+    }
+    customers.edit();
+    // The whole list is looked through before a place is taken, so that a
+    // number standing after an empty place is not written twice.
+    int freePlace = -1;
+    for (int place = 0; place < kListPlaces; ++place) {
+        const std::string& held = numbers[place].caption();
+        if (held == number)
+            return Registration::AlreadyListed;
+        if (held.empty() && freePlace < 0)
+            freePlace = place;
+    }
+    if (freePlace >= 0)
+        numbers[freePlace].setCaption(number);
+    customers.update();
+    customers.edit();
+    return freePlace >= 0 ? Registration::NumberAdded : Registration::ListFull;
+}
+
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number)
 {
     Form8& form = app.form<Form8>();
-    data::Recordset& rs = form.Data1.recordset();
-    rs.findFirst(data::Criteria("Navn", "=", customer.name));
-    if (rs.noMatch()) {
-        rs.addNew();
-        writeNewCustomer(form, customer, number);
-        rs.update();
-        rs.edit();
-        return Registration::Added;
-    }
-    rs.edit();
-    for (int place = 0; place < kListPlaces; ++place) {
-        const std::string& held = form.a[place].caption();
-        if (held == number)
-            return Registration::AlreadyListed;
-        if (held.empty()) {
-            form.a[place].setCaption(number);
-            rs.update();
-            rs.edit();
-            return Registration::NumberAdded;
-        }
-    }
-    rs.update();
-    rs.edit();
-    return Registration::ListFull;
+    return registerNumber(form.Data1.recordset(), form.a, customer.name, number,
+                          [&] { writeNewCustomer(form, customer); });
 }
 
 } // namespace zk::customers

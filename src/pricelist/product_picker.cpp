@@ -15,6 +15,7 @@
 #include "pricelist/cost_calculation_line.h"
 #include "pricelist/price_list.h"
 #include "statistics/statistics_windows.h"
+#include "timereg/time_list_pickers.h"
 
 #include <exception>
 #include <utility>
@@ -77,8 +78,9 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 
     Command1.Click.set([this] { Command1_Click(); });
     Command3.Click.set([this] { unload(); });
-    Command2.Click.set([] {
-        // The time-list window Form210 is shown here, and the picker closed.
+    Command2.Click.set([this] {
+        timereg::visLaggTillTidlista(this->app());
+        unload();
     });
     Command6.Click.set([this] { Command6_Click(); });
 

@@ -1,7 +1,7 @@
 // The time-list editor Form105 and the windows over the time lists, as the
-// time registration's other windows open them. Each is opened through one
-// function here, which the time-list module fills in; until then the
-// function opens nothing and `visTidlista` finds no list.
+// time registration's other windows open them: each through one function
+// here (the editor's in time_list_commands.cpp, the others beside their
+// windows in time_list_overview.cpp).
 //
 // Every window that opens the editor calls `visTidlista` and repeats none of
 // its steps: the editor shown, the list it shows written first (a value its

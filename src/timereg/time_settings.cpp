@@ -428,6 +428,19 @@ bool timeCustomerNumbersUsed(forms::Application& app)
     return knr == "JA" || knr == "ja" || knr == "j" || knr == "Ja" || knr == "J";
 }
 
+bool isTimeNoWord(const std::string& t)
+{
+    return t == "NO" || t == "no" || t == "No" || t == "NEI" || t == "Nei" || t == "nei" || t == "n" || t == "N";
+}
+
+bool timeFixedPriceUsed(forms::Application& app) { return !isTimeNoWord(app.form<Form106>().Text5.text()); }
+
+bool timeFTaxPrinted(forms::Application& app)
+{
+    const std::string& freg = app.form<Form106>().Text38.text();
+    return !freg.empty() && !isTimeNoWord(freg);
+}
+
 ZK_WINDOW(Form106);
 ZK_WINDOW(Form106a, forms::Reach::Registry);
 

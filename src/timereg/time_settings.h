@@ -202,5 +202,14 @@ private:
 bool timeHelpTextsOn(forms::Application& app);
 // knr (Text17): customer numbers are used. Yes: "JA", "ja", "j", "Ja", "J".
 bool timeCustomerNumbersUsed(forms::Application& app);
+// The no-words of the time settings: "NO", "no", "No", "NEI", "Nei", "nei",
+// "n", "N".
+bool isTimeNoWord(const std::string& text);
+// mvainst (Text5) no no-word, empty included: a new or copied time list
+// shows its fixed-price block.
+bool timeFixedPriceUsed(forms::Application& app);
+// Freg (Text38) neither empty nor a no-word: the time list prints
+// "Godkänd för F-Skatt".
+bool timeFTaxPrinted(forms::Application& app);
 
 } // namespace zk::timereg

@@ -66,14 +66,7 @@ bool isPrinted(const std::string& statusText)
     return statusText == "F" || statusText == "P" || statusText == "I" || statusText == "KF";
 }
 
-Form5* editorOrClose(forms::Form& window)
-{
-    forms::Application& program = window.app();
-    if (program.isLoaded<Form5>())
-        return &program.form<Form5>();
-    window.unload();
-    return nullptr;
-}
+Form5* editorOrClose(forms::Form& window) { return common::editorOrClose<Form5>(window); }
 
 Form5::Form5(forms::Application& app) : Form(app, "Form5")
 {

@@ -1,0 +1,331 @@
+// The time-list editor's commands on whole lists: the save with the
+// customer's registration, "Ny Tidlista", "Kopiera Tidlista", the search by
+// number, "Hämta in Kund", "Gå till Kund" and "Tillbaka"; and the opening
+// of the editor on a list, which every other window goes through.
+#include "timereg/time_list_editor.h"
+
+#include "common/document_numbers.h"
+#include "customers/document_registration.h"
+#include "messages/message_windows.h"
+#include "platform/data/recordset.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "timereg/time_customers.h"
+#include "timereg/time_list_pickers.h"
+#include "timereg/time_list_printout.h"
+#include "timereg/time_list_windows.h"
+#include "timereg/time_settings.h"
+
+#include <exception>
+
+namespace zk::timereg {
+
+namespace {
+
+void showBlankName(forms::Application& app)
+{
+    auto& notice = app.form<messages::FormMsgF52>();
+    notice.Label7.setCaption("Namnet på kunden kan inte vara blankt. Vänligen korrigera detta.");
+    notice.setCaption("Namnet på kunden verkar vara blankt");
+    notice.makeNarrow();
+    app.showForm(notice);
+}
+
+void reportNotFound(forms::Application& app)
+{
+    messages::showMsgF55(app, "Hittar inte", "Det finns ingen tidlista med detta nummer.");
+}
+
+// The number of the last list of timer, or 0 without lists; the editor
+// stands on it afterwards.
+std::int64_t moveToLastList(Form105& editor)
+{
+    data::Recordset& rs = editor.Data1.recordset();
+    if (rs.bof() && rs.eof())
+        return 0;
+    rs.moveLast();
+    return rt::clng(editor.Text8.text());
+}
+
+// A new list, numbered after the last one (or, when that number is taken,
+// after the highest), in editing, its computed boxes emptied.
+void addNumberedList(Form105& editor)
+{
+    const std::int64_t candidate = moveToLastList(editor) + 1;
+    data::Recordset& rs = editor.Data1.recordset();
+    const std::int64_t number = common::freeDocumentNumber(rs.database(), "timer", "Listenr", candidate);
+    rs.addNew();
+    common::giveNumber(editor.Text8, number);
+}
+
+// The new list written, the table read again, the editor on the last list
+// (the new one), in editing; its reposition recomputed it.
+void writeNewList(Form105& editor)
+{
+    data::Recordset& rs = editor.Data1.recordset();
+    rs.update();
+    editor.Data1.refresh();
+    rs.moveLast();
+    rs.edit();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- opening
+
+bool visTidlista(forms::Application& app, const WhichList& list)
+{
+    Form105& editor = app.form<Form105>();
+    app.showForm(editor);
+    try {
+        if (!editor.Data1.writeBeforeLeaving())
+            return false;
+        data::Recordset& rs = editor.Data1.recordset();
+        if (list.kind == WhichList::Kind::Last) {
+            if (rs.bof() && rs.eof())
+                return false;
+            rs.moveLast();
+        } else {
+            // Looked up first, so that the editor stays on its list when the
+            // number is not there (or, for a customer's list, carries
+            // another customer's name).
+            std::vector<data::Value> values{data::Value(std::int64_t(list.listNumber))};
+            std::string sql = "SELECT 1 FROM timer WHERE Listenr = ?";
+            if (list.kind == WhichList::Kind::CustomersNumber) {
+                sql += " AND Navn = ?";
+                values.emplace_back(list.customerName);
+            }
+            if (rs.database().query(sql, values).empty()) {
+                if (editor.hasList())
+                    tryEach([&] { rs.edit(); });
+                reportNotFound(app);
+                return false;
+            }
+            editor.Data1.refresh();
+            rs.findFirst(data::Criteria("Listenr", "=", data::Value(std::int64_t(list.listNumber))));
+            if (rs.noMatch()) {
+                reportNotFound(app);
+                return false;
+            }
+        }
+        rs.edit();
+        editor.nullstillTimer();
+        editor.regne5();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool Form105::skrivApenLista()
+{
+    if (!hasList())
+        return true;
+    try {
+        common::writeOpenDocument(Data1);
+        Data1.recordset().edit();
+        return true;
+    } catch (const std::exception&) {
+        tryEach([this] {
+            if (Data1.recordset().editMode() == data::EditMode::None)
+                Data1.recordset().edit();
+        });
+        lagringFeilet();
+        return false;
+    }
+}
+
+bool Form105::lagreTidlista(AfterSave after)
+{
+    forms::Application& program = app();
+    if (!hasList()) {
+        // Without lists there is nothing to save; the window still closes.
+        if (after == AfterSave::ShowCustomer)
+            program.show<Form108>();
+        if (after != AfterSave::Stay)
+            program.unloadForm(*this);
+        return true;
+    }
+    if (Text1.text().empty()) {
+        showBlankName(app());
+        return false;
+    }
+    try {
+        Label24.setCaption(Text8.text());
+        common::writeAndFindAgain(Data1, "Listenr", Text8);
+        regne5();
+        registerCustomer(after);
+    } catch (const std::exception&) {
+        lagringFeilet();
+        return false;
+    }
+    switch (after) {
+    case AfterSave::Stay:
+        break;
+    case AfterSave::Close:
+        program.unload<Form106>();
+        program.unload<Form108>();
+        program.unloadForm(*this);
+        break;
+    case AfterSave::ShowCustomer:
+        NollAut4();
+        program.show<Form108>();
+        program.unloadForm(*this);
+        break;
+    }
+    return true;
+}
+
+// The list's customer in the time customer register, with the list's
+// number in its list of numbers; a new customer gets the list's header.
+void Form105::registerCustomer(AfterSave after)
+{
+    Form108& customers = app().form<Form108>();
+    data::Recordset& rs = customers.Data1.recordset();
+    const customers::Registration registration =
+        customers::registerNumber(rs, customers.a, Text1.text(), Text8.text(), [&] {
+            customers.Text6.setText(" ");
+            customers.Text1.setText(Text1.text());
+            customers.Text2.setText(Text2.text());
+            customers.Text3.setText(Text3.text());
+            customers.Text4.setText(Text4.text());
+            customers.Text5.setText(Text11.text());
+            customers.Text15.setText(Text15.text());
+            customers.Text11.setText(Text16.text());
+        });
+    if (registration == customers::Registration::Added && after == AfterSave::ShowCustomer) {
+        rs.findFirst(data::Criteria("Navn", "=", Text1.text()));
+        rs.edit();
+    }
+    if (registration == customers::Registration::ListFull)
+        messages::showMsgF55(app(), "Kundens lista över tidlistor är full",
+                             "Kunden har redan 100 tidlistor. Tidlistan är sparad, men numret läggs inte till i "
+                             "kundens lista.");
+}
+
+// ---------------------------------------------------------------- new lists
+
+void Form105::presetFromSettings()
+{
+    Form106& settings = app().form<Form106>();
+    Text13.setText(settings.Text15.text());
+    Text12.setText(settings.Text7.text());
+    Text14.setText(settings.Text4.text());
+    Text22.setText(settings.Text6.text());
+    Text23.setText(settings.Text18.text());
+}
+
+// "Ny Tidlista": the open list written, then a new one after the last, with
+// the performer, assignment and prices of the time settings. Without any
+// list the first list is number 1.
+void Form105::Command113_Click()
+{
+    if (hasList() && Text1.text().empty()) {
+        showBlankName(app());
+        return;
+    }
+    try {
+        if (hasList()) {
+            common::writeOpenDocument(Data1);
+            Data1.refresh();
+        }
+        addNumberedList(*this);
+        presetFromSettings();
+        Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
+        nullstillTimer();
+        writeNewList(*this);
+    } catch (const std::exception&) {
+        lagringFeilet();
+    }
+}
+
+void Form105::Command112_Click() { kopier(); }
+
+// "Kopiera Tidlista": a new list with the open list's customer, performer,
+// assignment, prices and internal flag; its outstanding amount before is
+// the open list's amount after. No lines, no invoiced flag, no sums.
+void Form105::kopier()
+{
+    if (!hasList())
+        return;
+    try {
+        Data1.recordset().edit();
+        struct Kept {
+            forms::TextBox* box;
+            std::string text;
+        };
+        const std::string after = Text18.text();
+        const Kept kept[] = {{&Text1, Text1.text()},   {&Text2, Text2.text()},   {&Text3, Text3.text()},
+                             {&Text4, Text4.text()},   {&Text6, Text6.text()},   {&Text11, Text11.text()},
+                             {&Text12, Text12.text()}, {&Text13, Text13.text()}, {&Text15, Text15.text()},
+                             {&Text16, Text16.text()}, {&Text14, Text14.text()}, {&Text22, Text22.text()},
+                             {&Text23, Text23.text()}, {&Text31, Text31.text()}};
+        const int internal = Check3.value();
+        common::writeOpenDocument(Data1);
+        Data1.refresh();
+        addNumberedList(*this);
+        nullstillTimer();
+        Text7.setText(after);
+        for (const Kept& k : kept)
+            k.box->setText(k.text);
+        Check3.setValue(internal);
+        Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
+        regne5();
+        writeNewList(*this);
+    } catch (const std::exception&) {
+        // The copy stops where it failed; what was written stays.
+    }
+}
+
+// ---------------------------------------------------------------- search
+
+void Form105::Command16_Click()
+{
+    tryEach([this] {
+        for (forms::Control* shown : std::initializer_list<forms::Control*>{&Text10, &Label13, &Label55})
+            shown->setVisible(true);
+        Text10.setFocus();
+    });
+}
+
+// Enter in the search box: the list of the typed number, the open list
+// written first. A text that is no whole number does nothing.
+void Form105::searchByNumber()
+{
+    std::int32_t number = 0;
+    try {
+        number = rt::clng(Text10.text());
+    } catch (const std::exception&) {
+        return;
+    }
+    for (forms::Control* hidden : std::initializer_list<forms::Control*>{&Text10, &Label13, &Label55})
+        hidden->setVisible(false);
+    if (!skrivApenLista())
+        return;
+    visTidlista(app(), WhichList::number(number));
+}
+
+void Form105::wireCommands()
+{
+    Command113.Click.set([this] { Command113_Click(); });
+    Command112.Click.set([this] { Command112_Click(); });
+    Command16.Click.set([this] { Command16_Click(); });
+    Command15.Click.set([this] { lagreTidlista(AfterSave::Stay); });
+    Command18.Click.set([this] { lagreTidlista(AfterSave::Close); });
+    Command5.Click.set([this] { lagreTidlista(AfterSave::ShowCustomer); });
+    Command2.Click.set([this] { tryEach([this] { app().show<Form107>(); }); });
+    Command1.Click.set([this] { tryEach([this] { app().show<Form100>(); }); });
+    Command17.Click.set([this] { tidlisteUtskrift(app()); });
+    Text10.KeyPress.set([this](int& key) {
+        if (key == '|' || key == '\'') {
+            key = 0;
+        } else if (key == 13) {
+            key = 0;
+            searchByNumber();
+        }
+    });
+}
+
+} // namespace zk::timereg

@@ -1,0 +1,171 @@
+// The activity lines of the time-list editor: Enter along a line and on to
+// the next, today's date in a started line, the checks as a cell is left,
+// the defaults of a line whose activity was typed, copying a line to
+// another list (a double click on its times, type or hours) and deleting it
+// (a double click on its activity).
+#include "timereg/time_list_editor.h"
+
+#include "common/key_filters.h"
+#include "common/length_check.h"
+#include "messages/field_too_long_notice.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "timereg/time_list_pickers.h"
+#include "timereg/time_settings.h"
+
+#include <exception>
+
+namespace zk::timereg {
+
+namespace {
+
+enum class CellTest { Date, Number };
+
+struct CellCheck {
+    CellTest test;
+    const char* notice;
+    const char* code;
+    bool recompute;
+};
+
+// An empty cell passes; a cell with text must hold a date or time of day,
+// or a number.
+bool passes(const std::string& text, CellTest test)
+{
+    if (text.empty())
+        return true;
+    return test == CellTest::Date ? rt::isDate(text) : rt::isNumeric(text);
+}
+
+void checkOnLeave(Form105& editor, forms::TextBox& cell, const CellCheck& check)
+{
+    cell.LostFocus.set([&editor, &cell, check] {
+        if (cell.text().empty())
+            return;
+        if (!passes(cell.text(), check.test)) {
+            messages::reportNotNumber(editor.app(), check.notice, check.code);
+            return;
+        }
+        if (check.recompute)
+            editor.regne5();
+    });
+}
+
+} // namespace
+
+void Form105::wireLines()
+{
+    const CellCheck date{CellTest::Date, "Fältet Datum måste vara ett datum.", "105-C", false};
+    const CellCheck from{CellTest::Date, "Fältet Från kl måste vara ett klockslag.", "105-D", true};
+    const CellCheck to{CellTest::Date, "Fältet Till kl måste vara ett klockslag.", "105-B", true};
+    const CellCheck type{CellTest::Number, "Fältet Typ måste vara ett tal", "105-E", true};
+    const CellCheck hours{CellTest::Date, "Fältet Timmar måste vara ett klockslag", "105-A", true};
+    for (int j = 0; j < kTimeLines; ++j) {
+        common::applyKeys(c[j], {.next = &g[j]});
+        common::applyKeys(g[j], {.next = &d[j]});
+        common::applyKeys(d[j], {.next = &b[j]});
+        common::applyKeys(b[j], {.next = &e[j]});
+        common::applyKeys(e[j], {.next = &a[j]});
+        common::applyKeys(a[j], {.next = j + 1 < kTimeLines ? &g[j + 1] : nullptr});
+
+        auto startLine = [this, j] {
+            tryEach([this, j] {
+                if (c[j].text().empty())
+                    c[j].setText(todayText());
+            });
+        };
+        c[j].GotFocus.set(startLine);
+        g[j].GotFocus.set(startLine);
+
+        checkOnLeave(*this, c[j], date);
+        checkOnLeave(*this, d[j], from);
+        checkOnLeave(*this, b[j], to);
+        checkOnLeave(*this, e[j], type);
+        checkOnLeave(*this, a[j], hours);
+        g[j].LostFocus.set([this, j] {
+            common::checkLength(g[j], {50, "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.", "105-G"});
+            lineDefaults(j);
+        });
+
+        g[j].DblClick.set([this, j] {
+            auto& question = app().show<FormMsgF56b>();
+            question.Label2.setCaption(std::to_string(j));
+        });
+        for (forms::TextBox* cell : {&d[j], &b[j], &e[j], &a[j]})
+            cell->DblClick.set([this, j] { copyLine(j); });
+    }
+}
+
+// A line whose activity was typed: the empty from and to times get the time
+// of day, an empty type the standard work type of the time settings; then
+// the list is recomputed. An empty activity does nothing.
+void Form105::lineDefaults(int j)
+{
+    if (g[j].text().empty())
+        return;
+    try {
+        if (d[j].text().empty())
+            d[j].setText(timeOfDayText());
+        if (b[j].text().empty())
+            b[j].setText(timeOfDayText());
+        if (e[j].text().empty())
+            e[j].setText(app().form<Form106>().Text19.text());
+        regne5();
+    } catch (const std::exception&) {
+    }
+}
+
+// The line, as it stands, into the copy window, which then shows.
+void Form105::copyLine(int j)
+{
+    Form142& copy = app().form<Form142>();
+    copy.c[0].setText(c[j].text());
+    copy.g[0].setText(g[j].text());
+    copy.b[0].setText(b[j].text());
+    copy.d[0].setText(d[j].text());
+    copy.e[0].setText(e[j].text());
+    copy.a[0].setText(a[j].text());
+    app().showForm(copy);
+}
+
+void closeLineGaps(Form105& editor)
+{
+    forms::ControlArray<forms::TextBox>* cells[] = {&editor.g, &editor.d, &editor.c,
+                                                    &editor.b, &editor.e, &editor.a};
+    for (int i = 0; i + 1 < kTimeLines; ++i) {
+        // A line is free only when its date and its activity both are
+        // empty: an activity whose date was emptied by hand stays.
+        if (!editor.c[i].text().empty() || !editor.g[i].text().empty() || editor.c[i + 1].text().empty())
+            continue;
+        for (auto* column : cells) {
+            (*column)[i].setText((*column)[i + 1].text());
+            (*column)[i + 1].setText("");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- FormMsgF56b
+
+FormMsgF56b::FormMsgF56b(forms::Application& app) : LineDeleteQuestion(app, "FormMsgF56b")
+{
+    Label7.setCaption("Vill du ta bort aktiviteten ?");
+}
+
+// "Ja": the line emptied, the lines below closed up, the list recomputed.
+// With the editor closed meanwhile nothing is touched.
+void FormMsgF56b::deleteLine(int row)
+{
+    forms::Application& program = app();
+    if (!program.isLoaded<Form105>() || row < 0 || row >= kTimeLines)
+        return;
+    Form105& editor = program.form<Form105>();
+    for (auto* column : {&editor.g, &editor.d, &editor.c, &editor.b, &editor.e, &editor.a})
+        (*column)[row].setText("");
+    closeLineGaps(editor);
+    editor.regne5();
+}
+
+ZK_WINDOW(FormMsgF56b);
+
+} // namespace zk::timereg

@@ -1,0 +1,433 @@
+// The time-list editor: the opening steps, the computation worked out by
+// hand, the lines filled before a write, the save with the customer's
+// registration, new lists and copies with their numbers, the search, the
+// line cells, the deletion pass and the header's rules.
+#include "timereg_fixture.h"
+
+#include <cstring>
+
+#include "messages/field_too_long_notice.h"
+#include "messages/message_windows.h"
+#include "platform/system/runtime.h"
+#include "timereg/time_customers.h"
+#include "timereg/time_list_editor.h"
+#include "timereg/time_list_windows.h"
+
+using namespace zk;
+using timereg::Form105;
+using timereg::WhichList;
+
+namespace {
+
+class TimeListEditor : public test::TimeRegTest {
+protected:
+    TimeListEditor() { rt::setClock(rt::dateSerial(2026, 12, 18) + 10.5 / 24); }
+    ~TimeListEditor() override { rt::resetClock(); }
+
+    Form105& open(WhichList which = WhichList::last())
+    {
+        bool found = false;
+        app.dispatch([&] { found = timereg::visTidlista(app, which); });
+        EXPECT_TRUE(found);
+        return app.form<Form105>();
+    }
+    std::string stored(std::int64_t list, const std::string& field)
+    {
+        auto rows = timeDb()->query("SELECT " + data::sqlIdentifier(field) + " FROM timer WHERE Listenr = ?",
+                                    {data::Value(list)});
+        return rows.empty() ? "<none>" : data::displayText(rows.at(0).at(0));
+    }
+    std::string customerField(const std::string& name, const std::string& field)
+    {
+        return fieldOf(*timeCustomerDb(), "Kunde", name, field);
+    }
+};
+
+} // namespace
+
+// Lists worked out by hand; decimal comma. Each row is one list of up to
+// two lines (from, to, type) with its prices and outstanding amount.
+TEST_F(TimeListEditor, TheComputationGivesTheHoursAndAmountsWorkedOutByHand)
+{
+    struct Line {
+        const char *from, *to, *type;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        const char *price1, *price2, *before;
+        // a(0), decimal hours type 1 / type 2 / total, whole hours and minutes in total,
+        // amount of type 1, total amount, outstanding after
+        const char *hours0, *dec1, *dec2, *decTotal, *whole, *minutes, *amount1, *total, *after;
+    };
+    const Case cases[] = {
+        {"a working day", {{"08:00", "16:30", "1"}}, "400", "", "10000",
+         "08:30", "8,50", ",00", "8,50", "8", "30", "3400", "3400", "6600"},
+        {"past midnight", {{"22:00", "02:00", "1"}}, "100", "", "",
+         "04:00", "4,00", ",00", "4,00", "4", "0", "400", "400", "-400"},
+        {"45 minutes of type 2", {{"10:00", "10:45", "2"}}, "", "", "",
+         "00:45", ",00", ",75", ",75", "0", "45", "0", "0", "0"},
+        {"20 minutes at 100", {{"10:00", "10:20", "1"}}, "100", "", "100",
+         "00:20", ",33", ",00", ",33", "0", "20", "33", "33", "67"},
+        {"over 24 hours", {{"00:00", "12:30", "1"}, {"00:00", "12:30", "1"}}, "10", "", "",
+         "12:30", "25,00", ",00", "25,00", "25", "0", "250", "250", "-250"},
+        {"a price below one", {{"08:00", "12:00", "1"}}, "0,75", "", "",
+         "04:00", "4,00", ",00", "4,00", "4", "0", "3", "3", "-3"},
+        {"a type in no sum", {{"08:00", "09:00", "4"}}, "100", "", "",
+         "01:00", ",00", ",00", ",00", "0", "0", "0", "0", "0"},
+        {"equal times", {{"10:00", "10:00", "1"}}, "100", "", "5",
+         "00:00", ",00", ",00", ",00", "0", "0", "0", "0", "5"},
+    };
+    std::vector<test::Fields> lists;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        test::Fields list{{"Listenr", std::to_string(100 + i)}, {"Navn", cases[i].name},
+                          {"Timeprko", cases[i].price1}, {"Timeprku", cases[i].price2}, {"Gjest", cases[i].before}};
+        for (std::size_t j = 0; j < cases[i].lines.size(); ++j) {
+            const std::string n = std::to_string(j);
+            list["i" + n] = "Arbete";
+            list["d" + n] = cases[i].lines[j].from;
+            list["b" + n] = cases[i].lines[j].to;
+            list["a" + n] = cases[i].lines[j].type;
+        }
+        lists.push_back(list);
+    }
+    setLists(lists);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE(k.name);
+        Form105& w = open(WhichList::number(static_cast<std::int32_t>(100 + i)));
+        EXPECT_EQ(w.a[0].text(), k.hours0);
+        EXPECT_EQ(w.Label38.caption(), k.dec1);
+        EXPECT_EQ(w.Label41.caption(), k.dec2);
+        EXPECT_EQ(w.Label45.caption(), k.decTotal);
+        EXPECT_EQ(w.Text21.text(), k.whole);
+        EXPECT_EQ(w.Text30.text(), k.minutes);
+        EXPECT_EQ(w.Text24.text(), k.amount1);
+        EXPECT_EQ(w.Text27.text(), k.total);
+        EXPECT_EQ(w.Text18.text(), k.after);
+        EXPECT_EQ(w.c[2].text(), "") << "no activity: no date";
+    }
+}
+
+TEST_F(TimeListEditor, LinesWithoutAnActivityShowNoDateOrTypeButAreStoredWithThem)
+{
+    setLists({{{"Listenr", "7"}, {"Navn", "Berg"}, {"i0", "Målning"}, {"c0", "2026-12-01"}, {"a0", "2"},
+               {"d0", "08:00"}, {"b0", "09:00"}, {"d1", "08:00"}, {"b1", "10:00"}, {"c1", "2026-12-02"},
+               {"a1", "1"}}});
+    Form105& w = open();
+    EXPECT_EQ(w.c[1].text(), "");
+    EXPECT_EQ(w.e[1].text(), "");
+    EXPECT_EQ(w.a[1].text(), "02:00") << "its hours show, and count nowhere";
+    EXPECT_EQ(w.Label45.caption(), "1,00");
+    user.click(w.Command15);
+    EXPECT_EQ(stored(7, "c0"), "2026-12-01");
+    EXPECT_EQ(stored(7, "a0"), "2");
+    for (const char* line : {"1", "5", "17"}) {
+        EXPECT_EQ(stored(7, std::string("c") + line), "2026-12-18") << line;
+        EXPECT_EQ(stored(7, std::string("a") + line), "1") << line;
+    }
+    EXPECT_EQ(w.c[5].text(), "") << "the display blanks them again";
+}
+
+TEST_F(TimeListEditor, OpeningByANumberNoListCarriesSaysSoAndStaysOnTheList)
+{
+    setLists({{{"Listenr", "5"}, {"Navn", "Berg"}}, {{"Listenr", "6"}, {"Navn", "O'Brien"}}});
+    Form105& w = open();
+    ASSERT_EQ(w.Text8.text(), "6");
+    struct Case {
+        WhichList which;
+        bool found;
+        const char* shows;
+    };
+    const Case cases[] = {{WhichList::number(99), false, "6"},
+                          {WhichList::customersNumber(5, "O'Brien"), false, "6"},
+                          {WhichList::customersNumber(6, "o'brien"), true, "6"},
+                          {WhichList::number(5), true, "5"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.which.listNumber);
+        bool found = !k.found;
+        app.dispatch([&] { found = timereg::visTidlista(app, k.which); });
+        EXPECT_EQ(found, k.found);
+        EXPECT_EQ(w.Text8.text(), k.shows);
+        EXPECT_EQ(shown<messages::FormMsgF55>(), !k.found);
+        if (!k.found) {
+            EXPECT_EQ(app.form<messages::FormMsgF55>().Label7.caption(), "Det finns ingen tidlista med detta nummer.");
+            user.click(app.form<messages::FormMsgF55>().Command2);
+        }
+        EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+    }
+}
+
+TEST_F(TimeListEditor, SavingRegistersTheCustomerWithTheListNumberOnce)
+{
+    setLists({{{"Listenr", "57"}}});
+    Form105& w = open();
+    user.type(w.Text1, "Berg & Son");
+    user.type(w.Text2, "Storgatan 1");
+    user.type(w.Text4, "111 22");
+    user.type(w.Text15, "Eva");
+    user.click(w.Command15);
+    user.click(w.Command15);
+    EXPECT_EQ(stored(57, "Navn"), "Berg & Son");
+    EXPECT_EQ(customerField("Berg & Son", "Adr1"), "Storgatan 1");
+    EXPECT_EQ(customerField("Berg & Son", "Kontakt"), "Eva");
+    EXPECT_EQ(customerField("Berg & Son", "Tlf"), " ");
+    EXPECT_EQ(customerField("Berg & Son", "a0"), "57");
+    EXPECT_EQ(customerField("Berg & Son", "a1"), "") << "the number stands once";
+    EXPECT_FALSE(shown<timereg::Form108>()) << "the register stays hidden";
+}
+
+// A number already in the list, even after an empty place, is not written
+// again; a full list keeps the save and says so.
+TEST_F(TimeListEditor, TheRegistrationLooksAtEveryPlaceBeforeItWrites)
+{
+    setLists({{{"Listenr", "12"}, {"Navn", "Dahl"}}, {{"Listenr", "13"}, {"Navn", "Full"}}});
+    test::Fields dahl{{"Navn", "Dahl"}, {"a0", "3"}, {"a2", "12"}};
+    test::Fields full{{"Navn", "Full"}};
+    for (int i = 0; i < 100; ++i)
+        full["a" + std::to_string(i)] = std::to_string(1000 + i);
+    setTimeCustomers({dahl, full});
+    Form105& w = open(WhichList::number(12));
+    user.click(w.Command15);
+    EXPECT_EQ(customerField("Dahl", "a1"), "");
+    app.dispatch([&] { timereg::visTidlista(app, WhichList::number(13)); });
+    user.type(w.Text2, "Ny väg 2");
+    user.click(w.Command15);
+    EXPECT_EQ(stored(13, "Adr"), "Ny väg 2") << "the list is saved";
+    ASSERT_TRUE(shown<messages::FormMsgF55>());
+    EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Kundens lista över tidlistor är full");
+}
+
+TEST_F(TimeListEditor, ABlankNameStopsTheSaveAndTillbaka)
+{
+    setLists({{{"Listenr", "3"}}});
+    Form105& w = open();
+    user.type(w.Text2, "Väg 1");
+    user.click(w.Command18);
+    ASSERT_TRUE(shown<messages::FormMsgF52>());
+    EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Namnet på kunden verkar vara blankt");
+    EXPECT_EQ(app.form<messages::FormMsgF52>().width(), 7500);
+    EXPECT_TRUE(shown<Form105>());
+    EXPECT_EQ(stored(3, "Adr"), "");
+}
+
+TEST_F(TimeListEditor, NyTidlistaNumbersAfterTheLastWithTheSettingsDefaults)
+{
+    setLists({{{"Listenr", "1204"}, {"Navn", "Berg"}}});
+    Form105& w = open();
+    auto& settings = app.form<timereg::Form106>();
+    settings.Text7.setText("Eva");
+    settings.Text15.setText("Service");
+    user.click(w.Command113);
+    EXPECT_EQ(w.Text8.text(), "1205");
+    EXPECT_EQ(w.Text12.text(), "Eva");
+    EXPECT_EQ(w.Text13.text(), "Service");
+    EXPECT_EQ(w.Text14.text(), "500");
+    EXPECT_EQ(w.Text22.text(), "650");
+    EXPECT_EQ(w.Text23.text(), "300");
+    EXPECT_EQ(w.Check2.value(), 0) << "mvainst Nei";
+    EXPECT_EQ(stored(1205, "Utforer"), "Eva");
+
+    settings.Text5.setText("");
+    user.type(w.Text1, "Dahl");
+    user.click(w.Command113);
+    EXPECT_EQ(w.Text8.text(), "1206");
+    EXPECT_EQ(w.Check2.value(), 1) << "an empty mvainst shows the block";
+}
+
+TEST_F(TimeListEditor, NumbersAreUniqueAndAnEmptyTableStartsAtOne)
+{
+    setLists({});
+    Form105& w = app.show<Form105>();
+    user.click(w.Command113);
+    EXPECT_EQ(w.Text8.text(), "1");
+    EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"1"}));
+
+    // The last list's successor taken by an older list: above the highest.
+    setLists({{{"Listenr", "9"}, {"Navn", "A"}}, {{"Listenr", "40"}, {"Navn", "A"}}, {{"Listenr", "8"}, {"Navn", "B"}}});
+    app.unload<Form105>();
+    Form105& again = open();
+    user.click(again.Command113);
+    EXPECT_EQ(again.Text8.text(), "41");
+
+    // A typed number another list carries is refused at the save.
+    user.type(again.Text1, "C");
+    again.Text8.setText("8");
+    user.click(again.Command15);
+    EXPECT_TRUE(shown<timereg::FormMsgF105>());
+    EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"9", "40", "8", "41"}));
+    EXPECT_EQ(again.Text8.text(), "8") << "what was typed stays";
+}
+
+TEST_F(TimeListEditor, KopieraTidlistaCarriesTheCustomerAndTheOutstandingAmount)
+{
+    setLists({{{"Listenr", "4"}, {"Navn", "Berg"}, {"Adr", "Väg 1"}, {"Utforer", "Eva"}, {"Oppdrag", "Tak"},
+               {"Timeprko", "400"}, {"Gjest", "5000"}, {"i0", "Arbete"}, {"d0", "08:00"}, {"b0", "16:00"},
+               {"a0", "1"}, {"Fakturert", "Ja"}, {"Check1", "1"}}});
+    Form105& w = open();
+    EXPECT_EQ(w.Text18.text(), "1800");
+    user.click(w.Command112);
+    EXPECT_EQ(w.Text8.text(), "5");
+    EXPECT_EQ(w.Text1.text(), "Berg");
+    EXPECT_EQ(w.Text2.text(), "Väg 1");
+    EXPECT_EQ(w.Text12.text(), "Eva");
+    EXPECT_EQ(w.Text14.text(), "400");
+    EXPECT_EQ(w.Text7.text(), "1800");
+    EXPECT_EQ(w.Text18.text(), "1800");
+    EXPECT_EQ(w.g[0].text(), "");
+    EXPECT_EQ(w.Text9.text(), "Nej") << "the copy is not invoiced";
+    EXPECT_EQ(stored(5, "Gjest"), "1800");
+}
+
+TEST_F(TimeListEditor, TheSearchBoxOpensTheListOfTheTypedNumber)
+{
+    setLists({{{"Listenr", "1204"}, {"Navn", "A"}, {"i0", "X"}, {"d0", "08:00"}, {"b0", "09:00"}, {"a0", "1"}},
+              {{"Listenr", "1205"}, {"Navn", "B"}}});
+    Form105& w = open();
+    user.click(w.Command16);
+    ASSERT_TRUE(w.Text10.visible());
+    user.type(w.Text10, "12'|04\r");
+    EXPECT_EQ(w.Text8.text(), "1204");
+    EXPECT_EQ(w.a[0].text(), "01:00");
+    EXPECT_FALSE(w.Text10.visible());
+    user.click(w.Command16);
+    user.type(w.Text10, "abc\r");
+    EXPECT_EQ(w.Text8.text(), "1204") << "a text that is no number does nothing";
+}
+
+TEST_F(TimeListEditor, LeavingCellsChecksThemAndStartsTheLine)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    user.focus(w.g[0]);
+    EXPECT_EQ(w.c[0].text(), "2026-12-18");
+    user.type(w.g[0], "Målning\r");
+    EXPECT_EQ(w.d[0].text(), "10:30");
+    EXPECT_EQ(w.b[0].text(), "10:30");
+    EXPECT_EQ(w.e[0].text(), "1");
+    EXPECT_EQ(w.a[0].text(), "00:00");
+    user.type(w.d[0], "\b\b\b\b\b8:30\r");
+    EXPECT_EQ(w.a[0].text(), "02:00");
+
+    struct Case {
+        forms::TextBox* cell;
+        const char* text;
+        const char* code;   // empty: passes
+    };
+    const Case cases[] = {{&w.d[0], "25:00", "105-D"}, {&w.b[0], "abc", "105-B"}, {&w.e[0], "x", "105-E"},
+                          {&w.e[0], "7", ""},          {&w.c[0], "31/31", "105-C"}, {&w.a[0], "1:15", ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        k.cell->setText(k.text);
+        leave(*k.cell);
+        const bool notice = shown<messages::FormMsgF53>();
+        EXPECT_EQ(notice, *k.code != 0);
+        if (notice) {
+            EXPECT_EQ(app.form<messages::FormMsgF53>().Label3.caption(), k.code);
+            user.click(app.form<messages::FormMsgF53>().Command2);
+        }
+        k.cell->setText(k.cell == &w.d[0]   ? "08:30"
+                        : k.cell == &w.b[0] ? "10:30"
+                        : k.cell == &w.c[0] ? "2026-12-18"
+                        : k.cell == &w.e[0] ? "1"
+                                            : "");
+    }
+}
+
+// Deleting a line closes the gap in one pass; a line whose date was emptied
+// while its activity stayed keeps its activity.
+TEST_F(TimeListEditor, DeletingALineClosesUpTheLinesBelow)
+{
+    struct Case {
+        const char* before;   // one letter per line: its activity, "." none
+        int deleted;
+        const char* after;
+    };
+    const Case cases[] = {{"ABCDEF", 2, "ABDEF."}, {"A.CD", 0, ".CD."}, {"ABC", 2, "AB."}, {"A..D", 0, "..D."}};
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.before);
+        for (int j = 0; j < timereg::kTimeLines; ++j) {
+            const char letter = j < static_cast<int>(std::strlen(k.before)) ? k.before[j] : '.';
+            w.g[j].setText(letter == '.' ? "" : std::string(1, letter));
+            w.c[j].setText(letter == '.' ? "" : "2026-12-18");
+        }
+        user.dblClick(w.g[k.deleted]);
+        user.click(app.form<timereg::FormMsgF56b>().Command2);
+        std::string after;
+        for (int j = 0; j < static_cast<int>(std::strlen(k.after)); ++j)
+            after += w.g[j].text().empty() ? "." : w.g[j].text();
+        EXPECT_EQ(after, k.after);
+    }
+
+    // An activity without a date is not overwritten by the line below it.
+    for (int j = 0; j < timereg::kTimeLines; ++j) {
+        w.g[j].setText("");
+        w.c[j].setText("");
+    }
+    w.g[0].setText("A");
+    w.g[1].setText("B");
+    w.g[2].setText("C");
+    w.c[2].setText("2026-12-18");
+    closeLineGaps(w);
+    EXPECT_EQ(w.g[1].text(), "B");
+    EXPECT_EQ(w.g[2].text(), "C");
+}
+
+TEST_F(TimeListEditor, AnInternalListIsInvoicedNamedAndWithoutAFixedPrice)
+{
+    setLists({{{"Listenr", "1"}, {"Check2", "1"}}, {{"Listenr", "2"}, {"Navn", "Berg"}, {"Oppdrag", "Tak"},
+                                                   {"Check2", "1"}}});
+    Form105& w = open(WhichList::number(1));
+    EXPECT_TRUE(w.Text6.visible());
+    user.click(w.Check3);
+    EXPECT_EQ(w.Text31.text(), "Ja");
+    EXPECT_EQ(w.Text9.text(), "Ja");
+    EXPECT_EQ(w.Check1.value(), 1);
+    EXPECT_EQ(w.Text13.text(), "Intern tid den 2026-12-18");
+    EXPECT_EQ(w.Text1.text(), "Intern Tid Lista dec 2026");
+    EXPECT_FALSE(w.Text6.visible());
+    EXPECT_EQ(w.Check2.value(), 0);
+    user.click(w.Check3);
+    EXPECT_EQ(w.Text31.text(), "Nej");
+    EXPECT_EQ(w.Text9.text(), "Ja") << "unticking undoes nothing";
+
+    app.dispatch([&] { timereg::visTidlista(app, WhichList::number(2)); });
+    user.click(w.Check3);
+    EXPECT_EQ(w.Text1.text(), "Berg");
+    EXPECT_EQ(w.Text13.text(), "Tak");
+    user.click(w.Check1);
+    EXPECT_EQ(w.Text9.text(), "Nej");
+}
+
+TEST_F(TimeListEditor, HeaderChecksUseTheListsCodes)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    struct Case {
+        forms::TextBox* box;
+        std::string text;
+        const char* code;
+    };
+    const Case cases[] = {{&w.Text1, std::string(50, 'n'), ""},
+                          {&w.Text1, std::string(51, 'n'), "105-1"},
+                          {&w.Text8, "", "105-8"},
+                          {&w.Text8, "1234567890", "105-8a"},
+                          {&w.Text8, "123456789", ""},
+                          {&w.Text6, "abc", "105-6"},
+                          {&w.Text23, "", ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        k.box->setText(k.text);
+        leave(*k.box);
+        const bool notice = shown<messages::FormMsgF53>();
+        EXPECT_EQ(notice, *k.code != 0);
+        if (notice) {
+            EXPECT_EQ(app.form<messages::FormMsgF53>().Label3.caption(), k.code);
+            user.click(app.form<messages::FormMsgF53>().Command2);
+        }
+        k.box->setText(k.box == &w.Text6 ? "0" : k.box == &w.Text8 ? "1" : k.box->text().substr(0, 5));
+    }
+    EXPECT_EQ(w.Text23.text(), "0") << "an empty price becomes 0";
+}
