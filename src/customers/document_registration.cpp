@@ -50,7 +50,7 @@ RegisteredCustomer documentCustomer(const DocumentTarget& document)
 
 Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
                             const std::string& name, const std::string& number,
-                            const std::function<void()>& fillNewCustomer)
+                            const std::function<void()>& fillNewCustomer, NumberLookup lookup)
 {
     customers.findFirst(data::Criteria("Navn", "=", name));
     if (customers.noMatch()) {
@@ -62,15 +62,16 @@ Registration registerNumber(data::Recordset& customers, forms::ControlArray<form
         return Registration::Added;
     }
     customers.edit();
-    // The whole list is looked through before a place is taken, so that a
-    // number standing after an empty place is not written twice.
     int freePlace = -1;
     for (int place = 0; place < kListPlaces; ++place) {
         const std::string& held = numbers[place].caption();
         if (held == number)
             return Registration::AlreadyListed;
-        if (held.empty() && freePlace < 0)
+        if (held.empty() && freePlace < 0) {
             freePlace = place;
+            if (lookup == NumberLookup::BeforeFirstFreePlace)
+                break;
+        }
     }
     if (freePlace >= 0)
         numbers[freePlace].setCaption(number);
@@ -84,7 +85,7 @@ Registration registerDocument(forms::Application& app, const RegisteredCustomer&
 {
     Form8& form = app.form<Form8>();
     return registerNumber(form.Data1.recordset(), form.a, customer.name, number,
-                          [&] { writeNewCustomer(form, customer); });
+                          [&] { writeNewCustomer(form, customer); }, NumberLookup::BeforeFirstFreePlace);
 }
 
 } // namespace zk::customers

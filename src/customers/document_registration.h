@@ -9,7 +9,7 @@
 // document gives them, e-mail and payment days; its telephone becomes one
 // blank, and the number goes into a0. A customer found keeps every field;
 // the number goes into the first empty place of its list, unless the list
-// holds it already in any place (then nothing is written). A list of 100 other numbers
+// holds it already before that place (then nothing is written). A list of 100 other numbers
 // takes no more: the customer is written without it, and the caller tells
 // the user. The register is left in editing on the customer.
 //
@@ -61,14 +61,20 @@ enum class Registration {
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number);
 
+// Where a known customer's list is looked at for the number: up to its
+// first empty place (the invoicing register's rule, which writes a number
+// again that stands after an empty place), or in every place first (the
+// time register's, so that no number stands twice).
+enum class NumberLookup { BeforeFirstFreePlace, EveryPlace };
+
 // The registration over any register of customers found by Navn whose
 // labels `numbers` (0 to 99) are bound to a0 ... a99: the time lists'
 // register Form108 uses it as the invoicing register does. A customer not
 // found is added, filled by `fillNewCustomer`, with the number in a0; a
-// customer found gets it in its first empty place unless some place holds
-// it already. The register is left in editing on the customer.
+// customer found gets it in its first empty place unless the list holds it
+// already. The register is left in editing on the customer.
 Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
                             const std::string& name, const std::string& number,
-                            const std::function<void()>& fillNewCustomer);
+                            const std::function<void()>& fillNewCustomer, NumberLookup lookup);
 
 } // namespace zk::customers

@@ -194,7 +194,7 @@ void Form105::registerCustomer(AfterSave after)
             customers.Text5.setText(Text11.text());
             customers.Text15.setText(Text15.text());
             customers.Text11.setText(Text16.text());
-        });
+        }, customers::NumberLookup::EveryPlace);
     if (registration == customers::Registration::Added && after == AfterSave::ShowCustomer) {
         rs.findFirst(data::Criteria("Navn", "=", Text1.text()));
         rs.edit();

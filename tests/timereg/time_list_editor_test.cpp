@@ -431,3 +431,47 @@ TEST_F(TimeListEditor, HeaderChecksUseTheListsCodes)
     }
     EXPECT_EQ(w.Text23.text(), "0") << "an empty price becomes 0";
 }
+
+// A list written in the editor, browsed away from and back, the editor and
+// the program closed: the list, its customer, the time settings and the
+// activities read the same after a restart.
+TEST_F(TimeListEditor, WhatWasWrittenSurvivesBrowsingClosingAndARestart)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    user.click(w.Command113);
+    user.type(w.Text1, "Nya Kunden AB");
+    user.type(w.g[0], "Målning\r");
+    w.d[0].setText("08:00");
+    w.b[0].setText("12:00");
+    leave(w.b[0]);
+    app.dispatch([&] { w.Data1.browse(data::DataControl::Arrow::Previous); });
+    EXPECT_EQ(w.Text8.text(), "1");
+    app.dispatch([&] { w.Data1.browse(data::DataControl::Arrow::Next); });
+    EXPECT_EQ(w.g[0].text(), "Målning");
+    EXPECT_EQ(w.a[0].text(), "04:00");
+    app.form<timereg::Form106>().Text7.setText("Eva");
+    user.click(w.Command18);
+    EXPECT_FALSE(app.isLoaded<Form105>());
+    app.dispatch([&] {
+        for (forms::Form* f : app.loadedForms())
+            app.unloadForm(*f);
+    });
+    data::closeAll();
+
+    forms::Application again;
+    again.setDialogs(dialogs);
+    again.dispatch([&] { timereg::visTidlista(again, WhichList::last()); });
+    Form105& reopened = again.form<Form105>();
+    EXPECT_EQ(reopened.Text8.text(), "2");
+    EXPECT_EQ(reopened.Text1.text(), "Nya Kunden AB");
+    EXPECT_EQ(reopened.g[0].text(), "Målning");
+    EXPECT_EQ(reopened.Text21.text(), "4");
+    EXPECT_EQ(again.form<timereg::Form106>().Text7.text(), "Eva");
+    EXPECT_EQ(customerField("Nya Kunden AB", "a0"), "2");
+    EXPECT_EQ(column(*timeDb(), "Produkter", "Aktivitet").size(), 4u);
+    again.dispatch([&] {
+        for (forms::Form* f : again.loadedForms())
+            again.unloadForm(*f);
+    });
+}

@@ -1,0 +1,362 @@
+// The time lists at size, 100,000 lists and 100,000 time customers:
+// opening the editor on the last list, "Ny Tidlista", "Spara" with the
+// customer's registration, the overview's opening, its number search and
+// its printout, each against the same work on SQLite directly, over the
+// same files, in turn. The figures are the "ratio" counters.
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/forms/driver.h"
+#include "platform/printing/qt_output.h"
+#include "platform/printing/printer.h"
+#include "platform/system/paths.h"
+#include "plain_pdf.h"
+#include "stock_items.h"
+#include "support/temp_drive.h"
+#include "timereg/time_list_editor.h"
+#include "timereg/time_list_overview.h"
+#include "timereg/time_list_windows.h"
+#include "timereg/time_main_window.h"
+#include "timereg/time_settings.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace data = zk::data;
+using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Statement;
+using zk::bench::versus;
+
+constexpr int kLists = 100000;
+constexpr int kCustomers = 100000;
+
+void exec(sqlite3* db, const char* sql)
+{
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::string text = msg ? msg : "?";
+        sqlite3_free(msg);
+        throw std::runtime_error(text);
+    }
+}
+
+std::string customerName(int i)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Kund %06d", (i * 7919 + 13) % kCustomers);
+    return text;
+}
+
+// A drive with 100,000 time lists of five activity lines each and 100,000
+// time customers, each the customer of a list; built once.
+class BigTimeLists {
+public:
+    BigTimeLists()
+    {
+        data::installIfMissing(drive_.root());
+        {
+            Plain db(lists());
+            exec(db, "BEGIN; DELETE FROM timer;");
+            std::string sql = "INSERT INTO timer (Listenr, Navn, Adr, Postnr, Sted, Utforer, Oppdrag, Fakturert, "
+                              "Interntid, Timeprko, Timeprku, Timeprre, Gjest, Check2";
+            std::string values = "?, ?, 'Storgatan 12', '111 22', 'Stockholm', 'Eva Ek', 'Service', 'Nej', 'Nej', "
+                                 "'500', '650', '300', '10000', 1";
+            for (int j = 0; j < 18; ++j) {
+                const std::string n = std::to_string(j);
+                sql += ", c" + n + ", a" + n;
+                values += ", '2026-12-01', '1'";
+                if (j < 5) {
+                    sql += ", i" + n + ", d" + n + ", b" + n;
+                    values += ", 'Arbete', '08:00', '16:30'";
+                }
+            }
+            Statement st(db, (sql + ") VALUES (" + values + ")").c_str());
+            for (int i = 0; i < kLists; ++i) {
+                const std::string name = customerName(i);
+                sqlite3_bind_int(st, 1, 10001 + i);
+                sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            exec(db, "COMMIT");
+        }
+        Plain db(customers());
+        exec(db, "BEGIN; DELETE FROM Kunde;");
+        Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, a0) "
+                         "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', ' ', ?)");
+        for (int i = 0; i < kCustomers; ++i) {
+            const std::string name = customerName(i);
+            const std::string number = std::to_string(10001 + i);
+            sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        exec(db, "COMMIT");
+    }
+    static BigTimeLists& use()
+    {
+        static BigTimeLists made;
+        zk::sys::DriveC::setRoot(made.drive_.root());
+        return made;
+    }
+    std::filesystem::path lists() const { return drive_.root() / "ZK_Time" / "time.mdb"; }
+    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunde2.mdb"; }
+    std::filesystem::path programPdf() const { return drive_.root() / "overview.pdf"; }
+    std::filesystem::path baselinePdf() const { return drive_.root() / "baseline.pdf"; }
+
+private:
+    zk::test::TempDrive drive_;
+};
+
+// Each ended document is written into one PDF file, replacing the one
+// before.
+class PdfFile : public zk::printing::PrintSink {
+public:
+    explicit PdfFile(std::filesystem::path file) : file_(std::move(file)) {}
+    void deliver(zk::printing::Document document) override { zk::printing::writePdf(document, file_); }
+
+private:
+    std::filesystem::path file_;
+};
+
+struct Program : zk::bench::Program {
+    Program()
+    {
+        app.dispatch([&] { app.show<zk::timereg::Form109>(); });
+    }
+    zk::timereg::Form105& editor()
+    {
+        app.dispatch([&] { zk::timereg::visTidlista(app, zk::timereg::WhichList::last()); });
+        return app.form<zk::timereg::Form105>();
+    }
+};
+
+// Reads every column of the statement's row, as a window showing it does.
+bool readRow(sqlite3_stmt* st)
+{
+    const bool row = sqlite3_step(st) == SQLITE_ROW;
+    if (row)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    sqlite3_reset(st);
+    return row;
+}
+
+// The list's fields as the editor writes them back: every column.
+std::string updateAllSql(sqlite3* db)
+{
+    Statement cols(db, "SELECT name FROM pragma_table_info('timer') WHERE name <> 'Listenr'");
+    std::string sets;
+    while (sqlite3_step(cols) == SQLITE_ROW)
+        sets += std::string(sets.empty() ? "" : ", ") + "\"" +
+                reinterpret_cast<const char*>(sqlite3_column_text(cols, 0)) + "\" = \"" +
+                reinterpret_cast<const char*>(sqlite3_column_text(cols, 0)) + "\"";
+    return "UPDATE timer SET " + sets + " WHERE rowid = ?";
+}
+
+// ---------------------------------------------------------------- the editor
+
+// "Tidlistor" of the main window: the editor loaded, shown and on the last
+// list, recomputed. The baseline reads the last list whole.
+void BM_TimeListOpenLast(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    Plain plain(big.lists());
+    Statement last(plain, "SELECT * FROM timer ORDER BY rowid DESC LIMIT 1");
+    p.editor();
+    versus(
+        state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form105>(); }); },
+        [&] {
+            if (p.editor().Text8.text().empty())
+                state.SkipWithError("no list");
+        },
+        [&] {
+            if (!readRow(last))
+                state.SkipWithError("no list");
+        });
+}
+BENCHMARK(BM_TimeListOpenLast)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Ny Tidlista" on a named list: the list written, a new one numbered after
+// the last with the settings' defaults, written and shown. The baseline
+// writes the list's row, reads the last number, checks it is free, adds the
+// new row and reads it.
+void BM_TimeListNew(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    auto& w = p.editor();
+    Plain plain(big.lists());
+    Statement write(plain, updateAllSql(plain).c_str());
+    Statement lastNumber(plain, "SELECT rowid, Listenr FROM timer ORDER BY rowid DESC LIMIT 1");
+    Statement taken(plain, "SELECT 1 FROM timer WHERE Listenr = ?");
+    Statement add(plain, "INSERT INTO timer (Listenr, Utforer, Oppdrag, Timeprko, Timeprku, Timeprre, Check2) "
+                         "VALUES (?, '', '', '500', '650', '300', 0)");
+    Statement read(plain, "SELECT * FROM timer WHERE rowid = ?");
+    versus(
+        state, [&] { p.app.dispatch([&] { w.Text1.setText("Kund 000001"); }); },
+        [&] { p.user.click(w.Command113); },
+        [&] {
+            sqlite3_step(lastNumber);
+            const sqlite3_int64 row = sqlite3_column_int64(lastNumber, 0);
+            const sqlite3_int64 number = sqlite3_column_int64(lastNumber, 1) + 1;
+            sqlite3_reset(lastNumber);
+            exec(plain, "BEGIN");
+            sqlite3_bind_int64(write, 1, row);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+            exec(plain, "COMMIT");
+            sqlite3_bind_int64(taken, 1, number);
+            sqlite3_step(taken);
+            sqlite3_reset(taken);
+            sqlite3_bind_int64(add, 1, number);
+            sqlite3_step(add);
+            sqlite3_reset(add);
+            sqlite3_bind_int64(read, 1, sqlite3_last_insert_rowid(plain));
+            readRow(read);
+        });
+}
+BENCHMARK(BM_TimeListNew)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Spara": the list written and found again by its number, recomputed, its
+// customer found by name among 100,000 and its number looked for in the
+// customer's list. The baseline writes the row, finds it by its number and
+// reads the customer's hundred places.
+void BM_TimeListSave(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    auto& w = p.editor();
+    const std::string name = w.Text1.text();
+    Plain plain(big.lists());
+    Statement write(plain, updateAllSql(plain).c_str());
+    Statement find(plain, "SELECT * FROM timer WHERE Listenr = ?");
+    Statement current(plain, "SELECT rowid, Listenr FROM timer ORDER BY rowid DESC LIMIT 1");
+    Plain customers(big.customers());
+    std::string places = "SELECT rowid";
+    for (int i = 0; i < 100; ++i)
+        places += ", a" + std::to_string(i);
+    Statement customer(customers, (places + " FROM Kunde WHERE Navn = ? LIMIT 1").c_str());
+    p.user.click(w.Command15);   // the customer registered once, untimed
+    versus(
+        state, [&] { p.app.dispatch([&] { w.Text15.setText(w.Text15.text() == "A" ? "B" : "A"); }); },
+        [&] { p.user.click(w.Command15); },
+        [&] {
+            sqlite3_step(current);
+            const sqlite3_int64 row = sqlite3_column_int64(current, 0);
+            const sqlite3_int64 number = sqlite3_column_int64(current, 1);
+            sqlite3_reset(current);
+            exec(plain, "BEGIN");
+            sqlite3_bind_int64(write, 1, row);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+            exec(plain, "COMMIT");
+            sqlite3_bind_int64(find, 1, number);
+            readRow(find);
+            sqlite3_bind_text(customer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            if (!readRow(customer))
+                state.SkipWithError("no customer");
+        });
+}
+BENCHMARK(BM_TimeListSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- the overview
+
+// "Tidlista Översikt": the window shown on the last list, its grid fitted.
+// The baseline counts the lists and reads the last screenful of rows.
+void BM_TimeOverviewOpen(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    Plain plain(big.lists());
+    Statement count(plain, "SELECT count(*) FROM timer");
+    Statement rows(plain,
+                   "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer ORDER BY rowid DESC LIMIT 28");
+    versus(
+        state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form129>(); }); },
+        [&] {
+            p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
+            if (p.app.form<zk::timereg::Form129>().Label3.caption().empty())
+                state.SkipWithError("no list");
+        },
+        [&] {
+            readRow(count);
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                for (int c = 0; c < 6; ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(rows, c));
+            sqlite3_reset(rows);
+        });
+}
+BENCHMARK(BM_TimeOverviewOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The overview's search box as numbers are typed: the first list numbered
+// as typed or higher. The baseline reads that list's row.
+void BM_TimeOverviewNumberSearch(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
+    auto& w = p.app.form<zk::timereg::Form129>();
+    Plain plain(big.lists());
+    Statement find(plain, "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer WHERE Listenr >= ? "
+                          "ORDER BY rowid LIMIT 1");
+    const std::vector<int> typed = {1, 10, 100, 1000, 10001, 50000, 99999, 110000};
+    std::size_t i = 0, j = 0;
+    versus(
+        state, [&] { p.app.dispatch([&] { w.Text9.setText(std::to_string(typed[i++ % typed.size()])); }); },
+        [&] {
+            sqlite3_bind_int(find, 1, typed[j++ % typed.size()]);
+            readRow(find);
+        });
+}
+BENCHMARK(BM_TimeOverviewNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// "Skriv Ut" of the overview: every list's row into one PDF file. The
+// baseline reads the same rows with one SELECT and draws them in the
+// printout's font at its columns with Qt's PDF writer, page after page.
+void BM_TimeOverviewPrint(benchmark::State& state)
+{
+    namespace geometry = zk::printing::page_geometry;
+    BigTimeLists& big = BigTimeLists::use();
+    zk::printing::resetPrinter(std::make_shared<PdfFile>(big.programPdf()));
+    Program p;
+    p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
+    auto& w = p.app.form<zk::timereg::Form129>();
+    Plain plain(big.lists());
+    Statement rows(plain, "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer ORDER BY rowid");
+    const zk::forms::Font font{"Arial", 9};
+    const zk::printing::FontMetrics metrics(font);
+    const double column = metrics.averageCharWidth(), line = metrics.lineHeight();
+    const double bottom = geometry::printableHeight(zk::printing::Orientation::Portrait) - line;
+    static const int tabs[] = {4, 15, 42, 81, 91, 101};
+    p.user.click(w.Command2);   // Qt started and the fonts loaded once, untimed
+    versus(
+        state, [&] { p.user.click(w.Command2); },
+        [&] {
+            zk::bench::PlainPdf pdf(big.baselinePdf());
+            double y = 0;
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                if (y > bottom) {
+                    pdf.newPage();
+                    y = 0;
+                }
+                for (int c = 0; c < 6; ++c) {
+                    const unsigned char* text = sqlite3_column_text(rows, c);
+                    pdf.text(tabs[c] * column, y, font, text ? reinterpret_cast<const char*>(text) : "");
+                }
+                y += line;
+            }
+            sqlite3_reset(rows);
+        });
+}
+BENCHMARK(BM_TimeOverviewPrint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
