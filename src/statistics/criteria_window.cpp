@@ -4,6 +4,7 @@
 #include "common/look.h"
 #include "common/work_tables.h"
 #include "customers/customer_picker.h"
+#include "messages/storage_failure.h"
 #include "platform/data/statements.h"
 #include "platform/system/errors.h"
 #include "pricelist/product_picker.h"
@@ -322,8 +323,9 @@ void SalesCriteria::sumCurrentProduct(By by)
         if (!showFigures(name, picker.Text2.text(), picker.Text3.text(), totals.of(name), kRowFormat))
             run.products.push_back(name);
         tellProblems(run);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The result boxes keep what they held.
+        tellStorageFailure(e);
     }
 }
 
@@ -357,8 +359,9 @@ void SalesCriteria::oneProduct(By by)
             if (!showFigures(name, product.purchasePrice, product.price, totals.of(name), kResultFormat))
                 run.products.push_back(name);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The result area stays as it was.
+        tellStorageFailure(e);
     }
     program.unload<Form49>();
     tellProblems(run);
@@ -445,13 +448,19 @@ void SalesCriteria::allProducts(By by)
                 criteria.customer = customer().value_or("");
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Nothing of the run was stored; a row left half written is dropped.
         tryEach([&] { rows.cancelUpdate(); });
         run = {};
+        tellStorageFailure(e);
     }
     program.unload<Form49>();
     tellProblems(run);
+}
+
+void SalesCriteria::tellStorageFailure(const std::exception& e)
+{
+    messages::reportStorageFailure(app(), e, "Statistikken ble ikke beregnet", "Prøv igjen når feilen er rettet.");
 }
 
 void SalesCriteria::tellProblems(const Run& run)

@@ -23,14 +23,16 @@
 // date range that is no date is told and nothing is computed; a document
 // that cannot be read is left out and a product whose figures cannot be
 // read or computed shows what could be, and both are told at the end of
-// the run. "Fra nr:" and "til nr:" are read as the numbers they begin with
-// (an empty box is 0).
+// the run. A run that the disk or the file stopped is told as what stopped
+// it, and stores nothing. "Fra nr:" and "til nr:" are read as the numbers
+// they begin with (an empty box is 0).
 #pragma once
 
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "statistics/sales_totals.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +142,10 @@ private:
     bool showFigures(const std::string& name, const std::string& purchasePrice, const std::string& price,
                      const LineTotals& totals, const char* pattern);
     void tellProblems(const Run& run);
+    // A run the disk or the file stopped (full, read-only, damaged, held
+    // by another program) is told as what stopped it; other failures end
+    // the run without a word.
+    void tellStorageFailure(const std::exception& e);
     void tick(forms::CheckBox& box, forms::CheckBox& other);
     void Command1_Click();
     void Command3_Click();

@@ -4,6 +4,9 @@
 // worked out by hand; and what a run does with what it cannot read.
 #include "statistics_fixture.h"
 
+#include "messages/message_windows.h"
+#include "support/storage_faults.h"
+
 #include <algorithm>
 
 using namespace zk;
@@ -286,6 +289,46 @@ TEST_F(StatisticsRun, NothingInTheDocumentsOrThePriceListChanges)
     });
     EXPECT_EQ(invoices()->query("SELECT * FROM fakt ORDER BY rowid"), before);
     EXPECT_EQ(invoices()->query("SELECT * FROM Produkter ORDER BY rowid"), prices);
+}
+
+TEST_F(StatisticsRun, ARunTheDiskOrTheFileStoppedIsToldAsWhatStoppedItAndStoresNothing)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    Form47& w = perProduct();
+    dates(w, "2026-03-01", "2026-03-15");
+    const std::string listed = "17,50|3" + nb + "921,33|1" + nb + "594,25|2" + nb + "327,08";
+    for (const test::StorageFault& fault : test::storageFaults(*disk, drive.root() / "Tavrino" / "fakt.mdb")) {
+        SCOPED_TRACE(fault.what);
+        fault.fail();
+        findAll(w);
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Statistikken ble ikke beregnet");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        EXPECT_FALSE(app.isLoaded<Form50>());
+        EXPECT_FALSE(app.isLoaded<Form49>());
+        EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+        app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+        fault.mend();
+        EXPECT_EQ(workTable().size(), 1u) << "the work table keeps its one row";
+
+        findAll(w);
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
+        ASSERT_TRUE(app.isLoaded<Form50>());
+        EXPECT_EQ(totals(), listed);
+        user.click(app.form<Form50>().Command4);
+    }
+
+    // A file that cannot be read stops the result of one product too.
+    const test::StorageFault unreadable = test::storageFaults(*disk, drive.root() / "Tavrino" / "fakt.mdb").at(2);
+    unreadable.fail();
+    findOne(w, "Pensel 50 mm");
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), unreadable.told);
+    EXPECT_FALSE(w.Text5.visible());
+    unreadable.mend();
 }
 
 } // namespace
