@@ -2,15 +2,18 @@
 // types, the exact search on another field, the count of the register, a
 // "Sök och Lista" of 1,000 matches, the cards made for 100,000 invoicing
 // customers, the search for today's entry among 30,000 follow-up entries and
-// the marks of the to-do list over 10,000 entries. Each figure's baseline
-// does the same finds and steps on SQLite directly over the same files; the
-// figure is the "ratio" counter.
+// the marks of the to-do list over 10,000 entries. The member card, the
+// follow-up card's twin, is measured on the same searches, count and list at
+// 100,000 members. Each figure's baseline does the same finds and steps on
+// SQLite directly over the same files; the figure is the "ratio" counter.
 #include "app/followup_entry.h"
 #include "followup/card_creation.h"
 #include "followup/followup_card.h"
 #include "followup/followup_list.h"
 #include "followup/search_list.h"
 #include "followup/todo_list.h"
+#include "members/member_card.h"
+#include "members/member_lists.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/system/paths.h"
@@ -54,18 +57,21 @@ std::string cardName(int i)
 
 void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// A drive with 100,000 cards and as many invoicing customers, 30,000
-// follow-up entries (today's the last) and 10,000 to-do entries, built once.
+// A drive with 100,000 cards, as many members and as many invoicing
+// customers, 30,000 follow-up entries (today's the last) and 10,000 to-do
+// entries, built once.
 class FollowUpData {
 public:
     FollowUpData()
     {
         data::installIfMissing(drive_.root());
-        {
-            Plain db(file("Kunde.mdb"));
+        // The follow-up cards and the members alike, 1,000 of them in Visby.
+        for (const char* register_ : {"Kunde.mdb", "Medlem.mdb"}) {
+            Plain db(file(register_));
             run(db, "BEGIN; DELETE FROM kund;");
-            Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Kontakt, Telefon, Kundetype) "
-                             "VALUES (?, 'Storgatan 12', '111 22', ?, 'Eva Berg', '08-123 45 67', 'Bygg')");
+            Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Kontakt, Telefon, Mobil, Kundetype) "
+                             "VALUES (?, 'Storgatan 12', '111 22', ?, 'Eva Berg', '08-123 45 67', '070-123 45 67', "
+                             "'Bygg')");
             for (int i = 0; i < kCards; ++i) {
                 std::string name = cardName(i), town = i % (kCards / kMatches) == 0 ? "Visby" : "Stockholm";
                 sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -130,10 +136,28 @@ private:
     zk::test::TempDrive drive_;
 };
 
-// The card opened as the main menu opens it, on the big register.
-zk::followup::Form1001& openCard(Program& p)
+// The two card registers: the window, its list of a search, its file, its
+// count button, and the field of kund a list shows beside the name.
+struct FollowUpCard {
+    using Card = zk::followup::Form1001;
+    using List = zk::followup::Form1006;
+    static constexpr const char* file = "Kunde.mdb";
+    static constexpr const char* listed = "Kontakt";
+    static zk::forms::CommandButton& count(Card& c) { return c.Command25; }
+};
+struct MemberCard {
+    using Card = zk::members::Form2003;
+    using List = zk::members::Form2006;
+    static constexpr const char* file = "Medlem.mdb";
+    static constexpr const char* listed = "Mobil";
+    static zk::forms::CommandButton& count(Card& c) { return c.Command21; }
+};
+
+// The card opened as its module opens it, on the big register.
+template <class Kind>
+typename Kind::Card& openCard(Program& p)
 {
-    auto& c = p.app.show<zk::followup::Form1001>();
+    auto& c = p.app.show<typename Kind::Card>();
     p.app.dispatch([&] { c.openForUse(); });
     return c;
 }
@@ -149,15 +173,16 @@ void readRow(sqlite3_stmt* st)
 
 // One key typed into the name search: the card moves to the first name not
 // less than the text. The baseline finds that card, read whole.
-void BM_FollowUpNameSearch(benchmark::State& state)
+template <class Kind>
+void nameSearch(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
     Program p;
-    auto& c = openCard(p);
+    auto& c = openCard<Kind>(p);
     static const std::vector<std::string> typed = {"K",         "Ku",         "Kun",         "Kund",
                                                    "Kund 0",    "Kund 05",    "Kund 050",    "Kund 0500",
                                                    "Kund 05000", "Kund 099999", "Kund 07", "Kx"};
-    Plain plain(d.file("Kunde.mdb"));
+    Plain plain(d.file(Kind::file));
     Statement st(plain, "SELECT * FROM kund WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
     std::size_t i = 0;
     versus(
@@ -174,21 +199,25 @@ void BM_FollowUpNameSearch(benchmark::State& state)
             sqlite3_reset(st);
         });
 }
+void BM_FollowUpNameSearch(benchmark::State& state) { nameSearch<FollowUpCard>(state); }
 BENCHMARK(BM_FollowUpNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void BM_MemberNameSearch(benchmark::State& state) { nameSearch<MemberCard>(state); }
+BENCHMARK(BM_MemberNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Sök" on the town, answered "No" at the first match: the first card of
 // the town in name order, then the next one not asked for. The baseline
 // finds the first match, read whole.
-void BM_FollowUpFieldSearch(benchmark::State& state)
+template <class Kind>
+void fieldSearch(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
     Program p;
-    auto& c = openCard(p);
+    auto& c = openCard<Kind>(p);
     p.app.dispatch([&] {
         c.Option4.setValue(true);
         c.Text16.setText("Visby");
     });
-    Plain plain(d.file("Kunde.mdb"));
+    Plain plain(d.file(Kind::file));
     Statement st(plain, "SELECT * FROM kund WHERE Sted = ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
     versus(
         state,
@@ -204,21 +233,26 @@ void BM_FollowUpFieldSearch(benchmark::State& state)
             sqlite3_reset(st);
         });
 }
+void BM_FollowUpFieldSearch(benchmark::State& state) { fieldSearch<FollowUpCard>(state); }
 BENCHMARK(BM_FollowUpFieldSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void BM_MemberFieldSearch(benchmark::State& state) { fieldSearch<MemberCard>(state); }
+BENCHMARK(BM_MemberFieldSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Räkna Antal Kunder": every card visited in name order and counted. The
-// baseline steps through the same rows in the same order, each read whole.
-void BM_FollowUpCount(benchmark::State& state)
+// The count ("Räkna Antal Kunder", the member card's "Räkna"): every card
+// visited in name order and counted. The baseline steps through the same
+// rows in the same order, each read whole.
+template <class Kind>
+void count(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
     Program p;
-    auto& c = openCard(p);
-    Plain plain(d.file("Kunde.mdb"));
+    auto& c = openCard<Kind>(p);
+    Plain plain(d.file(Kind::file));
     Statement st(plain, "SELECT * FROM kund ORDER BY Navn COLLATE SWEDISH");
     versus(
         state,
         [&] {
-            p.user.click(c.Command25);
+            p.user.click(Kind::count(c));
             if (c.Text40.text() != std::to_string(kCards))
                 state.SkipWithError(("wrong count " + c.Text40.text()).c_str());
         },
@@ -233,36 +267,41 @@ void BM_FollowUpCount(benchmark::State& state)
                 state.SkipWithError("wrong count");
         });
 }
+void BM_FollowUpCount(benchmark::State& state) { count<FollowUpCard>(state); }
 BENCHMARK(BM_FollowUpCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_MemberCount(benchmark::State& state) { count<MemberCard>(state); }
+BENCHMARK(BM_MemberCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Sök och Lista" on the town with 1,000 matches: each match found and
 // copied into Folgupp, the rows kept from before removed, the list shown.
 // The baseline finds the matches in name order and writes the same rows,
 // and removes the kept row, in one transaction, and reads the list back.
-void BM_FollowUpSearchAndList(benchmark::State& state)
+template <class Kind>
+void searchAndList(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
     Program p;
-    auto& c = openCard(p);
+    auto& c = openCard<Kind>(p);
     p.app.dispatch([&] {
         c.Option4.setValue(true);
         c.Text16.setText("Visby");
     });
-    Plain plain(d.file("Kunde.mdb"));
-    Statement matches(plain, "SELECT Navn, Kontakt, Telefon FROM kund WHERE Sted = ? COLLATE SWEDISH "
-                             "ORDER BY Navn COLLATE SWEDISH");
+    Plain plain(d.file(Kind::file));
+    const std::string found = std::string("SELECT Navn, ") + Kind::listed +
+                              ", Telefon FROM kund WHERE Sted = ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH";
+    Statement matches(plain, found.c_str());
     Statement add(plain, "INSERT INTO Folgupp (Variabel, Navn, Kontakt, Telefon) VALUES ('Visby', ?, ?, ?)");
     Statement list(plain, "SELECT * FROM Folgupp ORDER BY rowid");
     versus(
         state,
         [&] {
             // Back to one kept row, as after the list's "Tillbaka".
-            p.app.dispatch([&] { p.app.unload<zk::followup::Form1006>(); });
+            p.app.dispatch([&] { p.app.unload<typename Kind::List>(); });
             run(plain, "DELETE FROM Folgupp WHERE rowid <> (SELECT MIN(rowid) FROM Folgupp)");
         },
         [&] {
             p.user.click(c.Command18);
-            if (p.app.form<zk::followup::Form1006>().Data1.recordset().recordCount() != kMatches)
+            if (p.app.form<typename Kind::List>().Data1.recordset().recordCount() != kMatches)
                 state.SkipWithError("wrong list");
         },
         [&] {
@@ -296,7 +335,10 @@ void BM_FollowUpSearchAndList(benchmark::State& state)
                 state.SkipWithError("wrong list");
         });
 }
+void BM_FollowUpSearchAndList(benchmark::State& state) { searchAndList<FollowUpCard>(state); }
 BENCHMARK(BM_FollowUpSearchAndList)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_MemberSearchAndList(benchmark::State& state) { searchAndList<MemberCard>(state); }
+BENCHMARK(BM_MemberSearchAndList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- cards for customers
 

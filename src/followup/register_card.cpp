@@ -795,6 +795,19 @@ void RegisterCard::skrivlinje()
     printing::printer().print(Tab(1), " ", Tab(10), Text1.text(), Tab(60), Text15.text(), Tab(100), Text6.text());
 }
 
+namespace {
+
+// The field of kund a box of the card is bound to.
+std::string listedField(forms::TextBox RegisterCard::*box)
+{
+    for (const CardField& f : kCardFields)
+        if (f.box == box)
+            return f.field;
+    throw RuntimeError(err::ObjectNotFound, "Fältet finns inte.");
+}
+
+} // namespace
+
 void RegisterCard::searchAndList()
 {
     forms::Application& program = app();
@@ -820,25 +833,21 @@ void RegisterCard::searchAndList()
             editCurrent();
             return;
         }
-        // The work table holds exactly this search's matches afterwards,
-        // whatever an earlier list left in it; the fill and the removal are
-        // written to the file as one.
-        std::shared_ptr<data::Database> file = data::openWindowsPath(texts_.database);
-        data::Transaction writing(*file);
-        data::Recordset& matches = Data2.recordset();
-        common::WorkTableFill fill(matches);
-        forms::TextBox& second = this->*texts_.listSecondBox;
-        do {
-            editCurrent();
-            matches.addNew();
-            Label34.setCaption(text);
-            Label39.setCaption(Text1.text());
-            Label41.setCaption(second.text());
-            Label43.setCaption(Text6.text());
-            matches.update();
-            Data1.findNext(criteria);
-        } while (!Data1.recordset().noMatch());
-        fill.removeKeptRows();
+        editCurrent();
+        // The work table holds exactly this search's matches afterwards, in
+        // the card's order of names, each as the card shows it, whatever an
+        // earlier list left in it: the matches go in with one statement and
+        // the rows held before are removed, written to the file as one.
+        data::Database& file = Data1.recordset().database();
+        const data::SqlCondition where = data::sqlCondition(file, "kund", criteria);
+        std::vector<data::Value> args{data::Value(text)};
+        args.insert(args.end(), where.args.begin(), where.args.end());
+        data::Transaction writing(file);
+        common::refillWorkTable(file, "Folgupp",
+                                "INSERT INTO Folgupp (Variabel, Navn, Kontakt, Telefon) SELECT ?, Navn, " +
+                                    data::sqlIdentifier(listedField(texts_.listSecondBox)) +
+                                    ", Telefon FROM kund WHERE " + where.where + " ORDER BY Navn COLLATE SWEDISH, rowid",
+                                args);
         writing.commit();
         Data2.refresh();
         Data1.refresh();

@@ -279,3 +279,28 @@ TEST_F(MemberSearch, GoingToAListedMemberMovesTheCardAndEveryWayOutClearsTheList
     EXPECT_EQ(card().Text1.text(), "O'Hara");
     EXPECT_TRUE(card().Text16.visible());
 }
+
+TEST_F(MemberSearch, WhatIsTypedIsStoredWhenASearchOrAListMovesTheCard)
+{
+    threeInUmea();
+    Form2003& c = openCard();
+    user.type(c.Text3, "Box 1");                  // Alm
+    dialogs->messageAnswers = {forms::mb::Yes, forms::mb::No};
+    search(c.Option4, "Umeå");                    // Alm, then Ceder
+    EXPECT_EQ(c.Text1.text(), "Ceder");
+    EXPECT_EQ(memberField("Alm", "Adresse2"), "Box 1");
+
+    user.type(c.Text3, "Box 2");                  // Ceder
+    user.click(c.Command18);                      // "Sök och Lista" walks the matches
+    EXPECT_EQ(memberField("Ceder", "Adresse2"), "Box 2");
+    user.select(c.Text3, 0, 100);
+    user.type(c.Text3, "Box 3");                  // Alm again, the card's first
+    user.selectGridRow(app.form<Form2006>().DBGrid1, 2);
+    user.click(app.form<Form2006>().Command3);
+    EXPECT_EQ(c.Text1.text(), "O'Hara");
+    EXPECT_EQ(memberField("Alm", "Adresse2"), "Box 3");
+    user.click(c.Command9);
+    data::closeAll();
+    EXPECT_EQ(memberField("Alm", "Adresse2"), "Box 3");
+    EXPECT_EQ(memberField("Ceder", "Adresse2"), "Box 2");
+}
