@@ -5,7 +5,6 @@ namespace zk::costing {
 void visSimulering(forms::Application&) {}
 void visBudget(forms::Application&) {}
 void visArbetsKalkyl(forms::Application&) {}
-void visUppgradering(forms::Application&) {}
 void visProduktSimulering(forms::Application&) {}
 void visBudgetFranProduktKalkyl(forms::Application&) {}
 

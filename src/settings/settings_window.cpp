@@ -11,6 +11,7 @@
 #include "platform/system/text.h"
 #include "settings/logo_window.h"
 #include "settings/start_number_window.h"
+#include "upgrade/takeover_windows.h"
 
 #include <exception>
 #include <initializer_list>
@@ -71,8 +72,9 @@ Form6::Form6(forms::Application& app) : Form(app, "Form6")
     wireHoverHelp();
 
     Command1.Click.set([this] { Command1_Click(); });
-    // "Uppgradering" opens the upgrade chooser Form42; until that window
-    // exists the button leaves the settings as they are.
+    // "Uppgradering": the chooser of an older version's data to take over;
+    // the settings stay open beneath it.
+    Command2.Click.set([this] { this->app().show<upgrade::Form42>(); });
     Command3.Click.set([this] { Command3_Click(); });
     Command4.Click.set([this] { Command4_Click(); });
     Command5.Click.set([this] { this->app().show<Form61>(); });

@@ -11,75 +11,27 @@
 #include "platform/system/paths.h"
 #include "timereg/time_main_window.h"
 #include "timereg/time_upgrade.h"
+#include "upgrade/upgrade_flow.h"
+#include "upgrade/upgrade_look.h"
 
 #include <exception>
 
 namespace zk::timereg {
-
-namespace {
-
-void upgradeButton(forms::CommandButton& b, const char* caption, int left, int top, int width)
-{
-    common::placeButton(b, caption, left, top, width, 420);
-    b.setFont(common::arial(9));
-}
-
-void text(forms::Label& label, int left, int top, int width, int height, const std::string& caption)
-{
-    messages::placeLabel(label, left, top, width, height, caption);
-    label.setFont(common::arial(9));
-}
-
-std::string listed(const std::vector<std::string>& items)
-{
-    std::string out;
-    for (const std::string& i : items)
-        out += (out.empty() ? "" : ", ") + i;
-    return out;
-}
-
-// What the upgrade did, told to the user; a failure must not look like a
-// success.
-void reportUpgrade(forms::Application& app, const TimeUpgrade& upgrade, const OlderTimeVersion& version)
-{
-    const std::string from = "Version " + std::string(version.number) + " (" + version.folder + ")";
-    switch (upgrade.result) {
-    case TimeUpgrade::Result::Done: {
-        std::string text = "Tidlistor m.m. har nu förts över från " + from + ": " + listed(upgrade.takenOver) + ".";
-        if (!upgrade.kept.empty())
-            text += "\n\nDe tidigare filerna finns kvar som " + listed(upgrade.kept) + ".";
-        if (!upgrade.missing.empty())
-            text += "\n\nDessa filer fanns inte i den gamla mappen och är som förut: " + listed(upgrade.missing) + ".";
-        app.msgBox(text, forms::mb::Information, "Uppgraderingen är klar");
-        break;
-    }
-    case TimeUpgrade::Result::NothingFound:
-        app.msgBox("Hittar inga tidlistor, kunder eller inställningar från " + from + ".\n\nInget har ändrats.",
-                   forms::mb::Exclamation, "Uppgraderingen misslyckades");
-        break;
-    case TimeUpgrade::Result::Refused:
-    case TimeUpgrade::Result::Failed:
-        app.msgBox(upgrade.reason + "\n\nInget har ändrats.", forms::mb::Exclamation, "Uppgraderingen misslyckades");
-        break;
-    }
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- Form242
 
 Form242::Form242(forms::Application& app) : Form(app, "Form242")
 {
     messages::lookAsNotice(*this, "Uppgradering", 8055, 2580);
-    text(Label3, 240, 240, 7575, 675,
+    upgrade::placeText(Label3, 240, 240, 7575, 675,
          "Detta ska endast göras om du har använt en tidigare version som du önskar att ta över tidlistor m.m. "
          "från. Om du inte har använt en tidigare version - Välj Tillbaka.");
-    text(Label1, 240, 960, 7575, 315, "PS! Ta gärna Backup innan du uppgraderar.");
-    text(Label4, 240, 1380, 7575, 315, "Välj den version som du vill uppgradera från.");
-    upgradeButton(Command4, "Uppgradera från Version 14", 240, 1920, 1860);
-    upgradeButton(Command2, "Uppgradera från Version 12", 2160, 1920, 1860);
-    upgradeButton(Command3, "Uppgradera från Version 10", 4080, 1920, 1860);
-    upgradeButton(Command1, "Tillbaka", 6000, 1920, 1815);
+    upgrade::placeText(Label1, 240, 960, 7575, 315, "PS! Ta gärna Backup innan du uppgraderar.");
+    upgrade::placeText(Label4, 240, 1380, 7575, 315, "Välj den version som du vill uppgradera från.");
+    upgrade::placeButton(Command4, "Uppgradera från Version 14", 240, 1920, 1860);
+    upgrade::placeButton(Command2, "Uppgradera från Version 12", 2160, 1920, 1860);
+    upgrade::placeButton(Command3, "Uppgradera från Version 10", 4080, 1920, 1860);
+    upgrade::placeButton(Command1, "Tillbaka", 6000, 1920, 1815);
     Command1.setCancel(true);
     Command4.Click.set([this] {
         this->app().show<Form242a>();
@@ -106,25 +58,15 @@ TimeUpgradeConfirmation::TimeUpgradeConfirmation(forms::Application& app, std::s
 {
     const std::string number = version.number;
     messages::lookAsNotice(*this, "Uppgradera från Version " + number, 5655, 1500);
-    text(Label1, 240, 240, 5175, 495,
+    upgrade::placeText(Label1, 240, 240, 5175, 495,
          "Alla data ersätts nu med dina tidlistor, kunder m.m. från Version " + number + ".");
-    upgradeButton(Command1, "Fortsätt", 960, 900, 1575);
-    upgradeButton(Command2, "Tillbaka", 3120, 900, 1575);
+    upgrade::placeButton(Command1, "Fortsätt", 960, 900, 1575);
+    upgrade::placeButton(Command2, "Tillbaka", 3120, 900, 1575);
     Command2.setCancel(true);
     // "Fortsätt": the transfer window, with the windows over the time
     // registration's files closed; they are all asked first, so that a value
     // one cannot write stops it before anything closes.
-    Command1.Click.set([this] {
-        forms::Application& program = this->app();
-        if (!program.mayUnloadAll(closedWindows()))
-            return;
-        showTransfer();
-        app::WindowCloser closing(program);
-        for (const std::string& name : closedWindows())
-            closing.close(name);
-        closing.close(*this);
-        closing.reportFirstFailure();
-    });
+    Command1.Click.set([this] { upgrade::continueUpgrade(*this, closedWindows(), [this] { showTransfer(); }); });
     Command2.Click.set([this] { unload(); });
 }
 
@@ -144,12 +86,12 @@ TimeUpgradeStart::TimeUpgradeStart(forms::Application& app, std::string name, co
 {
     const std::string number = version.number;
     messages::lookAsNotice(*this, "Överföring av Tidlistor m.m. från Version " + number, 6735, 2100);
-    text(Label1, 240, 240, 6255, 315,
+    upgrade::placeText(Label1, 240, 240, 6255, 315,
          "Tavrino kommer nu att överföra dina Tidlistor m.m. från Pellum Version " + number + ".");
-    text(Label2, 240, 600, 6255, 315, "Detta gör du endast en gång.");
-    text(Label3, 240, 960, 6255, 315, "Välj Starta Överföring för att starta överföringen.");
-    upgradeButton(Command1, "Starta Överföring", 1200, 1500, 2055);
-    upgradeButton(Command2, "Tillbaka", 3480, 1500, 2055);
+    upgrade::placeText(Label2, 240, 600, 6255, 315, "Detta gör du endast en gång.");
+    upgrade::placeText(Label3, 240, 960, 6255, 315, "Välj Starta Överföring för att starta överföringen.");
+    upgrade::placeButton(Command1, "Starta Överföring", 1200, 1500, 2055);
+    upgrade::placeButton(Command2, "Tillbaka", 3480, 1500, 2055);
     Command2.setCancel(true);
     Command1.Click.set([this] { Command1_Click(); });
     Command2.Click.set([this] {
@@ -174,7 +116,10 @@ void TimeUpgradeStart::Command1_Click()
         tryEach([&] { data::rereadAll(program); });
     tryEach([this] { unload(); }, [&] { program.show<Form109>(); });
     program.setMousePointer(forms::kPointerDefault);
-    tryEach([&] { reportUpgrade(program, upgrade, version); });
+    tryEach([&] {
+        upgrade::reportOlderFiles(program, upgrade, "Tidlistor m.m.", "Version " + std::string(version.number),
+                                  version.folder, "tidlistor, kunder eller inställningar");
+    });
 }
 
 // ---------------------------------------------------------------- old-folder copies
@@ -183,14 +128,14 @@ OldFolderCopy::OldFolderCopy(forms::Application& app, std::string name, Words wo
     : Form(app, std::move(name)), words_(std::move(words))
 {
     messages::lookAsNotice(*this, "Oppgradering", 6375, 2700);
-    text(Label37, 240, 240, 5895, 315, "Overføring av data fra tidligere versjon.");
+    upgrade::placeText(Label37, 240, 240, 5895, 315, "Overføring av data fra tidligere versjon.");
     Label37.setFont(common::arial(12, true));
-    text(Label13, 240, 720, 5895, 675,
+    upgrade::placeText(Label13, 240, 720, 5895, 675,
          std::string(words_.product) + " vil nå overføre de data du har lagt inn i din tidligere versjon. Dette er "
                                        "noe du gjør kun en gang. For å starte overføringen, trykk Start.");
-    text(Label1, 240, 1440, 5895, 495, words_.note);
-    upgradeButton(Command4, "Start", 1200, 2100, 1575);
-    upgradeButton(Command1, "Tilbake", 3360, 2100, 1575);
+    upgrade::placeText(Label1, 240, 1440, 5895, 495, words_.note);
+    upgrade::placeButton(Command4, "Start", 1200, 2100, 1575);
+    upgrade::placeButton(Command1, "Tilbake", 3360, 2100, 1575);
     Command1.setCancel(true);
     Command4.Click.set([this] { start(); });
     Command1.Click.set([this] { back(); });

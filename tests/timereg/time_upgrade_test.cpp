@@ -147,16 +147,18 @@ TEST_F(TimeUpgradeTest, AFileItCannotReadChangesNothing)
     struct Case {
         const char* what;
         std::function<void()> layOut;
-        const char* told;
+        std::string told;
     };
+    // The old folder is named by the real folder that stands for it.
+    const std::string where = "Filen kunde2.mdb i " + sys::DriveC::shown("c:\\varevivu14\\olvenor");
     const Case cases[] = {
         {"no database", [&] { test::putFile(oldFolder() / "kunde2.mdb", "Detta är ingen databas.\n"); },
-         "Filen kunde2.mdb i c:\\varevivu14\\olvenor kan inte läsas"},
+         where + " kan inte läsas"},
         {"a Jet file of other data", [&] { fs::copy_file(test::jet3File(), oldFolder() / "kunde2.mdb"); },
-         "Filen kunde2.mdb i c:\\varevivu14\\olvenor hör till en annan del av programmet."},
+         where + " saknar tabellen Kunde."},
         {"a file of another part", [&] {
              fs::copy_file(sys::DriveC::map("c:\\Tavrino\\fakt.mdb"), oldFolder() / "kunde2.mdb");
-         }, "Filen kunde2.mdb i c:\\varevivu14\\olvenor hör till en annan del av programmet."},
+         }, where + " saknar tabellen Kunde."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
