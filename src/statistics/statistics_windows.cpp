@@ -28,6 +28,15 @@ void placeProductStep(SalesCriteria& w, forms::Label& number, forms::Label& inst
     allCaption.setCaption(allText);
 }
 
+// The product picker's "Hent inn" for the window that asked. Both buttons
+// stand in one place, so the other window's is hidden: the product goes to
+// the window whose "Finn Produkt" was pressed last.
+void offerHentInn(forms::CommandButton& asked, forms::CommandButton& other)
+{
+    other.setVisible(false);
+    asked.setVisible(true);
+}
+
 } // namespace
 
 Form48::Form48(forms::Application& app) : Form(app, "Form48")
@@ -72,7 +81,7 @@ Form47::Form47(forms::Application& app) : SalesCriteria(app, "Form47", Kind::Per
     placeRangeAndResults(2460);
     Command5.Click.set([this] {
         auto& picker = this->app().show<pricelist::Form10>();
-        picker.Command4.setVisible(true);
+        offerHentInn(picker.Command4, picker.Command5);
     });
 }
 
@@ -99,7 +108,7 @@ Form51::Form51(forms::Application& app) : SalesCriteria(app, "Form51", Kind::Per
 
     Command4.Click.set([this] {
         auto& picker = this->app().show<pricelist::Form10>();
-        picker.Command5.setVisible(true);
+        offerHentInn(picker.Command5, picker.Command4);
     });
     Command5.Click.set([this] {
         auto& picker = this->app().show<customers::Form7>();

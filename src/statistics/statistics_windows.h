@@ -9,7 +9,8 @@
 //
 // The pickers hand their choice over through hentProdukt and hentKunde:
 // their "Hent inn" buttons are hidden until a criteria window's "Finn
-// Produkt" or "Velg Kunde" shows the one meant for it.
+// Produkt" or "Velg Kunde" shows the one meant for it (and hides the product
+// picker's button of the other window).
 #pragma once
 
 #include "platform/forms/application.h"

@@ -155,13 +155,20 @@ TEST_F(StatisticsWindows, ThePickersHandTheirChoiceToTheWindowThatAsked)
     EXPECT_FALSE(picker.visible());
     EXPECT_EQ(picker.Text1.text(), "Målarfärg 10 l") << "the price list stays on the product";
 
+    // With both windows open, the picker offers the one button of the
+    // window that asked last (the two stand in one place).
     Form51& c = perCustomer();
     user.click(c.Command4);
     EXPECT_TRUE(picker.visible());
     EXPECT_TRUE(picker.Command5.visible());
+    EXPECT_FALSE(picker.Command4.visible());
+    user.click(picker.Command14);   // "<-": the first product
     user.click(picker.Command5);
-    EXPECT_EQ(c.Text6.text(), "Målarfärg 10 l");
+    EXPECT_EQ(c.Text6.text(), "Konsultation");
     EXPECT_EQ(w.Text6.text(), "Målarfärg 10 l");
+    user.click(w.Command5);
+    EXPECT_TRUE(picker.Command4.visible());
+    EXPECT_FALSE(picker.Command5.visible());
 
     user.click(c.Command5);
     auto& customers = app.form<customers::Form7>();
