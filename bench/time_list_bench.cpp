@@ -9,6 +9,7 @@
 #include "platform/printing/qt_output.h"
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
+#include "platform/system/runtime.h"
 #include "plain_pdf.h"
 #include "stock_items.h"
 #include "support/temp_drive.h"
@@ -67,10 +68,14 @@ public:
                               "Interntid, Timeprko, Timeprku, Timeprre, Gjest, Check2";
             std::string values = "?, ?, 'Storgatan 12', '111 22', 'Stockholm', 'Eva Ek', 'Service', 'Nej', 'Nej', "
                                  "'500', '650', '300', '10000', 1";
+            // Every line dated, as the editor stores a list (the empty lines
+            // on the day it was written: today, so that a look at a list
+            // writes nothing).
+            const std::string today = zk::rt::shortDate(zk::rt::today());
             for (int j = 0; j < 18; ++j) {
                 const std::string n = std::to_string(j);
                 sql += ", c" + n + ", a" + n;
-                values += ", '2026-12-01', '1'";
+                values += ", '" + today + "', '1'";
                 if (j < 5) {
                     sql += ", i" + n + ", d" + n + ", b" + n;
                     values += ", 'Arbete', '08:00', '16:30'";
@@ -149,34 +154,23 @@ bool readRow(sqlite3_stmt* st)
     return row;
 }
 
-// The list's fields as the editor writes them back: every column.
-std::string updateAllSql(sqlite3* db)
-{
-    Statement cols(db, "SELECT name FROM pragma_table_info('timer') WHERE name <> 'Listenr'");
-    std::string sets;
-    while (sqlite3_step(cols) == SQLITE_ROW)
-        sets += std::string(sets.empty() ? "" : ", ") + "\"" +
-                reinterpret_cast<const char*>(sqlite3_column_text(cols, 0)) + "\" = \"" +
-                reinterpret_cast<const char*>(sqlite3_column_text(cols, 0)) + "\"";
-    return "UPDATE timer SET " + sets + " WHERE rowid = ?";
-}
-
 // ---------------------------------------------------------------- the editor
 
-// "Tidlistor" of the main window: the editor loaded, shown and on the last
-// list, recomputed. The baseline reads the last list whole.
+// "Tidlistor" of the main window with the editor open on the first list:
+// the last list shown, in editing, recomputed. The baseline reads the last
+// list whole.
 void BM_TimeListOpenLast(benchmark::State& state)
 {
     BigTimeLists& big = BigTimeLists::use();
     Program p;
     Plain plain(big.lists());
     Statement last(plain, "SELECT * FROM timer ORDER BY rowid DESC LIMIT 1");
-    p.editor();
+    auto& w = p.editor();
     versus(
-        state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form105>(); }); },
+        state, [&] { p.app.dispatch([&] { w.Data1.browse(zk::data::DataControl::Arrow::First); }); },
         [&] {
-            if (p.editor().Text8.text().empty())
-                state.SkipWithError("no list");
+            if (p.editor().Text8.text() != std::to_string(10000 + kLists))
+                state.SkipWithError("not the last list");
         },
         [&] {
             if (!readRow(last))
@@ -185,35 +179,60 @@ void BM_TimeListOpenLast(benchmark::State& state)
 }
 BENCHMARK(BM_TimeListOpenLast)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Ny Tidlista" on a named list: the list written, a new one numbered after
-// the last with the settings' defaults, written and shown. The baseline
-// writes the list's row, reads the last number, checks it is free, adds the
-// new row and reads it.
+// The same with the editor closed, as on the first "Tidlistor" after a
+// start: the window made, its table opened, the last list shown. The
+// baseline prepares its statement and reads the last list.
+void BM_TimeListOpenLastInANewWindow(benchmark::State& state)
+{
+    BigTimeLists& big = BigTimeLists::use();
+    Program p;
+    Plain plain(big.lists());
+    p.editor();
+    versus(
+        state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form105>(); }); },
+        [&] {
+            if (p.editor().Text8.text().empty())
+                state.SkipWithError("no list");
+        },
+        [&] {
+            Statement last(plain, "SELECT * FROM timer ORDER BY rowid DESC LIMIT 1");
+            if (!readRow(last))
+                state.SkipWithError("no list");
+        });
+}
+BENCHMARK(BM_TimeListOpenLastInANewWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A name typed and "Ny Tidlista": the list written, a new one numbered
+// after the last with the settings' defaults, written and shown. The
+// baseline writes a name of its own into the last row, checks the next
+// number is free, adds the new row and reads it: two durable commits, as
+// ours.
 void BM_TimeListNew(benchmark::State& state)
 {
     BigTimeLists& big = BigTimeLists::use();
     Program p;
     auto& w = p.editor();
     Plain plain(big.lists());
-    Statement write(plain, updateAllSql(plain).c_str());
+    Statement write(plain, "UPDATE timer SET Navn = ? WHERE rowid = ?");
     Statement lastNumber(plain, "SELECT rowid, Listenr FROM timer ORDER BY rowid DESC LIMIT 1");
     Statement taken(plain, "SELECT 1 FROM timer WHERE Listenr = ?");
     Statement add(plain, "INSERT INTO timer (Listenr, Utforer, Oppdrag, Timeprko, Timeprku, Timeprre, Check2) "
                          "VALUES (?, '', '', '500', '650', '300', 0)");
     Statement read(plain, "SELECT * FROM timer WHERE rowid = ?");
+    int i = 0;
     versus(
-        state, [&] { p.app.dispatch([&] { w.Text1.setText("Kund 000001"); }); },
+        state, [&] { p.app.dispatch([&] { w.Text1.setText("Kund " + std::to_string(i)); }); },
         [&] { p.user.click(w.Command113); },
         [&] {
             sqlite3_step(lastNumber);
             const sqlite3_int64 row = sqlite3_column_int64(lastNumber, 0);
             const sqlite3_int64 number = sqlite3_column_int64(lastNumber, 1) + 1;
             sqlite3_reset(lastNumber);
-            exec(plain, "BEGIN");
-            sqlite3_bind_int64(write, 1, row);
+            const std::string name = "Kund " + std::to_string(i++) + " direkt";
+            sqlite3_bind_text(write, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(write, 2, row);
             sqlite3_step(write);
             sqlite3_reset(write);
-            exec(plain, "COMMIT");
             sqlite3_bind_int64(taken, 1, number);
             sqlite3_step(taken);
             sqlite3_reset(taken);
@@ -226,44 +245,43 @@ void BM_TimeListNew(benchmark::State& state)
 }
 BENCHMARK(BM_TimeListNew)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Spara": the list written and found again by its number, recomputed, its
-// customer found by name among 100,000 and its number looked for in the
-// customer's list. The baseline writes the row, finds it by its number and
-// reads the customer's hundred places.
+// A reference typed and "Spara": the list written and found again by its
+// number, recomputed, its customer found by name among 100,000 and its
+// number looked for in the customer's list. The baseline writes a change of
+// its own (one durable commit, as ours), reads the list again by its number
+// and reads the customer's hundred places.
 void BM_TimeListSave(benchmark::State& state)
 {
     BigTimeLists& big = BigTimeLists::use();
     Program p;
-    auto& w = p.editor();
+    constexpr int kListNumber = 10000 + kLists;   // a list of the drive as built
+    p.app.dispatch([&] { zk::timereg::visTidlista(p.app, zk::timereg::WhichList::number(kListNumber)); });
+    auto& w = p.app.form<zk::timereg::Form105>();
     const std::string name = w.Text1.text();
     Plain plain(big.lists());
-    Statement write(plain, updateAllSql(plain).c_str());
+    Statement write(plain, "UPDATE timer SET ref = ? WHERE Listenr = ?");
     Statement find(plain, "SELECT * FROM timer WHERE Listenr = ?");
-    Statement current(plain, "SELECT rowid, Listenr FROM timer ORDER BY rowid DESC LIMIT 1");
     Plain customers(big.customers());
     std::string places = "SELECT rowid";
     for (int i = 0; i < 100; ++i)
         places += ", a" + std::to_string(i);
     Statement customer(customers, (places + " FROM Kunde WHERE Navn = ? LIMIT 1").c_str());
     p.user.click(w.Command15);   // the customer registered once, untimed
+    int i = 0;
     versus(
-        state, [&] { p.app.dispatch([&] { w.Text15.setText(w.Text15.text() == "A" ? "B" : "A"); }); },
+        state, [&] { p.app.dispatch([&] { w.Text15.setText("Ref " + std::to_string(i)); }); },
         [&] { p.user.click(w.Command15); },
         [&] {
-            sqlite3_step(current);
-            const sqlite3_int64 row = sqlite3_column_int64(current, 0);
-            const sqlite3_int64 number = sqlite3_column_int64(current, 1);
-            sqlite3_reset(current);
-            exec(plain, "BEGIN");
-            sqlite3_bind_int64(write, 1, row);
+            const std::string reference = "Ref " + std::to_string(i++) + " direkt";
+            sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(write, 2, kListNumber);
             sqlite3_step(write);
             sqlite3_reset(write);
-            exec(plain, "COMMIT");
-            sqlite3_bind_int64(find, 1, number);
+            sqlite3_bind_int64(find, 1, kListNumber);
             readRow(find);
             sqlite3_bind_text(customer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
             if (!readRow(customer))
-                state.SkipWithError("no customer");
+                state.SkipWithError(("no customer: " + std::string(sqlite3_errmsg(customers)) + " " + name).c_str());
         });
 }
 BENCHMARK(BM_TimeListSave)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 // of the editor on a list, which every other window goes through.
 #include "timereg/time_list_editor.h"
 
+#include "common/document_editor.h"
 #include "common/document_numbers.h"
 #include "customers/document_registration.h"
 #include "messages/message_windows.h"
@@ -209,6 +210,11 @@ void Form105::registerCustomer(AfterSave after)
 
 void Form105::presetFromSettings()
 {
+    // A new list is neither invoiced nor internal, so that it stands among
+    // the uninvoiced lists until its tick says otherwise.
+    common::showYesNo(Text9, false);
+    if (Text31.text().empty())
+        Text31.setText("Nej");
     Form106& settings = app().form<Form106>();
     Text13.setText(settings.Text15.text());
     Text12.setText(settings.Text7.text());
@@ -270,6 +276,9 @@ void Form105::kopier()
         Text7.setText(after);
         for (const Kept& k : kept)
             k.box->setText(k.text);
+        common::showYesNo(Text9, false);
+        if (Text31.text().empty())
+            Text31.setText("Nej");
         Check3.setValue(internal);
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         regne5();

@@ -128,7 +128,8 @@ void Form105::layOut()
     box(Text31, 1305, 1320, 525);
     Text31.setLocked(true);
     Check3.move(1860, 1320, 255, 285);
-    placeLabel(Label57, 2160, 1350, 2700, 255, "Klicka här för att skapa en lista för Intern tid");
+    placeLabel(Label57, 2160, 1350, 3540, 255, "Klicka här för att skapa en lista för Intern tid");
+    Label57.setFont(common::arial(6.75));
     captionAt(Label5, 120, 1680, 1150, "Uppdrag:");
     box(Text13, 1305, 1650, 3480);
     captionAt(Label13, 120, 1995, 1150, "Sök nummer:");
@@ -174,22 +175,25 @@ void Form105::layOut()
             cell.setSelectedOnKeyEntry(true);
         }
     }
-    placeLabel(Label58, 5100, 1980, 2700, 300,
+    // Beside the lines' first rows: above the type column it would run into
+    // the customer's captions.
+    placeLabel(Label58, 7560, 2535, 3800, 450,
                "Typ beskriver vilken sorts arbete som har blivit utfört. Se Mitt Företag");
-    Label58.setFont(common::arial(6.75));
+    Label58.setFont(common::arial(8.25));
 
     // The fixed-price block.
     Check2.move(8235, 3345, 255, 285);
     captionAt(Label25, 8520, 3375, 2600, "Fast pris / Avtalat pris");
-    captionAt(Label7, 7560, 4005, 1900, "Fast pris / Avtalat pris:");
+    placeLabel(Label7, 7500, 4005, 1950, 255, "Fast pris / Avtalat pris:");
     box(Text6, 9480, 3975, 1725);
-    captionAt(Label11, 7560, 4560, 1900, "Utestående innan denna:");
+    placeLabel(Label11, 7500, 4560, 1950, 255, "Utestående innan denna:");
     box(Text7, 9480, 4530, 1725);
-    captionAt(Label17, 7560, 5115, 1900, "Utestående efter denna:");
+    placeLabel(Label17, 7500, 5115, 1950, 255, "Utestående efter denna:");
     box(Text18, 9480, 5085, 1725);
 
     // The browse bar.
-    Data1.move(840, 6500, 3000, 390);
+    // A little wider than its design, so that its caption shows whole.
+    Data1.move(840, 6500, 3300, 390);
     Data1.setCaption("Bläddra Mellan Listorna");
     Data1.setBackColor(common::kLightBlue);
 
@@ -298,11 +302,29 @@ bool Form105::hasList()
 void Form105::NollAut4()
 {
     Label63.setCaption(todayText());
+    // A cell given back the text its field stores (a date or type the
+    // display blanked) stays unchanged, so a list that was only looked at is
+    // not written again.
+    data::Recordset& rs = Data1.recordset();
+    const bool stored = rs.editMode() != data::EditMode::AddNew && rs.hasCurrent();
+    auto fill = [&](forms::TextBox& cell, const std::string& text) {
+        if (!cell.text().empty())
+            return;
+        bool same = false;
+        if (stored && cell.binding()) {
+            try {
+                same = data::displayText(rs.value(cell.binding()->field)) == text;
+            } catch (const std::exception&) {
+            }
+        }
+        if (same)
+            cell.setBoundValue(text);
+        else
+            cell.setText(text);
+    };
     for (int j = 0; j < kTimeLines; ++j) {
-        if (c[j].text().empty())
-            c[j].setText(Label63.caption());
-        if (e[j].text().empty())
-            e[j].setText("1");
+        fill(c[j], Label63.caption());
+        fill(e[j], "1");
     }
 }
 

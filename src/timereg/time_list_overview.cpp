@@ -39,7 +39,9 @@ void layOutListGrid(forms::DataGrid& grid, data::DataControl& data, forms::Contr
         placeLabel(headings[i], 480 + columnWidth * i, top - 270, columnWidth, 255, kHeadings[i]);
         headings[i].setFont(common::arial(9, true));
     }
-    grid.move(120, top, 360 + columnWidth * 6, height);
+    // Wide enough for the record selectors and the six columns, no more:
+    // the lists' other fields stay out of sight.
+    grid.move(120, top, 270 + columnWidth * 6, height);
     grid.setSource(&data);
     grid.columnHeaders = false;
     grid.allowUpdate = false;

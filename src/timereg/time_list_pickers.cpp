@@ -306,7 +306,7 @@ Form210::Form210(forms::Application& app) : Form(app, "Form210")
         rows[i].box->bind(Data2, rows[i].field);
         rows[i].box->setLocked(true);
     }
-    Data2.move(1080, 2460, 3240, 390);
+    Data2.move(720, 2460, 3960, 390);
     Data2.setCaption("Bläddra med knapparna");
     Data2.setBackColor(common::kLightBlue);
     Data2.Error.set([this](int dataErr, int&) {

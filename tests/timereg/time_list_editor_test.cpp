@@ -227,6 +227,8 @@ TEST_F(TimeListEditor, NyTidlistaNumbersAfterTheLastWithTheSettingsDefaults)
     EXPECT_EQ(w.Text23.text(), "300");
     EXPECT_EQ(w.Check2.value(), 0) << "mvainst Nei";
     EXPECT_EQ(stored(1205, "Utforer"), "Eva");
+    EXPECT_EQ(stored(1205, "Fakturert"), "Nej") << "a new list stands among the uninvoiced lists";
+    EXPECT_EQ(stored(1205, "Interntid"), "Nej");
 
     settings.Text5.setText("");
     user.type(w.Text1, "Dahl");
