@@ -885,6 +885,17 @@ struct Recordset::Impl {
         return current().field(i);
     }
 
+    // Reads the last row, unless kept: a window often moves to it as it
+    // opens (a journal, the last document), and read together with the
+    // first it costs the move no read of the file of its own.
+    void readLast()
+    {
+        const std::optional<Place> last = rows.last();
+        RowRef r;
+        if (last && !last->gone && !findKept(last->id, r))
+            readIds({last->id});
+    }
+
     const RowRef& current()
     {
         if (!onRow())
@@ -1651,8 +1662,10 @@ void Recordset::readCurrent()
 {
     try {
         d->sync();
-        if (d->onRow() && !d->snapshot)
+        if (d->onRow() && !d->snapshot) {
             d->current();
+            d->readLast();
+        }
     } catch (const RuntimeError&) {
     }
 }

@@ -182,8 +182,9 @@ public:
 
     // Re-reads which rows the recordset holds; the first becomes current.
     void requery();
-    // Reads the current record's fields now, as showing them would; a
-    // record that cannot be read raises when it is shown, not here.
+    // Reads the current record's fields now, as showing them would, and
+    // the last record's; a record that cannot be read raises when it is
+    // shown, not here.
     void readCurrent();
 
     // A row's stored fields in the recordset's order (what a grid shows);

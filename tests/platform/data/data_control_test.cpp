@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -363,6 +365,30 @@ TEST_F(DataControlTest, RefreshSeesEveryRowAfterItsOwnAndOtherWrites)
     sqlite3_close(outside);
     f.Data1.refresh();
     EXPECT_EQ(f.Text2.text(), "555");
+}
+
+// The opening reads the last record with the first, for the windows that
+// move to it at once; another program's change a moment later is read
+// again all the same.
+TEST_F(DataControlTest, TheLastRecordReadAtTheOpeningIsReadAgainOnceAnotherProgramChangedIt)
+{
+    TestForm& f = load();
+    data::Recordset& rs = f.Data1.recordset();
+    app->dispatch([&] { rs.moveLast(); });
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_EQ(f.Text2.text(), " ");
+    app->dispatch([&] { rs.moveFirst(); });
+
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+    data::addSwedishCollation(outside);
+    ASSERT_EQ(sqlite3_exec(outside, "UPDATE Kunde SET Tlf = '777' WHERE Navn = 'O''Hara'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(outside);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    app->dispatch([&] { rs.moveLast(); });
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_EQ(f.Text2.text(), "777");
 }
 
 // A bound control shows its own field whatever else changes: bound to
