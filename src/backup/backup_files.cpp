@@ -269,17 +269,14 @@ void backUp(int folder)
 
     NewBackupFolder fresh(slot, folder);
     // Each file is copied and checked (backupCheckedFile: the file checked
-    // while it is copied, the copy compared with it) and the copy flushed to
-    // the disk, on a thread of its own, the files side by side; the copy is
-    // handed to the disk as it is made, so that its flush waits little. The
+    // while it is copied, the copy flushed to the disk and compared with it
+    // meanwhile) on a thread of its own, the files side by side. The
     // outcomes are taken in the files' order, copies first, then checks,
-    // then flushes, and the new backup takes the old one's place only when
-    // every copy is whole, the same as a file that passed its check, and on
-    // the disk.
+    // and the new backup takes the old one's place only when every copy is
+    // whole, on the disk, and the same as a file that passed its check.
     struct Outcome {
         std::exception_ptr copyFailure;
         data::FileCheck check;
-        std::exception_ptr flushFailure;
     };
     std::vector<std::future<Outcome>> runs;
     for (const char* name : kDataFiles) {
@@ -287,17 +284,9 @@ void backUp(int folder)
                                   [live = sys::DriveC::map(productFile(name)), copy = fresh.path() / name] {
                                       Outcome outcome;
                                       try {
-                                          outcome.check = data::backupCheckedFile(live, copy, data::Flush::Later);
+                                          outcome.check = data::backupCheckedFile(live, copy, data::Flush::Now);
                                       } catch (...) {
                                           outcome.copyFailure = std::current_exception();
-                                          return outcome;
-                                      }
-                                      if (outcome.check.ok()) {
-                                          try {
-                                              data::flushFiles({copy});
-                                          } catch (...) {
-                                              outcome.flushFailure = std::current_exception();
-                                          }
                                       }
                                       return outcome;
                                   }));
@@ -327,16 +316,6 @@ void backUp(int folder)
                    "Datafilen " + name +
                        (check.fault == data::FileFault::Damaged ? " är skadad" : " är tom eller ingen databas") +
                        " och kan inte sparas i backupen.");
-    }
-    for (const Outcome& outcome : outcomes) {
-        if (!outcome.flushFailure)
-            continue;
-        try {
-            std::rethrow_exception(outcome.flushFailure);
-        } catch (const std::exception& e) {
-            const auto [number, text] = failureOf(e);
-            refuse(number, e.what(), text);
-        }
     }
     data::syncFolder(fresh.path());
     fresh.swapWith(slot);

@@ -55,7 +55,8 @@ FileCheck checkDatabase(const std::filesystem::path& file);
 // A copy as backupFile makes it, and the check of what was copied, made
 // side by side: the check of the source (as checkDatabase checks) runs in
 // the read transaction that holds the source as it is while its bytes are
-// copied, and the copy is then compared with the source byte for byte. A
+// copied (and flushed, with Flush::Now), and the copy is then compared
+// with the source byte for byte. A
 // copy that holds the same bytes as a file that passed its check is as
 // sound as that file; a copy that differs raises DeviceIO. The copy takes
 // its name only when it is whole and the same, whatever the check says;
