@@ -1,5 +1,6 @@
 #include "settings/settings_window.h"
 
+#include "common/entry_rules.h"
 #include "common/key_filters.h"
 #include "common/length_check.h"
 #include "invoicing/editor/invoice_editor.h"
@@ -227,15 +228,7 @@ void Form6::layOut()
 // checks its length; two boxes put a default into an empty value.
 void Form6::wireFieldRules()
 {
-    struct Rule {
-        forms::TextBox* box;
-        forms::Control* next;       // Enter target; null: no key rule
-        const char* name;           // the field's name in the notice; null: no length check
-        int limit;
-        const char* code;
-        const char* emptyBecomes;   // written into an empty box on leaving; null: none
-    };
-    const Rule rules[] = {
+    const auto limits = common::wireEntryRules({
         {&Text14, &Text13, "Namn", 50, "6-14", nullptr},
         {&Text13, &Text12, "Adress", 30, "6-13", nullptr},
         {&Text12, &Text11, "Adress 2", 30, "6-12", nullptr},
@@ -274,24 +267,10 @@ void Form6::wireFieldRules()
         {&Text37, &Text36, "Namn", 50, "6-37", nullptr},
         {&Text36, &Text35, "Adress", 30, "6-36", nullptr},
         {&Text35, nullptr, "Adress 2", 30, "6-35", nullptr},
-    };
-    for (const Rule& r : rules) {
-        if (r.next)
-            common::applyKeys(*r.box, {.next = r.next});
-        if (!r.name && !r.emptyBecomes)
-            continue;
-        std::optional<common::FieldLimit> limit;
-        if (r.name)
-            limit = common::FieldLimit{r.limit, messages::tooLongText(r.name, r.limit), r.code};
-        if (limit && r.box->binding())
-            limits_.emplace_back(r.box, *limit);
-        r.box->LostFocus.set([box = r.box, limit, emptyBecomes = r.emptyBecomes] {
-            if (limit)
-                common::checkLength(*box, *limit);
-            if (emptyBecomes && box->text().empty())
-                box->setText(emptyBecomes);
-        });
-    }
+    });
+    for (const auto& limit : limits)
+        if (limit.first->binding())
+            limits_.push_back(limit);
 }
 
 // Each button writes its value into the group's field and nothing else.

@@ -5,8 +5,6 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
-#include "upgrade/upgrade_flow.h"
-#include "upgrade/upgrade_look.h"
 
 namespace zk::upgrade {
 
@@ -41,45 +39,24 @@ OlderFilesTakeover upgradeCalculationData(const OlderCalculationVersion& version
 
 // ---------------------------------------------------------------- Form543
 
-Form543::Form543(forms::Application& app) : Form(app, "Form543")
+Form543::Form543(forms::Application& app)
+    : UpgradeChooser(app, "Form543", "Uppgradering av er data", "Uppgradera från version 7.89",
+                     "Uppgradera från version 7.67")
 {
-    messages::lookAsNotice(*this, "Uppgradering av er data", 9180, 2580);
-    placeText(Label1, 240, 240, 8700, 675,
-              "Detta ska endast göras om du har använt en tidigare version som du önskar att ta över data från. "
-              "Om du inte har använt en tidigare version - Välj Tillbaka.");
-    placeText(Label2, 240, 960, 8700, 315, "PS! Ta gärna Backup innan du uppgraderar.");
-    placeText(Label3, 240, 1380, 8700, 315, "Välj den version som du vill uppgradera från.");
-    placeButton(Command2, "Uppgradera från version 7.89", 240, 1920, 2820);
-    placeButton(Command3, "Uppgradera från version 7.67", 3180, 1920, 2820);
-    placeButton(Command1, "Tillbaka", 6120, 1920, 2820);
-    Command1.setCancel(true);
-    Command2.Click.set([this] {
-        this->app().show<Form544b>();
-        unload();
-    });
-    Command3.Click.set([this] {
-        this->app().show<Form544c>();
-        unload();
-    });
-    Command1.Click.set([this] { unload(); });
+    Command1.setCancel(true);   // Esc is its Tillbaka
 }
 
-void Form543::Form_Load() { centre(); }
+void Form543::showNewer() { app().show<Form544b>(); }
+void Form543::showOlder() { app().show<Form544c>(); }
 
 // ---------------------------------------------------------------- confirmations
 
 CalculationUpgradeConfirmation::CalculationUpgradeConfirmation(forms::Application& app, std::string name,
                                                                const OlderCalculationVersion& version)
-    : Form(app, std::move(name))
+    : UpgradeConfirmation(app, std::move(name), "Uppgradera från Version " + std::string(version.number),
+                          "Alla data ersätts nu med era data från Version " + std::string(version.number) + ".",
+                          closedWindows())
 {
-    const std::string number = version.number;
-    messages::lookAsNotice(*this, "Uppgradera från Version " + number, 5655, 1500);
-    placeText(Label1, 240, 240, 5175, 495, "Alla data ersätts nu med era data från Version " + number + ".");
-    placeButton(Command1, "Fortsätt", 960, 900, 1575);
-    placeButton(Command3, "Tillbaka", 3120, 900, 1575);
-    // Esc does nothing here: neither button is the cancel button.
-    Command1.Click.set([this] { continueUpgrade(*this, closedWindows(), [this] { showStart(); }); });
-    Command3.Click.set([this] { unload(); });
 }
 
 const std::vector<std::string>& CalculationUpgradeConfirmation::closedWindows()
@@ -89,31 +66,21 @@ const std::vector<std::string>& CalculationUpgradeConfirmation::closedWindows()
     return names;
 }
 
-void CalculationUpgradeConfirmation::Form_Load() { centre(); }
-
 // ---------------------------------------------------------------- start windows
 
 CalculationUpgradeStart::CalculationUpgradeStart(forms::Application& app, std::string name,
                                                  const OlderCalculationVersion& version, const char* backCaption)
-    : Form(app, std::move(name)), version_(version)
+    : UpgradeStart(app, std::move(name), "Överföring av data från Version " + std::string(version.number),
+                   "Tavrino kommer nu att överföra era kalkyler m.m. från Tessimar Version " +
+                       std::string(version.number) + ".",
+                   backCaption),
+      version_(version)
 {
-    const std::string number = version.number;
-    messages::lookAsNotice(*this, "Överföring av data från Version " + number, 6735, 2100);
-    placeText(Label1, 240, 240, 6255, 315,
-              "Tavrino kommer nu att överföra era kalkyler m.m. från Tessimar Version " + number + ".");
-    placeText(Label2, 240, 600, 6255, 315, "Detta gör du endast en gång.");
-    placeText(Label3, 240, 960, 6255, 315, "Välj Starta Överföring för att starta överföringen.");
-    placeButton(Command3, "Starta Överföring", 1200, 1500, 2055);
-    placeButton(Command2, backCaption, 3480, 1500, 2055);
-    Command3.Click.set([this] { Command3_Click(); });
-    Command2.Click.set([this] { Command2_Click(); });
 }
-
-void CalculationUpgradeStart::Form_Load() { centre(); }
 
 // "Starta Överföring": the version's files taken over, the launcher shown
 // again, and the user told what was done.
-void CalculationUpgradeStart::Command3_Click()
+void CalculationUpgradeStart::start()
 {
     forms::Application& program = app();
     const OlderCalculationVersion& version = version_;
@@ -130,7 +97,7 @@ void CalculationUpgradeStart::Command3_Click()
     });
 }
 
-void CalculationUpgradeStart::Command2_Click()
+void CalculationUpgradeStart::back()
 {
     forms::Application& program = app();
     unload();

@@ -15,6 +15,7 @@
 
 #include "platform/forms/application.h"
 #include "upgrade/older_files.h"
+#include "upgrade/upgrade_windows.h"
 
 #include <string>
 #include <vector>
@@ -33,53 +34,36 @@ const OlderCalculationVersion& calculationVersion767();
 // Takes the version's files over; never raises.
 OlderFilesTakeover upgradeCalculationData(const OlderCalculationVersion& version);
 
-class Form543 : public forms::Form {
+class Form543 : public UpgradeChooser {
 public:
     explicit Form543(forms::Application& app);
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
-    forms::CommandButton Command2{*this, "Command2"};   // "Uppgradera från version 7.89"
-    forms::CommandButton Command3{*this, "Command3"};   // "Uppgradera från version 7.67"
-    forms::CommandButton Command1{*this, "Command1"};   // "Tillbaka", also Esc
 
 protected:
-    void Form_Load() override;
+    void showNewer() override;
+    void showOlder() override;
 };
 
 // The confirmation "Uppgradera från Version N".
-class CalculationUpgradeConfirmation : public forms::Form {
+class CalculationUpgradeConfirmation : public UpgradeConfirmation {
 public:
-    forms::Label Label1{*this, "Label1"};
-    forms::CommandButton Command1{*this, "Command1"};   // "Fortsätt"
-    forms::CommandButton Command3{*this, "Command3"};   // "Tillbaka"
-
     // The windows "Fortsätt" closes, in their order.
     static const std::vector<std::string>& closedWindows();
 
 protected:
     CalculationUpgradeConfirmation(forms::Application& app, std::string name, const OlderCalculationVersion& version);
-    void Form_Load() override;
-    virtual void showStart() = 0;
 };
 
-// The start window "Överföring av data från Version N".
-class CalculationUpgradeStart : public forms::Form {
-public:
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
-    forms::CommandButton Command3{*this, "Command3"};   // "Starta Överföring"
-    forms::CommandButton Command2{*this, "Command2"};   // back to the launcher
-
+// The start window "Överföring av data från Version N": "Starta Överföring"
+// takes the files over, shows the launcher again and tells what was done;
+// the back button shows the launcher and copies nothing.
+class CalculationUpgradeStart : public UpgradeStart {
 protected:
     CalculationUpgradeStart(forms::Application& app, std::string name, const OlderCalculationVersion& version,
                             const char* backCaption);
-    void Form_Load() override;
+    void start() override;
+    void back() override;
 
 private:
-    void Command3_Click();
-    void Command2_Click();
     const OlderCalculationVersion& version_;
 };
 

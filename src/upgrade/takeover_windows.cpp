@@ -6,51 +6,28 @@
 #include "settings/settings_window.h"
 #include "upgrade/old_company_forms.h"
 #include "upgrade/target_settings_window.h"
-#include "upgrade/upgrade_flow.h"
-#include "upgrade/upgrade_look.h"
 
 namespace zk::upgrade {
 
 // ---------------------------------------------------------------- Form42
 
-Form42::Form42(forms::Application& app) : Form(app, "Form42")
+Form42::Form42(forms::Application& app)
+    : UpgradeChooser(app, "Form42", "Uppgradering", "Uppgradera från Version 4.89", "Uppgradera från Version 4.67")
 {
-    messages::lookAsNotice(*this, "Uppgradering", 9180, 2580);
-    placeText(Label3, 240, 240, 8700, 675,
-              "Detta ska endast göras om du har använt en tidigare version som du önskar att ta över data från. Om "
-              "du inte har använt en tidigare version - Välj Tillbaka.");
-    placeText(Label1, 240, 960, 8700, 315, "PS! Ta gärna Backup innan du uppgraderar.");
-    placeText(Label4, 240, 1380, 8700, 315, "Välj den version som du vill uppgradera från.");
-    placeButton(Command2, "Uppgradera från Version 4.89", 240, 1920, 2820);
-    placeButton(Command3, "Uppgradera från Version 4.67", 3180, 1920, 2820);
-    placeButton(Command1, "Tillbaka", 6120, 1920, 2820);
-    Command2.Click.set([this] {
-        this->app().show<Form42b>();
-        unload();
-    });
-    Command3.Click.set([this] {
-        this->app().show<Form42c>();
-        unload();
-    });
-    Command1.Click.set([this] { unload(); });
 }
 
-void Form42::Form_Load() { centre(); }
+void Form42::showNewer() { app().show<Form42b>(); }
+void Form42::showOlder() { app().show<Form42c>(); }
 
 // ---------------------------------------------------------------- confirmations
 
 InvoicingTakeoverConfirmation::InvoicingTakeoverConfirmation(forms::Application& app, std::string name,
                                                              const OlderInvoicingVersion& version)
-    : Form(app, std::move(name))
+    : UpgradeConfirmation(app, std::move(name), "Uppgradera från Version " + std::string(version.number),
+                          "Alla data i Tavrino ersätts nu med dina fakturor, kunder m.m. från Version " +
+                              std::string(version.number) + ".",
+                          closedWindows())
 {
-    const std::string number = version.number;
-    messages::lookAsNotice(*this, "Uppgradera från Version " + number, 5655, 1500);
-    placeText(Label1, 240, 240, 5175, 495,
-              "Alla data i Tavrino ersätts nu med dina fakturor, kunder m.m. från Version " + number + ".");
-    placeButton(Command1, "Fortsätt", 960, 900, 1575);
-    placeButton(Command3, "Tillbaka", 3120, 900, 1575);
-    Command1.Click.set([this] { continueUpgrade(*this, closedWindows(), [this] { showTransfer(); }); });
-    Command3.Click.set([this] { unload(); });
 }
 
 const std::vector<std::string>& InvoicingTakeoverConfirmation::closedWindows()
@@ -60,24 +37,16 @@ const std::vector<std::string>& InvoicingTakeoverConfirmation::closedWindows()
     return names;
 }
 
-void InvoicingTakeoverConfirmation::Form_Load() { centre(); }
-
 // ---------------------------------------------------------------- transfer windows
 
 InvoicingTakeoverStart::InvoicingTakeoverStart(forms::Application& app, std::string name,
                                                const OlderInvoicingVersion& version, std::vector<Holder> holders)
-    : Form(app, std::move(name)), version_(version), holders_(std::move(holders))
+    : UpgradeStart(app, std::move(name), "Överföring av Fakturor m.m. från Version " + std::string(version.number),
+                   "Tavrino kommer nu att överföra dina fakturor m.m. från Olvenor Version " +
+                       std::string(version.number) + ".",
+                   "Tillbaka"),
+      version_(version), holders_(std::move(holders))
 {
-    const std::string number = version.number;
-    messages::lookAsNotice(*this, "Överföring av Fakturor m.m. från Version " + number, 6735, 2100);
-    placeText(Label3, 240, 240, 6255, 315,
-              "Tavrino kommer nu att överföra dina fakturor m.m. från Olvenor Version " + number + ".");
-    placeText(Label2, 240, 600, 6255, 315, "Detta gör du endast en gång.");
-    placeText(Label4, 240, 960, 6255, 315, "Välj Starta Överföring för att starta överföringen.");
-    placeButton(Command3, "Starta Överföring", 1200, 1500, 2055);
-    placeButton(Command2, "Tillbaka", 3480, 1500, 2055);
-    Command3.Click.set([this] { Command3_Click(); });
-    Command2.Click.set([this] { Command2_Click(); });
 }
 
 // The data holders are loaded hidden, each on its file's first record; one
@@ -86,7 +55,7 @@ void InvoicingTakeoverStart::Form_Load()
 {
     for (const Holder& h : holders_)
         tryEach([&] { h.load(app()); });
-    centre();
+    UpgradeStart::Form_Load();
 }
 
 void InvoicingTakeoverStart::Form_Unload()
@@ -97,7 +66,7 @@ void InvoicingTakeoverStart::Form_Unload()
 
 // "Starta Överföring": the older version's data taken over, the transfer
 // window closed, the main menu opened again and the user told what was done.
-void InvoicingTakeoverStart::Command3_Click()
+void InvoicingTakeoverStart::start()
 {
     forms::Application& program = app();
     const OlderInvoicingVersion& version = version_;
@@ -114,7 +83,7 @@ void InvoicingTakeoverStart::Command3_Click()
     });
 }
 
-void InvoicingTakeoverStart::Command2_Click()
+void InvoicingTakeoverStart::back()
 {
     forms::Application& program = app();
     unload();

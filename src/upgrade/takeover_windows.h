@@ -18,6 +18,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "upgrade/invoicing_takeover.h"
+#include "upgrade/upgrade_windows.h"
 
 #include <functional>
 #include <string>
@@ -25,27 +26,18 @@
 
 namespace zk::upgrade {
 
-class Form42 : public forms::Form {
+class Form42 : public UpgradeChooser {
 public:
     explicit Form42(forms::Application& app);
-    forms::Label Label3{*this, "Label3"};
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label4{*this, "Label4"};
-    forms::CommandButton Command2{*this, "Command2"};   // "Uppgradera från Version 4.89"
-    forms::CommandButton Command3{*this, "Command3"};   // "Uppgradera från Version 4.67"
-    forms::CommandButton Command1{*this, "Command1"};   // "Tillbaka"
 
 protected:
-    void Form_Load() override;
+    void showNewer() override;
+    void showOlder() override;
 };
 
 // The confirmation "Uppgradera från Version N".
-class InvoicingTakeoverConfirmation : public forms::Form {
+class InvoicingTakeoverConfirmation : public UpgradeConfirmation {
 public:
-    forms::Label Label1{*this, "Label1"};
-    forms::CommandButton Command1{*this, "Command1"};   // "Fortsätt"
-    forms::CommandButton Command3{*this, "Command3"};   // "Tillbaka"
-
     // The windows "Fortsätt" closes, in their order, after showing the
     // transfer window: the main menu (which closes the suite's windows)
     // and those that may still be open.
@@ -53,19 +45,11 @@ public:
 
 protected:
     InvoicingTakeoverConfirmation(forms::Application& app, std::string name, const OlderInvoicingVersion& version);
-    void Form_Load() override;
-    virtual void showTransfer() = 0;
 };
 
 // The transfer window "Överföring av Fakturor m.m. från Version N".
-class InvoicingTakeoverStart : public forms::Form {
+class InvoicingTakeoverStart : public UpgradeStart {
 public:
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
-    forms::Label Label4{*this, "Label4"};
-    forms::CommandButton Command3{*this, "Command3"};   // "Starta Överföring"
-    forms::CommandButton Command2{*this, "Command2"};   // "Tillbaka"
-
     // A data-holder window: its name and how it is loaded.
     struct Holder {
         std::string name;
@@ -84,10 +68,10 @@ protected:
                            std::vector<Holder> holders);
     void Form_Load() override;
     void Form_Unload() override;
+    void start() override;
+    void back() override;
 
 private:
-    void Command3_Click();
-    void Command2_Click();
     const OlderInvoicingVersion& version_;
     std::vector<Holder> holders_;
 };
@@ -106,14 +90,14 @@ public:
     explicit Form42b(forms::Application& app) : InvoicingTakeoverConfirmation(app, "Form42b", kInvoicingVersion489) {}
 
 protected:
-    void showTransfer() override { app().show<Form38b>(); }
+    void showStart() override { app().show<Form38b>(); }
 };
 class Form42c : public InvoicingTakeoverConfirmation {
 public:
     explicit Form42c(forms::Application& app) : InvoicingTakeoverConfirmation(app, "Form42c", kInvoicingVersion467) {}
 
 protected:
-    void showTransfer() override { app().show<Form38c>(); }
+    void showStart() override { app().show<Form38c>(); }
 };
 
 // ---------------------------------------------------------------- data holders

@@ -1,8 +1,7 @@
 #include "upgrade/target_settings_window.h"
 
 #include "app/menu_actions.h"
-#include "common/key_filters.h"
-#include "common/length_check.h"
+#include "common/entry_rules.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
@@ -11,7 +10,6 @@
 #include "upgrade/takeover_windows.h"
 
 #include <initializer_list>
-#include <optional>
 
 namespace zk::upgrade {
 
@@ -22,14 +20,14 @@ constexpr int kRowHeight = 315;
 constexpr int rowTop(int row) { return 120 + row * kRowStep; }
 constexpr int kHelpLeft = 4000;
 constexpr int kHelpWidth = 5300;
-constexpr int kButtonTop = 6960;
+constexpr int kButtonTop = 7680;
 
 } // namespace
 
 Form38_6_ZK::Form38_6_ZK(forms::Application& app) : Form(app, "Form38_6_ZK")
 {
     setCaption("Mitt Företag");
-    setClientSize(12240, 7560);
+    setClientSize(12240, 8280);
     borderStyle = 3;
     maxButton = false;
 
@@ -127,7 +125,7 @@ void Form38_6_ZK::layOut()
         {&Label28, "Använd kundnummer ?:", &Picture4, {{&Option8, "Ja"}, {&Option7, "Nej"}}, &Option7, 800},
         {&Label1, "Hjälptexter:", &Picture1, {{&Option1, "På"}, {&Option2, "Av"}}, &Option1, 800},
         {&Label58, "Använd Påslag / Rabatt:", &Picture7, {{&Option13, "Påslag"}, {&Option14, "Rabatt"}}, &Option14,
-         800},
+         1000},
         {&Label32, "Använd Inkassovarsel som överskrift ?:", &Picture12, {{&Option15, "Ja"}, {&Option25, "Nej"}},
          &Option15, 800},
         {&Label54, "Använd engelsk text ?:", &Picture10, {{&Option20, "Ja"}, {&Option21, "Nej"}}, &Option21, 800},
@@ -189,15 +187,7 @@ void Form38_6_ZK::layOut()
 // default into an empty value, a hidden one a third.
 void Form38_6_ZK::wireFieldRules()
 {
-    struct Rule {
-        forms::TextBox* box;
-        forms::Control* next;       // Enter target
-        const char* name;           // the field's name in the notice; null: no length check
-        int limit;
-        const char* code;
-        const char* emptyBecomes;   // written into an empty box on leaving; null: none
-    };
-    const Rule rules[] = {
+    common::wireEntryRules({
         {&Text14, &Text13, "Namn", 50, "6-14", nullptr},
         {&Text13, &Text12, "Adress", 30, "6-13", nullptr},
         {&Text12, &Text11, "Adress 2", 30, "6-12", nullptr},
@@ -237,21 +227,7 @@ void Form38_6_ZK::wireFieldRules()
         {&Text32, &Text9, nullptr, 0, nullptr, nullptr},
         {&Text38, &Text4, nullptr, 0, nullptr, nullptr},
         {&Text39, &Command1, nullptr, 0, nullptr, nullptr},
-    };
-    for (const Rule& r : rules) {
-        common::applyKeys(*r.box, {.next = r.next});
-        if (!r.name && !r.emptyBecomes)
-            continue;
-        std::optional<common::FieldLimit> limit;
-        if (r.name)
-            limit = common::FieldLimit{r.limit, messages::tooLongText(r.name, r.limit), r.code};
-        r.box->LostFocus.set([box = r.box, limit, emptyBecomes = r.emptyBecomes] {
-            if (limit)
-                common::checkLength(*box, *limit);
-            if (emptyBecomes && box->text().empty())
-                box->setText(emptyBecomes);
-        });
-    }
+    });
     for (forms::TextBox* box : {&Text6, &Text8, &Text18, &Text20, &Text27, &Text28, &Text38, &Text39})
         box->GotFocus.set([] { app::faa_fokus(); });
 }
