@@ -668,10 +668,23 @@ void Database::ensureOpen()
     int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    std::int64_t othersVersion = 0;
     if (rc == SQLITE_OK) {
         sqlite3_busy_handler(db, &Database::busyHandler, this);
-        // Reading the schema tells a database from any other file.
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        // Reading the schema tells a database from any other file; the same
+        // read tells how far other connections' writes have come.
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(
+            db, "SELECT (SELECT count(*) FROM sqlite_master), (SELECT data_version FROM pragma_data_version)", -1, &st,
+            nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                othersVersion = sqlite3_column_int64(st, 1);
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(st);
     }
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -691,7 +704,7 @@ void Database::ensureOpen()
     ++generation_;
     ++changeCount_;
     ownChanges_ = sqlite3_total_changes64(db_);
-    othersVersion_ = othersVersionNow();
+    othersVersion_ = othersVersion;
     lastLook_ = monotonicNow();
     lastReplacementLook_ = lastLook_;
     struct stat st {};
