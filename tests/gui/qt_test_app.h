@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -170,6 +171,23 @@ private:
     QTimer timer_;
     QStringList texts_;
 };
+
+// Saves the window as a picture, and keeps a copy of a printed file, when
+// ZK_SCREENSHOTS names a folder: for looking at what a test showed.
+inline void screenshot(QWidget* window, const char* name)
+{
+    const char* folder = std::getenv("ZK_SCREENSHOTS");
+    if (!folder || !window)
+        return;
+    QCoreApplication::processEvents();
+    window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name) + ".png");
+}
+inline void keepPrinted(const std::filesystem::path& file)
+{
+    if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 // The text of a PDF file as pdftotext reads it, its pages parted by form
 // feeds.

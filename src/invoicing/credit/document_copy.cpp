@@ -20,7 +20,8 @@
 //
 // Errors: any failure after the name test ends the copy where it stands
 // (what was stored stays stored), repairs the lines the editor then shows
-// and shows FormMsgF5.
+// and shows FormMsgF5. kopier and kopierMedlem answer whether the copy was
+// made (false after either notice).
 #include "invoicing/editor/invoice_editor.h"
 
 #include "messages/message_windows.h"
@@ -123,13 +124,13 @@ void nameCreditedInvoice(Form5& e, const std::string& invoiceNumber)
                              "innan den skickas, till exempel i fältet Referens.");
 }
 
-void kopierDokument(Form5& e, bool withDeliveryAndMail)
+bool kopierDokument(Form5& e, bool withDeliveryAndMail)
 {
     if (e.Text1.text().empty()) {
         messages::showMsgF52(e.app(), kBlankDocumentCaption,
                              "En existerande faktura/order verkar vara blank. Vänligen korrigera detta innan du "
                              "skapar ny faktura.");
-        return;
+        return false;
     }
     try {
         Captured values;
@@ -151,16 +152,18 @@ void kopierDokument(Form5& e, bool withDeliveryAndMail)
         e.Check2.setValue(0);
         e.regne();
         e.TextPaaslag();
+        return true;
     } catch (const std::exception&) {
         e.lagringFeilet();
+        return false;
     }
 }
 
 } // namespace
 
-void Form5::kopier() { kopierDokument(*this, true); }
+bool Form5::kopier() { return kopierDokument(*this, true); }
 
-void Form5::kopierMedlem() { kopierDokument(*this, false); }
+bool Form5::kopierMedlem() { return kopierDokument(*this, false); }
 
 void Form5::KreditfakturaKopier()
 {

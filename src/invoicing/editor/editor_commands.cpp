@@ -26,9 +26,8 @@ namespace zk::invoicing {
 // ------------------------------------------------------------ other modules' windows
 
 // visUtskriftsval, visSkrivUtMer and visKreditfakturameny open the output
-// windows (invoicing/output, invoicing/credit).
-
-forms::Form* visMedlemsfaktureringsdialog(forms::Application&) { return nullptr; }
+// windows (invoicing/output, invoicing/credit); visMedlemsfaktureringsdialog
+// the member invoicing (members/member_invoicing.cpp).
 
 forms::Form* visKundvelger(forms::Application& app) { return &app.show<customers::Form7>(); }
 

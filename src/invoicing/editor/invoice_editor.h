@@ -296,9 +296,11 @@ public:
     // change (batch printing).
     PrintOutcome faktdeskjet();
 
-    // Copies and credit notes of the open document.
-    void kopier();
-    void kopierMedlem();
+    // Copies and credit notes of the open document. kopier and kopierMedlem
+    // answer whether the copy was made and stands open, numbered and not
+    // yet saved; false after their notice (a blank name, a failed copy).
+    bool kopier();
+    bool kopierMedlem();
     void KreditfakturaKopier();
 
     // Brings the document numbered `number` into the editor (shown or not):

@@ -1,6 +1,7 @@
 #include "invoicing/output/document_mail.h"
 
 #include "common/length_check.h"
+#include "messages/field_codes.h"
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
@@ -44,6 +45,16 @@ const MailKind kCollectionNoticeMail{kMailFile, "body4", "sjekk4", "Inkassovarse
 const MailKind kCreditNoteMail{kMailFile, "body5", "sjekk5", "Kreditfaktura ", "Kreditfaktura", "88b-1",
                                {"Hej.", "", "Kreditfaktura är bifogad.", "", "Ha en trevlig dag.", ""}};
 
+const MailKind kMemberInvoiceMail{"C:\\Tavrino\\mailut2.mdb",
+                                  "body",
+                                  "sjekk",
+                                  "Faktura medlemsavgift",
+                                  "Faktura",
+                                  messages::kMemberMailCode,
+                                  {"Hej.", "Bifogat är fakturan för medlemsavgiften för nästa period.", "",
+                                   "Ha en trevlig dag.", ""},
+                                  "Du kan här skriva 1500 tecken inkl. mellanslag."};
+
 std::string standardMailText(forms::Application& app, const MailKind& kind)
 {
     settings::Form6& company = app.form<settings::Form6>();
@@ -78,6 +89,13 @@ void DocumentMail::prepare(const std::string& documentNumber, const std::string&
         text_.setText(standardMailText(text_.app(), kind_));
 }
 
+void DocumentMail::prepareSubject()
+{
+    subject_.setText(kind_.subject);
+    if (flag_.text() == "0")
+        text_.setText(standardMailText(text_.app(), kind_));
+}
+
 void DocumentMail::takeOver() { flag_.setText("1"); }
 
 std::string DocumentMail::suggestedPdfFile() const
@@ -100,14 +118,18 @@ void DocumentMail::handOver()
                                   "\" är inte en enda vanlig adress (som namn@firma.se) och kan inte lämnas till "
                                   "mailprogrammet. Mailet öppnas utan mottagare: skriv in adressen där.",
                               forms::mb::Exclamation);
-    bool taken = false;
-    try {
-        taken = sys::shell().openUrl(sys::mailtoLink(address_.text(), subject_.text(), text_.text()));
-    } catch (const std::exception&) {
-    }
-    if (!taken)
+    if (!offer())
         text_.app().msgBox("Mailprogrammet kunde inte öppnas. Vänligen skicka dokumentet från ert mailprogram.",
                            forms::mb::Exclamation);
+}
+
+bool DocumentMail::offer()
+{
+    try {
+        return sys::shell().openUrl(sys::mailtoLink(address_.text(), subject_.text(), text_.text()));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace zk::invoicing

@@ -58,6 +58,7 @@ extern const MailKind kOrderConfirmationMail;  // body2, Sjekk2
 extern const MailKind kReminderMail;           // body3, sjekk3
 extern const MailKind kCollectionNoticeMail;   // body4, sjekk4
 extern const MailKind kCreditNoteMail;         // body5, sjekk5
+extern const MailKind kMemberInvoiceMail;      // body, sjekk of mailut2.mdb; subject "Faktura medlemsavgift"
 
 // The most characters a message text may have.
 inline constexpr int kMailTextLimit = 1500;
@@ -88,6 +89,10 @@ public:
     // On every activation: the subject from the document's number, the
     // document's address, and the standard text while the flag is "0".
     void prepare(const std::string& documentNumber, const std::string& address);
+    // For a kind whose subject names no document (member invoices): on
+    // every activation the subject, and the standard text while the flag is
+    // "0"; the address box is left as it stands.
+    void prepareSubject();
     // The text counts as the user's own from now on.
     void takeOver();
     // The PDF file to suggest before the print: named for the kind and the
@@ -98,6 +103,10 @@ public:
     // After a completed print: the message handed to the mail program.
     // When no mail program takes it, the user is told.
     void handOver();
+    // The message handed to the mail program without a word to the user
+    // (a run tells once at its end): false when no mail program took it.
+    // An address that is not one plain address is left out of the link.
+    bool offer();
 
 private:
     const MailKind& kind_;

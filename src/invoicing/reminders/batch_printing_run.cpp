@@ -38,6 +38,7 @@
 #include "platform/data/database.h"
 #include "platform/data/statements.h"
 #include "platform/data/recordset.h"
+#include "platform/forms/hourglass.h"
 #include "platform/printing/printer.h"
 #include "platform/system/errors.h"
 #include "platform/system/kill_points.h"
@@ -62,18 +63,6 @@ struct Skipped {
     std::string number;
     std::string why;
     Kind kind = NotPrinted;
-};
-
-// The hourglass while the run works.
-class Hourglass {
-public:
-    explicit Hourglass(forms::Application& app) : app_(app) { app_.setMousePointer(forms::kPointerHourglass); }
-    ~Hourglass() { app_.setMousePointer(forms::kPointerDefault); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    forms::Application& app_;
 };
 
 // "exemplar 1 av 2 skrevs ut, exemplar 2 kunde inte skrivas ut"
@@ -180,7 +169,7 @@ void Form40::Command1_Click()
         return;
     Text2.setText(std::to_string(copies));
 
-    Hourglass hourglass(app());
+    forms::Hourglass hourglass(app());
     app().load<Form5>();
     Form5& editor = app().form<Form5>();
 

@@ -70,7 +70,7 @@ void DueDateFields::daysLeft()
     try {
         days = rt::cdbl(days_.text());
     } catch (const std::exception&) {
-        messages::showMsgF55(date_.app(), notices_.days, kDaysText);
+        messages::showMsgF55(date_.app(), notices_.days, notices_.daysText.empty() ? kDaysText : notices_.daysText);
         return;
     }
     if (!(days > -10000 && days < 10000))

@@ -32,6 +32,7 @@ struct DueDateNotices {
     std::string fromRegne4;     // date notice when regne4 fails
     std::string fromDueDate;    // date notice when leaving the due date fails
     std::string days;           // days notice
+    std::string daysText = {};  // its text; empty: DueDateFields::kDaysText
 };
 
 class DueDateFields {

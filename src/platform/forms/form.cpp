@@ -114,6 +114,16 @@ void Form::addControl(Control* c)
     ++controlsVersion_;
 }
 
+void Form::bringToFront(Control& c)
+{
+    auto it = std::find(controls_.begin(), controls_.end(), &c);
+    if (it == controls_.end())
+        return;
+    controls_.erase(it);
+    controls_.push_back(&c);
+    ++controlsVersion_;
+}
+
 void Form::removeControl(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());

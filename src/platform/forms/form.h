@@ -69,6 +69,11 @@ public:
     // main windows and their dialogs).
     void centre(int topOffset = 0);
 
+    // Puts the control above the window's other controls (as the toolkit's
+    // ZOrder 0): a design that adds controls after its help box lays the
+    // box over them so. Before the window is first shown.
+    void bringToFront(Control& c);
+
     Control* activeControl() const { return activeControl_; }
     const std::vector<Control*>& controls() const { return controls_; }
     // Counts the controls added and removed: what was found among them

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace zk::printing {
@@ -58,6 +59,10 @@ void Printer::openIfNeeded()
     doc_.printer = current_.printer;
     doc_.pdfFile = current_.pdfFile;
     doc_.sequence = ++sequence_;
+    if (!documentName_.empty()) {
+        doc_.pdfFile = (std::filesystem::path(current_.pdfFile).parent_path() / documentName_).string();
+        doc_.sequence = ++nameSequence_;
+    }
     doc_.pages.push_back(Page{orientation_, {}});
 }
 
@@ -299,6 +304,18 @@ void Printer::endDoc()
     sink_->deliver(std::move(done));
 }
 
+void Printer::nameDocuments(std::string name)
+{
+    for (char& c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32)
+            c = '-';
+    if (name == "." || name == "..")
+        name.clear();
+    if (name != documentName_)
+        nameSequence_ = 0;
+    documentName_ = std::move(name);
+}
+
 void Printer::killDoc()
 {
     open_ = false;
@@ -343,6 +360,8 @@ forms::PrinterChoice Printer::showDialog(forms::Dialogs& dialogs)
     }
     current_ = chosen;
     sequence_ = 0;
+    documentName_.clear();
+    nameSequence_ = 0;
     return chosen;
 }
 

@@ -305,6 +305,15 @@ public:
     // offered before it, so a suggested file never becomes the usual choice.
     // An empty name withdraws a suggestion not yet shown.
     void proposePdfFile(std::string file) { proposedPdf_ = std::move(file); }
+    // Names the documents that open from now on: each one that goes to the
+    // PDF destination becomes a file of this name (".pdf" added) in the
+    // folder of the file chosen in the printer dialog (the PDF folder when
+    // the choice names none), a second and later document of the same name
+    // " (2)", " (3)" ... So a run that prints many documents on one printer
+    // choice gives each its own file ("Faktura 10002.pdf"). A "/" or "\" in
+    // the name becomes "-", so the file stays in that folder. An empty name,
+    // and the next printer dialog, end the naming.
+    void nameDocuments(std::string name);
 
     PrintSink& sink() { return *sink_; }
 
@@ -370,6 +379,8 @@ private:
     std::optional<forms::PrinterChoice> beforeProposal_;
     bool beforeProposalProposed_ = false;
     int sequence_ = 0;
+    std::string documentName_;        // nameDocuments
+    int nameSequence_ = 0;
     bool job_ = false;
 };
 

@@ -2,6 +2,7 @@
 // main menu's "Medlems Fakturering" and the module's menu, a member searched
 // by name, the panels and the calendar on the screen, a search listed, the
 // overview, and the editor turned into the template of member invoicing.
+#include "gui/front_end.h"
 #include "gui/program.h"
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
@@ -104,8 +105,11 @@ TEST_F(MembersOnScreen, TheRegisterFromTheMenuFindsListsAndPrintsMembers)
     module = shownWindow(QStringLiteral("Medlems Register och Fakturering"));
     ASSERT_NE(module, nullptr);
     click(module, "Medlems Fakturering");
-    QWidget* editor = shownWindow(QStringLiteral("Medlems Fakturering"));
+    // The editor and the member invoicing dialog Form2000 both bear the
+    // caption "Medlems Fakturering".
+    QWidget* editor = program.frontEnd().windowFor(program.application().form<invoicing::Form5>());
     ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
     EXPECT_NE(button(editor, QStringLiteral("Medlems Fakturering")), nullptr);
     EXPECT_EQ(button(editor, QStringLiteral("Skriv Ut - Mer")), nullptr);
     expectInside(editor);

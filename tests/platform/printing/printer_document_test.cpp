@@ -6,6 +6,8 @@
 #include "platform/system/errors.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zk::printing::testing {
 namespace {
@@ -212,6 +214,49 @@ TEST_F(PrinterDialogTest, NewChoiceNumbersItsDocumentsFromOne)
     ASSERT_EQ(sink->documents.size(), 2u);
     EXPECT_EQ(sink->documents[1].pdfFile, "Faktura 2");
     EXPECT_EQ(sink->documents[1].sequence, 1);
+}
+
+// A run that prints many documents on one choice names each document's
+// file, beside the chosen file; copies of one name are numbered, and the
+// next dialog ends the naming.
+TEST_F(PrinterDialogTest, NamedDocumentsGoEachToAFileOfTheirOwnBesideTheChosenOne)
+{
+    struct Case {
+        const char* chosenFile;
+        std::vector<const char*> names;   // one document each
+        std::vector<std::string> files;
+        std::vector<int> sequences;
+    };
+    const Case cases[] = {
+        {"/home/anna/Dokument/Faktura 10001.pdf",
+         {"Faktura 10001", "Faktura 10002", "Faktura 10002"},
+         {"/home/anna/Dokument/Faktura 10001", "/home/anna/Dokument/Faktura 10002", "/home/anna/Dokument/Faktura 10002"},
+         {1, 1, 2}},
+        {"", {"Faktura 7"}, {"Faktura 7"}, {1}},
+        {"/tmp/x.pdf", {"../Faktura 1/2"}, {"/tmp/..-Faktura 1-2"}, {1}},
+    };
+    for (const Case& c : cases) {
+        sink->documents.clear();
+        dialogs.printerAnswers.push_back({"PDF", c.chosenFile, 1, false});
+        p.showDialog(dialogs);
+        for (const char* name : c.names) {
+            p.nameDocuments(name);
+            p.print("a");
+            p.endDoc();
+        }
+        ASSERT_EQ(sink->documents.size(), c.files.size()) << c.chosenFile;
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            EXPECT_EQ(sink->documents[i].pdfFile, c.files[i]) << c.chosenFile;
+            EXPECT_EQ(sink->documents[i].sequence, c.sequences[i]) << c.chosenFile;
+        }
+    }
+    // The next dialog ends the naming.
+    sink->documents.clear();
+    dialogs.printerAnswers.push_back({"PDF", "Eget", 1, false});
+    p.showDialog(dialogs);
+    p.print("b");
+    p.endDoc();
+    EXPECT_EQ(sink->documents.at(0).pdfFile, "Eget");
 }
 
 TEST_F(PrinterDialogTest, CancelRaisesAndKeepsTheCurrentPrinter)

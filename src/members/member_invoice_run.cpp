@@ -1,0 +1,442 @@
+// The member invoice run behind "Spara och Skriv ut" (member_invoicing.h
+// shows its steps). The run keeps to the invoice it saved last by its
+// number: step 7 finds it again by the number, and the next member's copy
+// is made of it, so a template that is not the last document never leads
+// a member onto another customer's document.
+#include "members/member_invoicing.h"
+
+#include "customers/customer_register.h"
+#include "customers/document_registration.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/output/output_steps.h"
+#include "messages/field_too_long_notice.h"
+#include "messages/message_windows.h"
+#include "messages/storage_failure.h"
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/data/statements.h"
+#include "platform/forms/hourglass.h"
+#include "platform/printing/printer.h"
+#include "platform/system/errors.h"
+#include "platform/system/runtime.h"
+#include "platform/system/shell.h"
+#include "platform/system/text.h"
+#include "settings/settings_window.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace zk::members {
+
+namespace {
+
+// The statuses under which the first member's invoice is the template
+// itself: an order not yet invoiced.
+constexpr std::string_view kTemplateStatuses[] = {"O", "AO", "OB", "FS", "PS"};
+
+constexpr const char* kCriterionCaption = "Fyll in sökkriterium";
+
+// The empty-criterion texts, by option 2 to 8.
+constexpr const char* kEmptyCriterion[] = {
+    "Fältet Nästa Kontakt datum =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Nästa Faktura datum =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Medlemstyp =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Val 1 =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Val 2 =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Val 3 =   verkar vara blankt. Vänligen korrigera detta.",
+    "Fältet Val 4 =   verkar vara blankt. Vänligen korrigera detta.",
+};
+
+// The documents of the run named by number and file: the e-mail window
+// names each; the name is withdrawn when the run ends.
+class DocumentNames {
+public:
+    explicit DocumentNames(bool on) : on_(on) {}
+    ~DocumentNames()
+    {
+        if (on_)
+            printing::printer().nameDocuments({});
+    }
+    void name(const std::string& number)
+    {
+        if (on_)
+            printing::printer().nameDocuments("Faktura " + number);
+    }
+    DocumentNames(const DocumentNames&) = delete;
+    DocumentNames& operator=(const DocumentNames&) = delete;
+
+private:
+    bool on_;
+};
+
+// A list of the report: its heading and at most 20 rows.
+void addList(std::string& text, const char* heading, const std::vector<std::string>& rows)
+{
+    constexpr std::size_t kListed = 20;
+    if (rows.empty())
+        return;
+    text += std::string("\n\n") + heading;
+    for (std::size_t i = 0; i < rows.size() && i < kListed; ++i)
+        text += "\n" + rows[i];
+    if (rows.size() > kListed)
+        text += "\n... och " + std::to_string(rows.size() - kListed) + " till.";
+}
+
+// What failed, in the user's words.
+std::string failureText(const std::exception& e)
+{
+    const std::string storage = messages::storageFailureText(e);
+    if (!storage.empty())
+        return storage;
+    if (const auto* r = dynamic_cast<const RuntimeError*>(&e))
+        return errorText(r->number());
+    return errorText(0);
+}
+
+} // namespace
+
+// One run over the members: the member steps and what the report names.
+class MemberRun {
+public:
+    MemberRun(MemberInvoicing& window, invoicing::Form5& editor, bool overAll)
+        : w_(window), editor_(editor), overAll_(overAll), names_(window.variant_.email)
+    {
+    }
+
+    // The walk by the criterion, or over every member.
+    void walk(const std::optional<data::Criteria>& criterion)
+    {
+        data::Recordset& rs = w_.Data1.recordset();
+        const int bound = w_.variant_.bound;
+        // The next member: false at the end, or when it cannot be reached.
+        auto next = [&](bool first) {
+            try {
+                if (criterion) {
+                    first ? rs.findFirst(*criterion) : rs.findNext(*criterion);
+                    return !rs.noMatch();
+                }
+                first ? rs.moveFirst() : rs.moveNext();
+                return !rs.eof();
+            } catch (const std::exception& e) {
+                stop(current.empty() ? "den första medlemmen" : "medlemmen efter " + current, failureText(e));
+                return false;
+            }
+        };
+        if (!next(true) || !memberSteps())
+            return;
+        for (int steps = 0; steps <= bound; ++steps)
+            if (!next(false) || !memberSteps())
+                return;
+    }
+
+    // The steps for the member Data1 stands on; false when the run stops.
+    bool memberSteps()
+    {
+        invoicing::Form5& e = editor_;
+        std::string who = "medlem " + std::to_string(count + 1) + " av körningen";
+        try {
+            who = w_.Data1.recordset().text("Navn");
+        } catch (const std::exception&) {
+        }
+        current = who;
+        // 1: the template for the first member while it is an order, else a
+        // copy of the invoice saved before.
+        if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses))) {
+            const std::string source = e.Text8.text();
+            const bool made = overAll_ ? e.kopier() : e.kopierMedlem();
+            if (!made || e.Text8.text() == source || e.Text8.text().empty()) {
+                if (e.Text8.text() != source) {
+                    try {
+                        e.forkastEndringer();   // a copy left half made
+                    } catch (const std::exception&) {
+                    }
+                }
+                return stop(who, "fakturan kunde inte kopieras från faktura " + source + ".");
+            }
+            e.lagreForm6();
+        }
+        first_ = false;
+        // 2: the member into the invoice; a member that cannot be read
+        // leaves no invoice with one member's name and another's address.
+        try {
+            w_.kundeover();
+        } catch (const std::exception& ex) {
+            try {
+                e.forkastEndringer();
+            } catch (const std::exception&) {
+            }
+            return stop(who, "medlemmen kunde inte läsas in i fakturan. " + failureText(ex));
+        }
+        const std::string number = e.Text8.text();
+        // 3 to 5
+        e.regne();
+        e.regne2();
+        if (w_.lagre() == customers::Registration::ListFull &&
+            std::find(fullLists.begin(), fullLists.end(), e.Text1.text()) == fullLists.end())
+            fullLists.push_back(e.Text1.text());
+        e.lagreForm6();
+        // 6 and the mail
+        names_.name(number);
+        const bool printed = w_.utskrift();
+        if (!printed)
+            notPrinted.push_back(number + " (" + who + ")");
+        if (printed && w_.variant_.email) {
+            const std::string& address = w_.member_.email;
+            if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
+                noAddress.push_back(who + ": " + address);
+            if (!w_.mailStep(address))
+                mailRefused = true;
+        }
+        // 7: saved, and found again by its number
+        e.lagreDokument();
+        ++count;
+        return true;
+    }
+
+    bool stop(const std::string& who, const std::string& why)
+    {
+        stoppedAt = who + ": " + why;
+        return false;
+    }
+
+    // The report, "" when there is nothing to tell beyond the count.
+    std::string report(const std::string& jobFailure) const
+    {
+        if (stoppedAt.empty() && jobFailure.empty() && notPrinted.empty() && fullLists.empty() &&
+            noAddress.empty() && !mailRefused)
+            return {};
+        const std::string made = std::to_string(count) + (count == 1 ? " faktura skapades" : " fakturor skapades");
+        std::string text;
+        if (!stoppedAt.empty())
+            text = "Körningen stoppades vid " + stoppedAt + "\n\n" + made + " före dess; de är sparade.";
+        else
+            text = made + ".";
+        addList(text, "Dessa fakturor kunde inte skrivas ut. De är sparade men inte utskrivna:", notPrinted);
+        addList(text,
+                "Dessa kunders lista över dokument är full (100 nummer), så fakturans nummer kunde inte läggas "
+                "till:",
+                fullLists);
+        addList(text,
+                "Dessa medlemmar har ingen giltig e-postadress (som namn@firma.se). Mailet öppnades utan "
+                "mottagare:",
+                noAddress);
+        if (mailRefused)
+            text += "\n\nMailprogrammet kunde inte öppnas. Vänligen skicka fakturorna från ert mailprogram.";
+        if (!jobFailure.empty())
+            text = "Utskriften kunde inte slutföras: " + jobFailure +
+                   "\n\nIngenting av körningen har sparats: fakturorna och kundregistret är som före körningen.";
+        return text;
+    }
+
+    int count = 0;
+    std::vector<std::string> notPrinted;   // "10003 (Anna Berg)"
+    std::vector<std::string> fullLists;    // customers
+    std::vector<std::string> noAddress;    // members and their address
+    bool mailRefused = false;
+    std::string stoppedAt;                 // where a stopped run stopped
+    std::string current;                   // the member whose steps run
+
+private:
+    MemberInvoicing& w_;
+    invoicing::Form5& editor_;
+    bool overAll_;
+    bool first_ = true;
+    DocumentNames names_;
+};
+
+void MemberInvoicing::Command1_Click()
+{
+    if (!rt::isDate(Text14.text()) || !rt::isDate(Text1.text())) {
+        messages::reportNoDate(app(), {}, messages::kNoDateCaption);
+        app().setMousePointer(forms::kPointerDefault);
+        return;
+    }
+    const int option = chosenOption();
+    if (option <= 1) {
+        showConfirmation();
+        return;
+    }
+    forms::TextBox* box = criterionBox(option);
+    if (box->text().empty()) {
+        messages::showMsgF55(app(), kCriterionCaption, kEmptyCriterion[option - 2]);
+        return;
+    }
+    run(data::Criteria(criterionField(option), "=", box->text()));
+}
+
+bool MemberInvoicing::runOverAll() { return run(std::nullopt); }
+
+bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
+{
+    invoicing::Form5* editor = invoicing::editorOrClose(*this);
+    if (!editor)
+        return false;
+    // The template is written as it stands; a value its file refuses stops
+    // the run before it starts, with the editor showing the field.
+    if (!editor->Data1.writeBeforeLeaving())
+        return false;
+    int copies = 0;
+    try {
+        copies = printing::printer().showDialog(app()).copies;
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::CancelPressed)
+            app().msgBox("Utskriften kunde inte startas.\n\n" + e.message());
+        return false;
+    }
+    Text2.setText(std::to_string(copies));
+
+    forms::Hourglass hourglass(app());
+    const bool onPaper = !variant_.email;
+    settings::Form6& company = app().form<settings::Form6>();
+    const std::string seriesBefore[] = {company.Text42.text(), company.Text43.text()};
+    const std::string templateNumber = editor->Text8.text();
+    MemberRun run(*this, *editor, !criterion);
+    std::string jobFailure, customerFailure;
+    {
+        // On paper, what the run writes is stored with the completion of its
+        // printer job.
+        std::shared_ptr<data::Database> customerFile;
+        std::optional<data::Transaction> documents, customers;
+        std::optional<printing::PrintJob> job;
+        try {
+            Data1.refresh();
+            if (onPaper) {
+                customerFile = data::openWindowsPath("C:\\Tavrino\\kunder.mdb");
+                documents.emplace(editor->Data1.recordset().database());
+                customers.emplace(*customerFile);
+                job.emplace();
+            }
+            run.walk(criterion);
+        } catch (const std::exception& e) {
+            run.stop(run.current.empty() ? "den första medlemmen" : run.current, failureText(e));
+        }
+        if (job) {
+            if (!documents->active() || !customers->active()) {
+                // A failure of the file undid what the run wrote there.
+                job->discard();
+                jobFailure = run.stoppedAt.empty() ? errorText(err::Database) : run.stoppedAt;
+            } else {
+                try {
+                    job->finish(*documents);
+                } catch (const std::exception& e) {
+                    jobFailure = userMessage(e);
+                }
+                if (jobFailure.empty()) {
+                    try {
+                        customers->commit();
+                    } catch (const std::exception& e) {
+                        customerFailure = failureText(e);
+                    }
+                }
+            }
+        }
+    }
+    if (!jobFailure.empty()) {
+        // Nothing of the run was stored: the editor goes back to the
+        // template as it is stored, the number series to where it stood.
+        company.Text42.setText(seriesBefore[0]);
+        company.Text43.setText(seriesBefore[1]);
+        try {
+            data::Recordset& rs = editor->Data1.recordset();
+            if (rs.editMode() != data::EditMode::None)
+                rs.cancelUpdate();
+            editor->Data1.refresh();
+            editor->hentDokument(rt::clng(templateNumber));
+            if (app().isLoaded<customers::Form8>())
+                app().form<customers::Form8>().Data1.refresh();
+        } catch (const std::exception&) {
+        }
+        run.count = 0;
+        run.stoppedAt.clear();
+    }
+    if (run.stoppedAt.empty()) {
+        // The closing steps: the zeros of the lines blanked, the count shown.
+        editor->NollBort();
+        editor->regne();
+        editor->regne2();
+        Text5.setText(rt::format(static_cast<double>(run.count), "######0"));
+        Text5.setVisible(true);
+        Label8.setVisible(true);
+    }
+    std::string report = run.report(jobFailure);
+    if (!customerFailure.empty())
+        report += std::string(report.empty() ? "" : "\n\n") +
+                  "Fakturorna är sparade, men kundregistret kunde inte uppdateras med deras nummer: " +
+                  customerFailure;
+    app().setMousePointer(forms::kPointerDefault);
+    if (!report.empty())
+        app().msgBox(report, forms::mb::Exclamation);
+    return run.stoppedAt.empty() && jobFailure.empty();
+}
+
+void MemberInvoicing::kundeover()
+{
+    data::Recordset& rs = Data1.recordset();
+    Member m;
+    m.name = rs.text("Navn");
+    m.address = rs.text("Adresse");
+    m.address2 = rs.text("Adresse2");
+    m.postCode = rs.text("Postnr");
+    m.town = rs.text("Sted");
+    m.contact = rs.text("Kontakt");
+    m.email = rs.text("Over");
+    member_ = m;
+    invoicing::Form5& e = app().form<invoicing::Form5>();
+    e.Text1.setText(m.name);
+    e.Text2.setText(m.address);
+    e.Text3.setText(m.address2);
+    e.Text4.setText(m.postCode);
+    e.Text11.setText(m.town);
+    e.Text15.setText(m.contact);
+    e.Text25.setText(m.email);
+    e.Text6.setText(Text14.text());
+    e.Text12.setText(Text12.text());
+    e.Text7.setText(Text1.text());
+}
+
+std::optional<customers::Registration> MemberInvoicing::lagre()
+{
+    invoicing::Form5& e = app().form<invoicing::Form5>();
+    if (e.Text1.text().empty())
+        return std::nullopt;
+    return customers::registerDocument(app(), customers::documentCustomer(e.target()), e.Text8.text());
+}
+
+bool MemberInvoicing::utskrift()
+{
+    invoicing::Form5& e = app().form<invoicing::Form5>();
+    int copies = 0;
+    try {
+        copies = rt::cint(rt::val(Text2.text()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const double layout = rt::val(app().form<settings::Form6>().Text18.text());
+    const bool layoutPrints = layout == 1 || layout == 2 || layout == 3;
+    for (int copy = 0; copy < copies && layoutPrints; ++copy) {
+        e.Label30.setCaption("1");
+        if (e.faktdeskjet() != invoicing::PrintOutcome::Printed)
+            return false;
+    }
+    e.Text17.setText(invoicing::status::Invoice);
+    return true;
+}
+
+void MemberInvoicing::nyfakt()
+{
+    invoicing::Form5& e = app().form<invoicing::Form5>();
+    settings::Form6& company = app().form<settings::Form6>();
+    e.tildelFakturanr();
+    e.Text13.setText(company.Text7.text());
+    const std::string noDays = company.Text20.text();
+    constexpr std::string_view kNo[] = {"NO", "no", "No", "NEI", "Nei", "nei", "n", "N"};
+    if (std::find(std::begin(kNo), std::end(kNo), noDays) == std::end(kNo))
+        e.Text12.setText(company.Text21.text());
+    e.tomLinjesummer();
+    e.Text9.setText("Nej");
+}
+
+} // namespace zk::members

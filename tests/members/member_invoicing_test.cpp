@@ -1,0 +1,378 @@
+// Member invoicing on paper: the windows, their rules, and the run.
+#include "member_invoicing_fixture.h"
+
+#include "support/refusing_printer.h"
+#include "support/storage_faults.h"
+
+#include <chrono>
+#include <thread>
+
+namespace zk::test {
+namespace {
+
+using members::Form2001;
+using members::FormMsgF62;
+
+// ------------------------------------------------------------ the windows
+
+TEST_F(MemberInvoicingTest, TheMenuOpensTheChoiceAndVanligOpensTheRunWindowWithTheTemplatesDates)
+{
+    addDocument({.invoiceDate = "2026-03-01", .days = "20", .dueDate = "2026-03-21"});
+    members::Form2000& choice = openChoice();
+    EXPECT_TRUE(shown<members::Form2000>());
+    EXPECT_EQ(choice.Label1.caption(), "Vill du skriva ut på vanlig skrivare eller skicka per email ?");
+    EXPECT_EQ(editor().Command7.caption(), "Medlems Fakturering");
+    user.click(choice.Command1);
+    EXPECT_FALSE(app.isLoaded<members::Form2000>());
+    Form2001& w = app.form<Form2001>();
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.Text14.text(), "2026-03-01");
+    EXPECT_EQ(w.Text12.text(), "20");
+    EXPECT_EQ(w.Text1.text(), "2026-03-21");
+    EXPECT_TRUE(w.Option1.value());
+    EXPECT_FALSE(w.Text5.visible());
+
+    // The editor's print button in member mode opens the choice again.
+    user.click(editor().Command7);
+    EXPECT_TRUE(shown<members::Form2000>());
+}
+
+TEST_F(MemberInvoicingTest, OpeningPresetsTheLayoutAndRewritesTheSettingAsAChoiceWould)
+{
+    struct Case {
+        const char* skriver;
+        const char* giro;
+        const char* chosen;
+        const char* skriverAfter;
+        const char* utenGiro;
+    };
+    const Case cases[] = {
+        {"1", "Ja", "Standard", "1", "x"},
+        {"3", "Ja", "Bankgiro", "2", ""},
+        {"2", "Nei", "Plusgiro", "2", "Nei"},
+    };
+    addDocument({});
+    for (const Case& c : cases) {
+        settings::Form6& company = app.form<settings::Form6>();
+        company.Text18.setText(c.skriver);
+        company.Text19.setText(c.giro);
+        openChoice();
+        editor().Label59.setCaption("x");
+        Form2001& w = openPaper();
+        const std::string chosen = w.Option10.value() ? "Standard" : w.Option9.value() ? "Bankgiro" : "Plusgiro";
+        EXPECT_EQ(chosen, c.chosen) << c.skriver;
+        EXPECT_EQ(company.Text18.text(), c.skriverAfter) << c.skriver;
+        EXPECT_EQ(editor().Label59.caption(), c.utenGiro) << c.skriver;
+        app.dispatch([&] { app.unload<Form2001>(); });
+    }
+}
+
+TEST_F(MemberInvoicingTest, TheDaysAndDatesAreCheckedAsTheyAreLeft)
+{
+    struct Case {
+        const char* days;
+        const char* daysAfter;
+        const char* dueAfter;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"9999", "9999", "2053-07-25", false},     // 2026-03-10 + 9999 days
+        {"10000", "14", "2026-03-24", false},
+        {"-10000", "14", "2026-03-24", false},
+        {"", "14", "2026-03-24", false},
+        {"30 dagar", "30 dagar", "unchanged", true},
+    };
+    addDocument({});
+    Form2001& w = openPaper();
+    for (const Case& c : cases) {
+        w.Text14.setText("2026-03-10");
+        w.Text1.setText("unchanged");
+        user.focus(w.Text12);
+        w.Text12.setText(c.days);
+        user.focus(w.Text10);
+        EXPECT_EQ(w.Text12.text(), c.daysAfter) << c.days;
+        EXPECT_EQ(w.Text1.text(), c.dueAfter) << c.days;
+        EXPECT_EQ(notice55() != "", c.notice) << c.days;
+        if (c.notice) {
+            EXPECT_EQ(notice55(), "Vänligen korrigera antal dagar | Endast tal kan användas i Fältet antal dagar. "
+                                  "Vänligen korrigera detta.");
+        }
+        closeNotices();
+    }
+    // A typed due date gives the days, also before the invoice date.
+    w.Text14.setText("2026-03-10");
+    user.focus(w.Text1);
+    w.Text1.setText("2026-03-05");
+    user.focus(w.Text10);
+    EXPECT_EQ(w.Text12.text(), "-5");
+    // A criterion date that is no date is told with its code.
+    user.focus(w.Text9);
+    w.Text9.setText("snart");
+    user.focus(w.Text10);
+    ASSERT_TRUE(shown<messages::FormMsgF53>());
+    EXPECT_EQ(app.form<messages::FormMsgF53>().Label3.caption(), "2001-9");
+}
+
+TEST_F(MemberInvoicingTest, TheStartButtonRefusesWrongDatesAndEmptyCriteriaAndAsksBeforeAll)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    w.Text14.setText("i morgon");
+    user.click(w.Command1);
+    EXPECT_TRUE(shown<messages::FormMsgF53>());
+    closeNotices();
+    w.Text14.setText("2026-03-10");
+
+    const std::pair<forms::OptionButton*, const char*> options[] = {
+        {&w.Option2, "Fältet Nästa Kontakt datum =   verkar vara blankt. Vänligen korrigera detta."},
+        {&w.Option4, "Fältet Medlemstyp =   verkar vara blankt. Vänligen korrigera detta."},
+        {&w.Option8, "Fältet Val 4 =   verkar vara blankt. Vänligen korrigera detta."},
+    };
+    for (auto [option, text] : options) {
+        user.click(*option);
+        user.click(w.Command1);
+        EXPECT_EQ(notice55(), std::string("Fyll in sökkriterium | ") + text);
+        closeNotices();
+    }
+    EXPECT_EQ(dialogs->printerDialogs, 0);
+
+    user.click(w.Option1);
+    user.click(w.Command1);
+    ASSERT_TRUE(shown<FormMsgF62>());
+    EXPECT_EQ(app.form<FormMsgF62>().Label7.caption(), "Faktura kommer nu att skapas till alla i Medlemsregistret.");
+    user.click(app.form<FormMsgF62>().Command1);   // "Nej"
+    EXPECT_FALSE(app.isLoaded<FormMsgF62>());
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:O"}));
+    EXPECT_EQ(dialogs->printerDialogs, 0);
+}
+
+// ------------------------------------------------------------ the run
+
+// An unprinted template is the first member's invoice; every later member
+// gets a copy of the invoice saved before, without the delivery address.
+TEST_F(MemberInvoicingTest, ARunByTypeMakesSavesRegistersAndPrintsOneInvoicePerMember)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    runByType(w, "Senior", 2);
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Cilla Dahl:F", "10003:Dan O'Neil:F"}));
+    EXPECT_EQ(w.Text5.text(), "3");
+    EXPECT_TRUE(w.Text5.visible());
+    EXPECT_TRUE(w.Label8.visible());
+    EXPECT_EQ(sink->documents.size(), 6u) << "two copies each";
+    EXPECT_EQ(sink->jobs, 1);
+    EXPECT_EQ(sink->documentsInJobs, 6);
+    EXPECT_EQ(lastMessage(), "");
+
+    EXPECT_EQ(stored(10001, "Ladr"), "Lagervägen 1") << "the template keeps its delivery address";
+    EXPECT_EQ(stored(10002, "Ladr"), "");
+    EXPECT_EQ(stored(10002, "Adresse"), "Torget 3");
+    EXPECT_EQ(stored(10002, "Sted"), "Klintehamn");
+    EXPECT_EQ(stored(10002, "Email"), "cilla@example.se");
+    EXPECT_EQ(stored(10003, "Fakturadato"), "2026-03-10");
+    EXPECT_EQ(stored(10003, "Forfallsdato"), "2026-04-09");
+    EXPECT_EQ(stored(10003, "i0"), "Medlemsavgift");
+    EXPECT_EQ(stored(10003, "Pris inkl"), "375,00");
+    EXPECT_EQ(customerNumbers("Anna Berg"), "10001,");
+    EXPECT_EQ(customerNumbers("Dan O'Neil"), "10003,");
+    EXPECT_EQ(customerNumbers("Bo Ek"), "<none>");
+    // The run ends on the last member's invoice.
+    EXPECT_EQ(editor().Text8.text(), "10003");
+    EXPECT_EQ(editor().Text1.text(), "Dan O'Neil");
+}
+
+// A printed template is copied for the first member too and stays as it
+// was; the run over all copies with the delivery address.
+TEST_F(MemberInvoicingTest, ARunOverAllFromAPrintedTemplateLeavesTheTemplateAndKeepsTheDeliveryAddress)
+{
+    addDocument({.status = "F"});
+    addMembers();
+    Form2001& w = openPaper();
+    user.click(w.Command1);
+    answerPrinter();
+    user.click(app.form<FormMsgF62>().Command2);
+    EXPECT_FALSE(app.isLoaded<FormMsgF62>()) << "a complete run closes the question";
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", "10002:Anna Berg:F", "10003:Bo Ek:F",
+                                                     "10004:Cilla Dahl:F", "10005:Dan O'Neil:F"}));
+    EXPECT_EQ(stored(10005, "Ladr"), "Lagervägen 1");
+    EXPECT_EQ(stored(10003, "Email"), "bo@example.se");
+    EXPECT_EQ(w.Text5.text(), "4");
+}
+
+// The template need not be the last document: each member's copy is made
+// of the invoice saved for the member before, found by its number.
+TEST_F(MemberInvoicingTest, ATemplateThatIsNotTheLastDocumentLeadsNoMemberOntoAnotherDocument)
+{
+    addDocument({.number = 10001, .status = "O"});
+    addDocument({.number = 10002, .status = "F", .name = "Annan Kund AB"});
+    addMembers();
+    openChoice();
+    ASSERT_TRUE(editor().hentDokument(10001));
+    user.click(app.form<members::Form2000>().Command1);
+    Form2001& w = app.form<Form2001>();
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Annan Kund AB:F",
+                                                     "10003:Cilla Dahl:F", "10004:Dan O'Neil:F"}));
+    EXPECT_EQ(stored(10002, "Adresse"), "");
+    EXPECT_EQ(editor().Text8.text(), "10004");
+}
+
+TEST_F(MemberInvoicingTest, ACriterionNoMemberMeetsDoesNothingAndShowsTheCountZero)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    runByType(w, "O'Hara");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:O"}));
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_EQ(w.Text5.text(), "0");
+    EXPECT_TRUE(w.Text5.visible());
+}
+
+TEST_F(MemberInvoicingTest, ACancelledPrinterDialogChangesNothing)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    user.click(w.Option4);
+    w.Text10.setText("Senior");
+    answerPrinter(1, true);
+    user.click(w.Command1);
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:O"}));
+    EXPECT_FALSE(w.Text5.visible());
+}
+
+// A print that fails leaves its invoice saved unprinted; the next member
+// gets a copy of it, the report names it.
+TEST_F(MemberInvoicingTest, AFailedPrintLeavesThatInvoiceUnprintedAndTheRunGoesOn)
+{
+    printing::resetPrinter(std::make_shared<RefusingPrinter>(2));
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Cilla Dahl:O", "10003:Dan O'Neil:F"}));
+    EXPECT_EQ(w.Text5.text(), "3");
+    EXPECT_NE(lastMessage().find("10002 (Cilla Dahl)"), std::string::npos) << lastMessage();
+    EXPECT_EQ(customerNumbers("Cilla Dahl"), "10002,");
+}
+
+TEST_F(MemberInvoicingTest, ALayoutThatPrintsNothingStillMarksEveryInvoicePrinted)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    app.form<settings::Form6>().Text18.setText("4");
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Cilla Dahl:F", "10003:Dan O'Neil:F"}));
+    EXPECT_TRUE(sink->documents.empty());
+}
+
+// A customer whose list of documents is full is named once, at the end.
+TEST_F(MemberInvoicingTest, AFullListOfDocumentsIsToldOnceAndTheInvoiceSaved)
+{
+    std::string columns = "Navn", marks = "?";
+    std::vector<data::Value> values = {std::string("Anna Berg")};
+    for (int i = 0; i < 100; ++i) {
+        columns += ", a" + std::to_string(i);
+        marks += ", ?";
+        values.push_back(std::to_string(20000 + i));
+    }
+    customers()->execute("INSERT INTO Kunde (" + columns + ") VALUES (" + marks + ")", values);
+    addDocument({.status = "F"});
+    setMembers({{{"Navn", "Anna Berg"}, {"Kundetype", "Senior"}}, {{"Navn", "Cilla Dahl"}, {"Kundetype", "Senior"}}});
+    Form2001& w = openPaper();
+    runByType(w, "Senior");
+    EXPECT_EQ(w.Text5.text(), "2");
+    EXPECT_EQ(stored(10002, "Status"), "F");
+    EXPECT_EQ(stored(10003, "Status"), "F");
+    EXPECT_EQ(dialogs->messages.size(), 1u) << "told once, at the end";
+    const std::string report = lastMessage();
+    EXPECT_NE(report.find("lista över dokument är full (100 nummer), så fakturans nummer kunde inte läggas till:\nAnna "
+                          "Berg"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("Cilla Dahl"), std::string::npos) << report;
+}
+
+// A copy that cannot be made stops the run before it touches the invoice
+// saved for the member before: here no number is left above the highest.
+TEST_F(MemberInvoicingTest, ACopyThatFailsStopsTheRunAndLeavesTheEarlierInvoice)
+{
+    addDocument({.number = 10001, .status = "F", .name = "Annan Kund AB"});
+    addDocument({.number = 2147483647});
+    addMembers();
+    Form2001& w = openPaper();
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Annan Kund AB:F", "2147483647:Anna Berg:F"}));
+    EXPECT_NE(lastMessage().find("Körningen stoppades vid Cilla Dahl"), std::string::npos) << lastMessage();
+    EXPECT_FALSE(w.Text5.visible()) << "a stopped run shows no count";
+    EXPECT_EQ(sink->documents.size(), 1u);
+}
+
+// A member that cannot be read (another program changed the register and
+// holds it, and the user gives up waiting) stops the run where it is; every
+// earlier invoice stays as it was saved, and the question stays open.
+TEST_F(MemberInvoicingTest, AMemberThatCannotBeReadStopsTheRunAndKeepsTheEarlierInvoices)
+{
+    struct HoldingTheRegister : printing::RecordingSink {
+        void deliver(printing::Document document) override
+        {
+            RecordingSink::deliver(std::move(document));
+            if (documents.size() == 1) {
+                other = std::make_unique<OtherProgram>(file);
+                other->run("UPDATE kund SET Over = 'ny@example.se' WHERE Navn = 'Bo Ek'");
+                other->run("BEGIN EXCLUSIVE");
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        std::filesystem::path file;
+        std::unique_ptr<OtherProgram> other;
+    };
+    ShortBusyWait shortWait;
+    auto holding = std::make_shared<HoldingTheRegister>();
+    holding->file = members()->path();
+    printing::resetPrinter(holding);
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    user.click(w.Command1);
+    answerPrinter();
+    user.click(app.form<FormMsgF62>().Command2);
+    holding->other.reset();
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F"}));
+    EXPECT_EQ(lastMessage(), "Körningen stoppades vid medlemmen efter Anna Berg: Filen används av ett annat program."
+                             "\n\n1 faktura skapades före dess; de är sparade.");
+    EXPECT_TRUE(shown<FormMsgF62>()) << "a stopped run leaves the question open";
+    EXPECT_FALSE(w.Text5.visible());
+    EXPECT_EQ(editor().Text8.text(), "10001");
+}
+
+// A member the invoice cannot take in the middle of being written into it:
+// the copy made for that member is dropped, so no invoice carries one
+// member's name and another's address, and the run stops there.
+TEST_F(MemberInvoicingTest, AMemberTheInvoiceCannotTakeLeavesNoHalfWrittenCopy)
+{
+    addDocument({});
+    setMembers({{{"Navn", "Anna Berg"}, {"Kontakt", "070-1"}, {"Kundetype", "Senior"}},
+                {{"Navn", "Cilla Dahl"}, {"Adresse", "Torget 3"}, {"Kontakt", "070-3"}, {"Kundetype", "Senior"}},
+                {{"Navn", "Dan O'Neil"}, {"Kundetype", "Senior"}}});
+    Form2001& w = openPaper();
+    editor().Text15.Change.set([this] {
+        if (editor().Text15.text() == "070-3")
+            throw RuntimeError(err::FieldTooSmall, "Kontakt");
+    });
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F"}));
+    EXPECT_EQ(stored(10001, "Adresse"), "");
+    EXPECT_EQ(lastMessage(), "Körningen stoppades vid Cilla Dahl: medlemmen kunde inte läsas in i fakturan. Texten "
+                             "är för lång för fältet.\n\n1 faktura skapades före dess; de är sparade.");
+    EXPECT_EQ(editor().Text8.text(), "10001");
+    EXPECT_EQ(editor().Text1.text(), "Anna Berg");
+    EXPECT_EQ(customerNumbers("Cilla Dahl"), "<none>");
+}
+
+} // namespace
+} // namespace zk::test

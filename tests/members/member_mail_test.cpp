@@ -1,0 +1,147 @@
+// Member invoicing by e-mail: the mail text, the subject and help on
+// activation, and the run that opens one message per member after its
+// invoice printed, each invoice a PDF file of its own.
+#include "member_invoicing_fixture.h"
+
+#include "messages/field_too_long_notice.h"
+#include "support/refusing_printer.h"
+
+namespace zk::test {
+namespace {
+
+using members::Form2002;
+using members::FormMsgF63;
+
+std::string storedMail(const std::string& field)
+{
+    auto rows = data::openWindowsPath("C:\\Tavrino\\mailut2.mdb")->query("SELECT \"" + field + "\" FROM mail");
+    return rows.empty() ? "<none>" : data::displayText(rows.front().front());
+}
+
+class MemberMailTest : public MemberInvoicingTest {
+protected:
+    MemberMailTest()
+    {
+        settings::Form6& company = app.form<settings::Form6>();
+        company.Text7.setText("Eva Ek");
+        company.Text14.setText("Föreningen AB");
+    }
+    // The user returns to the window from a notice.
+    void returnFromANotice()
+    {
+        app.dispatch([&] { messages::showMsgF55(app, "Hittar inte", "Det finns ingen."); });
+        closeNotices();
+    }
+};
+
+TEST_F(MemberMailTest, ActivationWritesTheSubjectTheStandardTextAndTheHelp)
+{
+    addDocument({});
+    helpTexts("Ja");
+    Form2002& w = openMail();
+    EXPECT_EQ(w.Text28.text(), "Faktura medlemsavgift");
+    EXPECT_EQ(w.Text23.text(), "Hej.\r\nBifogat är fakturan för medlemsavgiften för nästa period.\r\n\r\nHa en trevlig "
+                               "dag.\r\n\r\nMed Vänliga Hälsningar\r\nEva Ek\r\nFöreningen AB");
+    EXPECT_TRUE(w.Text41.visible());
+    EXPECT_EQ(w.Text41.text().substr(0, 34), "För att skicka faktura per mail.\r");
+    EXPECT_EQ(w.Text41.top(), 5520);
+    EXPECT_EQ(w.controls().back(), &w.Text41) << "the help lies over the mail text";
+
+    // The subject comes back at every activation; the text follows the
+    // company while it is the standard text.
+    w.Text28.setText("Annat");
+    app.form<settings::Form6>().Text7.setText("Per Ek");
+    returnFromANotice();
+    EXPECT_EQ(w.Text28.text(), "Faktura medlemsavgift");
+    EXPECT_NE(w.Text23.text().find("Per Ek"), std::string::npos);
+
+    // A mouse press makes the text the user's own: kept from then on.
+    user.mouseDown(w.Text23);
+    EXPECT_FALSE(w.Text41.visible());
+    EXPECT_EQ(w.Text29.text(), "1");
+    app.form<settings::Form6>().Text7.setText("Lisa Ek");
+    returnFromANotice();
+    EXPECT_NE(w.Text23.text().find("Per Ek"), std::string::npos);
+    user.click(w.Command3);
+    EXPECT_EQ(storedMail("sjekk"), "1");
+    EXPECT_EQ(storedMail("Sjekk2"), "0") << "the quotes' text is not touched";
+}
+
+TEST_F(MemberMailTest, ATextOverTheLimitIsToldWhenLeftAndKept)
+{
+    addDocument({});
+    Form2002& w = openMail();
+    for (int length : {1500, 1501}) {
+        user.focus(w.Text23);
+        w.Text23.setText(std::string(static_cast<std::size_t>(length), 'x'));
+        user.focus(w.Text12);
+        EXPECT_EQ(shown<messages::FormMsgF53>(), length > 1500) << length;
+        if (length > 1500) {
+            auto& n = app.form<messages::FormMsgF53>();
+            EXPECT_EQ(n.Label7.caption(), "Du kan här skriva 1500 tecken inkl. mellanslag.");
+            EXPECT_EQ(n.Label1.caption(), "Du har nu använt: 1501 tecken.");
+        }
+        EXPECT_EQ(w.Text23.text().size(), static_cast<std::size_t>(length));
+        closeNotices();
+    }
+}
+
+// One message per member, right after its invoice printed, addressed to the
+// member; every invoice its own file, named by its number.
+TEST_F(MemberMailTest, ARunOpensOneMessagePerMemberWithItsOwnPdfFile)
+{
+    addDocument({});
+    addMembers();
+    Form2002& w = openMail();
+    w.Text23.setText("Rad 1\r\nRad 2 & 100 %?");
+    w.Text29.setText("1");
+    user.click(w.Option4);
+    w.Text10.setText("Senior");
+    answerPrinter(1, false, (drive.root() / "Dokument" / "Faktura 10001.pdf").string());
+    user.click(w.Command1);
+
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Cilla Dahl:F", "10003:Dan O'Neil:F"}));
+    ASSERT_EQ(mailProgram->urls.size(), 3u);
+    EXPECT_EQ(mailProgram->urls[0], "mailto:anna@example.se?subject=Faktura%20medlemsavgift&body=Rad%201%0D%0ARad%202%20%26%20100%20%25%3F");
+    EXPECT_EQ(mailProgram->urls[2].substr(0, 26), "mailto:dan@example.se?subj");
+    ASSERT_EQ(sink->documents.size(), 3u);
+    EXPECT_EQ(sink->jobs, 0) << "each invoice is complete on its own";
+    const std::string folder = (drive.root() / "Dokument").string();
+    EXPECT_EQ(sink->documents[0].pdfFile, folder + "/Faktura 10001");
+    EXPECT_EQ(sink->documents[1].pdfFile, folder + "/Faktura 10002");
+    EXPECT_EQ(sink->documents[2].pdfFile, folder + "/Faktura 10003");
+    EXPECT_EQ(sink->documents[2].sequence, 1);
+    EXPECT_EQ(w.Text5.text(), "3");
+    EXPECT_EQ(lastMessage(), "");
+}
+
+// No message follows a print that failed; an address that is not one plain
+// address is left out of its link; a mail program that takes no link is
+// told once. The run over all members goes through FormMsgF63.
+TEST_F(MemberMailTest, FailedPrintsBadAddressesAndARefusingMailProgramAreToldOnceAtTheEnd)
+{
+    printing::resetPrinter(std::make_shared<RefusingPrinter>(2));
+    mailProgram->answer = false;
+    addDocument({});
+    setMembers({{{"Navn", "Anna Berg"}, {"Over", "anna@example.se, eva@example.se"}},
+                {{"Navn", "Bo Ek"}, {"Over", "bo@example.se"}},
+                {{"Navn", "Cilla Dahl"}, {"Over", ""}}});
+    Form2002& w = openMail();
+    user.click(w.Command1);
+    ASSERT_TRUE(shown<FormMsgF63>());
+    answerPrinter();
+    user.click(app.form<FormMsgF63>().Command2);
+    EXPECT_FALSE(app.isLoaded<FormMsgF63>());
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Bo Ek:O", "10003:Cilla Dahl:F"}));
+    ASSERT_EQ(mailProgram->urls.size(), 2u) << "no message for the invoice that did not print";
+    EXPECT_EQ(mailProgram->urls[0].substr(0, 16), "mailto:?subject=");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const std::string report = lastMessage();
+    EXPECT_NE(report.find("10002 (Bo Ek)"), std::string::npos) << report;
+    EXPECT_NE(report.find("Anna Berg: anna@example.se, eva@example.se"), std::string::npos) << report;
+    EXPECT_NE(report.find("Mailprogrammet kunde inte öppnas"), std::string::npos) << report;
+    EXPECT_EQ(w.Text5.text(), "3");
+}
+
+} // namespace
+} // namespace zk::test
