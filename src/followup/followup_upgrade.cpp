@@ -164,16 +164,18 @@ void FollowUpTakeover::start()
     }
     if (tellUnfinished(program, merged, kSwedishMerge))
         return;
+    // The notice's second line keeps to one line where it can: the kept
+    // files by the names the user knows, the dated names in the folder.
     std::string kept;
-    for (const auto& file : taken.kept) {
-        if (file.empty())
+    for (std::size_t i = 0; i < taken.kept.size(); ++i) {
+        if (taken.kept[i].empty())
             continue;
-        kept += (kept.empty() ? "" : " och ") + file.filename().string();
+        kept += (kept.empty() ? "" : " och ") + std::string(i == 0 ? "Kunde.mdb" : "Husk.mdb");
     }
     messages::showMsgF54(program, "Uppgraderingen är klar",
                          std::string("Kunder m.m. har nu förts över från Version ") + version.number + ".",
                          kept.empty() ? std::string()
-                                      : "De tidigare filerna finns kvar som " + kept + " i " +
+                                      : "Tidigare " + kept + " finns kvar som .bak-filer i " +
                                             sys::DriveC::shown("C:\\Tavrino") + ".");
 }
 

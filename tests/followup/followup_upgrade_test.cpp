@@ -154,10 +154,10 @@ TEST_F(FollowUpUpgrade, TheTakeoverShowsTheOlderCardsWithTheirEmailAddresses)
     EXPECT_EQ(column(*followUps(), "Folgopp", "Navn"), std::vector<std::string>{"Ceder"})
         << "the follow-up list keeps its entries";
     const std::string folder = sys::DriveC::shown("C:\\Tavrino");
-    EXPECT_EQ(notice54(), "Uppgraderingen är klar | Kunder m.m. har nu förts över från Version 3.89. | De tidigare "
-                          "filerna finns kvar som Kunde.mdb.2026-03-10_120000.bak och Husk.mdb.2026-03-10_120000.bak "
-                          "i " + folder + ".");
+    EXPECT_EQ(notice54(), "Uppgraderingen är klar | Kunder m.m. har nu förts över från Version 3.89. | Tidigare "
+                          "Kunde.mdb och Husk.mdb finns kvar som .bak-filer i " + folder + ".");
     EXPECT_TRUE(fs::exists(sys::DriveC::map("c:\\Tavrino\\Kunde.mdb.2026-03-10_120000.bak")));
+    EXPECT_TRUE(fs::exists(sys::DriveC::map("c:\\Tavrino\\Husk.mdb.2026-03-10_120000.bak")));
 }
 
 TEST_F(FollowUpUpgrade, OlderDataThatCannotBeTakenOverAreToldAndChangeNothing)
