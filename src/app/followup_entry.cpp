@@ -42,8 +42,21 @@ bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
         ++field;
     const int rows = std::min(count, kMaxSteps + 2);
     const double today = std::floor(rt::today());
+    // The dates a block at a time, only that field (a recordset that cannot
+    // read them so gives each row whole).
+    constexpr int kBlock = 4096;
+    std::vector<std::optional<std::string>> block;
+    int blockFrom = 0;
     for (int row = 0; row < rows; ++row) {
-        const std::string text = data::displayText(rs.rowValues(row).at(field));
+        if (row == 0 || row >= blockFrom + static_cast<int>(block.size())) {
+            block = field < rs.fields().size() ? rs.texts(name, row, std::min(kBlock, rows - row))
+                                               : std::vector<std::optional<std::string>>{};
+            blockFrom = row;
+        }
+        const std::size_t inBlock = static_cast<std::size_t>(row - blockFrom);
+        const std::string text = inBlock < block.size() && block[inBlock]
+                                     ? *block[inBlock]
+                                     : data::displayText(rs.rowValues(row).at(field));
         if (rt::isDate(text) && std::floor(rt::cdate(text)) == today) {
             rs.moveTo(row);
             return true;

@@ -109,7 +109,8 @@ void RegisterRun::run()
             records.edit();
         over();
         records.update();
-        target.refresh();
+        // Every later find sees the record written (the data control finds
+        // in the file as it stands): the target is not read again.
     };
     if (run_.kind == Kind::Fetch)
         walk.missing = [&] { write(true); };

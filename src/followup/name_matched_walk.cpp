@@ -5,6 +5,7 @@
 #include "platform/system/errors.h"
 
 #include <optional>
+#include <vector>
 
 namespace zk::followup {
 
@@ -16,31 +17,62 @@ void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* cons
 
 namespace {
 
-// Whether the target holds the name; the target stands on its first record
-// only where a found action needs it there.
+// Whether the target holds the name, asked of the file directly (bound,
+// compared as a find compares: the store's Swedish comparison, whatever
+// the column of an older file declares); where a found action needs it
+// there, the target then stands on the first record of the name.
 bool holds(const NameWalk& walk, const std::string& name)
 {
+    data::Recordset& target = walk.target.recordset();
+    const std::string sql = "SELECT 1 FROM " + data::sqlIdentifier(target.table()) + " WHERE " +
+                            data::sqlIdentifier(walk.targetName) + " = ? COLLATE SWEDISH LIMIT 1";
+    if (target.database().query(sql, {name}).empty())
+        return false;
     if (walk.found) {
         walk.target.findFirst(data::Criteria(walk.targetName, "=", name));
         return !walk.target.recordset().noMatch();
     }
-    data::Recordset& target = walk.target.recordset();
-    // As a find compares: the store's Swedish comparison, whatever the
-    // column of an older file declares.
-    const std::string sql = "SELECT 1 FROM " + data::sqlIdentifier(target.table()) + " WHERE " +
-                            data::sqlIdentifier(walk.targetName) + " = ? COLLATE SWEDISH LIMIT 1";
-    return !target.database().query(sql, {name}).empty();
+    return true;
 }
 
-void handle(const NameWalk& walk)
+// The names of the source's records, read a block at a time ahead of the
+// walk, so that only the records acted on are read whole.
+class NamesAhead {
+public:
+    explicit NamesAhead(const NameWalk& walk) : walk_(walk) {}
+
+    // The name of the record at the source's position `row`, asked in
+    // order from the first.
+    std::string at(int row)
+    {
+        if (bulk_ && (row < from_ || row >= from_ + static_cast<int>(names_.size()))) {
+            names_ = walk_.source.recordset().texts(walk_.sourceName, row, kBlock);
+            bulk_ = !names_.empty();
+            from_ = row;
+        }
+        if (bulk_ && names_[static_cast<std::size_t>(row - from_)])
+            return *names_[static_cast<std::size_t>(row - from_)];
+        return walk_.source.recordset().text(walk_.sourceName);
+    }
+
+private:
+    static constexpr int kBlock = 2048;
+    const NameWalk& walk_;
+    std::vector<std::optional<std::string>> names_;
+    int from_ = 0;
+    bool bulk_ = true;
+};
+
+void handle(const NameWalk& walk, const std::string& name)
 {
-    const std::string name = walk.source.recordset().text(walk.sourceName);
     const bool held = holds(walk, name);
+    const std::function<void()>& action = held ? walk.found : walk.missing;
+    if (!action)
+        return;
     try {
-        if (held && walk.found)
-            walk.found();
-        else if (!held && walk.missing)
-            walk.missing();
+        // The source's bound controls show the record the action copies.
+        walk.source.updateControls();
+        action();
     } catch (const std::exception& e) {
         if (!walk.passOver || !walk.passOver(e))
             throw;
@@ -51,12 +83,15 @@ void handle(const NameWalk& walk)
 // count of the records handled before it.
 void walkCounting(const NameWalk& walk, WalkResult& result)
 {
+    // The source's bound controls are filled only for the records acted on.
+    data::DataControl::QuietMoves quiet(walk.source);
     if (walk.source.recordset().recordCount() == 0) {
         result.complete = true;
         return;
     }
     walk.source.moveFirst();
-    handle(walk);
+    NamesAhead names(walk);
+    handle(walk, names.at(0));
     ++result.handled;
     for (int step = 0; step <= walk.bound; ++step) {
         walk.source.moveNext();
@@ -64,7 +99,7 @@ void walkCounting(const NameWalk& walk, WalkResult& result)
             result.complete = true;
             return;
         }
-        handle(walk);
+        handle(walk, names.at(result.handled));
         ++result.handled;
     }
 }

@@ -507,6 +507,23 @@ void DataControl::recordChanged(Recordset& rs)
     Reposition();
 }
 
+DataControl::QuietMoves::QuietMoves(DataControl& control) : control_(control), refilling_(control.refilling_)
+{
+    control_.refilling_ = false;
+}
+
+DataControl::QuietMoves::~QuietMoves()
+{
+    control_.refilling_ = refilling_;
+    if (!refilling_ || !control_.rs_)
+        return;
+    try {
+        control_.recordChanged(*control_.rs_);
+    } catch (const std::exception&) {
+        // A bound control's handler failed: the walk's own outcome stands.
+    }
+}
+
 // ------------------------------------------------------------ moves
 
 void DataControl::moveFirst() { recordset().moveFirst(); }

@@ -59,6 +59,23 @@ public:
     void findFirst(const Criteria& c);
     void findNext(const Criteria& c);
 
+    // While one lives, the moves and finds of program code leave the bound
+    // controls, the grids and Reposition alone: for a walk over many
+    // records that reads each record from the recordset. The walk calls
+    // updateControls() where the bound controls must show the record it
+    // stands on; when the guard ends, they show the current record again.
+    class QuietMoves {
+    public:
+        explicit QuietMoves(DataControl& control);
+        ~QuietMoves();
+        QuietMoves(const QuietMoves&) = delete;
+        QuietMoves& operator=(const QuietMoves&) = delete;
+
+    private:
+        DataControl& control_;
+        bool refilling_;
+    };
+
     // The arrows of the browse bar, a user's action: the record left is
     // written (a refusal raises Error), and at either end the arrows stay on
     // the first or last record.

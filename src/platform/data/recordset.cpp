@@ -1869,6 +1869,48 @@ std::string Recordset::text(const std::string& field) const
     return displayText(d->valueAt(i), d->fields[i]);
 }
 
+std::vector<std::optional<std::string>> Recordset::texts(const std::string& field, int row, int count)
+{
+    d->sync();
+    std::vector<std::optional<std::string>> out;
+    if (d->snapshot || mode_ == EditMode::AddNew || table_.empty() || count <= 0 || row < 0)
+        return out;
+    const std::size_t i = d->fieldIndex(field);
+    const std::optional<Place> from = d->rows.at(row);
+    if (!from)
+        return out;
+    Place last = *from;
+    const std::vector<std::int64_t> ids = d->rows.idsFrom(*from, count, 1, last);
+    if (ids.empty())
+        return out;
+    const std::string head = "SELECT rowid, " + sqlName(d->fields[i].name) + " FROM " + sqlName(table_) + " ";
+    Rows rows;
+    if (d->rows.ordered()) {
+        rows = d->db->queryRows(head + "WHERE rowid >= ? AND rowid <= ?", {ids.front(), ids.back()}, ids.size());
+    } else {
+        std::string sql = head + "WHERE rowid IN (?";
+        std::vector<Value> args{ids.front()};
+        for (std::size_t k = 1; k < ids.size(); ++k) {
+            sql += ", ?";
+            args.emplace_back(ids[k]);
+        }
+        rows = d->db->queryRows(sql + ")", args, ids.size());
+    }
+    std::unordered_map<std::int64_t, std::size_t> found;
+    found.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        found.emplace(std::get<std::int64_t>(rows.value(r, 0)), r);
+    out.reserve(ids.size());
+    for (std::int64_t id : ids) {
+        auto at = found.find(id);
+        if (at == found.end())
+            out.emplace_back();
+        else
+            out.emplace_back(displayText(rows.value(at->second, 1), d->fields[i]));
+    }
+    return out;
+}
+
 void Recordset::text(const std::string& field, FieldPlace& place, std::string& out) const
 {
     d->sync();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,14 @@ public:
     // shown, not here.
     void readCurrent();
 
+    // One field of up to count rows from row on (0-based, in the
+    // recordset's order), as text() gives it, read in one statement without
+    // moving: for a walk of program code that compares that field of every
+    // record and reads or moves to a record only to act on it. A row no
+    // longer in the file holds nothing. Empty past the end, and for a
+    // recordset that cannot be read this way (a query's rows, a record
+    // being added): the walk reads each record itself then.
+    std::vector<std::optional<std::string>> texts(const std::string& field, int row, int count);
     // A row's stored fields in the recordset's order (what a grid shows);
     // the current row with its pending edits.
     std::vector<Value> rowValues(int row) const;

@@ -125,6 +125,28 @@ TEST_F(DataControlTest, OpensAfterLoadOnTheFirstRecord)
     EXPECT_EQ(f.log, (Log{"Reposition Zebra"}));
 }
 
+// A walk of program code: its moves leave the bound controls and Reposition
+// alone until it fills them for a record itself; at its end they show the
+// record it stands on.
+TEST_F(DataControlTest, QuietMovesFillTheBoundControlsOnlyWhenAskedAndAtTheEnd)
+{
+    TestForm& f = load();
+    f.log.clear();
+    {
+        data::DataControl::QuietMoves quiet(f.Data1);
+        f.Data1.moveNext();
+        EXPECT_EQ(f.Text1.text(), "Zebra") << "not filled by the move";
+        f.Data1.moveNext();
+        f.Data1.updateControls();
+        EXPECT_EQ(f.Text1.text(), "Banan");
+        f.Data1.moveNext();
+        EXPECT_EQ(f.log, (Log{"Validate 3 0", "Validate 3 0", "Validate 3 0"})) << "each record left is validated";
+    }
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_FALSE(f.Text1.binding()->dataChanged);
+    EXPECT_EQ(f.log.back(), "Reposition O'Hara");
+}
+
 TEST_F(DataControlTest, ALoadHandlerThatOpensAndMovesKeepsItsRecord)
 {
     TestForm* self = nullptr;

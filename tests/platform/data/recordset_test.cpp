@@ -540,6 +540,37 @@ TEST_F(ManyRows, MovesJumpsAndGridReadsGiveTheStoredRows)
     EXPECT_EQ(found, storedNames("WHERE Antall = 3 AND Navn >= 'Kund 5' ORDER BY rowid"));
 }
 
+// One field of a stretch of rows, in the recordset's order, without moving:
+// in stored order, in a declared order, past the end, a row deleted
+// elsewhere, the rows of a query over one table.
+TEST_F(ManyRows, TextsGiveOneFieldOfRowsInTheRecordsetsOrder)
+{
+    Names stored = storedNames("ORDER BY rowid");
+    Recordset rs(db, "Kunde");
+    rs.moveTo(10);
+    const auto join = [](const std::vector<std::optional<std::string>>& texts) {
+        Names out;
+        for (const auto& t : texts)
+            out.push_back(t ? *t : "<gone>");
+        return out;
+    };
+    EXPECT_EQ(join(rs.texts("navn", 100, 300)), Names(stored.begin() + 100, stored.begin() + 400));
+    EXPECT_EQ(join(rs.texts("Navn", 600, 10)), Names(stored.begin() + 600, stored.end())) << "up to the end";
+    EXPECT_TRUE(rs.texts("Navn", 604, 10).empty());
+    EXPECT_EQ(rs.position(), 10) << "nothing moved";
+
+    Recordset byName(db, "Kunde", "Navn");
+    Names sorted = storedNames("ORDER BY Navn, rowid");
+    EXPECT_EQ(join(byName.texts("Navn", 0, 604)), sorted);
+
+    db->execute("DELETE FROM Kunde WHERE Navn = 'Kund 001'");
+    EXPECT_EQ(join(rs.texts("Navn", 4, 3)), (Names{"Kund 000", "<gone>", "Kund 002"}));
+
+    auto picked = Recordset::fromQuery(db, "SELECT * FROM Kunde WHERE Antall = ?", {std::int64_t{3}});
+    Names threes = storedNames("WHERE Antall = 3 ORDER BY rowid");
+    EXPECT_EQ(join(picked->texts("Navn", 0, 1000)), threes);
+}
+
 TEST_F(ManyRows, WritesElsewhereAreSeenWhenTheRowBecomesCurrent)
 {
     Recordset mine(db, "Kunde");
