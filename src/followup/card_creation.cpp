@@ -30,7 +30,6 @@ void Form1021::OpprettNyKunde()
                                                  over();
                                                  cards.update();
                                                  added.push_back(Label1.caption());
-                                                 Data1.refresh();
                                              },
                                          .passOver = [&](const std::exception& e) {
                                              // The customer gets no card this time; the next ones still do.

@@ -17,22 +17,21 @@ void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* cons
 
 namespace {
 
-// Whether the target holds the name, asked of the file directly (bound,
-// compared as a find compares: the store's Swedish comparison, whatever
-// the column of an older file declares); where a found action needs it
-// there, the target then stands on the first record of the name.
+// Whether the target holds the name: where a found action needs it there,
+// the target is moved to the first record of the name (a find); else the
+// file is asked directly, the name bound and compared as a find compares
+// (the store's Swedish comparison, whatever an older file's column
+// declares).
 bool holds(const NameWalk& walk, const std::string& name)
 {
-    data::Recordset& target = walk.target.recordset();
-    const std::string sql = "SELECT 1 FROM " + data::sqlIdentifier(target.table()) + " WHERE " +
-                            data::sqlIdentifier(walk.targetName) + " = ? COLLATE SWEDISH LIMIT 1";
-    if (target.database().query(sql, {name}).empty())
-        return false;
     if (walk.found) {
         walk.target.findFirst(data::Criteria(walk.targetName, "=", name));
         return !walk.target.recordset().noMatch();
     }
-    return true;
+    data::Recordset& target = walk.target.recordset();
+    const std::string sql = "SELECT 1 FROM " + data::sqlIdentifier(target.table()) + " WHERE " +
+                            data::sqlIdentifier(walk.targetName) + " = ? COLLATE SWEDISH LIMIT 1";
+    return !target.database().query(sql, {name}).empty();
 }
 
 // The names of the source's records, read a block at a time ahead of the

@@ -87,7 +87,6 @@ StoredWalk MergeWindow::mergeEmail()
                                         Data2.recordset().edit();
                                         Label9.setCaption(Label20.caption());
                                         Data2.recordset().update();
-                                        Data2.refresh();
                                     }});
     if (done.failure)
         dropUnwritten(Data2);
@@ -108,7 +107,6 @@ StoredWalk MergeWindow::OpprettNyKunde()
                                         Data1.recordset().addNew();
                                         over();
                                         Data1.recordset().update();
-                                        Data1.refresh();
                                     }});
     if (done.failure)
         dropUnwritten(Data1);
