@@ -1,11 +1,53 @@
 #include "costing/module_windows.h"
 
+#include "costing/simulation/budget.h"
+#include "costing/simulation/labour_cost.h"
+#include "costing/simulation/product_simulation.h"
+#include "costing/simulation/simulation_window.h"
+#include "platform/system/errors.h"
+
+#include <exception>
+
 namespace zk::costing {
 
-void visSimulering(forms::Application&) {}
-void visBudget(forms::Application&) {}
-void visArbetsKalkyl(forms::Application&) {}
-void visProduktSimulering(forms::Application&) {}
-void visBudgetFranProduktKalkyl(forms::Application&) {}
+// A simulation window already open is only shown: what it holds and has
+// not stored yet stays.
+void visSimulering(forms::Application& app)
+{
+    try {
+        const bool open = app.isLoaded<Form530>();
+        auto& simulation = app.show<Form530>();
+        if (open)
+            return;
+        simulation.lesinn_form();
+        simulation.skal_lagre = false;
+        if (simulation.har_produkt)
+            simulation.Produktbox.setListIndex(0);
+    } catch (const std::exception&) {
+    }
+}
+
+void visBudget(forms::Application& app)
+{
+    tryEach([&app] { app.show<Form533>(); });
+}
+
+void visArbetsKalkyl(forms::Application& app)
+{
+    tryEach([&app] { app.show<Form542>(); });
+}
+
+void visProduktSimulering(forms::Application& app)
+{
+    tryEach([&app] { app.show<Form531>(); });
+}
+
+void visBudgetFranProduktKalkyl(forms::Application& app)
+{
+    tryEach([&app] {
+        app.show<Form533>();
+        app.form<Form533>().Command5.setVisible(false);
+    });
+}
 
 } // namespace zk::costing

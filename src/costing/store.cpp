@@ -116,4 +116,11 @@ const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome)
     return outcome;
 }
 
+const data::StatementOutcome& mustWrite(const data::StatementOutcome& outcome)
+{
+    if (mustRun(outcome).passedOver > 0)
+        throw RuntimeError(err::DuplicateValue, "A row was passed over: " + outcome.description);
+    return outcome;
+}
+
 } // namespace zk::costing

@@ -102,5 +102,8 @@ void reportFailure(forms::Application& app, const std::exception& e);
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);
+// The same for a statement that must write every row it meets: a row the
+// file passed over (a name another program stored meanwhile) fails it too.
+const data::StatementOutcome& mustWrite(const data::StatementOutcome& outcome);
 
 } // namespace zk::costing

@@ -55,7 +55,7 @@ protected:
                 db->execute("INSERT INTO Valuta (a1) VALUES (?)", {mark});
             if (file == "arbeid.mdb") {
                 db->execute("CREATE TABLE IF NOT EXISTS arbe (navn)");
-                db->execute("INSERT INTO arbe VALUES (?)", {mark});
+                db->execute("INSERT INTO arbe (navn) VALUES (?)", {mark});
             }
             data::closeFile(old);
         }
@@ -192,10 +192,10 @@ TEST_F(CalculationUpgradeTest, AFolderWithoutFilesOrAFileItCannotReadChangesNoth
              layOutOldFiles("c:\\dovozezo\\tessimar", {"val.mdb"});
              fs::copy_file(test::jet3File(), old / "calc.mdb");
          }, where + " saknar tabellen Kostndb."},
-        {"a Jet labour-cost file the present file has no table for", [&] {
+        {"a Jet labour-cost file without the labour costs", [&] {
              layOutOldFiles("c:\\dovozezo\\tessimar", {"val.mdb"});
              fs::copy_file(test::jet3File(), old / "arbeid.mdb");
-         }, "Filen arbeid.mdb i " + sys::DriveC::shown("c:\\dovozezo\\tessimar") + " kan inte tas över"},
+         }, "Filen arbeid.mdb i " + sys::DriveC::shown("c:\\dovozezo\\tessimar") + " saknar tabellen arbe."},
         {"no database", [&] {
              layOutOldFiles("c:\\dovozezo\\tessimar", {"val.mdb"});
              test::putFile(old / "calc.mdb", "text\n");

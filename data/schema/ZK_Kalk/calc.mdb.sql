@@ -74,6 +74,44 @@ CREATE TABLE egne (
 );
 INSERT INTO egne VALUES ('1', '1', '1');
 
+-- The free simulations: one record per simulation, found by its unique name,
+-- with its base (cost, price and quantity per piece), and its scenario rows
+-- (price, quantity and cost), every number times 10000. No order column:
+-- the rows come back in the order they were written.
+CREATE TABLE Samenligne_produkt (
+    navn REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    innpris BIGINT,
+    utpris BIGINT,
+    antall BIGINT
+);
+INSERT INTO Samenligne_produkt VALUES ('Bokhylla ek', 8500000, 14900000, 2000000);
+CREATE TABLE Samenligne_linjer (
+    navn TEXT(30) NOT NULL DEFAULT '' COLLATE SWEDISH,
+    utpris BIGINT,
+    antall BIGINT,
+    innpris BIGINT
+);
+CREATE INDEX Samenligne_linjer_navn ON Samenligne_linjer (navn);
+INSERT INTO Samenligne_linjer VALUES ('Bokhylla ek', 13900000, 2370370, 8500000);
+INSERT INTO Samenligne_linjer VALUES ('Bokhylla ek', 15900000, 1729730, 8500000);
+INSERT INTO Samenligne_linjer VALUES ('Bokhylla ek', 13620000, 2500000, 8500000);
+
+-- The budget periods, found by their unique name, with their numbers as the
+-- budget window shows them (not scaled): costs, other expenses, their sum,
+-- the wished profit, the total and the TB percent needed.
+CREATE TABLE budget (
+    Period REQUIRED TEXT(50) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
+    Cost DOUBLE,
+    Expenses DOUBLE,
+    Sum DOUBLE,
+    Profit DOUBLE,
+    Tot DOUBLE,
+    profpr DOUBLE
+);
+INSERT INTO budget VALUES ('2024', 300000, 100000, 400000, 100000, 500000, 40);
+INSERT INTO budget VALUES ('2025 kvartal 1', 80000, 30000, 110000, 25000, 135000, 40.7);
+INSERT INTO budget VALUES ('2025 kvartal 2', 90000, 30000, 120000, 30000, 150000, 40);
+
 -- The simulation of a product calculation: its own figures (one record per
 -- product calculation) and its scenario lines, every number times 10000.
 -- Deleting a product calculation deletes both.

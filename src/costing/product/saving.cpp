@@ -22,14 +22,6 @@ const char* const kCannotStore =
 const char* const kNameTooLong = "Kalkylen kan inte skapas med det valda namnet. För många tecken har använts, det kan "
                                  "ha max 30 tecken.";
 
-// The row was added: a row the file passed over (a name that another
-// program stored meanwhile) fails the action too.
-void added(const data::StatementOutcome& outcome)
-{
-    if (mustRun(outcome).passedOver > 0)
-        throw RuntimeError(err::DuplicateValue, "The row was passed over");
-}
-
 } // namespace
 
 // The open calculation's values in the column order of Produkt after its
@@ -105,10 +97,10 @@ void Form515::nyprodukt()
                 return;
             }
             row.insert(row.begin(), name);
-            added(tmp_query("INSERT INTO Produkt VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row));
+            mustWrite(tmp_query("INSERT INTO Produkt VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row));
             kopiere_kost(name);
         } else {
-            added(tmp_query("INSERT INTO Produkt VALUES (?, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 250000, 0, '', 0)",
+            mustWrite(tmp_query("INSERT INTO Produkt VALUES (?, 10000, 0, 0, 0, 0, 0, 0, 0, 0, 250000, 0, '', 0)",
                             {name}));
         }
         scope.commit();

@@ -1,0 +1,208 @@
+#include "costing/simulation/product_simulation.h"
+
+#include "common/look.h"
+#include "costing/product/product_calculation.h"
+#include "costing/store.h"
+#include "messages/notice_look.h"
+#include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
+
+#include <exception>
+
+namespace zk::costing {
+
+namespace {
+
+constexpr SheetTexts kProductSheet{.priceNo = "Nej",
+                                   .costYes = "Ja",
+                                   .costNo = "Nei",
+                                   .quantityAnswer = "Antall",
+                                   .quantityQuestion = kPriceQuestion,
+                                   .roundsNeededQuantity = true};
+
+constexpr std::array<SheetColumn, 8> kColumns = {
+    {{30, 1095}, {1155, 1320}, {2505, 1095}, {3630, 645}, {4365, 1320}, {5715, 1095}, {6840, 1320}, {8190, 1320}}};
+
+constexpr int kRowHeight = 195;
+int rowTop(int r, int column) { return r == 0 ? (column >= 4 ? 405 : 390) : 630 + 225 * (r - 1); }
+
+std::string baseCost(rt::Currency v) { return rt::format(v, "####.00"); }
+
+} // namespace
+
+Form531::Form531(forms::Application& app) : SimulationSheet(app, "Form531", kProductSimulationRows, kProductSheet)
+{
+    setCaption("Simulera");
+    setClientSize(9570, 2685);
+    setFont(common::arial());
+    borderStyle = 3;
+    maxButton = false;
+
+    placeColumns(kColumns, 180, 0, kRowHeight, rowTop);
+
+    Text1.move(60, 1980, 6495, 645);
+    Text1.setBackColor(common::kLightBlue);
+    Text1.setFont(common::arial(9, true));
+    for (forms::CommandButton* b : {&Command3, &Command5, &Command6, &Command10})
+        b->move(b == &Command6 ? 6600 : 6630, b == &Command10 ? 2040 : 2010, 915, 375);
+    for (forms::CommandButton* b : {&Command4, &Command7, &Command8, &Command9})
+        b->move(7560, b == &Command9 ? 2040 : 2010, 915, 375);
+    for (forms::CommandButton* b : {&Command3, &Command4, &Command5, &Command7, &Command6, &Command8, &Command10,
+                                    &Command9})
+        b->setBackColor(common::kLightBlue);
+    common::placeButton(Command2, "Uppdatera", 8520, 2010, 1005, 300);
+    common::placeButton(lagre, "Avsluta", 8520, 2340, 1005, 300);
+
+    Command2.Click.set([this] { Command2_Click(); });
+    lagre.Click.set([this] { lagre_Click(); });
+}
+
+void Form531::Form_Load()
+{
+    centre(-1850);
+    load();
+}
+
+// The stored simulation of the open product calculation, or a new one from
+// its cost and price with quantity 100. What cannot be read is told and the
+// sheet stays empty; a box of the calculation that is no number ends the
+// start where it stands.
+void Form531::load()
+{
+    total_tb = {};
+    nullstill_linjer(0);
+    auto& calculation = app().form<Form515>();
+    const std::string name = calculation.Produktbox.text();
+    std::vector<std::vector<data::Value>> base, lines;
+    try {
+        base = readCalc("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?", {name});
+        if (!base.empty())
+            lines = readCalc("SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid", {name});
+        if (lines.size() > static_cast<std::size_t>(rader - 1))
+            lines.resize(static_cast<std::size_t>(rader - 1));
+        for (const auto* rows : {&base, &lines})
+            for (const auto& row : *rows)
+                for (std::size_t c = 1; c < row.size(); ++c)
+                    fromStored(row[c]);
+    } catch (const std::exception& e) {
+        reportFailure(app(), e);
+        return;
+    }
+    try {
+        if (base.empty()) {
+            kostnad[0] = rt::ccur(calculation.Text12.text());
+            pris[0] = rt::ccur(calculation.Text25.text());
+            antall[0] = rt::Currency::fromInt(100);
+            total_tb = (pris[0] - kostnad[0]) * antall[0];
+            regne_hoyreside(0);
+            for (int r = 0; r < rader; ++r) {
+                kostnad[static_cast<std::size_t>(r)] = kostnad[0];
+                brute[r].setText(baseCost(kostnad[0]));
+            }
+            return;
+        }
+        // Produkt, price, Amount, our_cost
+        kostnad[0] = fromStored(base[0][3]);
+        pris[0] = fromStored(base[0][1]);
+        antall[0] = fromStored(base[0][2]);
+        total_tb = (pris[0] - kostnad[0]) * antall[0];
+        regne_hoyreside(0);
+        int r = 1;
+        for (const auto& line : lines) {
+            // navn, our_cost, price, amount
+            const auto k = static_cast<std::size_t>(r);
+            kostnad[k] = fromStored(line[1]);
+            pris[k] = fromStored(line[2]);
+            antall[k] = fromStored(line[3]);
+            regne_hoyreside(r);
+            ++r;
+        }
+        for (; r < rader; ++r) {
+            kostnad[static_cast<std::size_t>(r)] = kostnad[0];
+            brute[r].setText(baseCost(kostnad[0]));
+        }
+    } catch (const RuntimeError&) {
+        // The sheet keeps what was filled so far.
+    }
+}
+
+// "Uppdatera": the calculation's present cost and price in row 0, and every
+// scenario row up to the first without a quantity repriced to keep its
+// quantity and earn the new total contribution.
+void Form531::Command2_Click()
+{
+    auto& calculation = app().form<Form515>();
+    try {
+        kostnad[0] = rt::ccur(calculation.Text12.text());
+        pris[0] = rt::ccur(calculation.Text25.text());
+        if (pris[0] == rt::ccur(drute[0].text()) && kostnad[0] == rt::ccur(brute[0].text()))
+            return;
+        total_tb = (pris[0] - kostnad[0]) * antall[0];
+        regne_hoyreside(0);
+        const rt::Currency cost = rt::ccur(brute[0].text());
+        for (int r = 1; r < rader; ++r) {
+            brute[r].setText(brute[0].text());
+            kostnad[static_cast<std::size_t>(r)] = cost;
+        }
+        for (int r = 0; r < rader; ++r) {
+            const auto k = static_cast<std::size_t>(r);
+            if (antall[k] == rt::Currency{})
+                break;
+            const rt::Currency q = number(erute[r]);
+            if (q > rt::Currency{}) {
+                kostnad[k] = number(brute[r]);
+                pris[k] = total_tb / q + kostnad[k];
+            } else {
+                app().msgBox(" Antal måste vara mer än 0.");
+                kostnad[k] = number(brute[r]);
+                pris[k] = {};
+                antall[k] = {};
+            }
+            regne_hoyreside(r);
+        }
+    } catch (const RuntimeError&) {
+        // What was changed so far stays.
+    }
+}
+
+// "Avsluta": row 0 and the scenario rows stored in one transaction, then
+// the window closed. Without an open product calculation there is nothing
+// to store it under.
+void Form531::lagre_Click()
+{
+    forms::Application& program = app();
+    auto& calculation = program.form<Form515>();
+    const std::string name = calculation.Produktbox.text();
+    if (!name.empty()) {
+        try {
+            CalcScope scope;
+            const bool stored =
+                !readCalc("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?", {name}).empty();
+            const std::int64_t price = toStored(pris[0]), amount = toStored(antall[0]), cost = toStored(kostnad[0]);
+            if (!stored) {
+                mustWrite(tmp_query("INSERT INTO samenligne_kalk VALUES (?,?,?,?)", {name, price, amount, cost}));
+            } else {
+                mustWrite(tmp_query("UPDATE Samenligne_kalk SET [price]=?,[Amount]=?,[our_cost]=? WHERE Produkt=?",
+                                  {price, amount, cost, name}));
+            }
+            mustRun(tmp_query("DELETE FROM sam_kalk_linjer WHERE navn=?", {name}));
+            for (int r = 1; r < rader; ++r) {
+                const auto k = static_cast<std::size_t>(r);
+                if (antall[k] == rt::Currency{} || pris[k] == rt::Currency{} || kostnad[k] == rt::Currency{})
+                    continue;
+                mustWrite(tmp_query("INSERT INTO sam_kalk_linjer VALUES (? ,?,?,?)",
+                                  {calculation.current_prod, toStored(kostnad[k]), toStored(pris[k]),
+                                   toStored(antall[k])}));
+            }
+            scope.commit();
+        } catch (const std::exception& e) {
+            reportFailure(program, e);
+            return;
+        }
+    }
+    unload();
+}
+
+ZK_WINDOW(Form531);
+
+} // namespace zk::costing

@@ -1,0 +1,41 @@
+// The simulation of the open product calculation "Simulera" (Form531),
+// which the product calculation's "Simulera" shows: the sheet with the
+// calculation's own cost and price per piece and a quantity in row 0 and
+// six scenario rows. One simulation is kept per product calculation in
+// calc.mdb: row 0 in Samenligne_kalk (Produkt, price, Amount, our_cost),
+// the scenario rows in sam_kalk_linjer (navn, our_cost, price, amount),
+// every number times 10,000.
+//
+// Opening loads the stored simulation of the calculation Form515 shows, or
+// starts one from its cost (Text12) and price (Text25) with quantity 100.
+// "Uppdatera" brings the calculation's present cost and price into row 0
+// and reprices the scenario rows so that each keeps its quantity.
+// "Avsluta" stores the simulation in one transaction (a scenario row only
+// when its cost, price and quantity are all other than 0) and closes; a
+// store that fails is told and the window stays. Closing it otherwise, and
+// leaving or closing the product calculation, stores nothing.
+#pragma once
+
+#include "costing/simulation/simulation_sheet.h"
+
+namespace zk::costing {
+
+inline constexpr int kProductSimulationRows = 7;
+
+class Form531 : public SimulationSheet {
+public:
+    explicit Form531(forms::Application& app);
+
+    forms::CommandButton Command2{*this, "Command2"};    // "Uppdatera"
+    forms::CommandButton lagre{*this, "lagre"};          // "Avsluta"
+
+protected:
+    void Form_Load() override;
+
+private:
+    void load();
+    void Command2_Click();
+    void lagre_Click();
+};
+
+} // namespace zk::costing
