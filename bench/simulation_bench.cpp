@@ -1,0 +1,223 @@
+// The simulations and the budget of the calculation module: switching
+// between two simulations of 18 scenario rows among 10,000 stored ones (the
+// open one stored, the chosen one read and drawn) and opening the budget
+// window on 10,000 periods (the first period shown with its totals
+// computed), each against the same statements run on SQLite directly over
+// the same file. The figures are the "ratio" counters.
+#include "costing/launcher.h"
+#include "costing/simulation/budget.h"
+#include "costing/simulation/simulation_window.h"
+#include "platform/data/database.h"
+#include "platform/data/install.h"
+#include "platform/system/paths.h"
+#include "stock_items.h"
+#include "support/temp_drive.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace data = zk::data;
+namespace rt = zk::rt;
+using Plain = zk::bench::StockItems::Plain;
+using zk::bench::Program;
+using zk::bench::Statement;
+using zk::bench::versus;
+
+constexpr int kSimulations = 10000;
+constexpr int kScenarioRows = 18;
+constexpr int kPeriods = 10000;
+
+std::string simulationName(int i)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Simulering %05d", i);
+    return text;
+}
+
+// A drive whose calc.mdb holds 10,000 simulations of 18 scenario rows and
+// 10,000 budget periods.
+class SimulationData {
+public:
+    SimulationData()
+    {
+        data::installIfMissing(drive_.root());
+        Plain db(file());
+        sqlite3_exec(db, "BEGIN; DELETE FROM Samenligne_produkt; DELETE FROM Samenligne_linjer; DELETE FROM budget;",
+                     nullptr, nullptr, nullptr);
+        Statement base(db, "INSERT INTO Samenligne_produkt VALUES (?, ?, ?, ?)");
+        Statement line(db, "INSERT INTO Samenligne_linjer VALUES (?, ?, ?, ?)");
+        for (int i = 0; i < kSimulations; ++i) {
+            const std::string name = simulationName(i);
+            const std::int64_t cost = 600000 + i, price = 1000000 + 2 * i, quantity = 10000000;
+            sqlite3_bind_text(base, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(base, 2, cost);
+            sqlite3_bind_int64(base, 3, price);
+            sqlite3_bind_int64(base, 4, quantity);
+            sqlite3_step(base);
+            sqlite3_reset(base);
+            for (int r = 1; r <= kScenarioRows; ++r) {
+                sqlite3_bind_text(line, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(line, 2, price - 10000 * r);
+                sqlite3_bind_int64(line, 3, quantity + 500000 * r);
+                sqlite3_bind_int64(line, 4, cost);
+                sqlite3_step(line);
+                sqlite3_reset(line);
+            }
+        }
+        Statement period(db, "INSERT INTO budget VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; i < kPeriods; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Period %05d", i);
+            sqlite3_bind_text(period, 1, name, -1, SQLITE_TRANSIENT);
+            const double values[] = {300000.0 + i, 100000, 400000.0 + i, 100000, 500000.0 + i, 40};
+            for (int k = 0; k < 6; ++k)
+                sqlite3_bind_double(period, k + 2, values[k]);
+            sqlite3_step(period);
+            sqlite3_reset(period);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    static SimulationData& use()
+    {
+        static SimulationData made;
+        zk::sys::DriveC::setRoot(made.drive_.root());
+        return made;
+    }
+    std::filesystem::path file() const { return drive_.root() / "ZK_Kalk" / "calc.mdb"; }
+
+private:
+    zk::test::TempDrive drive_;
+};
+
+// The eight texts of a sheet row, drawn with plain Qt.
+void drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, double tb, double baseQuantity)
+{
+    const double k = cost / 10000.0, p = price / 10000.0, q = quantity / 10000.0;
+    const QString texts[] = {QString::number(k, 'f', 2), QString::number(p, 'f', 2), QString::number(q, 'f', 1),
+                             QString::number(100 * (tb / (p - k)) / baseQuantity - 100, 'f', 1),
+                             QString::number(tb, 'f', 2), QString::number(p - k, 'f', 2),
+                             QString::number(q * k, 'f', 2), QString::number(q * p, 'f', 2)};
+    for (const QString& t : texts)
+        benchmark::DoNotOptimize(t.size());
+}
+
+// The free simulation switching between two simulations of 18 scenario
+// rows: the open one stored (its base updated, its rows deleted and written
+// again, in one transaction) and the chosen one read and drawn. The
+// baseline runs the same statements on its own connection and draws the
+// rows' texts.
+void BM_SimulationStoreAndReopen(benchmark::State& state)
+{
+    auto& made = SimulationData::use();
+    Program p;
+    p.user.click(p.app.show<zk::costing::Form510>().Command9);
+    auto& w = p.app.form<zk::costing::Form530>();
+    const int first = 4711, second = 9000;
+    p.user.chooseCombo(w.Produktbox, first);
+    Plain plain(made.file());
+    Statement store(plain, "UPDATE Samenligne_produkt SET innpris = ?, utpris = ?, antall = ? WHERE navn = ?");
+    Statement remove(plain, "DELETE FROM Samenligne_linjer WHERE navn = ?");
+    Statement insert(plain, "INSERT INTO Samenligne_linjer VALUES (?, ?, ?, ?)");
+    Statement base(plain, "SELECT * FROM Samenligne_produkt WHERE navn = ?");
+    Statement lines(plain, "SELECT * FROM Samenligne_linjer WHERE navn = ? ORDER BY rowid");
+    int turn = 0;
+    const std::string names[] = {simulationName(first), simulationName(second)};
+    versus(
+        state,
+        [&] {
+            p.user.chooseCombo(w.Produktbox, ++turn % 2 ? second : first);
+            benchmark::DoNotOptimize(w.jrute[kScenarioRows].text());
+        },
+        [&] {
+            const std::string& left = names[turn % 2 ? 0 : 1];
+            const std::string& chosen = names[turn % 2];
+            sqlite3_exec(plain, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_bind_int64(store, 1, 600000);
+            sqlite3_bind_int64(store, 2, 1000000);
+            sqlite3_bind_int64(store, 3, 10000000);
+            sqlite3_bind_text(store, 4, left.c_str(), -1, SQLITE_STATIC);
+            sqlite3_step(store);
+            sqlite3_reset(store);
+            sqlite3_bind_text(remove, 1, left.c_str(), -1, SQLITE_STATIC);
+            sqlite3_step(remove);
+            sqlite3_reset(remove);
+            for (int r = 1; r <= kScenarioRows; ++r) {
+                sqlite3_bind_text(insert, 1, left.c_str(), -1, SQLITE_STATIC);
+                sqlite3_bind_int64(insert, 2, 1000000 - 10000 * r);
+                sqlite3_bind_int64(insert, 3, 10000000 + 500000 * r);
+                sqlite3_bind_int64(insert, 4, 600000);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_exec(plain, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_bind_text(base, 1, chosen.c_str(), -1, SQLITE_STATIC);
+            double tb = 0, baseQuantity = 1;
+            if (sqlite3_step(base) == SQLITE_ROW) {
+                const std::int64_t cost = sqlite3_column_int64(base, 1), price = sqlite3_column_int64(base, 2),
+                                   quantity = sqlite3_column_int64(base, 3);
+                baseQuantity = quantity / 10000.0;
+                tb = baseQuantity * (price - cost) / 10000.0;
+                drawRow(cost, price, quantity, tb, baseQuantity);
+            }
+            sqlite3_reset(base);
+            sqlite3_bind_text(lines, 1, chosen.c_str(), -1, SQLITE_STATIC);
+            while (sqlite3_step(lines) == SQLITE_ROW)
+                drawRow(sqlite3_column_int64(lines, 3), sqlite3_column_int64(lines, 1), sqlite3_column_int64(lines, 2),
+                        tb, baseQuantity);
+            sqlite3_reset(lines);
+        });
+}
+BENCHMARK(BM_SimulationStoreAndReopen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Budget" of the launcher on 10,000 periods: the window made, its data
+// control opened on the table and the first period shown with Summa,
+// Totalt and Tb % computed; closed again untimed. The baseline asks for the
+// table's count and first and last row ids, as a browse over the table
+// needs, reads the first period and computes the three figures.
+void BM_BudgetOpen(benchmark::State& state)
+{
+    auto& made = SimulationData::use();
+    Program p;
+    auto& launcher = p.app.show<zk::costing::Form510>();
+    Plain plain(made.file());
+    Statement extent(plain, "SELECT (SELECT count(*) FROM budget), (SELECT min(rowid) FROM budget), "
+                            "(SELECT max(rowid) FROM budget)");
+    Statement first(plain, "SELECT * FROM budget ORDER BY rowid LIMIT 1");
+    const auto closeBudget = [&] {
+        if (p.app.isLoaded<zk::costing::Form533>())
+            p.app.dispatch([&] { p.app.unload<zk::costing::Form533>(); });
+    };
+    versus(
+        state, closeBudget,
+        [&] {
+            p.user.click(launcher.Command3);
+            benchmark::DoNotOptimize(p.app.form<zk::costing::Form533>().Text5.text());
+        },
+        [&] {
+            if (sqlite3_step(extent) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int64(extent, 0));
+            sqlite3_reset(extent);
+            if (sqlite3_step(first) == SQLITE_ROW) {
+                const QString period = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first, 0)));
+                const double cost = sqlite3_column_double(first, 1), expenses = sqlite3_column_double(first, 2),
+                             profit = sqlite3_column_double(first, 4);
+                const double sum = cost + expenses, tot = sum + profit;
+                const QString texts[] = {period, QString::number(sum, 'f', 0), QString::number(tot, 'f', 0),
+                                         QString::number(100 * (tot - cost) / tot, 'f', 1)};
+                for (const QString& t : texts)
+                    benchmark::DoNotOptimize(t.size());
+            }
+            sqlite3_reset(first);
+        });
+}
+BENCHMARK(BM_BudgetOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
