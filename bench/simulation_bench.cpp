@@ -179,18 +179,18 @@ BENCHMARK(BM_SimulationStoreAndReopen)->UseManualTime()->Unit(benchmark::kMillis
 
 // "Budget" of the launcher on 10,000 periods: the window made, its data
 // control opened on the table and the first period shown with Summa,
-// Totalt and Tb % computed; closed again untimed. The baseline asks for the
-// table's count and first and last row ids, as a browse over the table
-// needs, reads the first period and computes the three figures.
+// Totalt and Tb % computed; closed again untimed. The baseline runs the
+// same statements on SQLite directly: the first and last row ids, which a
+// browse over the table needs to know its ends, and the first period; and
+// computes the three figures.
 void BM_BudgetOpen(benchmark::State& state)
 {
     auto& made = SimulationData::use();
     Program p;
     auto& launcher = p.app.show<zk::costing::Form510>();
     Plain plain(made.file());
-    Statement extent(plain, "SELECT (SELECT count(*) FROM budget), (SELECT min(rowid) FROM budget), "
-                            "(SELECT max(rowid) FROM budget)");
-    Statement first(plain, "SELECT * FROM budget ORDER BY rowid LIMIT 1");
+    Statement ends(plain, "SELECT (SELECT min(rowid) FROM budget), (SELECT max(rowid) FROM budget)");
+    Statement first(plain, "SELECT * FROM budget WHERE rowid = ?");
     const auto closeBudget = [&] {
         if (p.app.isLoaded<zk::costing::Form533>())
             p.app.dispatch([&] { p.app.unload<zk::costing::Form533>(); });
@@ -202,9 +202,11 @@ void BM_BudgetOpen(benchmark::State& state)
             benchmark::DoNotOptimize(p.app.form<zk::costing::Form533>().Text5.text());
         },
         [&] {
-            if (sqlite3_step(extent) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_int64(extent, 0));
-            sqlite3_reset(extent);
+            std::int64_t id = 0;
+            if (sqlite3_step(ends) == SQLITE_ROW)
+                id = sqlite3_column_int64(ends, 0);
+            sqlite3_reset(ends);
+            sqlite3_bind_int64(first, 1, id);
             if (sqlite3_step(first) == SQLITE_ROW) {
                 const QString period = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first, 0)));
                 const double cost = sqlite3_column_double(first, 1), expenses = sqlite3_column_double(first, 2),

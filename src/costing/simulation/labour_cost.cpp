@@ -75,6 +75,9 @@ Form542::Form542(forms::Application& app) : Form(app, "Form542")
         costs[static_cast<std::size_t>(r)]->bind(Data1, costField(r));
         costs[static_cast<std::size_t>(r)]->setAlignment(1);
         costs[static_cast<std::size_t>(r)]->setTabIndex(tab++);
+        // The rows are a table: a cell Tab brings the focus into is selected.
+        g[r].setSelectedOnKeyEntry(true);
+        costs[static_cast<std::size_t>(r)]->setSelectedOnKeyEntry(true);
     }
     const int totalsTop = kFirstRowTop + kRowStep * kLabourLines + 120;
     const std::pair<forms::Label*, forms::TextBox*> totals[] = {{&Label7, &Text3}, {&Label8, &Text5}, {&Label9, &Text4}};

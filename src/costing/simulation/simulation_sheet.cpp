@@ -82,6 +82,7 @@ void SimulationSheet::placeColumns(const std::array<SheetColumn, 8>& columns, in
                 box.setTabStop(false);
             } else {
                 box.setTabIndex(3 * r + c);   // along the row, then the next row
+                box.setSelectedOnKeyEntry(true);
             }
         }
     }
@@ -128,7 +129,7 @@ void SimulationSheet::enterIn(Column column, int r)
                            : column == Column::Price   ? erute[r]
                            : r + 1 < rader             ? brute[r + 1]
                                                        : brute[0];
-    next.setFocus();
+    next.setFocus(forms::FocusBy::Key);
 }
 
 void SimulationSheet::process(Column column, int r)
