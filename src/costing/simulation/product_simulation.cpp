@@ -72,55 +72,34 @@ void Form531::load()
     total_tb = {};
     nullstill_linjer(0);
     auto& calculation = app().form<Form515>();
-    const std::string name = calculation.Produktbox.text();
-    std::vector<std::vector<data::Value>> base, lines;
+    StoredRows stored;
     try {
-        base = readCalc("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?", {name});
-        if (!base.empty())
-            lines = readCalc("SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid", {name});
-        if (lines.size() > static_cast<std::size_t>(rader - 1))
-            lines.resize(static_cast<std::size_t>(rader - 1));
-        for (const auto* rows : {&base, &lines})
-            for (const auto& row : *rows)
-                for (std::size_t c = 1; c < row.size(); ++c)
-                    fromStored(row[c]);
+        stored = readStored("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?",
+                            "SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid",
+                            calculation.Produktbox.text(), false);
     } catch (const std::exception& e) {
         reportFailure(app(), e);
         return;
     }
     try {
-        if (base.empty()) {
+        if (stored.base.empty()) {
             kostnad[0] = rt::ccur(calculation.Text12.text());
             pris[0] = rt::ccur(calculation.Text25.text());
             antall[0] = rt::Currency::fromInt(100);
             total_tb = (pris[0] - kostnad[0]) * antall[0];
             regne_hoyreside(0);
-            for (int r = 0; r < rader; ++r) {
-                kostnad[static_cast<std::size_t>(r)] = kostnad[0];
-                brute[r].setText(baseCost(kostnad[0]));
-            }
+            costFromBase(0, baseCost(kostnad[0]));
             return;
         }
         // Produkt, price, Amount, our_cost
-        kostnad[0] = fromStored(base[0][3]);
-        pris[0] = fromStored(base[0][1]);
-        antall[0] = fromStored(base[0][2]);
+        kostnad[0] = fromStored(stored.base[0][3]);
+        pris[0] = fromStored(stored.base[0][1]);
+        antall[0] = fromStored(stored.base[0][2]);
         total_tb = (pris[0] - kostnad[0]) * antall[0];
         regne_hoyreside(0);
-        int r = 1;
-        for (const auto& line : lines) {
-            // navn, our_cost, price, amount
-            const auto k = static_cast<std::size_t>(r);
-            kostnad[k] = fromStored(line[1]);
-            pris[k] = fromStored(line[2]);
-            antall[k] = fromStored(line[3]);
-            regne_hoyreside(r);
-            ++r;
-        }
-        for (; r < rader; ++r) {
-            kostnad[static_cast<std::size_t>(r)] = kostnad[0];
-            brute[r].setText(baseCost(kostnad[0]));
-        }
+        // navn, our_cost, price, amount
+        const int next = showLines(stored.lines, {.cost = 1, .price = 2, .quantity = 3});
+        costFromBase(next, baseCost(kostnad[0]));
     } catch (const RuntimeError&) {
         // The sheet keeps what was filled so far.
     }
@@ -140,10 +119,9 @@ void Form531::Command2_Click()
         total_tb = (pris[0] - kostnad[0]) * antall[0];
         regne_hoyreside(0);
         const rt::Currency cost = rt::ccur(brute[0].text());
-        for (int r = 1; r < rader; ++r) {
-            brute[r].setText(brute[0].text());
+        costFromBase(1, brute[0].text());
+        for (int r = 1; r < rader; ++r)
             kostnad[static_cast<std::size_t>(r)] = cost;
-        }
         for (int r = 0; r < rader; ++r) {
             const auto k = static_cast<std::size_t>(r);
             if (antall[k] == rt::Currency{})

@@ -280,7 +280,7 @@ void SimulationSheet::confirmBase(rt::Currency& value, forms::Control* focusAfte
     total_tb = tb;
     regne_hoyreside(0);
     nullstill_linjer(1);
-    costFromBase();
+    costFromBase(1, brute[0].text());
     if (focusAfter)
         focusAfter->setFocus();
     hideQuestion();
@@ -350,12 +350,42 @@ void SimulationSheet::nullstill_linjer(int first)
     }
 }
 
-void SimulationSheet::costFromBase()
+void SimulationSheet::costFromBase(int first, const std::string& shown)
 {
-    for (int r = 1; r < rader; ++r) {
-        brute[r].setText(brute[0].text());
+    for (int r = first; r < rader; ++r) {
+        brute[r].setText(shown);
         kostnad[static_cast<std::size_t>(r)] = kostnad[0];
     }
+}
+
+SimulationSheet::StoredRows SimulationSheet::readStored(const std::string& baseSql, const std::string& linesSql,
+                                                        const std::string& name, bool linesWithoutBase) const
+{
+    StoredRows rows;
+    rows.base = readCalc(baseSql, {name});
+    if (!rows.base.empty() || linesWithoutBase)
+        rows.lines = readCalc(linesSql, {name});
+    if (rows.lines.size() > static_cast<std::size_t>(rader - 1))
+        rows.lines.resize(static_cast<std::size_t>(rader - 1));
+    for (const auto* table : {&rows.base, &rows.lines})
+        for (const auto& row : *table)
+            for (std::size_t c = 1; c < row.size(); ++c)
+                fromStored(row[c]);
+    return rows;
+}
+
+int SimulationSheet::showLines(const std::vector<std::vector<data::Value>>& lines, StoredColumns columns)
+{
+    int r = 1;
+    for (const auto& line : lines) {
+        const auto k = static_cast<std::size_t>(r);
+        kostnad[k] = fromStored(line[columns.cost]);
+        pris[k] = fromStored(line[columns.price]);
+        antall[k] = fromStored(line[columns.quantity]);
+        regne_hoyreside(r);
+        ++r;
+    }
+    return r;
 }
 
 void SimulationSheet::laas_ruter()

@@ -25,6 +25,7 @@
 // question stays open.
 #pragma once
 
+#include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
 
@@ -112,9 +113,28 @@ protected:
     void laas_ruter();
     void aapne_ruter();
 
-    // The scenario rows take the base's cost, in their values and, as it
-    // shows in brute(0), in their cost boxes.
-    void costFromBase();
+    // The rows from `first` on take the base's cost, in their values and
+    // in their cost boxes, shown as `shown`.
+    void costFromBase(int first, const std::string& shown);
+
+    // A stored simulation, read before the sheet changes: its base row and
+    // at most rader - 1 scenario rows in stored order (the statements bind
+    // the name), every number checked readable. The rows are not read when
+    // there is no base and linesWithoutBase is false. Raises when they
+    // cannot be read.
+    struct StoredRows {
+        std::vector<std::vector<data::Value>> base, lines;
+    };
+    StoredRows readStored(const std::string& baseSql, const std::string& linesSql, const std::string& name,
+                          bool linesWithoutBase) const;
+    // The columns of a stored row that hold the cost, the price and the
+    // quantity.
+    struct StoredColumns {
+        std::size_t cost, price, quantity;
+    };
+    // The stored scenario rows into rows 1, 2, 3 and on, each drawn; returns
+    // the row after the last one filled.
+    int showLines(const std::vector<std::vector<data::Value>>& lines, StoredColumns columns);
     // One box read as the sheet reads it: a regional number, rounded to four
     // places; an empty box reads 0. Raises for a text that is no number.
     static rt::Currency number(const forms::TextBox& box);

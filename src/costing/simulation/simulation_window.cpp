@@ -124,16 +124,10 @@ void Form530::lesinn_form()
 bool Form530::lesinn(const std::string& les_produkt)
 {
     // Read first: a simulation that cannot be read leaves the sheet as it was.
-    std::vector<std::vector<data::Value>> base, lines;
+    StoredRows stored;
     try {
-        base = readCalc("SELECT * FROM samenligne_produkt WHERE [navn] = ?", {les_produkt});
-        lines = readCalc("SELECT * FROM samenligne_linjer WHERE [navn] = ? ORDER BY rowid", {les_produkt});
-        if (lines.size() > static_cast<std::size_t>(rader - 1))
-            lines.resize(static_cast<std::size_t>(rader - 1));
-        for (const auto* rows : {&base, &lines})
-            for (const auto& row : *rows)
-                for (std::size_t c = 1; c < row.size(); ++c)
-                    fromStored(row[c]);
+        stored = readStored("SELECT * FROM samenligne_produkt WHERE [navn] = ?",
+                            "SELECT * FROM samenligne_linjer WHERE [navn] = ? ORDER BY rowid", les_produkt, true);
     } catch (const std::exception& e) {
         reportFailure(app(), e);
         return false;
@@ -141,11 +135,11 @@ bool Form530::lesinn(const std::string& les_produkt)
 
     total_tb = {};
     nullstill_linjer(0);
-    if (!base.empty()) {
+    if (!stored.base.empty()) {
         // navn, innpris, utpris, antall
-        kostnad[0] = fromStored(base[0][1]);
-        pris[0] = fromStored(base[0][2]);
-        antall[0] = fromStored(base[0][3]);
+        kostnad[0] = fromStored(stored.base[0][1]);
+        pris[0] = fromStored(stored.base[0][2]);
+        antall[0] = fromStored(stored.base[0][3]);
     }
     try {
         total_tb = antall[0] * (pris[0] - kostnad[0]);
@@ -153,20 +147,9 @@ bool Form530::lesinn(const std::string& les_produkt)
         total_tb = {};
     }
     regne_hoyreside(0);
-    int r = 1;
-    for (const auto& line : lines) {
-        // navn, utpris, antall, innpris
-        const auto k = static_cast<std::size_t>(r);
-        kostnad[k] = fromStored(line[3]);
-        pris[k] = fromStored(line[1]);
-        antall[k] = fromStored(line[2]);
-        regne_hoyreside(r);
-        ++r;
-    }
-    for (; r < rader; ++r) {
-        kostnad[static_cast<std::size_t>(r)] = kostnad[0];
-        brute[r].setText(brute[0].text());
-    }
+    // navn, utpris, antall, innpris
+    const int next = showLines(stored.lines, {.cost = 3, .price = 1, .quantity = 2});
+    costFromBase(next, brute[0].text());
     skal_lagre = true;
     return true;
 }
