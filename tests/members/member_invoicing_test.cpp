@@ -113,6 +113,46 @@ TEST_F(MemberInvoicingTest, TheDaysAndDatesAreCheckedAsTheyAreLeft)
     EXPECT_EQ(app.form<messages::FormMsgF53>().Label3.caption(), "2001-9");
 }
 
+// Enter moves from the days to the dates and on to the start button; the
+// date and day boxes drop "|" and "'", the criterion boxes take them.
+TEST_F(MemberInvoicingTest, EnterLeadsToTheStartButtonAndOnlyTheDateBoxesDropBarAndQuote)
+{
+    addDocument({});
+    Form2001& w = openPaper();
+    user.focus(w.Text12);
+    user.press(forms::key::Return);
+    EXPECT_EQ(w.activeControl(), &w.Text14);
+    user.press(forms::key::Return);
+    EXPECT_EQ(w.activeControl(), &w.Text1);
+    user.press(forms::key::Return);
+    EXPECT_EQ(w.activeControl(), &w.Command1);
+    w.Text12.setText("");
+    user.type(w.Text12, "3|'0");
+    EXPECT_EQ(w.Text12.text(), "30");
+    user.type(w.Text10, "O'Hara|");
+    EXPECT_EQ(w.Text10.text(), "O'Hara|");
+}
+
+// The hover help shows only while the help texts are on; "Tillbaka" hides
+// it whatever the setting.
+TEST_F(MemberInvoicingTest, HelpShowsOverTheStartButtonAndTheCriteriaOnlyWhenOn)
+{
+    addDocument({});
+    Form2001& w = openPaper();
+    helpTexts("Ja");
+    user.mouseMove(w.Command1);
+    EXPECT_TRUE(w.Text41.visible());
+    EXPECT_EQ(w.Text41.text(), "Faktura kommer nu att Skapas, Skrivas ut och Sparas för de valda medlemmarna.");
+    EXPECT_EQ(w.Text41.top(), 5700);
+    user.mouseMove(w.Text13);
+    EXPECT_EQ(w.Text41.text(), "Skriv texten exakt som du har gjort i Medlemsregistret.");
+    user.mouseMove(w.Command3);
+    EXPECT_FALSE(w.Text41.visible());
+    helpTexts("ja");
+    user.mouseMove(w.Option5);
+    EXPECT_FALSE(w.Text41.visible());
+}
+
 TEST_F(MemberInvoicingTest, TheStartButtonRefusesWrongDatesAndEmptyCriteriaAndAsksBeforeAll)
 {
     addDocument({});

@@ -115,6 +115,23 @@ TEST_F(MemberMailTest, ARunOpensOneMessagePerMemberWithItsOwnPdfFile)
     EXPECT_EQ(lastMessage(), "");
 }
 
+// A layout that prints nothing still marks every invoice printed and opens
+// every member's message.
+TEST_F(MemberMailTest, ALayoutThatPrintsNothingStillOpensEveryMessage)
+{
+    addDocument({});
+    addMembers();
+    Form2002& w = openMail();
+    app.form<settings::Form6>().Text18.setText("4");
+    user.click(w.Option4);
+    w.Text10.setText("Senior");
+    answerPrinter();
+    user.click(w.Command1);
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Cilla Dahl:F", "10003:Dan O'Neil:F"}));
+    EXPECT_TRUE(sink->documents.empty());
+    EXPECT_EQ(mailProgram->urls.size(), 3u);
+}
+
 // No message follows a print that failed; an address that is not one plain
 // address is left out of its link; a mail program that takes no link is
 // told once. The run over all members goes through FormMsgF63.
