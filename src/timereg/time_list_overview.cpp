@@ -83,7 +83,8 @@ Form129::Form129(forms::Application& app) : Form(app, "Form129")
     maxButton = false;
 
     Data1.setDatabaseName(kTimeFile);
-    Data1.setRecordSource("timer");
+    // The six fields the grid and the printout show, in the table's order.
+    Data1.setRecordSource("SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer");
     Data1.setVisible(false);
     layOutListGrid(DBGrid1, Data1, Label12, 1830, 600, 6750);
     common::bindHiddenFields(Data1, {{&Text1, "Listenr"},

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "messages/field_codes.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
@@ -476,4 +477,48 @@ TEST_F(TimeListEditor, WhatWasWrittenSurvivesBrowsingClosingAndARestart)
         for (forms::Form* f : again.loadedForms())
             again.unloadForm(*f);
     });
+}
+
+// Each length limit of the header stands in the editor's check and in the
+// field-code table; they agree, and the notice's "Tillbaka" selects the
+// excess of the box the code names. The activity cells' code finds the
+// first activity over 50 characters.
+TEST_F(TimeListEditor, TheHeadersLengthChecksAgreeWithTheFieldCodeTable)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    int checked = 0;
+    for (const messages::FieldCode& code : messages::fieldCodeTable()) {
+        if (std::string(code.window) != "Form105" || code.action != messages::FieldAction::Excess ||
+            std::string(code.code) == "105-8a")
+            continue;
+        SCOPED_TRACE(code.code);
+        auto* box = dynamic_cast<forms::TextBox*>(w.control(code.control));
+        ASSERT_NE(box, nullptr);
+        box->setVisible(true);
+        box->setText(std::string(code.limit, 'x'));
+        leave(*box);
+        EXPECT_FALSE(shown<messages::FormMsgF53>()) << "exactly the limit passes";
+        box->setText(std::string(code.limit + 2, 'x'));
+        leave(*box);
+        ASSERT_TRUE(shown<messages::FormMsgF53>());
+        auto& notice = app.form<messages::FormMsgF53>();
+        EXPECT_EQ(notice.Label3.caption(), code.code);
+        user.click(notice.Command2);
+        EXPECT_EQ(box->selStart(), code.limit);
+        EXPECT_EQ(box->selLength(), 2);
+        box->setText("");
+        if (shown<messages::FormMsgF60>())
+            user.click(app.form<messages::FormMsgF60>().Command2);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+
+    w.g[3].setText(std::string(55, 'a'));
+    leave(w.g[3]);
+    auto& notice = app.form<messages::FormMsgF53>();
+    EXPECT_EQ(notice.Label1.caption(), "Du har nu använt: 55 tecken.");
+    user.click(notice.Command2);
+    EXPECT_EQ(app.focused(), &w.g[3]);
+    EXPECT_EQ(w.g[3].selStart(), 50);
 }
