@@ -49,11 +49,13 @@ std::optional<rt::Currency> combine(std::optional<rt::Currency> a, std::optional
     }
 }
 
+// The items one by one, the first kNamed of them; an empty one (a
+// document without a number) as "uten nummer".
 std::string listed(const std::vector<std::string>& items)
 {
     std::string out;
     for (std::size_t i = 0; i < items.size() && i < kNamed; ++i)
-        out += (i ? ", " : "") + items[i];
+        out += (i ? ", " : "") + (items[i].empty() ? std::string("uten nummer") : items[i]);
     if (items.size() > kNamed)
         out += " og " + std::to_string(items.size() - kNamed) + " til";
     return out;

@@ -213,7 +213,8 @@ TEST_F(StatisticsRun, WhatCannotBeReadIsLeftEmptyOutOfTheTotalsAndTold)
     setProducts({{"Bra vara", "10", "20"}, {"Trasig innpris", "tio", "20"}, {"Trasig pris", "10", "tjugo"}});
     setDocuments({{1, "Kund", "2026-03-10", {{"Bra vara", 1, 20, 0}, {"Trasig pris", 2, 20, 0}, {"Trasig innpris", 3, 20, 0}}},
                   {2, "Kund", "", {{"Bra vara", 100, 20, 0}}},
-                  {3, "Kund", "2026-03-11", {{"Bra vara", 1e300, 1, 0}}}});
+                  {3, "Kund", "2026-03-11", {{"Bra vara", 1e300, 1, 0}}},
+                  {std::nullopt, "Kund", "mars", {{"Bra vara", 1, 20, 0}}}});
     Form47& w = perProduct();
     dates(w, "2026-03-01", "2026-03-31");
     findAll(w);
@@ -222,7 +223,7 @@ TEST_F(StatisticsRun, WhatCannotBeReadIsLeftEmptyOutOfTheTotalsAndTold)
                                                      "Trasig pris|2,00||10,00||40,00|20,00|20,00"}));
     EXPECT_EQ(totals(), "6,00|120,00|30,00|30,00") << "the empty figures are left out";
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "Disse dokumentene kunne ikke leses og er ikke med i statistikken: 2, 3.\n\n"
+    EXPECT_EQ(messages()[0], "Disse dokumentene kunne ikke leses og er ikke med i statistikken: 2, 3, uten nummer.\n\n"
                              "For disse produktene kunne ikke alle tall leses eller beregnes. Tallene som mangler "
                              "står tomme og er ikke med i summene: Trasig innpris, Trasig pris.");
 }
