@@ -1,7 +1,6 @@
 #include "followup/address_updates.h"
 
 #include "backup/backup_messages.h"
-#include "common/look.h"
 #include "customers/customer_register.h"
 #include "followup/followup_card.h"
 #include "followup/sync_notices.h"
@@ -15,15 +14,7 @@ namespace {
 
 void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
 {
-    common::placeButton(b, caption, left, top, width, 420);
-    b.setFont(common::arial(9));
-}
-
-void text(forms::Label& label, int left, int top, int width, int height, const char* caption)
-{
-    messages::placeLabel(label, left, top, width, height, caption);
-    label.setFont(common::arial(9));
-    label.setVisible(true);
+    placeSyncButton(b, caption, left, top, width);
 }
 
 // The notice of a run that reached the end of its source.
@@ -41,7 +32,7 @@ void tellDone(forms::Application& app, const char* caption, const char* text)
 Form1018::Form1018(forms::Application& app) : Form(app, "Form1018")
 {
     messages::lookAsNotice(*this, "Hämta in / Uppdatera från Kund Uppföljning", 6765, 1290);
-    text(Label2, 90, 90, 6555, 615,
+    placeSyncText(Label2, 90, 90, 6555, 615,
          "Välj Hämta in för att hämta in alla företag från Kund Uppföljning. Välj Uppdatera för att uppdatera alla "
          "företag med adresser m.m. från Kund Uppföljning.");
     button(Command1, "Hämta in", 720, 720);
@@ -68,7 +59,7 @@ RegisterRun::RegisterRun(forms::Application& app, std::string name, const Regist
     : PairWindow(app, std::move(name), data2, data1), run_(run)
 {
     messages::lookAsNotice(*this, d.caption, d.width, d.height);
-    text(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
+    placeSyncText(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
     button(Command1, d.button, d.runLeft, d.buttonTop);
     button(Command2, d.back, d.backLeft, d.buttonTop);
     Command2.setCancel(true);

@@ -1,6 +1,7 @@
 #include "followup/older_files.h"
 
 #include "backup/older_data.h"
+#include "followup/sync_notices.h"
 #include "messages/message_windows.h"
 #include "platform/data/database.h"
 #include "platform/system/paths.h"
@@ -31,22 +32,6 @@ const FileWords kSwedishFileWords{
     .nothingChanged = "Ingenting har ändrats.",
 };
 
-namespace {
-
-std::string filled(std::string text, const std::string& file, const std::string& what = {},
-                   const std::string& table = {})
-{
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{file}", file}, {"{what}", what},
-                                      {"{table}", table}}) {
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), value);
-    }
-    return text;
-}
-
-} // namespace
-
 std::string registerProblem(const std::string& windowsPath, const std::string& table,
                             std::span<const char* const> fields, bool written, const FileWords& words)
 {
@@ -54,23 +39,23 @@ std::string registerProblem(const std::string& windowsPath, const std::string& t
     const std::string shown = sys::DriveC::shown(windowsPath);
     const data::FileKind kind = data::fileKind(file);
     if (kind == data::FileKind::Missing)
-        return filled(words.missing, shown);
+        return filled(words.missing, {{"{file}", shown}});
     if (kind == data::FileKind::Neither)
-        return filled(words.notDatabase, shown);
+        return filled(words.notDatabase, {{"{file}", shown}});
     if (written && (kind == data::FileKind::Jet || ::access(file.c_str(), W_OK) != 0 ||
                     ::access(file.parent_path().c_str(), W_OK) != 0))
-        return filled(words.readOnly, shown);
+        return filled(words.readOnly, {{"{file}", shown}});
     try {
         const std::vector<std::string> wanted(fields.begin(), fields.end());
         const std::optional<std::string> missing = backup::lacking(*data::open(file), table, wanted);
         if (!missing)
             return {};
         if (missing->empty())
-            return filled(words.lacksTable, shown, table);
-        return filled(words.lacksField, shown, *missing, table);
+            return filled(words.lacksTable, {{"{file}", shown}, {"{what}", table}});
+        return filled(words.lacksField, {{"{file}", shown}, {"{what}", *missing}, {"{table}", table}});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
-        return filled(words.notDatabase, shown);
+        return filled(words.notDatabase, {{"{file}", shown}});
     }
 }
 

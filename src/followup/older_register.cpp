@@ -16,15 +16,7 @@ namespace {
 
 void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
 {
-    common::placeButton(b, caption, left, top, width, 420);
-    b.setFont(common::arial(9));
-}
-
-void text(forms::Label& label, int left, int top, int width, int height, const char* caption)
-{
-    messages::placeLabel(label, left, top, width, height, caption);
-    label.setFont(common::arial(9));
-    label.setVisible(true);
+    placeSyncButton(b, caption, left, top, width);
 }
 
 const char* const kDone = "Overføringen av data er ferdig.";
@@ -44,7 +36,7 @@ std::array<OlderRegister, 2> olderRegisters(PairWindow& w)
 Form15::Form15(forms::Application& app) : Form(app, "Form15")
 {
     messages::lookAsNotice(*this, "Ferrolin", 6795, 2100);
-    text(Label2, 120, 90, 6555, 1215,
+    placeSyncText(Label2, 120, 90, 6555, 1215,
          "Olvenor er fullt kompatibelt med Ferrolin. Hvis du bruker Ferrolin og vil hente inn en kunde derifra, "
          "velg da hent inn.  Hvis du vil oppdatere alle kundene med adresse mm fra Ferrolin velg da oppdater. "
          "Bruker du ikke Ferrolin velg da Tilbake.");
@@ -76,7 +68,7 @@ Form22::Form22(forms::Application& app)
     : PairWindow(app, "Form22", {kFerrolinFile, "kund", kOlderCardPairs}, {kOlvenorFile, "Kunde", kOlderCustomerPairs})
 {
     messages::lookAsNotice(*this, "Hent inn en kunde", 6000, 3690);
-    text(Label11, 120, 90, 5760, 435, "Skriv inn navnet på den du vil hente inn. Hent inn med Hent inn-knappen.");
+    placeSyncText(Label11, 120, 90, 5760, 435, "Skriv inn navnet på den du vil hente inn. Hent inn med Hent inn-knappen.");
     common::placeField(Text1, 1320, 600, 3960);
     // The customer found, beside its captions.
     struct Row {
@@ -88,8 +80,8 @@ Form22::Form22(forms::Application& app)
                         {Label25, "Postnr:", Label4}, {Label28, "Sted:", Label5},    {Label26, "Kontakt:", Label10}};
     int top = 1020;
     for (const Row& r : rows) {
-        text(r.caption, 120, top, 1125, 255, r.text);
-        text(r.value, 1320, top, 4560, 255, "");
+        placeSyncText(r.caption, 120, top, 1125, 255, r.text);
+        placeSyncText(r.value, 1320, top, 4560, 255, "");
         top += 300;
     }
     button(Command1, "Hent inn", 1320, 2940);
@@ -172,7 +164,7 @@ void Form19::tellFinished() { app().msgBox(kDone); }
 Form20::Form20(forms::Application& app) : Form(app, "Form20")
 {
     messages::lookAsNotice(*this, "Informasjon om Ferrolin", 6795, 2820);
-    text(Label11, 120, 90, 6555, 2010,
+    placeSyncText(Label11, 120, 90, 6555, 2010,
          "Ferrolin er et meget brukervennligt program for å holde orden på deres kunder og kontakter. Ferrolin "
          "brukes til å holde kontroll på hva dere har snakket med kunden om. Hvilke brev dere har sendt til kunden "
          "osv. Navn og adresse kan lett overføres fra Ferrolin til et brev. Olvenor er fullt kompatibelt med "

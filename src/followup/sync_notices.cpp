@@ -58,10 +58,6 @@ const RunWords kNorwegianUpdate{
     .nothingChanged = "Kunderegisteret er uendret.",
 };
 
-namespace {
-
-// The text with each mark replaced by its value, in one pass: a value
-// holding a mark is taken as it stands.
 std::string filled(const std::string& text, std::initializer_list<std::pair<const char*, std::string>> values)
 {
     std::string out;
@@ -81,8 +77,6 @@ std::string filled(const std::string& text, std::initializer_list<std::pair<cons
     }
     return out;
 }
-
-} // namespace
 
 std::string reasonOf(const std::exception_ptr& failure)
 {

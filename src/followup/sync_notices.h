@@ -7,6 +7,10 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace zk::followup {
 
 // The words of one kind of run; {n} stands for a number of records, {name}
@@ -33,6 +37,10 @@ extern const RunWords kNorwegianUpdate;      // the older register from the olde
 // answers true; a run that reached the end of its source tells nothing
 // here (false): the window shows its own notice of a finished run.
 bool tellUnfinished(forms::Application& app, const StoredWalk& run, const RunWords& words);
+
+// The text with each mark ("{n}", "{file}") replaced by its value, in one
+// pass: a value holding a mark is taken as it stands.
+std::string filled(const std::string& text, std::initializer_list<std::pair<const char*, std::string>> values);
 
 // The failure's text as the user reads it.
 std::string reasonOf(const std::exception_ptr& failure);
