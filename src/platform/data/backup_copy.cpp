@@ -324,27 +324,39 @@ void copyFile(const ReadFile& in, const fs::path& temp, const fs::path& to, Flus
         failWrite(e, to);
 }
 
-} // namespace
-
-void backupFile(const fs::path& from, const fs::path& to, Flush flush)
+// The source's header, once source and target are found fit for a copy.
+std::string headerForCopy(const fs::path& from, const fs::path& to)
 {
     checkSource(from);
     checkTarget(to);
-    const std::string header = headerOf(from);
+    std::string header = headerOf(from);
     if (!header.empty() && !isDatabaseHeader(header))
         fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
+    return header;
+}
 
-    Temporary temp(to);
-    const ReadFile in(from);
-    Reader source(from);
+// Starts the read transaction whose shared lock keeps every writer from
+// committing until it ends.
+void beginReading(Reader& source, const fs::path& from)
+{
     if (source.rc() != SQLITE_OK)
         failSource(source.rc(), from);
-    // The read transaction's shared lock keeps every writer from committing
-    // until the copy is whole.
     if (const int rc = source.run("BEGIN"); rc != SQLITE_OK)
         failSource(rc, from);
     if (const int rc = source.run("SELECT count(*) FROM sqlite_master"); rc != SQLITE_OK)
         failSource(rc, from);
+}
+
+} // namespace
+
+void backupFile(const fs::path& from, const fs::path& to, Flush flush)
+{
+    const std::string header = headerForCopy(from, to);
+    Temporary temp(to);
+    const ReadFile in(from);
+    Reader source(from);
+    // Held until the copy is whole.
+    beginReading(source, from);
     if (inWalMode(header))
         copyPages(source, from, temp.path(), to);
     else
@@ -421,11 +433,7 @@ FileCheck checkDatabase(const fs::path& file)
 
 FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flush)
 {
-    checkSource(from);
-    checkTarget(to);
-    const std::string header = headerOf(from);
-    if (!header.empty() && !isDatabaseHeader(header))
-        fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
+    const std::string header = headerForCopy(from, to);
     // An empty file, and a file in write-ahead-log mode (copied page by
     // page), have their copy checked.
     if (header.empty() || inWalMode(header)) {
@@ -437,15 +445,9 @@ FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flus
     // Opened before the transaction and closed after it (ReadFile).
     const ReadFile in(from);
     Reader source(from);
-    if (source.rc() != SQLITE_OK)
-        failSource(source.rc(), from);
-    // The read transaction's shared lock keeps every writer from committing
-    // until the copy is whole and compared, and the check reads the file
+    // Held until the copy is whole and compared; the check reads the file
     // in the same transaction, so both see the same bytes.
-    if (const int rc = source.run("BEGIN"); rc != SQLITE_OK)
-        failSource(rc, from);
-    if (const int rc = source.run("SELECT count(*) FROM sqlite_master"); rc != SQLITE_OK)
-        failSource(rc, from);
+    beginReading(source, from);
     auto checking = std::async(std::launch::async, [&source] { return checkOver(source); });
     bool same = false;
     try {
