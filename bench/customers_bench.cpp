@@ -150,7 +150,10 @@ void nameSearch(benchmark::State& state, const std::filesystem::path& file, cons
 
 constexpr const char* kCustomerSearch =
     "SELECT * FROM Kunde WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH, rowid LIMIT 1";
-constexpr const char* kProductSearch = "SELECT * FROM Produkter WHERE Produkt >= ? ORDER BY rowid LIMIT 1";
+// The product picker holds the products in name order, as the register
+// holds its customers.
+constexpr const char* kProductSearch =
+    "SELECT * FROM Produkter WHERE Produkt >= ? COLLATE SWEDISH ORDER BY Produkt COLLATE SWEDISH, rowid LIMIT 1";
 
 // ---------------------------------------------------------------- name searches
 
