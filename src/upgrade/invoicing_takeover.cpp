@@ -51,6 +51,12 @@ struct Stop {
     std::string reason;
 };
 
+// An old record a present field cannot take: it is not added, and the run
+// goes on with the next one.
+struct Refused {
+    std::string reason;
+};
+
 // An old table read whole, in stored order; its fields found by name,
 // letter case aside. A field the old table lacks reads as empty.
 class OldTable {
@@ -105,8 +111,8 @@ public:
         try {
             values_.push_back(data::storedValue(*info, v));
         } catch (const RuntimeError& e) {
-            throw Stop{what_ + " kan inte föras över: fältet " + info->name + " i tabellen " + table_ + " kan inte ta " +
-                       "värdet \"" + data::displayText(v) + "\". " + errorText(e.number())};
+            throw Refused{what_ + ": fältet " + info->name + " kan inte ta värdet \"" + data::displayText(v) + "\" (" +
+                          errorText(e.number()) + ")"};
         }
         columns_.push_back(info->name);
     }
@@ -126,7 +132,7 @@ public:
         } catch (const RuntimeError& e) {
             if (!isRefusedValue(e.number()))
                 throw;
-            throw Stop{what_ + " kan inte föras över: " + errorText(e.number())};
+            throw Refused{what_ + ": " + errorText(e.number())};
         }
     }
 
@@ -174,23 +180,29 @@ void takeOverInvoices(const OldTable& old, data::Database& target, const std::st
             out.withoutKey.push_back(static_cast<int>(r) + 1);
             continue;
         }
-        if (!present.insert(*number).second) {
+        if (present.contains(*number)) {
             out.passedOver.push_back(std::to_string(*number));
             continue;
         }
-        NewRecord record(target, "fakt", "Faktura " + std::to_string(*number));
-        record.set("Rabatt inkl", discountIncl);
-        for (const char* field : copied)
-            record.set(field, old.value(r, field));
-        for (int j = 0; j < 18; ++j) {
-            const std::string n = std::to_string(j);
-            record.set("d" + std::to_string(20 + j), old.value(r, "d" + std::to_string(20 + j)));
-            record.set("c" + n, old.value(r, "c" + n));
-            record.set("d" + n, old.value(r, "d" + n));
-            record.set("i" + n, old.value(r, "i" + n));
-            record.set("b" + n, old.value(r, "b" + n));   // an empty rebate leaves the new line's
+        try {
+            NewRecord record(target, "fakt", std::to_string(*number));
+            record.set("Rabatt inkl", discountIncl);
+            for (const char* field : copied)
+                record.set(field, old.value(r, field));
+            for (int j = 0; j < 18; ++j) {
+                const std::string n = std::to_string(j);
+                record.set("d" + std::to_string(20 + j), old.value(r, "d" + std::to_string(20 + j)));
+                record.set("c" + n, old.value(r, "c" + n));
+                record.set("d" + n, old.value(r, "d" + n));
+                record.set("i" + n, old.value(r, "i" + n));
+                record.set("b" + n, old.value(r, "b" + n));   // an empty rebate leaves the new line's
+            }
+            record.insert();
+        } catch (const Refused& refused) {
+            out.refused.push_back(refused.reason);
+            continue;
         }
-        record.insert();
+        present.insert(*number);
         ++out.added;
     }
 }
@@ -210,17 +222,23 @@ void takeOverCustomers(const OldTable& old, data::Database& target, TableTakeove
             out.withoutKey.push_back(static_cast<int>(r) + 1);   // the register keeps no customer without a name
             continue;
         }
-        if (!present.insert(name).second) {
+        if (present.contains(name)) {
             out.passedOver.push_back(name);
             continue;
         }
-        NewRecord record(target, "Kunde", "Kunden " + name);
-        for (const Copy& c : copied)
-            record.set(c.to, old.value(r, c.from));
-        // Every slot of the document list, so that each number keeps its slot.
-        for (int j = 0; j < 100; ++j)
-            record.set("a" + std::to_string(j), old.value(r, "a" + std::to_string(j)));
-        record.insert();
+        try {
+            NewRecord record(target, "Kunde", name);
+            for (const Copy& c : copied)
+                record.set(c.to, old.value(r, c.from));
+            // Every slot of the document list, so that each number keeps its slot.
+            for (int j = 0; j < 100; ++j)
+                record.set("a" + std::to_string(j), old.value(r, "a" + std::to_string(j)));
+            record.insert();
+        } catch (const Refused& refused) {
+            out.refused.push_back(refused.reason);
+            continue;
+        }
+        present.insert(name);
         ++out.added;
     }
 }
@@ -232,23 +250,30 @@ void takeOverProducts(const OldTable& old, data::Database& target, TableTakeover
         present.insert(data::displayText(row.at(0)));
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Produkt");
-        if (!present.insert(name).second) {
+        if (present.contains(name)) {
             out.passedOver.push_back(name);
             continue;
         }
-        NewRecord record(target, "Produkter", "Produkten " + name);
-        for (const char* field : {"Produkt", "Pris", "Antall", "Informasjon", "Innpris"})
-            record.set(field, old.value(r, field));
-        record.insert();
+        try {
+            NewRecord record(target, "Produkter", name);
+            for (const char* field : {"Produkt", "Pris", "Antall", "Informasjon", "Innpris"})
+                record.set(field, old.value(r, field));
+            record.insert();
+        } catch (const Refused& refused) {
+            out.refused.push_back(refused.reason);
+            continue;
+        }
+        present.insert(name);
         ++out.added;
     }
 }
 
-// The old company data over the first vardat record.
-bool takeOverSettings(const OldTable& egne, data::Database& target, bool oreFromOld)
+// The old company data over the first vardat record; what kept them from
+// it, or "" when they were written.
+std::string takeOverSettings(const OldTable& egne, data::Database& target, bool oreFromOld)
 {
     if (egne.size() == 0)
-        return false;
+        return "Den gamla versionen hade inga företagsuppgifter";
     std::map<std::string, std::string> old;
     for (const char* field : {"Navn",     "Adresse",  "Adresse2", "Postnr",    "Sted",      "Ref",
                               "Telefon",  "Fax",      "Konto",    "Postgiro",  "Org",       "Text1",
@@ -271,15 +296,14 @@ bool takeOverSettings(const OldTable& egne, data::Database& target, bool oreFrom
             try {
                 params.push_back(data::storedValue(f, value));
             } catch (const RuntimeError& e) {
-                throw Stop{"Företagsuppgifterna kan inte föras över: fältet " + f.name + " kan inte ta värdet \"" +
-                           value + "\". " + errorText(e.number())};
+                return "Fältet " + f.name + " kan inte ta värdet \"" + value + "\" (" + errorText(e.number()) + ")";
             }
             set += (set.empty() ? "" : ", ") + data::sqlIdentifier(f.name) + " = ?";
         }
     }
     params.push_back(first.at(0).at(0));
     target.execute("UPDATE vardat SET " + set + " WHERE rowid = ?", params);
-    return true;
+    return {};
 }
 
 // An old file of the version: there, a database, with the tables the
@@ -438,7 +462,8 @@ InvoicingTakeover takeOverInvoicing(const OlderInvoicingVersion& version)
             takeOverInvoices(oldInvoices, *invoicing, discountInclFromPricesInclVat(mvainst), out.invoices);
             takeOverCustomers(oldCustomers, *customers, out.customers);
             takeOverProducts(oldProducts, *invoicing, out.products);
-            out.settingsTakenOver = takeOverSettings(oldCompany, *settings, version.oreFromOld);
+            out.settingsKeptBecause = takeOverSettings(oldCompany, *settings, version.oreFromOld);
+            out.settingsTakenOver = out.settingsKeptBecause.empty();
             invoicingScope.commit();
             customersScope.commit();
             settingsScope.commit();
@@ -477,12 +502,12 @@ InvoicingTakeover takeOverInvoicing(const OlderInvoicingVersion& version)
 namespace {
 
 // "1, 2, 3" and, past the first 40, how many more.
-std::string keys(const std::vector<std::string>& passed)
+std::string keys(const std::vector<std::string>& passed, const char* between = ", ")
 {
     constexpr std::size_t kShown = 40;
     std::string out;
     for (std::size_t i = 0; i < passed.size() && i < kShown; ++i)
-        out += (out.empty() ? "" : ", ") + passed[i];
+        out += (out.empty() ? "" : between) + passed[i];
     if (passed.size() > kShown)
         out += " och " + std::to_string(passed.size() - kShown) + " till";
     return out;
@@ -494,6 +519,8 @@ std::string tableLine(const char* what, const char* keyName, const TableTakeover
     if (!t.passedOver.empty())
         line += " Fanns redan och fördes inte över (" + std::to_string(t.passedOver.size()) + "): " +
                 keys(t.passedOver) + ".";
+    if (!t.refused.empty())
+        line += " Kunde inte föras över (" + std::to_string(t.refused.size()) + "): " + keys(t.refused, "; ") + ".";
     if (!t.withoutKey.empty()) {
         std::vector<std::string> rows;
         for (int r : t.withoutKey)
@@ -515,7 +542,7 @@ std::string takeoverReport(const InvoicingTakeover& takeover, const OlderInvoici
                        "\n" + tableLine("Produkter", "namn", takeover.products) + "\n\n" +
                        (takeover.settingsTakenOver
                             ? "Företagsuppgifterna har förts över till det första företaget."
-                            : "Den gamla versionen hade inga företagsuppgifter; inställningarna är som förut.");
+                            : takeover.settingsKeptBecause + "; inställningarna är som förut.");
     if (!takeover.kept.empty())
         text += "\n\nDe tidigare filerna finns kvar som " + listed(takeover.kept) + ".";
     return text;

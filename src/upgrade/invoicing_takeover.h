@@ -17,9 +17,11 @@
 //
 // Nothing is put at risk: the old files are only read (a Jet file as the
 // platform reads it, or an older file of this program's format). A missing
-// folder or file, a file that is no database or lacks the old version's
-// tables, and a value a present field cannot take (named with its table,
-// field and record) stop the run before anything is changed. The records
+// folder or file, or a file that is no database or lacks the old version's
+// tables, stops the run before anything is changed. An old record with a
+// value its present field cannot take (a name too long, a text in a number
+// field) is not added and is reported with the field and value; the others
+// are added. The records
 // are added to copies of the present fakt.mdb, kunder.mdb and Varedata.mdb,
 // which then take the files' places all or none, as a restore's files do;
 // the previous files stay beside them under a name of their own.
@@ -46,6 +48,7 @@ struct TableTakeover {
     int added = 0;
     std::vector<std::string> passedOver;   // the keys found, "1", "Berg & Söner HB"
     std::vector<int> withoutKey;           // old records (1 for the first) without a number or name
+    std::vector<std::string> refused;      // old records a present field cannot take, with the field and value
 };
 
 struct InvoicingTakeover {
@@ -56,7 +59,8 @@ struct InvoicingTakeover {
     };
     Result result = Result::Failed;
     TableTakeover invoices, customers, products;
-    bool settingsTakenOver = false;   // false: egne held no record, the settings stay
+    bool settingsTakenOver = false;   // false: the settings stay, for the reason below
+    std::string settingsKeptBecause;  // egne held no record, or a value a settings field cannot take
     std::vector<std::string> kept;    // where the previous files stay
     std::string reason;               // why nothing changed, in Swedish
 };

@@ -170,6 +170,32 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
     EXPECT_NE(report().find("Fakturor: 0 tillagda."), std::string::npos);
 }
 
+// A record a present field cannot take is not added and is named with the
+// field; the others are added.
+TEST_F(InvoicingTakeoverTest, ARecordAFieldCannotTakeIsReportedAndTheOthersAdded)
+{
+    OldRecord tooLong = company();
+    tooLong["Moms"] = std::string("25 procent moms");   // vardat.mva keeps 10 characters
+    layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(30001, std::string(51, 'x')), invoice(30002, "Ryms")},
+                       {customer("Kund med text i Betbet"), {{"Navn", "Ok kund"}, {"Betbet", 30}}}, {}, {tooLong});
+    auto kunder = sys::DriveC::map("C:\\dovozezo\\Olvenor\\KUNDER.MDB");
+    data::open(kunder)->execute("UPDATE Kunde SET Betbet = '30 dagar' WHERE Navn = 'Kund med text i Betbet'");
+    data::closeFile(kunder);
+    const std::string before = firstCompany("Navn");
+    runTakeover();
+    EXPECT_EQ(column("fakt.mdb", "fakt", "Fakturanr").back(), "30002");
+    EXPECT_EQ(fieldOf("fakt.mdb", "fakt", "Fakturanr", std::int64_t(30001), "Navn"), "<none>");
+    EXPECT_EQ(fieldOf("kunder.mdb", "Kunde", "Navn", "Ok kund", "Betbet"), "30");
+    EXPECT_EQ(fieldOf("kunder.mdb", "Kunde", "Navn", "Kund med text i Betbet", "Navn"), "<none>");
+    EXPECT_EQ(firstCompany("Navn"), before) << "the settings stay whole";
+    const std::string told = report();
+    for (const char* line : {"Fakturor: 1 tillagda. Kunde inte föras över (1): 30001: fältet Navn kan inte ta värdet",
+                             "Kunder: 1 tillagda. Kunde inte föras över (1): Kund med text i Betbet: fältet Betbet "
+                             "kan inte ta värdet \"30 dagar\"",
+                             "Fältet mva kan inte ta värdet \"25 procent moms\""})
+        EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
+}
+
 TEST_F(InvoicingTakeoverTest, TheCompanyDataReplaceTheFirstCompanysSettings)
 {
     auto settings = present("Varedata.mdb");
@@ -240,7 +266,6 @@ TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeTakenOverChangeNothing)
         std::function<void()> layOut;
         std::string told;
     };
-    const std::string longName(51, 'x');
     const std::string folder = sys::DriveC::shown("C:\\dovozezo\\Olvenor");
     const Case cases[] = {
         {"no old folder", [] {}, "Hittar inte mappen " + folder + ", där Olvenor Version 4.89 har sina data."},
@@ -254,9 +279,6 @@ TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeTakenOverChangeNothing)
          }, "Filen FAKT.MDB i " + folder + " hör inte till Olvenor Version 4.89: tabellen fakt saknas."},
         {"no database", [&] { test::putFile(sys::DriveC::map("C:\\dovozezo\\Olvenor") / "FAKT.MDB", "text\n"); },
          "Filen FAKT.MDB i " + folder + " kan inte läsas"},
-        {"a name too long for the register", [&] {
-             layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(30001, "Ryms")}, {customer(longName)}, {}, {});
-         }, "fältet Navn i tabellen Kunde kan inte ta värdet"},
     };
     const auto invoices = column("fakt.mdb", "fakt", "Fakturanr");
     const auto settings = firstCompany("Navn");
