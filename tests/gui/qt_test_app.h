@@ -130,6 +130,27 @@ inline QWidget* openMainMenu(QWidget* stockWindow)
     return shownWindow(QStringLiteral("Tavrino"));
 }
 
+// The button with that caption clicked in a window: the window with that
+// title then shown, or null (a failure of the test when there is no window
+// to click in or no such button).
+inline QWidget* openWindow(QWidget* from, const char* caption, const QString& title)
+{
+    if (!from) {
+        ADD_FAILURE() << "no window to click " << caption << " in";
+        return nullptr;
+    }
+    click(from, caption);
+    return shownWindow(title);
+}
+
+// A program just started, its terms accepted and its main menu opened:
+// the window with that title that the menu's button with that caption
+// shows, or null (a failure of the test when a step finds nothing).
+inline QWidget* openFromMainMenu(const char* caption, const QString& title)
+{
+    return openWindow(openMainMenu(acceptTerms()), caption, title);
+}
+
 // The mouse moved over a widget, 5 pixels in from its top left corner.
 inline void moveMouseOver(QWidget* w)
 {

@@ -35,15 +35,11 @@ void typeInto(QWidget* box, const QString& text)
 TEST_F(CalculationOnScreen, ACostAndAProductCalculationAreMadeFromKalkylering)
 {
     MessageBoxAnswers answers;
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Kalkylering");
-    QWidget* launcher = shownWindow(QStringLiteral("ZK Kalkylering"));
+    QWidget* launcher = openFromMainMenu("Kalkylering", "ZK Kalkylering");
     ASSERT_NE(launcher, nullptr);
 
     // A cost in the cost list.
-    click(launcher, "Kostnads Lista");
-    QWidget* list = shownWindow(QStringLiteral("Kostnads Lista"));
+    QWidget* list = openWindow(launcher, "Kostnads Lista", "Kostnads Lista");
     ASSERT_NE(list, nullptr);
     auto* grid = list->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
@@ -64,8 +60,7 @@ TEST_F(CalculationOnScreen, ACostAndAProductCalculationAreMadeFromKalkylering)
     ASSERT_EQ(shownWindow(QStringLiteral("Kostnads Lista")), nullptr);
 
     // A product calculation from the menu, a line typed into its first row.
-    click(launcher, "Produkt Kalkyl");
-    QWidget* window = shownWindow(QStringLiteral("Produkt Kalkyl"));
+    QWidget* window = openWindow(launcher, "Produkt Kalkyl", "Produkt Kalkyl");
     ASSERT_NE(window, nullptr);
     auto& model = program.application().form<costing::Form515>();
     QAction* ny = menuEntry(window, QStringLiteral("&Fil"), QStringLiteral("Ny Produkt Kalkyl"));

@@ -144,8 +144,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     ASSERT_NE(launcher, nullptr);
 
     // The product list, as delivered, printed.
-    click(launcher, "Produkt Lista");
-    QWidget* list = shownWindow(QStringLiteral("Produkt Lista"));
+    QWidget* list = openWindow(launcher, "Produkt Lista", "Produkt Lista");
     ASSERT_NE(list, nullptr);
     auto* grid = list->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
@@ -159,8 +158,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     click(list, "Tillbaka");
 
     // The sheet opens on the delivered calculation.
-    click(launcher, "Kalkyl");
-    QWidget* window = shownWindow(QStringLiteral("Kalkyl"));
+    QWidget* window = openWindow(launcher, "Kalkyl", "Kalkyl");
     ASSERT_NE(window, nullptr);
     auto& sheet = app.form<costing::Form502>();
     EXPECT_EQ(sheet.current_prod, "Inredning kontor");
@@ -212,8 +210,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     ASSERT_NE(chooser, nullptr);
     OnScreen::shot(chooser, "recalculate-chooser");
     s.chooseOption(app.form<costing::Form506>(), app.form<costing::Form506>().Option1);
-    click(chooser, "OK");
-    QWidget* goal = shownWindow(QString::fromUtf8("Beräkna nytt försäljningspris"));
+    QWidget* goal = openWindow(chooser, "OK", "Beräkna nytt försäljningspris");
     ASSERT_NE(goal, nullptr);
     auto& goalForm = app.form<costing::Form505>();
     s.typeInto(goalForm, goalForm.Text1, QStringLiteral("5000"));

@@ -129,22 +129,17 @@ protected:
 TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
 {
     ASSERT_TRUE(started);
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Kalkylering");
-    QWidget* launcher = window("ZK Kalkylering");
+    QWidget* launcher = openFromMainMenu("Kalkylering", "ZK Kalkylering");
     ASSERT_NE(launcher, nullptr);
 
     // ---------------------------------------------------------------- Simulering
-    click(launcher, "Simulering");
-    QWidget* sheet = window("Simulering");
+    QWidget* sheet = openWindow(launcher, "Simulering", "Simulering");
     ASSERT_NE(sheet, nullptr);
     auto& sim = model().form<costing::Form530>();
     EXPECT_EQ(sim.current_prod, "Bokhylla ek");
     shot(sheet, "simulering");
 
-    click(sheet, "Ny");
-    QWidget* dialog = window("Simulera");
+    QWidget* dialog = openWindow(sheet, "Ny", "Simulera");
     ASSERT_NE(dialog, nullptr);
     shot(dialog, "ny_simulering");
     typeHere(QStringLiteral("Soffa"));
@@ -182,8 +177,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     auto stored = data::openWindowsPath(costing::kCalcDatabase)
                       ->query("SELECT count(*) FROM Samenligne_linjer WHERE navn = 'Soffa'");
     EXPECT_EQ(data::displayText(stored[0][0]), "2");
-    click(sheet, "Ta Bort");
-    QWidget* question = window("Ta Bort");
+    QWidget* question = openWindow(sheet, "Ta Bort", "Ta Bort");
     ASSERT_NE(question, nullptr);
     click(question, "Ja");
     EXPECT_EQ(sim.current_prod, "Soffa");
@@ -192,12 +186,10 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     EXPECT_EQ(window("Simulering"), nullptr);
 
     // ---------------------------------------------------------------- the product calculation's simulation
-    click(launcher, "Produkt Kalkyl");
-    QWidget* calculation = window("Produkt Kalkyl");
+    QWidget* calculation = openWindow(launcher, "Produkt Kalkyl", "Produkt Kalkyl");
     ASSERT_NE(calculation, nullptr);
     auto& product = model().form<costing::Form515>();
-    click(calculation, "Simulera");
-    QWidget* productSheet = window("Simulera");
+    QWidget* productSheet = openWindow(calculation, "Simulera", "Simulera");
     ASSERT_NE(productSheet, nullptr);
     auto& psim = model().form<costing::Form531>();
     EXPECT_EQ(psim.brute[0].text(), product.Text12.text());
@@ -212,8 +204,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     EXPECT_EQ(data::displayText(kept[0][0]), "500000");
 
     // ---------------------------------------------------------------- Budget
-    click(calculation, "Budget");
-    QWidget* budget = window("Budget");
+    QWidget* budget = openWindow(calculation, "Budget", "Budget");
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(button(budget, QStringLiteral("Uppgradera")), nullptr);
     auto& periods = model().form<costing::Form533>();
@@ -230,8 +221,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     arrow(budget, 0);
     EXPECT_EQ(periods.Text1.text(), "2024");
     for (int k = 0; k < 3; ++k) {
-        click(budget, "Ta Bort");
-        QWidget* confirm = window("Ta Bort");
+        QWidget* confirm = openWindow(budget, "Ta Bort", "Ta Bort");
         ASSERT_NE(confirm, nullptr);
         click(confirm, "Ja");
     }
@@ -243,8 +233,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     click(calculation, "Tillbaka");
 
     // ---------------------------------------------------------------- Arbets Kalkyl
-    click(launcher, "Arbets Kalkyl");
-    QWidget* labour = window("Arbetskostnadsberäkning");
+    QWidget* labour = openWindow(launcher, "Arbets Kalkyl", "Arbetskostnadsberäkning");
     ASSERT_NE(labour, nullptr);
     auto& work = model().form<costing::Form542>();
     EXPECT_EQ(work.Text6.text(), "Montering bokhylla");
@@ -282,16 +271,13 @@ TEST_F(SimulationOnScreen, TheDataAreThereAfterARestart)
     ASSERT_TRUE(started);
     QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-    click(menu, "Kalkylering");
-    QWidget* launcher = window("ZK Kalkylering");
-    click(launcher, "Simulering");
-    QWidget* sheet = window("Simulering");
+    QWidget* launcher = openWindow(menu, "Kalkylering", "ZK Kalkylering");
+    QWidget* sheet = openWindow(launcher, "Simulering", "Simulering");
     ASSERT_NE(sheet, nullptr);
     auto& sim = model().form<costing::Form530>();
     typeInto(sim.drute[4], QStringLiteral("1190"));
     click(sheet, "Tillbaka");
-    click(launcher, "Arbets Kalkyl");
-    QWidget* labour = window("Arbetskostnadsberäkning");
+    QWidget* labour = openWindow(launcher, "Arbets Kalkyl", "Arbetskostnadsberäkning");
     auto& work = model().form<costing::Form542>();
     typeInto(work.g[2], QStringLiteral("Skruv"), false);
     click(labour, "Tillbaka");
@@ -307,8 +293,7 @@ TEST_F(SimulationOnScreen, TheDataAreThereAfterARestart)
     QWidget* stock = shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
     QWidget* menu2 = openMainMenu(stock);
     ASSERT_NE(menu2, nullptr);
-    click(menu2, "Kalkylering");
-    QWidget* launcher2 = window("ZK Kalkylering");
+    QWidget* launcher2 = openWindow(menu2, "Kalkylering", "ZK Kalkylering");
     click(launcher2, "Simulering");
     auto& again = later.application().form<costing::Form530>();
     EXPECT_EQ(again.drute[4].text(), "1190,00");

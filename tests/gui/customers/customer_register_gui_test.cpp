@@ -23,12 +23,7 @@ using CustomerRegisterOnScreen = test::ProgramOnScreen;
 
 TEST_F(CustomerRegisterOnScreen, OpenedFromTheMenuItSavesANewCustomer)
 {
-    QWidget* stockWindow = acceptTerms();
-    ASSERT_NE(stockWindow, nullptr);
-    QWidget* menu = openMainMenu(stockWindow);
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Kundregister");
-    QWidget* window = shownWindow(QStringLiteral("Kundregister"));
+    QWidget* window = openFromMainMenu("Kundregister", "Kundregister");
     ASSERT_NE(window, nullptr);
     EXPECT_NE(childWithText<QLineEdit>(window, QStringLiteral("Andersson Bygg AB")), nullptr);
 

@@ -37,10 +37,7 @@ void expectInside(QWidget* window)
 
 TEST_F(FollowUpOnScreen, OpenedFromTheMenuItFindsACustomerAndOpensItsLists)
 {
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Kund Uppföljning");
-    QWidget* window = shownWindow(QStringLiteral("Kund Uppföljning"));
+    QWidget* window = openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
     ASSERT_NE(window, nullptr);
     expectInside(window);
     EXPECT_NE(childWithText<QLineEdit>(window, QStringLiteral("Andersson Bygg AB")), nullptr);
@@ -60,19 +57,16 @@ TEST_F(FollowUpOnScreen, OpenedFromTheMenuItFindsACustomerAndOpensItsLists)
     EXPECT_TRUE(card.MonthView1.visible());
     click(window, "Avbryt");
 
-    click(window, "Att Göra");
-    QWidget* toDo = shownWindow(QString::fromUtf8("Att Göra"));
+    QWidget* toDo = openWindow(window, "Att Göra", "Att Göra");
     ASSERT_NE(toDo, nullptr);
     expectInside(toDo);
     click(toDo, "Tillbaka");
-    click(window, "Uppföljningslista");
-    QWidget* list = shownWindow(QString::fromUtf8("Uppföljningslista"));
+    QWidget* list = openWindow(window, "Uppföljningslista", "Uppföljningslista");
     ASSERT_NE(list, nullptr);
     expectInside(list);
     click(list, "Tillbaka");
 
-    click(window, "Kund Översikt");
-    QWidget* overview = shownWindow(QString::fromUtf8("Kund Översikt"));
+    QWidget* overview = openWindow(window, "Kund Översikt", "Kund Översikt");
     ASSERT_NE(overview, nullptr);
     expectInside(overview);
     click(overview, "Tillbaka");

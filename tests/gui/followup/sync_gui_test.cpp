@@ -41,10 +41,7 @@ protected:
     }
     QWidget* openCard()
     {
-        QWidget* menu = openMainMenu(acceptTerms());
-        EXPECT_NE(menu, nullptr);
-        click(menu, "Kund Uppföljning");
-        return shownWindow(QStringLiteral("Kund Uppföljning"));
+        return openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
     }
     followup::Form1001& card() { return program.application().form<followup::Form1001>(); }
     // The card is on the screen with its search box empty and in the focus.
@@ -75,8 +72,7 @@ TEST_F(SyncOnScreen, UppdateraBringsTheRegistersAddressesOntoTheCards)
     const std::string first = card().Text1.text();
     customers->execute("UPDATE Kunde SET Adr1 = 'Nya gatan 7', Email = 'ny@adress.se' WHERE Navn = ?", {first});
 
-    click(window, "Uppdatera");
-    QWidget* run = shownWindow(QString::fromUtf8("Uppdatera adresser från Kundregistret"));
+    QWidget* run = openWindow(window, "Uppdatera", "Uppdatera adresser från Kundregistret");
     ASSERT_NE(run, nullptr);
     shot(run, "sync-uppdatera");
     click(run, "Uppdatera");
@@ -96,16 +92,13 @@ TEST_F(SyncOnScreen, TheUpgradeShowsTheOlderCardsOrTellsWhyNotAndEveryWayOutOpen
 
     // Version 3.67's folder does not exist: told, nothing changed.
     const std::string before = card().Text1.text();
-    click(window, "Uppgradering");
-    QWidget* menu = shownWindow(QStringLiteral("Uppgradering"));
+    QWidget* menu = openWindow(window, "Uppgradering", "Uppgradering");
     ASSERT_NE(menu, nullptr);
     shot(menu, "sync-uppgradering");
-    click(menu, "Uppgradera från Version 3.67");
-    QWidget* confirm = shownWindow(QStringLiteral("Uppgradera från Version 3.67"));
+    QWidget* confirm = openWindow(menu, "Uppgradera från Version 3.67", "Uppgradera från Version 3.67");
     ASSERT_NE(confirm, nullptr);
     shot(confirm, "sync-bekrafta");
-    click(confirm, "Fortsätt");
-    QWidget* start = shownWindow(QString::fromUtf8("Överföring av kunder m.m. från Version 3.67"));
+    QWidget* start = openWindow(confirm, "Fortsätt", "Överföring av kunder m.m. från Version 3.67");
     ASSERT_NE(start, nullptr);
     shot(start, "sync-overforing");
     click(start, "Starta Överföring");

@@ -44,10 +44,7 @@ using AmountRangeOnScreen = test::ProgramOnScreen;
 
 TEST_F(AmountRangeOnScreen, ALineBeyondTheMoneyRangeIsToldAndTheDocumentNotStored)
 {
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Fakturor");
-    QWidget* editor = shownWindow(QStringLiteral("Order och Faktura"));
+    QWidget* editor = openFromMainMenu("Fakturor", "Order och Faktura");
     ASSERT_NE(editor, nullptr);
     click(editor, "Ny");
     const std::string number = program.application().form<invoicing::Form5>().Text8.text();

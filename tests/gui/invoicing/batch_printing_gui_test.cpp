@@ -37,8 +37,7 @@ TEST_F(BatchPrintingOnScreen, RemindersOfTheOverdueInvoicesGoIntoOnePdf)
     program.application().setDialogs(dialogs);
     dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
 
-    click(openMainMenu(acceptTerms()), "Mängd Fakturering");
-    QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
+    QWidget* batch = openFromMainMenu("Mängd Fakturering", "Mängd utskrift av Fakturor, Påminnelser osv.");
     ASSERT_NE(batch, nullptr);
     click(batch, "Skriv ut");
 

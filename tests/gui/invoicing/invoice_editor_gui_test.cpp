@@ -47,13 +47,7 @@ using InvoiceEditorOnScreen = test::ProgramOnScreen;
 
 TEST_F(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAndSaved)
 {
-    QWidget* stockWindow = acceptTerms();
-    ASSERT_NE(stockWindow, nullptr);
-    QWidget* menu = openMainMenu(stockWindow);
-    ASSERT_NE(menu, nullptr);
-
-    click(menu, "Fakturor");
-    QWidget* editor = shownWindow(kEditorTitle);
+    QWidget* editor = openFromMainMenu("Fakturor", kEditorTitle);
     ASSERT_NE(editor, nullptr);
     QLineEdit* name = fieldBeside(editor, QStringLiteral("Namn:"));
     ASSERT_NE(name, nullptr);
@@ -108,12 +102,7 @@ TEST_F(InvoiceEditorOnScreen, FakturorOpensTheLastDocumentAndANewOrderIsTypedAnd
 // the typing after reach the cell, not the box.
 TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
 {
-    QWidget* stockWindow = acceptTerms();
-    ASSERT_NE(stockWindow, nullptr);
-    QWidget* menu = openMainMenu(stockWindow);
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Fakturor");
-    QWidget* editor = shownWindow(kEditorTitle);
+    QWidget* editor = openFromMainMenu("Fakturor", kEditorTitle);
     ASSERT_NE(editor, nullptr);
     auto& model = program.application().form<invoicing::Form5>();
     QWindow* window = editor->windowHandle();
@@ -170,12 +159,7 @@ TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
 // real front end; the editor's own controls keep their places.
 TEST_F(InvoiceEditorOnScreen, TheMenuBarReachesTheChooserTheLetterAndTheInterestCalculation)
 {
-    QWidget* stockWindow = acceptTerms();
-    ASSERT_NE(stockWindow, nullptr);
-    QWidget* menu = openMainMenu(stockWindow);
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Fakturor");
-    QWidget* editor = shownWindow(kEditorTitle);
+    QWidget* editor = openFromMainMenu("Fakturor", kEditorTitle);
     ASSERT_NE(editor, nullptr);
     QPushButton* ny = button(editor, QStringLiteral("Ny"));
     ASSERT_NE(ny, nullptr);

@@ -89,8 +89,7 @@ TEST(JournalOnScreen, OpenedFromTheMenuItPrintsAPeriodAndANumberRangeAsPdf)
     for (Printout p : {Printout{&invoicing::Form46::Check6, "2026-01-01", "2026-01-31", "Period.pdf"},
                        Printout{&invoicing::Form46::Check5, "2", "4", "Nummer.pdf"}}) {
         SCOPED_TRACE(p.file);
-        click(journal, "Skriv Ut Fakturajournal");
-        QWidget* selection = shownWindow(QString::fromUtf8(" Välj vad du vill skriva ut"));
+        QWidget* selection = openWindow(journal, "Skriv Ut Fakturajournal", " Välj vad du vill skriva ut");
         ASSERT_NE(selection, nullptr);
         auto& form = s.program.application().form<invoicing::Form46>();
         if (p.box == &invoicing::Form46::Check5) {
@@ -123,8 +122,7 @@ TEST(JournalOnScreen, GaTillFakturaOpensAnInvoiceByItsNumber)
     click(s.menu, "Kundregister");
     QWidget* customers = shownWindow(QStringLiteral("Kundregister"));
     ASSERT_NE(customers, nullptr);
-    click(customers, "Gå till Faktura");
-    QWidget* goTo = shownWindow(QString::fromUtf8("Gå till Faktura"));
+    QWidget* goTo = openWindow(customers, "Gå till Faktura", "Gå till Faktura");
     ASSERT_NE(goTo, nullptr);
     auto& form = s.program.application().form<invoicing::Form16>();
     s.retype(form, form.Text1, "3");

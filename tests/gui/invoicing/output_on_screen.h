@@ -34,8 +34,7 @@ protected:
         fs::create_directories(documents);
         sys::setDocumentsFolder(documents);
 
-        click(openMainMenu(acceptTerms()), "Fakturor");
-        editor = shownWindow(QStringLiteral("Order och Faktura"));
+        editor = openFromMainMenu("Fakturor", "Order och Faktura");
     }
     ~DocumentOutputOnScreen() override
     {

@@ -33,8 +33,7 @@ TEST_F(PerDocumentPrintOnScreen, LayoutFourPrintsBatchRemindersOnTheirOwnPage)
     dialogs->printerAnswers.push_back({"PDF", pdf.string(), 1, false});
     program.application().form<settings::Form6>().Text18.setText("4");
 
-    click(openMainMenu(acceptTerms()), "Mängd Fakturering");
-    QWidget* batch = shownWindow(QString::fromUtf8("Mängd utskrift av Fakturor, Påminnelser osv."));
+    QWidget* batch = openFromMainMenu("Mängd Fakturering", "Mängd utskrift av Fakturor, Påminnelser osv.");
     ASSERT_NE(batch, nullptr);
     click(batch, "Skriv ut");
 

@@ -79,10 +79,7 @@ protected:
 
 TEST_F(MemberInvoicingOnScreen, TheInvoicesOfAMemberTypeArePrintedAndThenMailedAsFilesOfTheirOwn)
 {
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Medlems Fakturering");
-    QWidget* module = shownWindow(QStringLiteral("Medlems Register och Fakturering"));
+    QWidget* module = openFromMainMenu("Medlems Fakturering", "Medlems Register och Fakturering");
     ASSERT_NE(module, nullptr);
     click(module, "Medlems Fakturering");
     auto& editor = app().form<invoicing::Form5>();

@@ -42,8 +42,7 @@ TEST_F(MembersOnScreen, TheRegisterFromTheMenuFindsListsAndPrintsMembers)
 {
     QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-    click(menu, "Medlems Fakturering");
-    QWidget* module = shownWindow(QStringLiteral("Medlems Register och Fakturering"));
+    QWidget* module = openWindow(menu, "Medlems Fakturering", "Medlems Register och Fakturering");
     ASSERT_NE(module, nullptr);
     expectInside(module);
     click(module, "Medlems Register");
@@ -81,8 +80,7 @@ TEST_F(MembersOnScreen, TheRegisterFromTheMenuFindsListsAndPrintsMembers)
     QTest::keyClicks(search, QStringLiteral("Senior"));
     EXPECT_EQ(card.Text16.text(), "Senior");
     EXPECT_TRUE(card.Option14.value());
-    click(window, "Sök och Lista");
-    QWidget* list = shownWindow(QString::fromUtf8("Sök och Lista"));
+    QWidget* list = openWindow(window, "Sök och Lista", "Sök och Lista");
     ASSERT_NE(list, nullptr);
     expectInside(list);
     auto* rows = list->findChild<QTableView*>();
@@ -90,8 +88,7 @@ TEST_F(MembersOnScreen, TheRegisterFromTheMenuFindsListsAndPrintsMembers)
     EXPECT_EQ(rows->model()->rowCount(), 3);
     click(list, "Tillbaka");
 
-    click(window, "Medlems Översikt");
-    QWidget* overview = shownWindow(QString::fromUtf8("Medlems Översikt"));
+    QWidget* overview = openWindow(window, "Medlems Översikt", "Medlems Översikt");
     ASSERT_NE(overview, nullptr);
     expectInside(overview);
     click(overview, "Tillbaka");

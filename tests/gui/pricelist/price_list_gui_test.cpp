@@ -24,13 +24,9 @@ using PriceListOnScreen = test::ProgramOnScreen;
 
 TEST_F(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
 {
-    QWidget* stockWindow = acceptTerms();
-    ASSERT_NE(stockWindow, nullptr);
-    QWidget* menu = openMainMenu(stockWindow);
+    QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-
-    click(menu, "Prislista");
-    QWidget* list = shownWindow(QString::fromUtf8("Prislista och Lager Översikt"));
+    QWidget* list = openWindow(menu, "Prislista", "Prislista och Lager Översikt");
     ASSERT_NE(list, nullptr);
     auto* grid = list->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
@@ -56,8 +52,7 @@ TEST_F(PriceListOnScreen, ANewProductIsListedAndReceivesStock)
 
     menu = shownWindow(QStringLiteral("Tavrino"));
     ASSERT_NE(menu, nullptr);
-    click(menu, "Lagerstyrning");
-    QWidget* receipt = shownWindow(QStringLiteral("Uppdatera Lagret"));
+    QWidget* receipt = openWindow(menu, "Lagerstyrning", "Uppdatera Lagret");
     ASSERT_NE(receipt, nullptr);
     auto& model = program.application().form<pricelist::Form11>();
     // The receipt holds the products in name order too: "sp" finds the new

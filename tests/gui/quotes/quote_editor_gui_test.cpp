@@ -29,9 +29,8 @@ namespace {
 
 QWidget* openQuotes(gui::Program& program)
 {
-    click(openMainMenu(acceptTerms()), "Offert");
     (void)program;
-    return shownWindow(QStringLiteral("Offert"));
+    return openFromMainMenu("Offert", "Offert");
 }
 
 } // namespace
@@ -87,8 +86,7 @@ TEST_F(QuoteEditorOnScreen, AQuoteIsPrintedAsAPdf)
 
     QWidget* window = openQuotes(program);
     ASSERT_NE(window, nullptr);
-    click(window, "Skriv Ut");
-    QWidget* choice = shownWindow(QStringLiteral("Skriv Ut Offert"));
+    QWidget* choice = openWindow(window, "Skriv Ut", "Skriv Ut Offert");
     ASSERT_NE(choice, nullptr);
     click(choice, "Vanlig");
     EXPECT_EQ(dialogs->printerDialogs, 1);
@@ -101,11 +99,9 @@ TEST_F(QuoteEditorOnScreen, AQuoteBecomesAnInvoiceWithTheSameLinesAndTotals)
 {
     QWidget* window = openQuotes(program);
     ASSERT_NE(window, nullptr);
-    click(window, "Skapa Faktura");
-    QWidget* dialog = shownWindow(QStringLiteral("Skapa Faktura"));
+    QWidget* dialog = openWindow(window, "Skapa Faktura", "Skapa Faktura");
     ASSERT_NE(dialog, nullptr);
-    click(dialog, "Skapa Faktura");
-    QWidget* invoiceWindow = shownWindow(QStringLiteral("Order och Faktura"));
+    QWidget* invoiceWindow = openWindow(dialog, "Skapa Faktura", "Order och Faktura");
     ASSERT_NE(invoiceWindow, nullptr);
     EXPECT_EQ(shownWindow(QStringLiteral("Offert")), nullptr);
     EXPECT_NE(childWithText<QLineEdit>(invoiceWindow, QString::fromUtf8("Café Solrosen")), nullptr);

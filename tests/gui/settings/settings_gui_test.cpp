@@ -47,12 +47,9 @@ TEST_F(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     app.setDialogs(dialogs);
 
-    QWidget* stock = acceptTerms();
-    ASSERT_NE(stock, nullptr);
-    QWidget* menu = openMainMenu(stock);
+    QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-    click(menu, "Mitt Företag");
-    QWidget* window = shownWindow(QStringLiteral("Mitt Företag"));
+    QWidget* window = openWindow(menu, "Mitt Företag", "Mitt Företag");
     ASSERT_NE(window, nullptr);
 
     auto& model = app.form<settings::Form6>();
@@ -111,13 +108,11 @@ TEST_F(SettingsOnScreen, EditedBrowsedAndSavedFromTheMainMenu)
     // The logo preview of a chosen picture, drawn at its print sizes.
     const auto picture = drive.root() / "bilder" / "firma.bmp";
     test::writePicture(picture, test::PictureKind::Bmp, 300, 60, 300);
-    click(window, "Välj Logga");
-    QWidget* logo = shownWindow(QStringLiteral("Logga"));
+    QWidget* logo = openWindow(window, "Välj Logga", "Logga");
     ASSERT_NE(logo, nullptr);
     dialogs->openAnswers.push_back(picture.string());
     click(logo, "Välj Logga");
-    click(logo, "Förhandsvisning");
-    QWidget* preview = shownWindow(QString::fromUtf8("Förhandsvisning av Logga"));
+    QWidget* preview = openWindow(logo, "Förhandsvisning", "Förhandsvisning av Logga");
     ASSERT_NE(preview, nullptr);
     auto& previewModel = app.form<settings::Form62>();
     gui::FormWindow* previewView = program.frontEnd().windowFor(previewModel);

@@ -28,8 +28,7 @@ TEST_F(InventoryOnScreen, TheStartLeadsToAWorkingLocation)
     QWidget* stockWindow = acceptTerms();
     ASSERT_NE(stockWindow, nullptr);
 
-    click(stockWindow, "Lager 1");
-    QWidget* inventory = shownWindow(QStringLiteral("Zazid Erudiziduze"));
+    QWidget* inventory = openWindow(stockWindow, "Lager 1", "Zazid Erudiziduze");
     ASSERT_NE(inventory, nullptr);
     auto& model = program.application().form<stock::Form4013>();
     auto* list = inventory->findChild<QTableView*>();

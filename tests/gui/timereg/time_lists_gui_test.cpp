@@ -40,11 +40,9 @@ TEST_F(TimeListsOnScreen, AListIsWrittenSavedFoundCopiedAndInvoiced)
 {
     QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-    click(menu, "Tids Registrering");
-    QWidget* main = shownWindow(QStringLiteral("ZK Time"));
+    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
     ASSERT_NE(main, nullptr);
-    click(main, "Tidlistor");
-    QWidget* editorWindow = shownWindow(QStringLiteral("Tidlistor"));
+    QWidget* editorWindow = openWindow(main, "Tidlistor", "Tidlistor");
     ASSERT_NE(editorWindow, nullptr);
     forms::Application& app = program.application();
     auto& w = app.form<timereg::Form105>();
@@ -89,13 +87,11 @@ TEST_F(TimeListsOnScreen, AListIsWrittenSavedFoundCopiedAndInvoiced)
     EXPECT_EQ(w.g[0].text(), "");
 
     // In the uninvoiced lists and the overview.
-    click(main, "Aktiva Listor / Ofakturerade Listor");
-    QWidget* lists = shownWindow(QStringLiteral("Aktiva / Ofakturerade Listor"));
+    QWidget* lists = openWindow(main, "Aktiva Listor / Ofakturerade Listor", "Aktiva / Ofakturerade Listor");
     ASSERT_NE(lists, nullptr);
     EXPECT_GE(app.form<timereg::Form141>().Data1.recordset().recordCount(), 3);
     click(lists, "Tillbaka");
-    click(main, "Tidlista Översikt");
-    QWidget* overview = shownWindow(QString::fromUtf8("Tidlista Översikt"));
+    QWidget* overview = openWindow(main, "Tidlista Översikt", "Tidlista Översikt");
     ASSERT_NE(overview, nullptr);
     auto& o = app.form<timereg::Form129>();
     retype(o, o.Text9, "10002");
@@ -109,14 +105,11 @@ TEST_F(TimeListsOnScreen, AListIsWrittenSavedFoundCopiedAndInvoiced)
     EXPECT_EQ(stored("SELECT Fakturert FROM timer WHERE Listenr = 10002"), "Ja");
 
     // Into an invoice from the product picker.
-    click(menu, "Fakturor");
-    QWidget* invoiceWindow = shownWindow(QStringLiteral("Order och Faktura"));
+    QWidget* invoiceWindow = openWindow(menu, "Fakturor", "Order och Faktura");
     ASSERT_NE(invoiceWindow, nullptr);
-    click(invoiceWindow, "Lägg till Produkt");
-    QWidget* picker = shownWindow(QString::fromUtf8("Lägg till Produkt / Tjänst"));
+    QWidget* picker = openWindow(invoiceWindow, "Lägg till Produkt", "Lägg till Produkt / Tjänst");
     ASSERT_NE(picker, nullptr);
-    click(picker, "Lägg till Tidlista");
-    QWidget* add = shownWindow(QString::fromUtf8("Lägg till Tidlista"));
+    QWidget* add = openWindow(picker, "Lägg till Tidlista", "Lägg till Tidlista");
     ASSERT_NE(add, nullptr);
     auto& a = app.form<timereg::Form210>();
     retype(a, a.Text4, "10002");

@@ -25,11 +25,9 @@ TEST_F(TimeRegistrationOnScreen, CustomersGoBothWaysBetweenTheRegisters)
 {
     QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
-    click(menu, "Tids Registrering");
-    QWidget* main = shownWindow(QStringLiteral("ZK Time"));
+    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
     ASSERT_NE(main, nullptr);
-    click(main, "Kundregister");
-    QWidget* reg = shownWindow(QStringLiteral("Tids Registrering - Kundregister"));
+    QWidget* reg = openWindow(main, "Kundregister", "Tids Registrering - Kundregister");
     ASSERT_NE(reg, nullptr);
 
     // From the invoicing register into this one, all at once.
@@ -54,8 +52,7 @@ TEST_F(TimeRegistrationOnScreen, CustomersGoBothWaysBetweenTheRegisters)
                   ->query("SELECT Navn FROM Kunde WHERE Navn = ?", {std::string("Tidskund AB")})
                   .size(),
               1u);
-    click(menu, "Kundregister");
-    QWidget* invoicing = shownWindow(QStringLiteral("Kundregister"));
+    QWidget* invoicing = openWindow(menu, "Kundregister", "Kundregister");
     ASSERT_NE(invoicing, nullptr);
     click(invoicing, "Hämta in");
     click(shownWindow(QString::fromUtf8("Hämta in från Tids Registrering  &  Kund Uppföljning")), "Tids Registrering");
@@ -70,11 +67,8 @@ TEST_F(TimeRegistrationOnScreen, CustomersGoBothWaysBetweenTheRegisters)
 
 TEST_F(TimeRegistrationOnScreen, TheActivitiesStandUnderTheirHeadings)
 {
-    QWidget* menu = openMainMenu(acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    click(menu, "Tids Registrering");
-    click(shownWindow(QStringLiteral("ZK Time")), "Aktivitets Register");
-    QWidget* window = shownWindow(QStringLiteral("Aktivitets Register"));
+    QWidget* window =
+        openWindow(openFromMainMenu("Tids Registrering", "ZK Time"), "Aktivitets Register", "Aktivitets Register");
     ASSERT_NE(window, nullptr);
     auto* grid = window->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
