@@ -4,6 +4,7 @@
 // one factor group over a cost list of 10,000 costs, each against the same
 // statements run on SQLite directly over the same file. The figures are
 // the "ratio" counters.
+#include "bench_support.h"
 #include "costing/launcher.h"
 #include "costing/product/cost_list.h"
 #include "costing/product/product_calculation.h"
@@ -26,6 +27,7 @@ namespace {
 namespace data = zk::data;
 namespace rt = zk::rt;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
@@ -42,14 +44,12 @@ std::string costName(int i)
 
 // A drive whose cost list holds 10,000 costs, every other one of factor
 // 1001, and two product calculations of 250 lines each.
-class CalculationData {
+class CalculationData : public zk::bench::InstalledDrive {
 public:
     CalculationData()
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
-        sqlite3_exec(db, "BEGIN; DELETE FROM Kostndb; DELETE FROM Produkt; DELETE FROM Produktsamling;", nullptr,
-                     nullptr, nullptr);
+        exec(db, "BEGIN; DELETE FROM Kostndb; DELETE FROM Produkt; DELETE FROM Produktsamling;");
         {
             Statement st(db, "INSERT INTO Kostndb VALUES (?, 'Leverantör AB', ?, '1', 'st', '0', ?)");
             for (int i = 0; i < kCosts; ++i) {
@@ -77,18 +77,10 @@ public:
                 sqlite3_reset(line);
             }
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        exec(db, "COMMIT");
     }
-    static CalculationData& use()
-    {
-        static CalculationData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    std::filesystem::path file() const { return drive_.root() / "ZK_Kalk" / "calc.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    static CalculationData& use() { return zk::bench::madeOnce<CalculationData>(); }
+    std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
 // The unit price of a cost as the window works it out, for the baseline.

@@ -3,6 +3,7 @@
 // first free customer number and the post-code lookup, each against the
 // query that answers it on SQLite directly, over the same files. The
 // figures are the "ratio" counters.
+#include "bench_support.h"
 #include "customers/customer_picker.h"
 #include "customers/customer_register.h"
 #include "customers/post_code_book.h"
@@ -30,7 +31,9 @@ namespace {
 namespace data = zk::data;
 namespace forms = zk::forms;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
+using zk::bench::scrambledName;
 using zk::bench::Statement;
 using zk::bench::versus;
 
@@ -41,23 +44,14 @@ constexpr int kProducts = 100000;
 // kTakenAbove lookups.
 constexpr int kTakenAbove = 1000;
 
-std::string scrambledName(const char* prefix, int i, int n)
-{
-    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % n;
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %06lld", prefix, scrambled);
-    return text;
-}
-
 // A drive with 100,000 customers and 100,000 products, built once.
-class BigRegisters {
+class BigRegisters : public zk::bench::InstalledDrive {
 public:
     BigRegisters()
     {
-        data::installIfMissing(drive_.root());
         {
             Plain db(customers());
-            sqlite3_exec(db, "BEGIN; DELETE FROM Kunde;", nullptr, nullptr, nullptr);
+            exec(db, "BEGIN; DELETE FROM Kunde;");
             Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, Felt1, Betbet) "
                              "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', '08-123 45 67', ?, 30)");
             for (int i = 0; i < kCustomers; ++i) {
@@ -75,11 +69,11 @@ public:
                 sqlite3_step(st);
                 sqlite3_reset(st);
             }
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            exec(db, "COMMIT");
         }
         {
             Plain db(products());
-            sqlite3_exec(db, "BEGIN; DELETE FROM Produkter;", nullptr, nullptr, nullptr);
+            exec(db, "BEGIN; DELETE FROM Produkter;");
             Statement st(db, "INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) "
                              "VALUES (?, '100', '149,50', '12', 'Förpackning om 10 st')");
             for (int i = 0; i < kProducts; ++i) {
@@ -88,23 +82,15 @@ public:
                 sqlite3_step(st);
                 sqlite3_reset(st);
             }
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            exec(db, "COMMIT");
         }
     }
 
-    static BigRegisters& use()
-    {
-        static BigRegisters made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
+    static BigRegisters& use() { return zk::bench::madeOnce<BigRegisters>(); }
 
-    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunder.mdb"; }
-    std::filesystem::path products() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
-    std::filesystem::path postCodes() const { return drive_.root() / "Tavrino" / "POSTNR2.MDB"; }
-
-private:
-    zk::test::TempDrive drive_;
+    std::filesystem::path customers() const { return root() / "Tavrino" / "kunder.mdb"; }
+    std::filesystem::path products() const { return root() / "Tavrino" / "fakt.mdb"; }
+    std::filesystem::path postCodes() const { return root() / "Tavrino" / "POSTNR2.MDB"; }
 };
 
 // What the user types, key by key, into a name search.

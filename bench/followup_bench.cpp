@@ -7,6 +7,7 @@
 // 100,000 members. Each figure's baseline does the same finds and steps on
 // SQLite directly over the same files; the figure is the "ratio" counter.
 #include "app/followup_entry.h"
+#include "bench_support.h"
 #include "followup/card_creation.h"
 #include "followup/followup_card.h"
 #include "followup/followup_list.h"
@@ -49,10 +50,7 @@ constexpr int kToDos = 10000;
 
 std::string cardName(int i)
 {
-    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % kCards;
-    char text[32];
-    std::snprintf(text, sizeof text, "Kund %06lld", scrambled);
-    return text;
+    return zk::bench::scrambledName("Kund", i, kCards);
 }
 
 void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -60,11 +58,10 @@ void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr,
 // A drive with 100,000 cards, as many members and as many invoicing
 // customers, 30,000 follow-up entries (today's the last) and 10,000 to-do
 // entries, built once.
-class FollowUpData {
+class FollowUpData : public zk::bench::InstalledDrive {
 public:
     FollowUpData()
     {
-        data::installIfMissing(drive_.root());
         // The follow-up cards and the members alike, 1,000 of them in Visby.
         for (const char* register_ : {"Kunde.mdb", "Medlem.mdb"}) {
             Plain db(file(register_));
@@ -124,16 +121,12 @@ public:
 
     static FollowUpData& use()
     {
-        static FollowUpData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
+        FollowUpData& made = zk::bench::madeOnce<FollowUpData>();
         rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
         return made;
     }
 
-    std::filesystem::path file(const char* name) const { return drive_.root() / "Tavrino" / name; }
-
-private:
-    zk::test::TempDrive drive_;
+    std::filesystem::path file(const char* name) const { return root() / "Tavrino" / name; }
 };
 
 // The two card registers: the window, its list of a search, its file, its

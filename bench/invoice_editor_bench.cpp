@@ -4,6 +4,7 @@
 // against the query that answers it on SQLite directly; and saving a
 // document with its customer registration against the same writes and
 // reads in SQL.
+#include "bench_support.h"
 #include "customers/customer_register.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "platform/data/database.h"
@@ -25,6 +26,7 @@ namespace {
 namespace data = zk::data;
 using zk::invoicing::Form5;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
@@ -41,13 +43,12 @@ void readRow(sqlite3_stmt* st)
 
 // A drive whose fakt holds 100,000 documents of three lines each, numbered
 // 10001 upwards and stored as a save stores them, built once.
-class BigInvoices {
+class BigInvoices : public zk::bench::InstalledDrive {
 public:
     BigInvoices()
     {
-        data::installIfMissing(drive_.root());
         Plain db(invoices());
-        sqlite3_exec(db, "BEGIN; DELETE FROM fakt;", nullptr, nullptr, nullptr);
+        exec(db, "BEGIN; DELETE FROM fakt;");
         Statement st(db,
                      "INSERT INTO fakt (Fakturanr, Navn, \"Pris inkl\", Forfallsdato, Betalt, Fakturadato, Status, "
                      "Adresse, Postnr, Sted, Betbet, Levdato, \"Pris eks\", Moms, \"Rabatt inkl\", \"Rabatt eks\", "
@@ -66,23 +67,14 @@ public:
         for (int j = 3; j < 18; ++j)
             zeros += (zeros.empty() ? "" : ", ") + ("d" + std::to_string(j)) + " = 0, c" + std::to_string(j) +
                      " = 0, b" + std::to_string(j) + " = 0, d" + std::to_string(20 + j) + " = 0";
-        sqlite3_exec(db, ("UPDATE fakt SET " + zeros).c_str(), nullptr, nullptr, nullptr);
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        exec(db, "UPDATE fakt SET " + zeros);
+        exec(db, "COMMIT");
     }
 
-    static BigInvoices& use()
-    {
-        static BigInvoices made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
+    static BigInvoices& use() { return zk::bench::madeOnce<BigInvoices>(); }
 
-    std::filesystem::path invoices() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
-    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunder.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    std::filesystem::path invoices() const { return root() / "Tavrino" / "fakt.mdb"; }
+    std::filesystem::path customers() const { return root() / "Tavrino" / "kunder.mdb"; }
 };
 
 // ---------------------------------------------------------------- recalculation

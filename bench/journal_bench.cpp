@@ -7,6 +7,7 @@
 // file, and "ratio_read" compares with the walk that only reads them.
 #include "app/main_menu.h"
 #include "app/menu_actions.h"
+#include "bench_support.h"
 #include "invoicing/journal/invoice_journal.h"
 #include "invoicing/journal/journal_printouts.h"
 #include "platform/data/database.h"
@@ -46,11 +47,10 @@ constexpr int kDocuments = 100000;
 // A drive whose fakt holds 100,000 documents numbered 10001 on, made from
 // the first demonstration document: invoice dates over the year 2025,
 // amounts of their own, every fifth an order.
-class BigJournal {
+class BigJournal : public zk::bench::InstalledDrive {
 public:
     BigJournal()
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
         const std::string sql =
             "BEGIN; CREATE TEMP TABLE n(i); "
@@ -69,32 +69,12 @@ public:
             "  Forfallsdato = date('2025-01-31', '+' || (rowid % 365) || ' days'), "
             "  Status = CASE WHEN rowid % 5 = 0 THEN 'O' ELSE 'F' END; "
             "COMMIT;";
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        zk::bench::exec(db, sql);
     }
 
-    static BigJournal& use()
-    {
-        static BigJournal made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
+    static BigJournal& use() { return zk::bench::madeOnce<BigJournal>(); }
 
-    std::filesystem::path file() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
-};
-
-// Each ended document is written into one PDF file, replacing the one
-// before.
-class PdfFile : public zk::printing::PrintSink {
-public:
-    explicit PdfFile(std::filesystem::path file) : file_(std::move(file)) {}
-    void deliver(zk::printing::Document document) override { zk::printing::writePdf(document, file_); }
-
-private:
-    std::filesystem::path file_;
+    std::filesystem::path file() const { return root() / "Tavrino" / "fakt.mdb"; }
 };
 
 std::filesystem::path programPdf() { return BigJournal::use().file().parent_path() / "journal.pdf"; }
@@ -107,7 +87,7 @@ std::filesystem::path baselinePdf() { return BigJournal::use().file().parent_pat
 struct Program : zk::bench::Program {
     Program()
     {
-        zk::printing::resetPrinter(std::make_shared<PdfFile>(programPdf()));
+        zk::printing::resetPrinter(std::make_shared<zk::bench::PdfFile>(programPdf()));
         app.dispatch([&] { app.show<zk::app::Form9>(); });
     }
     Form29& journal()

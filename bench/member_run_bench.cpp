@@ -12,6 +12,7 @@
 // and stores the invoices' status, all in one transaction. The figure is
 // the "ratio" counter.
 #include "app/menu_actions.h"
+#include "bench_support.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "members/member_invoicing.h"
 #include "members/member_menu.h"
@@ -33,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@
 namespace {
 
 using namespace zk;
+using bench::rowTexts;
 using bench::Statement;
 using Plain = bench::StockItems::Plain;
 
@@ -47,14 +50,13 @@ constexpr int kMembers = 100000;
 constexpr int kEvery = 100;   // every 100th member is a "Senior"
 constexpr int kTemplate = 10001;
 
-class Members {
+class Members : public bench::InstalledDrive {
 public:
     Members()
     {
-        data::installIfMissing(drive_.root());
         {
             Plain db(memberFile());
-            sqlite3_exec(db, "BEGIN; DELETE FROM kund;", nullptr, nullptr, nullptr);
+            bench::exec(db, "BEGIN; DELETE FROM kund;");
             Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Kontakt, Over, Kundetype) VALUES "
                              "(?, 'Storgatan 12', '111 22', 'Visby', '070-123 45 67', ?, ?)");
             for (int i = 0; i < kMembers; ++i) {
@@ -66,8 +68,7 @@ public:
                 sqlite3_step(st);
                 sqlite3_reset(st);
             }
-            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-                throw std::runtime_error(sqlite3_errmsg(db));
+            bench::exec(db, "COMMIT");
         }
         Plain db(invoiceFile());
         sqlite3_exec(db,
@@ -78,10 +79,9 @@ public:
                      nullptr, nullptr, nullptr);
     }
 
-    std::filesystem::path root() const { return drive_.root(); }
-    std::filesystem::path memberFile() const { return drive_.root() / "Tavrino" / "Medlem.mdb"; }
-    std::filesystem::path invoiceFile() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
-    std::filesystem::path customerFile() const { return drive_.root() / "Tavrino" / "kunder.mdb"; }
+    std::filesystem::path memberFile() const { return root() / "Tavrino" / "Medlem.mdb"; }
+    std::filesystem::path invoiceFile() const { return root() / "Tavrino" / "fakt.mdb"; }
+    std::filesystem::path customerFile() const { return root() / "Tavrino" / "kunder.mdb"; }
 
     // The template alone again, and no customer but the delivered ones.
     void reset() const
@@ -91,20 +91,7 @@ public:
         Plain customers(customerFile());
         sqlite3_exec(customers, "DELETE FROM Kunde WHERE Navn LIKE 'Medlem %'", nullptr, nullptr, nullptr);
     }
-
-private:
-    test::TempDrive drive_;
 };
-
-std::vector<std::string> rowTexts(sqlite3_stmt* st)
-{
-    std::vector<std::string> row;
-    for (int c = 0; c < sqlite3_column_count(st); ++c) {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        row.emplace_back(text ? text : "");
-    }
-    return row;
-}
 
 // The least work for the run's result.
 void plainRun(const Members& m, const printing::Page& page, const bench::FieldRuns& fields, benchmark::State& state)
@@ -173,8 +160,7 @@ void plainRun(const Members& m, const printing::Page& page, const bench::FieldRu
 
 void BM_MemberInvoiceRun(benchmark::State& state)
 {
-    static Members members;
-    sys::DriveC::setRoot(members.root());
+    Members& members = bench::madeOnce<Members>();
     rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::Application app;
@@ -203,27 +189,15 @@ void BM_MemberInvoiceRun(benchmark::State& state)
     };
 
     // One run on a printer that keeps its pages gives the baseline its page.
-    auto recording = std::make_shared<printing::RecordingSink>();
-    printing::resetPrinter(recording);
-    setup();
-    run();
-    if (recording->documents.empty() || recording->documents.front().pages.empty()) {
-        state.SkipWithError("the run printed nothing");
+    const std::optional<printing::Page> page = bench::templatePage(state, members.root(), [&] {
+        setup();
+        run();
+    });
+    if (!page)
         return;
-    }
-    const printing::Page page = recording->documents.front().pages.front();
-    printing::writePdf(recording->documents.front(), members.root() / "template.pdf");   // Qt started
-    std::vector<std::string> firstRow;
-    {
-        Plain db(members.invoiceFile());
-        Statement st(db, "SELECT * FROM fakt WHERE Fakturanr = 10002");
-        if (sqlite3_step(st) == SQLITE_ROW)
-            firstRow = rowTexts(st);
-    }
-    const bench::FieldRuns fields(page, firstRow);
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(members.root() / "pdf"));
+    const bench::FieldRuns fields(*page, bench::documentRow(members.invoiceFile(), kTemplate + 1));
 
-    bench::versus(state, setup, run, [&] { plainRun(members, page, fields, state); });
+    bench::versus(state, setup, run, [&] { plainRun(members, *page, fields, state); });
     state.counters["invoices"] = static_cast<double>(kMembers / kEvery);
     for (const char* name : {"Form2001", "Form2000", "Form2005", "Form5", "Form8"})
         app.unloadByName(name);

@@ -5,19 +5,28 @@
 // places the layout gave them, the texts that came from a document's fields
 // taken from the row the baseline read.
 //
-// Qt must run already (printing::writePdf once starts it).
+// Qt must run already (printing::writePdf once starts it, as templatePage
+// below does).
 #pragma once
 
 #include "platform/printing/display_list.h"
 #include "platform/printing/font_metrics.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/qt_output.h"
+#include "stock_items.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -124,5 +133,46 @@ public:
 private:
     std::map<std::size_t, std::size_t> field_;
 };
+
+// Every column of the row a statement stands on, as text.
+inline std::vector<std::string> rowTexts(sqlite3_stmt* st)
+{
+    std::vector<std::string> row;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        row.emplace_back(text ? text : "");
+    }
+    return row;
+}
+
+// The row of the document with that number in the fakt table of a file,
+// every column as text (empty when there is none).
+inline std::vector<std::string> documentRow(const std::filesystem::path& file, int number)
+{
+    StockItems::Plain db(file);
+    Statement st(db, "SELECT * FROM fakt WHERE Fakturanr = ?");
+    sqlite3_bind_int(st, 1, number);
+    return sqlite3_step(st) == SQLITE_ROW ? rowTexts(st) : std::vector<std::string>();
+}
+
+// The template of a baseline's pages: the first page a run of the program
+// (run) prints on a printer that keeps its pages; nothing, and the
+// benchmark skipped, when the run printed nothing. The page is written to
+// folder/template.pdf, which starts Qt; the program then prints into PDF
+// files in folder/pdf.
+inline std::optional<printing::Page> templatePage(benchmark::State& state, const std::filesystem::path& folder,
+                                                  const std::function<void()>& run)
+{
+    auto recording = std::make_shared<printing::RecordingSink>();
+    printing::resetPrinter(recording);
+    run();
+    if (recording->documents.empty() || recording->documents.front().pages.empty()) {
+        state.SkipWithError("the run printed nothing");
+        return std::nullopt;
+    }
+    printing::writePdf(recording->documents.front(), folder / "template.pdf");
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(folder / "pdf"));
+    return recording->documents.front().pages.front();
+}
 
 } // namespace zk::bench

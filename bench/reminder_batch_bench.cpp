@@ -15,6 +15,7 @@
 // must stay flat as n grows: the walk finds each next unpaid document after
 // the one before, so it visits every document once.
 #include "app/menu_actions.h"
+#include "bench_support.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/reminders/batch_printing_window.h"
 #include "plain_pdf.h"
@@ -36,6 +37,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +46,7 @@
 namespace {
 
 using namespace zk;
+using bench::rowTexts;
 using bench::Statement;
 using Plain = bench::StockItems::Plain;
 
@@ -51,14 +54,13 @@ constexpr int kFirstNumber = 10001;
 
 // n unpaid documents of two lines with the status given; every
 // overdueEvery-th is due before the run's day, the others at the year's end.
-class UnpaidInvoices {
+class UnpaidInvoices : public zk::bench::InstalledDrive {
 public:
     UnpaidInvoices(int n, const char* status, int overdueEvery)
         : count_(n), status_(status), overdueEvery_(overdueEvery)
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
-        sqlite3_exec(db, "BEGIN; DELETE FROM fakt;", nullptr, nullptr, nullptr);
+        bench::exec(db, "BEGIN; DELETE FROM fakt;");
         Statement st(db, "INSERT INTO fakt (Fakturanr, Navn, Adresse, Postnr, Sted, Forfallsdato, Betalt, "
                          "Fakturadato, Status, Betbet, \"Rabatt inkl\", \"Rabatt eks\", i0, d0, c0, b0, d20, "
                          "i1, d1, c1, b1, d21) VALUES (?, ?, 'Storgatan 12', '111 22', 'Stockholm', ?, 'Nej', "
@@ -73,23 +75,16 @@ public:
             sqlite3_step(st);
             sqlite3_reset(st);
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        bench::exec(db, "COMMIT");
     }
 
     static UnpaidInvoices& use(int n, const char* status = "F", int overdueEvery = 10)
     {
-        static std::map<std::pair<int, std::string>, std::unique_ptr<UnpaidInvoices>> made;
-        auto& slot = made[{n, status}];
-        if (!slot)
-            slot = std::make_unique<UnpaidInvoices>(n, status, overdueEvery);
-        sys::DriveC::setRoot(slot->drive_.root());
-        return *slot;
+        return bench::madeOnceFor<UnpaidInvoices>(std::make_pair(n, std::string(status)), n, status, overdueEvery);
     }
 
     int count() const { return count_; }
-    std::filesystem::path root() const { return drive_.root(); }
-    std::filesystem::path file() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
+    std::filesystem::path file() const { return root() / "Tavrino" / "fakt.mdb"; }
 
     // Every document back as it was made, without the fee line a run added.
     void reset() const
@@ -105,22 +100,10 @@ public:
     }
 
 private:
-    test::TempDrive drive_;
     int count_;
     std::string status_;
     int overdueEvery_;
 };
-
-// Every column of the row a statement stands on, as text.
-std::vector<std::string> rowTexts(sqlite3_stmt* st)
-{
-    std::vector<std::string> row;
-    for (int c = 0; c < sqlite3_column_count(st); ++c) {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        row.emplace_back(text ? text : "");
-    }
-    return row;
-}
 
 // The least work for a run's result: the documents read with one SELECT,
 // each drawn into one PDF file from the template page with its own fields,
@@ -201,29 +184,16 @@ void batchBenchmark(benchmark::State& state, UnpaidInvoices& documents, int expe
                                     .c_str());
     };
 
-    auto recording = std::make_shared<printing::RecordingSink>();
-    printing::resetPrinter(recording);
-    setup();
-    batch();
-    if (recording->documents.empty() || recording->documents.front().pages.empty()) {
-        state.SkipWithError("the run printed nothing");
+    const std::optional<printing::Page> page = bench::templatePage(state, documents.root(), [&] {
+        setup();
+        batch();
+    });
+    if (!page)
         return;
-    }
-    const printing::Page page = recording->documents.front().pages.front();
-    printing::writePdf(recording->documents.front(), documents.root() / "template.pdf");   // Qt started
-    std::vector<std::string> templateRow;
-    {
-        Plain db(documents.file());
-        Statement st(db, "SELECT * FROM fakt WHERE Fakturanr = ?");
-        sqlite3_bind_int(st, 1, kFirstNumber);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            templateRow = rowTexts(st);
-    }
-    const bench::FieldRuns fields(page, templateRow);
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(documents.root() / "pdf"));
+    const bench::FieldRuns fields(*page, bench::documentRow(documents.file(), kFirstNumber));
     batchSeconds = 0;
 
-    bench::versus(state, setup, batch, [&] { plain(documents, page, fields, expected, state); });
+    bench::versus(state, setup, batch, [&] { plain(documents, *page, fields, expected, state); });
     const double walked = static_cast<double>(documents.count()) * static_cast<double>(state.iterations());
     state.counters["us_per_invoice"] = walked > 0 ? batchSeconds * 1e6 / walked : 0;
     state.counters["documents"] = static_cast<double>(expected);

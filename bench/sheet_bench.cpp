@@ -3,6 +3,7 @@
 // and new prices for a TB percent over it (250 updates in one transaction
 // and the lines read again), each against the same statements run on
 // SQLite directly over the same file. The figures are the "ratio" counters.
+#include "bench_support.h"
 #include "costing/launcher.h"
 #include "costing/sheet/calculation_sheet.h"
 #include "costing/sheet/sheet_dialogs.h"
@@ -21,6 +22,7 @@ namespace {
 namespace data = zk::data;
 namespace rt = zk::rt;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
@@ -30,14 +32,12 @@ constexpr int kFixedCosts = 100;
 const char* const kNames[] = {"Butik", "Kontor"};
 
 // A drive with two calculations of 250 lines and 100 fixed costs each.
-class SheetData {
+class SheetData : public zk::bench::InstalledDrive {
 public:
     SheetData()
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
-        sqlite3_exec(db, "BEGIN; DELETE FROM kalk; DELETE FROM kalk_produkt; DELETE FROM kalk_kostnad;", nullptr,
-                     nullptr, nullptr);
+        exec(db, "BEGIN; DELETE FROM kalk; DELETE FROM kalk_produkt; DELETE FROM kalk_kostnad;");
         for (const char* name : kNames) {
             Statement row(db, "INSERT INTO kalk VALUES (?, 0, 0)");
             sqlite3_bind_text(row, 1, name, -1, SQLITE_STATIC);
@@ -63,18 +63,10 @@ public:
                 sqlite3_reset(fixed);
             }
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        exec(db, "COMMIT");
     }
-    static SheetData& use()
-    {
-        static SheetData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    std::filesystem::path file() const { return drive_.root() / "ZK_Kalk" / "calc.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    static SheetData& use() { return zk::bench::madeOnce<SheetData>(); }
+    std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
 // The baseline's reading of one calculation: its lines and fixed costs

@@ -4,6 +4,7 @@
 // window on 10,000 periods (the first period shown with its totals
 // computed), each against the same statements run on SQLite directly over
 // the same file. The figures are the "ratio" counters.
+#include "bench_support.h"
 #include "costing/launcher.h"
 #include "costing/simulation/budget.h"
 #include "costing/simulation/simulation_window.h"
@@ -27,6 +28,7 @@ namespace {
 namespace data = zk::data;
 namespace rt = zk::rt;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
@@ -44,14 +46,12 @@ std::string simulationName(int i)
 
 // A drive whose calc.mdb holds 10,000 simulations of 18 scenario rows and
 // 10,000 budget periods.
-class SimulationData {
+class SimulationData : public zk::bench::InstalledDrive {
 public:
     SimulationData()
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
-        sqlite3_exec(db, "BEGIN; DELETE FROM Samenligne_produkt; DELETE FROM Samenligne_linjer; DELETE FROM budget;",
-                     nullptr, nullptr, nullptr);
+        exec(db, "BEGIN; DELETE FROM Samenligne_produkt; DELETE FROM Samenligne_linjer; DELETE FROM budget;");
         Statement base(db, "INSERT INTO Samenligne_produkt VALUES (?, ?, ?, ?)");
         Statement line(db, "INSERT INTO Samenligne_linjer VALUES (?, ?, ?, ?)");
         for (int i = 0; i < kSimulations; ++i) {
@@ -83,18 +83,10 @@ public:
             sqlite3_step(period);
             sqlite3_reset(period);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        exec(db, "COMMIT");
     }
-    static SimulationData& use()
-    {
-        static SimulationData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    std::filesystem::path file() const { return drive_.root() / "ZK_Kalk" / "calc.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    static SimulationData& use() { return zk::bench::madeOnce<SimulationData>(); }
+    std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
 // The eight texts of a sheet row, drawn with plain Qt.

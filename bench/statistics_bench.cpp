@@ -5,6 +5,7 @@
 // of the year's documents, the sums per exact line text, one SELECT of the
 // price list, and the rows written in one transaction. The figure is the
 // "ratio" counter.
+#include "bench_support.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/system/paths.h"
@@ -41,11 +42,10 @@ constexpr int kLinesUsed = 6;
 // A drive whose fakt holds 100,000 documents dated over 2025, each with six
 // lines of the price list's products (quantities, prices and rebates of
 // their own), and whose price list holds 1,000 products; built once.
-class SalesData {
+class SalesData : public zk::bench::InstalledDrive {
 public:
     SalesData()
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
         std::string sql =
             "BEGIN; DELETE FROM fakt; DELETE FROM Produkter; "
@@ -66,21 +66,12 @@ public:
                    "(i + " + k + ") % 9 + 1, ((i * 7 + " + k + ") % 500) + 0.25, ((i + " + k + ") % 4) * 5";
         }
         sql += " FROM n; COMMIT;";
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        zk::bench::exec(db, sql);
     }
 
-    static SalesData& use()
-    {
-        static SalesData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
+    static SalesData& use() { return zk::bench::madeOnce<SalesData>(); }
 
-    std::filesystem::path file() const { return drive_.root() / "Tavrino" / "fakt.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    std::filesystem::path file() const { return root() / "Tavrino" / "fakt.mdb"; }
 };
 
 std::vector<std::string> workTable(sqlite3* db)

@@ -5,6 +5,7 @@
 // against its baseline in turn.
 #pragma once
 
+#include "bench_support.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/forms/application.h"
@@ -30,19 +31,15 @@ namespace zk::bench {
 // Item i of n: its name, so that the stored order is not the name order.
 inline std::string itemName(int i, int n)
 {
-    long long scrambled = (static_cast<long long>(i) * 7919 + 13) % n;
-    char text[32];
-    std::snprintf(text, sizeof text, "Vara %06lld", scrambled);
-    return text;
+    return scrambledName("Vara", i, n);
 }
 
-class StockItems {
+class StockItems : public InstalledDrive {
 public:
     explicit StockItems(int n) : count_(n)
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
-        sqlite3_exec(db, "BEGIN; DELETE FROM Lager1;", nullptr, nullptr, nullptr);
+        exec(db, "BEGIN; DELETE FROM Lager1;");
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO Lager1 (Vare, Info, Beholdning, Pris, Antall, Enhet) "
@@ -57,23 +54,14 @@ public:
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        exec(db, "COMMIT");
     }
 
     // The items of n, built on first use; drive C points at their drive.
-    static StockItems& use(int n)
-    {
-        static std::map<int, std::unique_ptr<StockItems>> made;
-        auto& slot = made[n];
-        if (!slot)
-            slot = std::make_unique<StockItems>(n);
-        sys::DriveC::setRoot(slot->drive_.root());
-        return *slot;
-    }
+    static StockItems& use(int n) { return madeOnceFor<StockItems>(n, n); }
 
     int count() const { return count_; }
-    std::filesystem::path file() const { return drive_.root() / "ZK_Lager" / "LAGER.MDB"; }
+    std::filesystem::path file() const { return root() / "ZK_Lager" / "LAGER.MDB"; }
 
     // A connection of its own, with the collation the columns declare.
     class Plain {
@@ -95,7 +83,6 @@ public:
     Plain openPlain() const { return Plain(file()); }
 
 private:
-    test::TempDrive drive_;
     int count_;
 };
 

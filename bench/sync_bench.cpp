@@ -7,6 +7,7 @@
 // directly over the same files, in one transaction; the takeover's is a
 // plain copy of the two files and the same merge. The figure is the
 // "ratio" counter.
+#include "bench_support.h"
 #include "followup/address_updates.h"
 #include "followup/followup_upgrade.h"
 #include "platform/data/database.h"
@@ -52,11 +53,10 @@ void bindText(sqlite3_stmt* st, int i, const std::string& text)
     sqlite3_bind_text(st, i, text.c_str(), -1, SQLITE_TRANSIENT);
 }
 
-class SyncData {
+class SyncData : public zk::bench::InstalledDrive {
 public:
     SyncData()
     {
-        data::installIfMissing(drive_.root());
         {
             Plain db(file("Kunde.mdb"));
             run(db, "BEGIN; DELETE FROM kund;");
@@ -83,18 +83,9 @@ public:
         }
     }
 
-    static SyncData& use()
-    {
-        static SyncData made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
+    static SyncData& use() { return zk::bench::madeOnce<SyncData>(); }
 
-    fs::path file(const char* name) const { return drive_.root() / "Tavrino" / name; }
-    const fs::path& root() const { return drive_.root(); }
-
-private:
-    zk::test::TempDrive drive_;
+    fs::path file(const char* name) const { return root() / "Tavrino" / name; }
 };
 
 // A run window's "Hämta in" or "Uppdatera", pressed once; the notice of a
@@ -207,15 +198,14 @@ BENCHMARK(BM_SyncUpdateCards)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // Version 3.89's folder: a follow-up register of 100,000 cards in this
 // program's format, each with notes, about 50 MB, and the older e-mail
 // field; a small to-do list.
-class OlderFollowUp {
+class OlderFollowUp : public zk::bench::InstalledDrive {
 public:
     OlderFollowUp()
     {
-        data::installIfMissing(drive_.root());
-        const fs::path folder = drive_.root() / "dovozezo" / "Ferrolin";
+        const fs::path folder = root() / "dovozezo" / "Ferrolin";
         fs::create_directories(folder);
-        fs::copy_file(drive_.root() / "Tavrino" / "Kunde.mdb", folder / "Kunde.mdb");
-        fs::copy_file(drive_.root() / "Tavrino" / "Husk.mdb", folder / "Husk.mdb");
+        fs::copy_file(root() / "Tavrino" / "Kunde.mdb", folder / "Kunde.mdb");
+        fs::copy_file(root() / "Tavrino" / "Husk.mdb", folder / "Husk.mdb");
         Plain db(folder / "Kunde.mdb");
         run(db, "ALTER TABLE kund ADD COLUMN Email TEXT(40) NOT NULL DEFAULT '' COLLATE SWEDISH");
         run(db, "BEGIN; DELETE FROM kund;");
@@ -234,27 +224,21 @@ public:
         run(db, "COMMIT");
         olderSize_ = fs::file_size(folder / "Kunde.mdb");
     }
-    static OlderFollowUp& use()
-    {
-        static OlderFollowUp made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    fs::path older(const char* name) const { return drive_.root() / "dovozezo" / "Ferrolin" / name; }
-    fs::path live(const char* name) const { return drive_.root() / "Tavrino" / name; }
+    static OlderFollowUp& use() { return zk::bench::madeOnce<OlderFollowUp>(); }
+    fs::path older(const char* name) const { return root() / "dovozezo" / "Ferrolin" / name; }
+    fs::path live(const char* name) const { return root() / "Tavrino" / name; }
     std::uintmax_t olderSize() const { return olderSize_; }
 
     // The previous files kept by a takeover, removed so that the drive
     // stays as it was.
     void removeKept() const
     {
-        for (const auto& e : fs::directory_iterator(drive_.root() / "Tavrino"))
+        for (const auto& e : fs::directory_iterator(root() / "Tavrino"))
             if (e.path().extension() == ".bak")
                 fs::remove(e.path());
     }
 
 private:
-    zk::test::TempDrive drive_;
     std::uintmax_t olderSize_ = 0;
 };
 

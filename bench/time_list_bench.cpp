@@ -3,6 +3,7 @@
 // customer's registration, the overview's opening, its number search and
 // its printout, each against the same work on SQLite directly, over the
 // same files, in turn. The figures are the "ratio" counters.
+#include "bench_support.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/forms/driver.h"
@@ -31,36 +32,24 @@ namespace {
 
 namespace data = zk::data;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Statement;
 using zk::bench::versus;
 
 constexpr int kLists = 100000;
 constexpr int kCustomers = 100000;
 
-void exec(sqlite3* db, const char* sql)
-{
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::string text = msg ? msg : "?";
-        sqlite3_free(msg);
-        throw std::runtime_error(text);
-    }
-}
-
 std::string customerName(int i)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "Kund %06d", (i * 7919 + 13) % kCustomers);
-    return text;
+    return zk::bench::scrambledName("Kund", i, kCustomers);
 }
 
 // A drive with 100,000 time lists of five activity lines each and 100,000
 // time customers, each the customer of a list; built once.
-class BigTimeLists {
+class BigTimeLists : public zk::bench::InstalledDrive {
 public:
     BigTimeLists()
     {
-        data::installIfMissing(drive_.root());
         {
             Plain db(lists());
             exec(db, "BEGIN; DELETE FROM timer;");
@@ -105,30 +94,11 @@ public:
         }
         exec(db, "COMMIT");
     }
-    static BigTimeLists& use()
-    {
-        static BigTimeLists made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    std::filesystem::path lists() const { return drive_.root() / "ZK_Time" / "time.mdb"; }
-    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunde2.mdb"; }
-    std::filesystem::path programPdf() const { return drive_.root() / "overview.pdf"; }
-    std::filesystem::path baselinePdf() const { return drive_.root() / "baseline.pdf"; }
-
-private:
-    zk::test::TempDrive drive_;
-};
-
-// Each ended document is written into one PDF file, replacing the one
-// before.
-class PdfFile : public zk::printing::PrintSink {
-public:
-    explicit PdfFile(std::filesystem::path file) : file_(std::move(file)) {}
-    void deliver(zk::printing::Document document) override { zk::printing::writePdf(document, file_); }
-
-private:
-    std::filesystem::path file_;
+    static BigTimeLists& use() { return zk::bench::madeOnce<BigTimeLists>(); }
+    std::filesystem::path lists() const { return root() / "ZK_Time" / "time.mdb"; }
+    std::filesystem::path customers() const { return root() / "Tavrino" / "kunde2.mdb"; }
+    std::filesystem::path programPdf() const { return root() / "overview.pdf"; }
+    std::filesystem::path baselinePdf() const { return root() / "baseline.pdf"; }
 };
 
 struct Program : zk::bench::Program {
@@ -344,7 +314,7 @@ void BM_TimeOverviewPrint(benchmark::State& state)
 {
     namespace geometry = zk::printing::page_geometry;
     BigTimeLists& big = BigTimeLists::use();
-    zk::printing::resetPrinter(std::make_shared<PdfFile>(big.programPdf()));
+    zk::printing::resetPrinter(std::make_shared<zk::bench::PdfFile>(big.programPdf()));
     Program p;
     p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
     auto& w = p.app.form<zk::timereg::Form129>();

@@ -5,6 +5,7 @@
 // both), each against the same finds and writes on SQLite directly, over
 // the same files, in turn. The figures are the "ratio" counters; the sizes
 // show whether a walk grows faster than its table.
+#include "bench_support.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/forms/driver.h"
@@ -31,46 +32,29 @@ namespace {
 
 namespace data = zk::data;
 using Plain = zk::bench::StockItems::Plain;
+using zk::bench::exec;
 using zk::bench::Program;
+using zk::bench::scrambledName;
 using zk::bench::Statement;
 using zk::bench::versus;
 
 constexpr int kTimeCustomers = 100000;
 constexpr int kTakenAbove = 1000;
 
-std::string scrambled(const char* prefix, int i, int n)
-{
-    long long s = (static_cast<long long>(i) * 7919 + 13) % n;
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %06lld", prefix, s);
-    return text;
-}
-
-void exec(sqlite3* db, const char* sql)
-{
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::string text = msg ? msg : "?";
-        sqlite3_free(msg);
-        throw std::runtime_error(text);
-    }
-}
-
 // ---------------------------------------------------------------- the drive
 
 // A drive with 100,000 time customers (the first by name without a number,
 // then a run of taken numbers) and 100,000 time lists, built once.
-class BigTimeRegister {
+class BigTimeRegister : public zk::bench::InstalledDrive {
 public:
     BigTimeRegister()
     {
-        data::installIfMissing(drive_.root());
         Plain db(customers());
         exec(db, "BEGIN; DELETE FROM Kunde;");
         Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, Felt1) "
                          "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', '08-123 45 67', ?)");
         for (int i = 0; i < kTimeCustomers; ++i) {
-            std::string name = scrambled("Kund", i, kTimeCustomers);
+            std::string name = scrambledName("Kund", i, kTimeCustomers);
             long long order = (static_cast<long long>(i) * 7919 + 13) % kTimeCustomers;
             std::string number;
             if (order >= 1 && order <= kTakenAbove + 1)
@@ -85,31 +69,22 @@ public:
         exec(db, "COMMIT");
     }
 
-    static BigTimeRegister& use()
-    {
-        static BigTimeRegister made;
-        zk::sys::DriveC::setRoot(made.drive_.root());
-        return made;
-    }
-    std::filesystem::path customers() const { return drive_.root() / "Tavrino" / "kunde2.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    static BigTimeRegister& use() { return zk::bench::madeOnce<BigTimeRegister>(); }
+    std::filesystem::path customers() const { return root() / "Tavrino" / "kunde2.mdb"; }
 };
 
 // Drives of n time lists, a tenth of them not invoiced and another tenth
 // internal, built once per size.
-class TimeLists {
+class TimeLists : public zk::bench::InstalledDrive {
 public:
     explicit TimeLists(int n)
     {
-        data::installIfMissing(drive_.root());
         Plain db(file());
         exec(db, "BEGIN; DELETE FROM timer;");
         Statement st(db, "INSERT INTO timer (Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn, Fakturert, "
                          "Interntid) VALUES (?, 'Eva Ek', 'Service', '7,50', '3750', ?, ?, ?)");
         for (int i = 0; i < n; ++i) {
-            std::string name = scrambled("Kund", i, n);
+            std::string name = scrambledName("Kund", i, n);
             sqlite3_bind_int(st, 1, 10001 + i);
             sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 3, i % 10 == 3 ? "Nej" : "Ja", -1, SQLITE_STATIC);
@@ -119,42 +94,22 @@ public:
         }
         exec(db, "COMMIT");
     }
-    static TimeLists& use(int n)
-    {
-        static std::map<int, std::unique_ptr<TimeLists>> made;
-        auto& slot = made[n];
-        if (!slot)
-            slot = std::make_unique<TimeLists>(n);
-        zk::sys::DriveC::setRoot(slot->drive_.root());
-        return *slot;
-    }
-    std::filesystem::path file() const { return drive_.root() / "ZK_Time" / "time.mdb"; }
-
-private:
-    zk::test::TempDrive drive_;
+    static TimeLists& use(int n) { return zk::bench::madeOnceFor<TimeLists>(n, n); }
+    std::filesystem::path file() const { return root() / "ZK_Time" / "time.mdb"; }
 };
 
 // Drives of two registers of n customers each, half of the names in both;
 // built once per size. Each run of a transfer puts the target back first.
-class TwoRegisters {
+class TwoRegisters : public zk::bench::InstalledDrive {
 public:
     explicit TwoRegisters(int n) : n_(n)
     {
-        data::installIfMissing(drive_.root());
         fill(invoicing(), "Email", 0);
         fill(time(), "Annet", n / 2);
     }
-    static TwoRegisters& use(int n)
-    {
-        static std::map<int, std::unique_ptr<TwoRegisters>> made;
-        auto& slot = made[n];
-        if (!slot)
-            slot = std::make_unique<TwoRegisters>(n);
-        zk::sys::DriveC::setRoot(slot->drive_.root());
-        return *slot;
-    }
-    std::filesystem::path invoicing() const { return drive_.root() / "Tavrino" / "kunder.mdb"; }
-    std::filesystem::path time() const { return drive_.root() / "Tavrino" / "kunde2.mdb"; }
+    static TwoRegisters& use(int n) { return zk::bench::madeOnceFor<TwoRegisters>(n, n); }
+    std::filesystem::path invoicing() const { return root() / "Tavrino" / "kunder.mdb"; }
+    std::filesystem::path time() const { return root() / "Tavrino" / "kunde2.mdb"; }
     int size() const { return n_; }
 
     // The target as it was built: the customers a fetch added go, the
@@ -181,7 +136,7 @@ private:
                                         "'08-1', '', '070-1', 'gammal@adress.se', 'Eva')";
         Statement st(db, sql.c_str());
         for (int i = from; i < from + n_; ++i) {
-            std::string name = scrambled("Kund", i, 2 * n_);
+            std::string name = scrambledName("Kund", i, 2 * n_);
             sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_step(st);
             sqlite3_reset(st);
@@ -189,7 +144,6 @@ private:
         exec(db, "COMMIT");
     }
 
-    zk::test::TempDrive drive_;
     int n_;
 };
 
