@@ -5,6 +5,7 @@
 #include "platform/forms/driver.h"
 #include "platform/system/text.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -139,6 +140,33 @@ void LineTextView::syncContent()
     }
     setAlignment(horizontalAlignment(box.alignment()) | Qt::AlignVCenter);
     setColours(QPalette::Base, QPalette::Text, true);
+    showSelectionWithFocusOnly();
+}
+
+void LineTextView::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    showSelectionWithFocusOnly();
+}
+
+void LineTextView::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    showSelectionWithFocusOnly();
+}
+
+void LineTextView::showSelectionWithFocusOnly()
+{
+    QPalette pal = palette();
+    const QPalette normal = QApplication::palette(this);
+    const bool focused = hasFocus();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Highlight, focused ? normal.color(g, QPalette::Highlight) : pal.color(g, QPalette::Base));
+        pal.setColor(g, QPalette::HighlightedText,
+                     focused ? normal.color(g, QPalette::HighlightedText) : pal.color(g, QPalette::Text));
+    }
+    if (pal != palette())
+        setPalette(pal);
 }
 
 void LineTextView::selectionMoved()

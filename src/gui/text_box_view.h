@@ -28,9 +28,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent*) override {}
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void selectionMoved();
+    // The selection is shown only while the box has the focus: a box the
+    // focus left keeps its selection unseen, as a box of the older
+    // programs does.
+    void showSelectionWithFocusOnly();
 };
 
 class MultiLineTextView : public QPlainTextEdit, public ControlView {

@@ -222,6 +222,36 @@ TEST_F(EntryWindow, MultiLineBoxShowsTheModelsLinesCaretAndSelection)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Rad 1\nLinje 2"));
 }
 
+// A box shows its selection only while it has the focus: when the focus has
+// moved on, the selection the window keeps in it is not painted.
+TEST_F(EntryWindow, ABoxShowsItsSelectionOnlyWithTheFocus)
+{
+    auto shownSelection = [&] {
+        const QPalette pal = lineEdit->palette();
+        return pal.color(QPalette::Active, QPalette::Highlight) != pal.color(QPalette::Active, QPalette::Base);
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(lineEdit, Qt::LeftButton);
+    ASSERT_TRUE(lineEdit->hasFocus());
+    entry().Text1.setText("Soffa");
+    entry().Text1.setSelLength(5);
+    EXPECT_EQ(lineEdit->selectedText(), QStringLiteral("Soffa"));
+    EXPECT_TRUE(shownSelection());
+
+    app.dispatch([&] {
+        entry().Ok.setFocus();
+        entry().Text1.setSelStart(0);
+        entry().Text1.setSelLength(5);
+    });
+    ASSERT_FALSE(lineEdit->hasFocus());
+    EXPECT_EQ(entry().Text1.selLength(), 5) << "the window keeps the selection";
+    EXPECT_FALSE(shownSelection());
+
+    QTest::mouseClick(lineEdit, Qt::LeftButton);
+    EXPECT_TRUE(shownSelection());
+}
+
 TEST_F(EntryWindow, EnterPressesTheDefaultButtonAndEscTheCancelButton)
 {
     QTest::keyClicks(lineEdit, QStringLiteral("x"));
