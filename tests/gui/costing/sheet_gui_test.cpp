@@ -103,22 +103,6 @@ struct OnScreen {
         ASSERT_NE(radio, nullptr);
         QTest::mouseClick(radio, Qt::LeftButton);
     }
-    // Saves the window as a picture when ZK_SCREENSHOTS names a folder.
-    static void shot(QWidget* window, const char* name)
-    {
-        const char* folder = std::getenv("ZK_SCREENSHOTS");
-        if (!folder || !window)
-            return;
-        QCoreApplication::processEvents();
-        window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
-                            QStringLiteral(".png"));
-    }
-    static void keep(const std::filesystem::path& pdf)
-    {
-        if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(folder) / pdf.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
     std::vector<std::string> stored(const std::string& sql, const std::string& name)
     {
         std::vector<std::string> out;
@@ -149,12 +133,12 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     auto* grid = list->findChild<QTableView*>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 4);
-    OnScreen::shot(list, "product-list");
+    screenshot(list, "product-list");
     const std::filesystem::path listPdf = s.drive.root() / "Produkt Lista.pdf";
     s.dialogs->printerAnswers.push_back({"PDF", listPdf.string(), 1, false});
     click(list, "Skriv Ut");
     ASSERT_TRUE(std::filesystem::exists(listPdf));
-    OnScreen::keep(listPdf);
+    keepPrinted(listPdf);
     click(list, "Tillbaka");
 
     // The sheet opens on the delivered calculation.
@@ -162,7 +146,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     ASSERT_NE(window, nullptr);
     auto& sheet = app.form<costing::Form502>();
     EXPECT_EQ(sheet.current_prod, "Inredning kontor");
-    OnScreen::shot(window, "sheet-delivered");
+    screenshot(window, "sheet-delivered");
 
     // A new, empty calculation.
     QAction* ny = menuEntry(window, QStringLiteral("&Fil"), QStringLiteral("Ny Kalkyl"));
@@ -171,7 +155,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     QWidget* dialog = shownWindow(QStringLiteral("Skapa en ny Kalkyl"));
     ASSERT_NE(dialog, nullptr);
     typeKeys(QString::fromUtf8("Mässa 2027"));
-    OnScreen::shot(dialog, "new-calculation");
+    screenshot(dialog, "new-calculation");
     click(dialog, "OK");
     ASSERT_EQ(shownWindow(QStringLiteral("Skapa en ny Kalkyl")), nullptr);
     EXPECT_EQ(sheet.current_prod, "Mässa 2027");
@@ -180,7 +164,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     // A product calculation, a product of the list and a typed line.
     s.typeInto(sheet, sheet.arute[0], QStringLiteral("Bok"));
     EXPECT_EQ(sheet.kostnadsfelt.text(), "Bokhylla ek") << "the source panel follows the letters";
-    OnScreen::shot(window, "sheet-source-panel");
+    screenshot(window, "sheet-source-panel");
     typeKeys(QStringLiteral("hylla ek\r"));
     s.typeInto(sheet, sheet.arute[1], QStringLiteral("Kontorsstol\r"));
     s.typeInto(sheet, sheet.drute[1], QStringLiteral("4\r"));
@@ -198,7 +182,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     EXPECT_EQ(sheet.Label7.caption(), "8350");
     EXPECT_EQ(sheet.Label10.caption(), "13370");
     EXPECT_EQ(sheet.Label30.caption(), "2020");
-    OnScreen::shot(window, "sheet-filled");
+    screenshot(window, "sheet-filled");
 
     // New prices for a profit of 5000.
     auto* bar = window->findChild<QMenuBar*>();
@@ -208,18 +192,18 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
             a->trigger();
     QWidget* chooser = shownWindow(QString::fromUtf8("Beräkna"));
     ASSERT_NE(chooser, nullptr);
-    OnScreen::shot(chooser, "recalculate-chooser");
+    screenshot(chooser, "recalculate-chooser");
     s.chooseOption(app.form<costing::Form506>(), app.form<costing::Form506>().Option1);
     QWidget* goal = openWindow(chooser, "OK", "Beräkna nytt försäljningspris");
     ASSERT_NE(goal, nullptr);
     auto& goalForm = app.form<costing::Form505>();
     s.typeInto(goalForm, goalForm.Text1, QStringLiteral("5000"));
-    OnScreen::shot(goal, "new-sales-price");
+    screenshot(goal, "new-sales-price");
     click(goal, "Beräkna");
     EXPECT_EQ(sheet.Label30.caption(), "5000");
     click(goal, "Avbryt");
     ASSERT_EQ(shownWindow(QString::fromUtf8("Beräkna nytt försäljningspris")), nullptr);
-    OnScreen::shot(window, "sheet-recalculated");
+    screenshot(window, "sheet-recalculated");
 
     // A copy of everything, refreshed from the sources.
     ny->trigger();
@@ -241,7 +225,7 @@ TEST(CalculationSheetOnScreen, ACalculationIsMadeFilledRecalculatedCopiedPrinted
     menuEntry(window, QStringLiteral("&Fil"), QStringLiteral("Skriv Ut Kalkylen"))->trigger();
     ASSERT_TRUE(std::filesystem::exists(sheetPdf));
     EXPECT_GT(std::filesystem::file_size(sheetPdf), 1000u);
-    OnScreen::keep(sheetPdf);
+    keepPrinted(sheetPdf);
 
     // Deleting the copy opens the first calculation left.
     s.dialogs->messageAnswers.push_back(forms::mb::Yes);

@@ -3,7 +3,7 @@
 // simulation made, changed through a question of row 0, printed, switched
 // to and deleted; a product calculation simulated, brought up to date and
 // stored; budget periods and labour costs entered, copied and deleted down
-// to two; and the data there after a restart. With ZK_SCREENSHOT_DIR set,
+// to two; and the data there after a restart. With ZK_SCREENSHOTS set,
 // the windows and the printed page are written there as PNG pictures.
 #include "costing/launcher.h"
 #include "costing/product/product_calculation.h"
@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -81,9 +82,7 @@ protected:
     void shot(QWidget* window, const char* name)
     {
         ASSERT_NE(window, nullptr) << name;
-        const QByteArray dir = qgetenv("ZK_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+        screenshot(window, name);
     }
     QWidget* window(const char* title) { return shownWindow(QString::fromUtf8(title)); }
     // One of the data control's arrows: 0 first, 1 previous, 2 next, 3 last.
@@ -166,9 +165,8 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
 
     click(sheet, "Skriv Ut");
     ASSERT_EQ(sink->documents.size(), 1u);
-    const QByteArray dir = qgetenv("ZK_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        printing::writePng(sink->documents[0], 0, std::filesystem::path(dir.toStdString()) / "simulering_utskrift.png");
+    if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
+        printing::writePng(sink->documents[0], 0, std::filesystem::path(folder) / "simulering_utskrift.png");
 
     // Switching stores the open one; deleting takes the open one.
     auto* list = sheet->findChild<QComboBox*>();

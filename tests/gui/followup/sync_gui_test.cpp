@@ -30,15 +30,6 @@ namespace {
 
 class SyncOnScreen : public ProgramOnScreen {
 protected:
-    static void shot(QWidget* window, const char* name)
-    {
-        const char* folder = std::getenv("ZK_SCREENSHOTS");
-        if (!folder || !window)
-            return;
-        QCoreApplication::processEvents();
-        window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + QString::fromUtf8(name) +
-                            QStringLiteral(".png"));
-    }
     QWidget* openCard()
     {
         return openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
@@ -74,11 +65,11 @@ TEST_F(SyncOnScreen, UppdateraBringsTheRegistersAddressesOntoTheCards)
 
     QWidget* run = openWindow(window, "Uppdatera", "Uppdatera adresser från Kundregistret");
     ASSERT_NE(run, nullptr);
-    shot(run, "sync-uppdatera");
+    screenshot(run, "sync-uppdatera");
     click(run, "Uppdatera");
     QWidget* done = notice("Uppdateringen är färdig");
     ASSERT_NE(done, nullptr);
-    shot(done, "sync-uppdatera-klar");
+    screenshot(done, "sync-uppdatera-klar");
     EXPECT_EQ(card().Text2.text(), "Nya gatan 7");
     EXPECT_EQ(card().Text9.text(), "ny@adress.se");
     EXPECT_NE(childWithText<QLineEdit>(window, QStringLiteral("Nya gatan 7")), nullptr);
@@ -94,17 +85,17 @@ TEST_F(SyncOnScreen, TheUpgradeShowsTheOlderCardsOrTellsWhyNotAndEveryWayOutOpen
     const std::string before = card().Text1.text();
     QWidget* menu = openWindow(window, "Uppgradering", "Uppgradering");
     ASSERT_NE(menu, nullptr);
-    shot(menu, "sync-uppgradering");
+    screenshot(menu, "sync-uppgradering");
     QWidget* confirm = openWindow(menu, "Uppgradera från Version 3.67", "Uppgradera från Version 3.67");
     ASSERT_NE(confirm, nullptr);
-    shot(confirm, "sync-bekrafta");
+    screenshot(confirm, "sync-bekrafta");
     QWidget* start = openWindow(confirm, "Fortsätt", "Överföring av kunder m.m. från Version 3.67");
     ASSERT_NE(start, nullptr);
-    shot(start, "sync-overforing");
+    screenshot(start, "sync-overforing");
     click(start, "Starta Överföring");
     QWidget* failed = notice("Uppgraderingen misslyckades");
     ASSERT_NE(failed, nullptr);
-    shot(failed, "sync-misslyckades");
+    screenshot(failed, "sync-misslyckades");
     click(failed, "Tillbaka");
     expectCardForUse();
     EXPECT_EQ(card().Text1.text(), before);
@@ -138,10 +129,10 @@ TEST_F(SyncOnScreen, TheUpgradeShowsTheOlderCardsOrTellsWhyNotAndEveryWayOutOpen
     click(shownWindow(QString::fromUtf8("Överföring av kunder m.m. från Version 3.89")), "Starta Överföring");
     QWidget* done = notice("Uppgraderingen är klar");
     ASSERT_NE(done, nullptr);
-    shot(done, "sync-klar");
+    screenshot(done, "sync-klar");
     window = shownWindow(QStringLiteral("Kund Uppföljning"));
     ASSERT_NE(window, nullptr);
-    shot(window, "sync-kortet-efter");
+    screenshot(window, "sync-kortet-efter");
     EXPECT_EQ(card().Text1.text(), "Aalborg Trä");
     EXPECT_EQ(card().Text9.text(), "order@aalborg.se");
     EXPECT_NE(childWithText<QLineEdit>(window, QStringLiteral("order@aalborg.se")), nullptr);
