@@ -187,14 +187,7 @@ void Form533::regn()
 // begun; a period that cannot be written keeps the window on it.
 void Form533::Command1_Click()
 {
-    try {
-        Data1.refresh();
-        Data1.recordset().addNew();
-        Text1.setFocus();
-    } catch (const std::exception&) {
-        if (!messages::reportSaveFailure(app()))
-            app().msgBox(kNotSaved);
-    }
+    beginNewRecord(app(), Data1, Text1, kNotSaved);
 }
 
 // ---------------------------------------------------------------- Form529

@@ -1,6 +1,7 @@
 #include "costing/simulation/kept_records.h"
 
 #include "costing/store.h"
+#include "messages/storage_failure.h"
 #include "platform/data/statements.h"
 
 #include <exception>
@@ -29,6 +30,18 @@ bool deleteKeepingTwo(forms::Application& app, data::DataControl& data, const Ke
     } catch (const std::exception& e) {
         reportFailure(app, e);
         return false;
+    }
+}
+
+void beginNewRecord(forms::Application& app, data::DataControl& data, forms::Control& first, const char* notSaved)
+{
+    try {
+        data.refresh();
+        data.recordset().addNew();
+        first.setFocus();
+    } catch (const std::exception&) {
+        if (!messages::reportSaveFailure(app))
+            app.msgBox(notSaved);
     }
 }
 

@@ -191,14 +191,7 @@ void Form542::hoursLeft()
 // new one begun.
 void Form542::Command1_Click()
 {
-    try {
-        Data1.refresh();
-        Data1.recordset().addNew();
-        Text6.setFocus();
-    } catch (const std::exception&) {
-        if (!messages::reportSaveFailure(app()))
-            app().msgBox(kNotSaved);
-    }
+    beginNewRecord(app(), Data1, Text6, kNotSaved);
 }
 
 // "Kopiera": the calculation on screen written, and a new one begun with its
