@@ -57,6 +57,8 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
     DBGrid1.setSource(&Data1);
     DBGrid1.columnHeaders = false;
     DBGrid1.defaultColumnWidth = 2155;
+    // The columns under their headings, with room left for the scroll bar.
+    DBGrid1.columnWidths = {2460, 2155, 2155, 1900};
     DBGrid1.rowHeight = 220;
     DBGrid1.allowUpdate = true;
     DBGrid1.setBackColor(common::kLightBlue);
