@@ -124,6 +124,19 @@ bool storesZero(data::Recordset& record, const forms::TextBox& cell)
     }
 }
 
+// Empties a cell. A zero read from the record and left as read is hidden
+// only: the field still stores it, and the cell is not marked changed, so
+// that a document only looked at is not written when the user leaves it
+// (zeroEmptyCells shows it again before a write). Anything else emptied is
+// a change to store.
+void emptyCell(forms::TextBox& cell)
+{
+    if (cell.text() == "0" && cell.binding() && !cell.binding()->dataChanged)
+        cell.setBoundValue("");
+    else
+        cell.setText("");
+}
+
 } // namespace
 
 void zeroEmptyCells(const DocumentLines& lines, data::Recordset* record)
@@ -146,10 +159,10 @@ void removeSavedZeros(const DocumentLines& lines)
         if (lines.g[row].text().empty()) {
             forEachNumberCell(lines, row, [](forms::TextBox& cell) {
                 if (cell.text() == "0")
-                    cell.setText("");
+                    emptyCell(cell);
             });
         } else if (lines.d[row].text() == "0" && lines.c[row].text() == "0") {
-            forEachNumberCell(lines, row, [](forms::TextBox& cell) { cell.setText(""); });
+            forEachNumberCell(lines, row, emptyCell);
             lines.e[row].setCaption("");
             lines.f[row].setCaption("");
         }

@@ -73,7 +73,9 @@ void zeroEmptyCells(const DocumentLines& lines, data::Recordset* record = nullpt
 // The zeros a write left go again. A line without text loses each of its
 // quantity, price, percent and VAT cells that reads exactly "0"; a line with
 // text whose quantity and price both read "0" is a text line and loses all
-// four numbers and both sums.
+// four numbers and both sums. A zero emptied as it was read from the record
+// is not a change (it is still stored), so a document only looked at has
+// nothing to write; a number emptied that the record stores otherwise is.
 void removeSavedZeros(const DocumentLines& lines);
 
 // A line with text, quantity and price but no VAT takes the default VAT:

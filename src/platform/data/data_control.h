@@ -145,6 +145,7 @@ private:
     void deleting(Recordset& rs) override;
     void recordChanged(Recordset& rs) override;
     bool validatesWithWrite() const override { return validatedWithWrite_; }
+    bool hasChanges() const override { return boundChanged(); }
 
     void open();
     // Validate, then the changed bound fields written; raises when refused.

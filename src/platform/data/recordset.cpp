@@ -1819,8 +1819,11 @@ void Recordset::update()
     d->requireUpdatable();
     if (mode_ == EditMode::None)
         throw RuntimeError(err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    // An edited record with nothing changed is not written: no transaction
+    // holds the file against other programs for it.
     std::optional<Transaction> together;
-    if (d->notifying() && d->observer->validatesWithWrite())
+    if (d->notifying() && d->observer->validatesWithWrite() &&
+        (mode_ == EditMode::AddNew || !d->pending.empty() || d->observer->hasChanges()))
         together.emplace(*db_);
     if (d->notifying()) {
         Impl::Quiet q(*d);

@@ -100,6 +100,8 @@ public:
     // Whether updating() and the write that follows are one step against
     // other programs (one transaction).
     virtual bool validatesWithWrite() const { return false; }
+    // Whether updating() will put changed values into the record.
+    virtual bool hasChanges() const { return true; }
 };
 
 class Recordset {

@@ -6,6 +6,10 @@
 
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
+#include "support/file_helpers.h"
+#include "support/storage_faults.h"
+
+#include <functional>
 
 namespace zk::test {
 namespace {
@@ -249,6 +253,65 @@ TEST_F(EditorTest, ClosingTheWindowKeepsWhatWasTyped)
     EXPECT_TRUE(dialogs->messages.empty()) << (dialogs->messages.empty() ? std::string() : dialogs->messages.front().prompt + "/" + dialogs->messages.front().title);
     EXPECT_EQ(stored(4, "vref"), "Eva");
     EXPECT_EQ(stored(4, "d5"), "0");
+}
+
+// Leaving a document only looked at (its hidden zeros, its totals and dates
+// as stored) neither writes it nor holds the file: while another program is
+// writing to fakt.mdb the user browses on without being asked to wait, and
+// the file stays as it was.
+TEST_F(EditorTest, LeavingADocumentOnlyLookedAtDoesNotHoldTheFile)
+{
+    ShortBusyWait shortWait;
+    const auto file = drive.root() / "Tavrino" / "fakt.mdb";
+    Form5& e = openEditor();
+    ASSERT_EQ(e.Text8.text(), "4");
+    ASSERT_EQ(e.d[5].text(), "") << "the stored zeros are hidden";
+    const std::string bytes = fileText(file);
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        const char* lands;
+    } ways[] = {
+        {"\"<-\"", [&] { user.click(e.Command11); }, "3"},
+        {"\"<<-\"", [&] { user.click(e.Command13); }, "1"},
+        {"another window opens a document", [&] { app.dispatch([&] { e.hentDokument(2); }); }, "2"},
+        {"the data control moved", [&] { app.dispatch([&] { e.Data1.recordset().moveFirst(); }); }, "1"},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        openEditor();
+        ASSERT_EQ(e.Text8.text(), "4");
+        dialogs->messages.clear();
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run("BEGIN IMMEDIATE"), 0);
+            w.leave();
+            for (const auto& m : dialogs->messages)
+                ADD_FAILURE() << "asked: " << m.prompt;
+            EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
+            EXPECT_EQ(e.Text8.text(), w.lands);
+        }
+    }
+    openEditor();
+    EXPECT_TRUE(fileText(file) == bytes) << "fakt.mdb was written";
+}
+
+// What the recalculation really changes in a stored document (a total that
+// does not match its lines, a text line's VAT) is written when the user
+// leaves it.
+TEST_F(EditorTest, LeavingADocumentWritesWhatTheRecalculationChanged)
+{
+    invoices()->execute("UPDATE fakt SET \"Pris inkl\" = 1, d21 = 25, i1 = 'Text', d1 = 0, c1 = 0 "
+                        "WHERE Fakturanr = 4");
+    Form5& e = openEditor();
+    const std::string total = e.Label26.caption();
+    ASSERT_NE(stored(4, "Pris inkl"), total);
+    EXPECT_EQ(e.a[1].text(), "") << "a text line shows no VAT";
+    user.click(e.Command11);   // "<-"
+    ASSERT_EQ(e.Text8.text(), "3");
+    EXPECT_EQ(stored(4, "Pris inkl"), total);
+    EXPECT_EQ(stored(4, "d21"), "0");
 }
 
 // Typed into the editor, kept through closing the program: the next start
