@@ -28,16 +28,6 @@ struct SwedishLess {
 };
 using NameSet = std::set<std::string, SwedishLess>;
 
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool isEmpty(const data::Value& v)
 {
     if (data::isNull(v))
@@ -72,7 +62,7 @@ public:
     data::Value value(std::size_t row, const std::string& field) const
     {
         for (std::size_t f = 0; f < fields_.size(); ++f)
-            if (sameName(fields_[f].name, field))
+            if (data::sameName(fields_[f].name, field))
                 return rows_.value(row, f);
         return {};
     }
@@ -104,7 +94,7 @@ public:
             return;
         const data::FieldInfo* info = nullptr;
         for (const data::FieldInfo& f : db_.fields(table_))
-            if (sameName(f.name, field))
+            if (data::sameName(f.name, field))
                 info = &f;
         if (!info)
             return;
@@ -291,7 +281,7 @@ std::string takeOverSettings(const OldTable& egne, data::Database& target, bool 
     const std::vector<data::FieldInfo>& fields = target.fields("vardat");
     for (const auto& [field, value] : values) {
         for (const data::FieldInfo& f : fields) {
-            if (!sameName(f.name, field))
+            if (!data::sameName(f.name, field))
                 continue;
             try {
                 params.push_back(data::storedValue(f, value));

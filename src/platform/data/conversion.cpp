@@ -6,7 +6,6 @@
 #include "platform/data/recordset.h"
 
 #include <cerrno>
-#include <cctype>
 #include <cstdio>
 #include <random>
 
@@ -15,16 +14,6 @@ namespace fs = std::filesystem;
 namespace zk::data {
 
 namespace {
-
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // A name beside the target that no file has, as the file copy names its
 // temporary files.

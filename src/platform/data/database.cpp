@@ -55,11 +55,6 @@ std::string upperAscii(std::string_view s)
     return out;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && upperAscii(a) == upperAscii(b);
-}
-
 // Maps a failed SQLite call to the run-time error the Jet engine raised for
 // the same kind of failure.
 [[noreturn]] void raiseFrom(sqlite3* db, int rc, const std::string& what)
@@ -275,6 +270,16 @@ fs::path keyOf(const fs::path& file)
 }
 
 } // namespace
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
 

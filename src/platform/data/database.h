@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -300,6 +301,9 @@ void setBusyTimes(BusyTimes times);
 
 // A table or field name quoted for SQL text ("Pris inkl" -> "\"Pris inkl\"").
 std::string sqlIdentifier(const std::string& name);
+// True when two table or field names are the same name, letter case aside
+// ("Kundnr" and "KUNDNR"), as the engine finds tables and fields.
+bool sameName(std::string_view a, std::string_view b);
 
 // Opens (or returns the open connection to) a database file. A missing file
 // raises RuntimeError(DatabaseOpen); the file is never created here. The

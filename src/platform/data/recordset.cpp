@@ -70,18 +70,6 @@ struct FieldNameEqual {
     }
 };
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a == b)
-        return true;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string sqlName(const std::string& identifier) { return sqlIdentifier(identifier); }
 
 std::string trimmed(std::string_view s)
