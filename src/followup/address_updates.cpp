@@ -12,11 +12,6 @@ namespace zk::followup {
 
 namespace {
 
-void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
-{
-    placeSyncButton(b, caption, left, top, width);
-}
-
 // The notice of a run that reached the end of its source.
 void tellDone(forms::Application& app, const char* caption, const char* text)
 {
@@ -32,21 +27,15 @@ void tellDone(forms::Application& app, const char* caption, const char* text)
 Form1018::Form1018(forms::Application& app) : Form(app, "Form1018")
 {
     messages::lookAsNotice(*this, "Hämta in / Uppdatera från Kund Uppföljning", 6765, 1290);
-    placeSyncText(Label2, 90, 90, 6555, 615,
+    messages::placeNoticeText(Label2, 90, 90, 6555, 615,
          "Välj Hämta in för att hämta in alla företag från Kund Uppföljning. Välj Uppdatera för att uppdatera alla "
          "företag med adresser m.m. från Kund Uppföljning.");
-    button(Command1, "Hämta in", 720, 720);
-    button(Command2, "Uppdatera", 2750, 720);
-    button(Command3, "Tillbaka", 4800, 720);
+    messages::placeNoticeButton(Command1, "Hämta in", 720, 720);
+    messages::placeNoticeButton(Command2, "Uppdatera", 2750, 720);
+    messages::placeNoticeButton(Command3, "Tillbaka", 4800, 720);
     Command3.setCancel(true);
-    Command1.Click.set([this] {
-        this->app().show<Form1022>();
-        unload();
-    });
-    Command2.Click.set([this] {
-        this->app().show<Form1019>();
-        unload();
-    });
+    messages::opens(Command1, *this, [this] { this->app().show<Form1022>(); });
+    messages::opens(Command2, *this, [this] { this->app().show<Form1019>(); });
     Command3.Click.set([this] { unload(); });
 }
 
@@ -59,9 +48,9 @@ RegisterRun::RegisterRun(forms::Application& app, std::string name, const Regist
     : PairWindow(app, std::move(name), data2, data1), run_(run)
 {
     messages::lookAsNotice(*this, d.caption, d.width, d.height);
-    placeSyncText(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
-    button(Command1, d.button, d.runLeft, d.buttonTop);
-    button(Command2, d.back, d.backLeft, d.buttonTop);
+    messages::placeNoticeText(Label11, d.textLeft, d.textTop, d.textWidth, d.textHeight, d.text);
+    messages::placeNoticeButton(Command1, d.button, d.runLeft, d.buttonTop);
+    messages::placeNoticeButton(Command2, d.back, d.backLeft, d.buttonTop);
     Command2.setCancel(true);
     Command1.Click.set([this] { this->run(); });
     Command2.Click.set([this] { unload(); });

@@ -18,7 +18,7 @@ namespace {
 
 void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 2055)
 {
-    placeSyncButton(b, caption, left, top, width);
+    messages::placeNoticeButton(b, caption, left, top, width);
 }
 
 // A window of the chain whose "Tillbaka" closes it and opens the card again.
@@ -54,23 +54,17 @@ const RunWords kSwedishMerge{
 Form1042::Form1042(forms::Application& app) : Form(app, "Form1042")
 {
     messages::lookAsNotice(*this, "Uppgradering", 7500, 2400);
-    placeSyncText(Label4, 240, 120, 7020, 255, "Välj den version som du vill uppgradera från.");
-    placeSyncText(Label3, 240, 480, 7020, 615,
+    messages::placeNoticeText(Label4, 240, 120, 7020, 255, "Välj den version som du vill uppgradera från.");
+    messages::placeNoticeText(Label3, 240, 480, 7020, 615,
          "Detta skall endast göras om du har använt en tidigare version av Ferrolin som du önskar att ta över "
          "kunder m.m. från. Om du inte har använt en tidigare version - Välj Tillbaka.");
-    placeSyncText(Label1, 240, 1170, 7020, 255, "PS! Ta gärna Backup innan du uppgraderar.");
+    messages::placeNoticeText(Label1, 240, 1170, 7020, 255, "PS! Ta gärna Backup innan du uppgraderar.");
     button(Command2, "Uppgradera från Version 3.89", 240, 1680, 2700);
     button(Command3, "Uppgradera från Version 3.67", 3060, 1680, 2700);
     backToCard(*this, Command1, 5880, 1680);
     Command1.setWidth(1380);
-    Command2.Click.set([this] {
-        this->app().show<Form1042b>();
-        unload();
-    });
-    Command3.Click.set([this] {
-        this->app().show<Form1042c>();
-        unload();
-    });
+    messages::opens(Command2, *this, [this] { this->app().show<Form1042b>(); });
+    messages::opens(Command3, *this, [this] { this->app().show<Form1042c>(); });
 }
 
 void Form1042::Form_Load() { centre(); }
@@ -82,7 +76,7 @@ FollowUpConfirmation::FollowUpConfirmation(forms::Application& app, std::string 
     : Form(app, std::move(name))
 {
     messages::lookAsNotice(*this, std::string("Uppgradera från Version ") + version.number, 6000, 1365);
-    placeSyncText(Label1, 90, 120, 5820, 495, label);
+    messages::placeNoticeText(Label1, 90, 120, 5820, 495, label);
     button(Command1, "Fortsätt", 600, 720, 1500);
     backToCard(*this, Command3, 3360, 720);
     Command3.setWidth(1500);
@@ -115,10 +109,10 @@ FollowUpTakeover::FollowUpTakeover(forms::Application& app, std::string name, co
 {
     messages::lookAsNotice(*this, std::string("Överföring av kunder m.m. från Version ") + version.number, 7500,
                            2280);
-    placeSyncText(Label2, 240, 120, 7020, 255, "Detta gör du endast en gång.");
-    placeSyncText(Label3, 240, 480, 7020, 495,
+    messages::placeNoticeText(Label2, 240, 120, 7020, 255, "Detta gör du endast en gång.");
+    messages::placeNoticeText(Label3, 240, 480, 7020, 495,
          std::string("Tavrino kommer nu att överföra dina kunder från Ferrolin Version ") + version.number + ".");
-    placeSyncText(Label4, 240, 1020, 7020, 255, "Välj Starta Överföring för att starta överföringen.");
+    messages::placeNoticeText(Label4, 240, 1020, 7020, 255, "Välj Starta Överföring för att starta överföringen.");
     button(Command3, "Starta Överföring", 240, 1560, 2300);
     backToCard(*this, Command2, 4940, 1560);
     Command2.setWidth(2300);

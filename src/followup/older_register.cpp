@@ -14,11 +14,6 @@ namespace zk::followup {
 
 namespace {
 
-void button(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
-{
-    placeSyncButton(b, caption, left, top, width);
-}
-
 const char* const kDone = "Overføringen av data er ferdig.";
 
 // The two registers of Form22 and Form19: Ferrolin's, read, and the older
@@ -36,27 +31,18 @@ std::array<OlderRegister, 2> olderRegisters(PairWindow& w)
 Form15::Form15(forms::Application& app) : Form(app, "Form15")
 {
     messages::lookAsNotice(*this, "Ferrolin", 6795, 2100);
-    placeSyncText(Label2, 120, 90, 6555, 1215,
+    messages::placeNoticeText(Label2, 120, 90, 6555, 1215,
          "Olvenor er fullt kompatibelt med Ferrolin. Hvis du bruker Ferrolin og vil hente inn en kunde derifra, "
          "velg da hent inn.  Hvis du vil oppdatere alle kundene med adresse mm fra Ferrolin velg da oppdater. "
          "Bruker du ikke Ferrolin velg da Tilbake.");
-    button(Command1, "Hent inn", 150, 1500);
-    button(Command3, "Oppdater", 1830, 1500);
-    button(Command4, "Informasjon", 3510, 1500);
-    button(Command2, "Tilbake", 5190, 1500);
+    messages::placeNoticeButton(Command1, "Hent inn", 150, 1500);
+    messages::placeNoticeButton(Command3, "Oppdater", 1830, 1500);
+    messages::placeNoticeButton(Command4, "Informasjon", 3510, 1500);
+    messages::placeNoticeButton(Command2, "Tilbake", 5190, 1500);
     Command2.setCancel(true);
-    Command1.Click.set([this] {
-        this->app().show<Form22>();
-        unload();
-    });
-    Command3.Click.set([this] {
-        this->app().show<Form19>();
-        unload();
-    });
-    Command4.Click.set([this] {
-        this->app().show<Form20>();
-        unload();
-    });
+    messages::opens(Command1, *this, [this] { this->app().show<Form22>(); });
+    messages::opens(Command3, *this, [this] { this->app().show<Form19>(); });
+    messages::opens(Command4, *this, [this] { this->app().show<Form20>(); });
     Command2.Click.set([this] { unload(); });
 }
 
@@ -68,7 +54,7 @@ Form22::Form22(forms::Application& app)
     : PairWindow(app, "Form22", {kFerrolinFile, "kund", kOlderCardPairs}, {kOlvenorFile, "Kunde", kOlderCustomerPairs})
 {
     messages::lookAsNotice(*this, "Hent inn en kunde", 6000, 3690);
-    placeSyncText(Label11, 120, 90, 5760, 435, "Skriv inn navnet på den du vil hente inn. Hent inn med Hent inn-knappen.");
+    messages::placeNoticeText(Label11, 120, 90, 5760, 435, "Skriv inn navnet på den du vil hente inn. Hent inn med Hent inn-knappen.");
     common::placeField(Text1, 1320, 600, 3960);
     // The customer found, beside its captions.
     struct Row {
@@ -80,12 +66,12 @@ Form22::Form22(forms::Application& app)
                         {Label25, "Postnr:", Label4}, {Label28, "Sted:", Label5},    {Label26, "Kontakt:", Label10}};
     int top = 1020;
     for (const Row& r : rows) {
-        placeSyncText(r.caption, 120, top, 1125, 255, r.text);
-        placeSyncText(r.value, 1320, top, 4560, 255, "");
+        messages::placeNoticeText(r.caption, 120, top, 1125, 255, r.text);
+        messages::placeNoticeText(r.value, 1320, top, 4560, 255, "");
         top += 300;
     }
-    button(Command1, "Hent inn", 1320, 2940);
-    button(Command2, "Tilbake", 3420, 2940);
+    messages::placeNoticeButton(Command1, "Hent inn", 1320, 2940);
+    messages::placeNoticeButton(Command2, "Tilbake", 3420, 2940);
     Command2.setCancel(true);
     // Found as the user types, in name order.
     Data2.setOrderBy("Navn");
@@ -164,13 +150,13 @@ void Form19::tellFinished() { app().msgBox(kDone); }
 Form20::Form20(forms::Application& app) : Form(app, "Form20")
 {
     messages::lookAsNotice(*this, "Informasjon om Ferrolin", 6795, 2820);
-    placeSyncText(Label11, 120, 90, 6555, 2010,
+    messages::placeNoticeText(Label11, 120, 90, 6555, 2010,
          "Ferrolin er et meget brukervennligt program for å holde orden på deres kunder og kontakter. Ferrolin "
          "brukes til å holde kontroll på hva dere har snakket med kunden om. Hvilke brev dere har sendt til kunden "
          "osv. Navn og adresse kan lett overføres fra Ferrolin til et brev. Olvenor er fullt kompatibelt med "
          "ferrolin og virker svært bra i sammen. Dere kan kjøpe Ferrolin for å bruke det sammen med Olvenor for en "
          "god pris. Ring oss eller send en faks hvis dette er av interesse.");
-    button(Command2, "Tilbake", 2775, 2220);
+    messages::placeNoticeButton(Command2, "Tilbake", 2775, 2220);
     Command2.setCancel(true);
     Command2.Click.set([this] { unload(); });
 }

@@ -39,19 +39,6 @@ std::array<forms::Label*, 10> PairWindow::data1Labels()
 
 void PairWindow::Form_Load() { centre(); }
 
-void placeSyncButton(forms::CommandButton& b, const char* caption, int left, int top, int width)
-{
-    common::placeButton(b, caption, left, top, width, 420);
-    b.setFont(common::arial(9));
-}
-
-void placeSyncText(forms::Label& label, int left, int top, int width, int height, const std::string& caption)
-{
-    messages::placeLabel(label, left, top, width, height, caption);
-    label.setFont(common::arial(9));
-    label.setVisible(true);
-}
-
 void showWritten(data::DataControl& shown)
 {
     if (!shown.writeBeforeLeaving())

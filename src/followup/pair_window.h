@@ -86,11 +86,6 @@ protected:
     void Form_Load() override;
 };
 
-// The look of the synchronisation's and the upgrade's small windows: a
-// button 420 twips high and a visible explanatory text, both in Arial 9.
-void placeSyncButton(forms::CommandButton& b, const char* caption, int left, int top, int width);
-void placeSyncText(forms::Label& label, int left, int top, int width, int height, const std::string& caption);
-
 // A register window beneath, shown again after a run wrote into its file:
 // the record it held is written first, the control reads its table again,
 // and its first record is opened for editing. Nothing is done where the

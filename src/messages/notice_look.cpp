@@ -30,4 +30,25 @@ void backButton(forms::CommandButton& button, int left, int top)
     button.setCancel(true);
 }
 
+void placeNoticeButton(forms::CommandButton& b, const std::string& caption, int left, int top, int width)
+{
+    common::placeButton(b, caption, left, top, width, 420);
+    b.setFont(common::arial(9));
+}
+
+void placeNoticeText(forms::Label& label, int left, int top, int width, int height, const std::string& caption)
+{
+    placeLabel(label, left, top, width, height, caption);
+    label.setFont(common::arial(9));
+    label.setVisible(true);
+}
+
+void opens(forms::CommandButton& button, forms::Form& chooser, std::function<void()> open)
+{
+    button.Click.set([&chooser, open = std::move(open)] {
+        open();
+        chooser.unload();
+    });
+}
+
 } // namespace zk::messages

@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 
+#include <functional>
 #include <string>
 
 namespace zk::messages {
@@ -11,5 +12,14 @@ namespace zk::messages {
 void lookAsNotice(forms::Form& window, const std::string& caption, int clientWidth, int clientHeight);
 void placeLabel(forms::Label& label, int left, int top, int width, int height, const std::string& text);
 void backButton(forms::CommandButton& button, int left, int top);
+
+// The look of the small windows of the register synchronisation, the
+// transfers and the upgrades: a button 420 twips high in the suite's button
+// look, and a visible explanatory text, both in Arial 9.
+void placeNoticeButton(forms::CommandButton& b, const std::string& caption, int left, int top, int width = 1245);
+void placeNoticeText(forms::Label& label, int left, int top, int width, int height, const std::string& caption);
+
+// A chooser's button that shows another window and closes the chooser.
+void opens(forms::CommandButton& button, forms::Form& chooser, std::function<void()> open);
 
 } // namespace zk::messages

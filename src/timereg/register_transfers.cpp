@@ -31,27 +31,6 @@ namespace {
 // ninth) has a name of its own in each register.
 constexpr const char* kFields[] = {"Navn", "Adr1", "Adr2", "Postnr", "Sted", "Tlf", "Fax", "Mob", nullptr, "Kontakt"};
 
-void transferButton(forms::CommandButton& b, const char* caption, int left, int top, int width = 1245)
-{
-    common::placeButton(b, caption, left, top, width, 420);
-    b.setFont(common::arial(9));
-}
-
-void text(forms::Label& label, int left, int top, int width, int height, const char* caption)
-{
-    messages::placeLabel(label, left, top, width, height, caption);
-    label.setFont(common::arial(9));
-}
-
-// The chooser windows close once the window they open is shown.
-void opens(forms::CommandButton& button, forms::Form& chooser, const std::function<void()>& open)
-{
-    button.Click.set([&chooser, open] {
-        open();
-        chooser.unload();
-    });
-}
-
 // The ten fields as SQL, the e-mail address under its register's name.
 std::string fieldList(const char* email)
 {
@@ -257,7 +236,7 @@ void FetchOneWindow::fetchShown()
 void FetchOneWindow::layOut(const Layout& l)
 {
     setCaption("Hämta in en kund");
-    text(Label11, l.textLeft, l.textTop, l.textWidth, 465, l.text);
+    messages::placeNoticeText(Label11, l.textLeft, l.textTop, l.textWidth, 465, l.text);
     Text1.move(960, 600, l.searchWidth, 285);
     const int captionTops[] = {1020, 1290, 1560, 1830, 2160};
     for (int i = 0; i < 5; ++i)
@@ -269,8 +248,8 @@ void FetchOneWindow::layOut(const Layout& l)
     Label4.move(960, 1860, 855, 255);
     Label5.move(2580, 1860, 1485, 255);
     Label10.move(960, 2160, 3105, 255);
-    transferButton(Command2, "Tillbaka", 810, l.buttonsTop);
-    transferButton(Command1, "Hämta in", 2940, l.buttonsTop);
+    messages::placeNoticeButton(Command2, "Tillbaka", 810, l.buttonsTop);
+    messages::placeNoticeButton(Command1, "Hämta in", 2940, l.buttonsTop);
 }
 
 // ---------------------------------------------------------------- into the time register
@@ -279,15 +258,15 @@ Form115::Form115(forms::Application& app) : Form(app, "Form115")
 {
     messages::lookAsNotice(*this, "Hämta in och Uppdatera", 7725, 1650);
     setFont(common::arial(9));
-    text(Label2, 240, 240, 6465, 300, "Välj Hämta in för att hämta in kunder från kundregister - fakturering.");
-    text(Label1, 240, 600, 7245, 300,
+    messages::placeNoticeText(Label2, 240, 240, 6465, 300, "Välj Hämta in för att hämta in kunder från kundregister - fakturering.");
+    messages::placeNoticeText(Label1, 240, 600, 7245, 300,
          "Välj Uppdatera för att uppdatera kunderna med adresserna i kundregister - fakturering.");
-    transferButton(Command1, "Hämta in", 1080, 1000);
-    transferButton(Command3, "Uppdatera", 3120, 1000);
-    transferButton(Command2, "Tillbaka", 5280, 1000);
+    messages::placeNoticeButton(Command1, "Hämta in", 1080, 1000);
+    messages::placeNoticeButton(Command3, "Uppdatera", 3120, 1000);
+    messages::placeNoticeButton(Command2, "Tillbaka", 5280, 1000);
     Command2.setCancel(true);
-    opens(Command1, *this, [&app] { app.show<Form118>(); });
-    opens(Command3, *this, [&app] { app.show<Form119>(); });
+    messages::opens(Command1, *this, [&app] { app.show<Form118>(); });
+    messages::opens(Command3, *this, [&app] { app.show<Form119>(); });
     Command2.Click.set([this] { unload(); });
 }
 
@@ -296,12 +275,12 @@ void Form115::Form_Load() { centre(); }
 Form118::Form118(forms::Application& app) : Form(app, "Form118")
 {
     messages::lookAsNotice(*this, "Hämta in", 6195, 960);
-    transferButton(Command1, "Hämta in alla", 510, 300, 1365);
-    transferButton(Command3, "Hämta in en", 2370, 300, 1365);
-    transferButton(Command4, "Tillbaka", 4230, 300, 1365);
+    messages::placeNoticeButton(Command1, "Hämta in alla", 510, 300, 1365);
+    messages::placeNoticeButton(Command3, "Hämta in en", 2370, 300, 1365);
+    messages::placeNoticeButton(Command4, "Tillbaka", 4230, 300, 1365);
     Command4.setCancel(true);
-    opens(Command1, *this, [&app] { app.show<Form121>(); });
-    opens(Command3, *this, [&app] { app.show<Form122>(); });
+    messages::opens(Command1, *this, [&app] { app.show<Form121>(); });
+    messages::opens(Command3, *this, [&app] { app.show<Form122>(); });
     Command4.Click.set([this] { unload(); });
 }
 
@@ -311,20 +290,20 @@ Form119::Form119(forms::Application& app) : TransferWindow(app, "Form119", kInto
 {
     setCaption("Uppdatera adresser från Tavrino");
     setClientSize(5475, 1785);
-    text(Label22, 165, 75, 5055, 885,
+    messages::placeNoticeText(Label22, 165, 75, 5055, 885,
          "Alla företag uppdateras med upplysningarna från faktureringens kundregister. Om det är många kunder "
          "som ligger inne så kan detta ta lite tid.");
-    transferButton(Command1, "Uppdatera", 690, 1080);
-    transferButton(Command2, "Tillbaka", 3150, 1080);
+    messages::placeNoticeButton(Command1, "Uppdatera", 690, 1080);
+    messages::placeNoticeButton(Command2, "Tillbaka", 3150, 1080);
 }
 
 Form121::Form121(forms::Application& app) : TransferWindow(app, "Form121", kIntoTimeRegister, Kind::FetchAll)
 {
     setCaption("Hämta in alla");
     setClientSize(3735, 1365);
-    text(Label11, 480, 120, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
-    transferButton(Command1, "Hämta in", 240, 720);
-    transferButton(Command2, "Tillbaka", 2160, 720);
+    messages::placeNoticeText(Label11, 480, 120, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
+    messages::placeNoticeButton(Command1, "Hämta in", 240, 720);
+    messages::placeNoticeButton(Command2, "Tillbaka", 2160, 720);
 }
 
 Form122::Form122(forms::Application& app) : FetchOneWindow(app, "Form122", kIntoTimeRegister)
@@ -340,15 +319,15 @@ Form122::Form122(forms::Application& app) : FetchOneWindow(app, "Form122", kInto
 Form215::Form215(forms::Application& app) : Form(app, "Form215")
 {
     messages::lookAsNotice(*this, "Hämta in / Uppdatera från Tids Registrering", 6765, 1290);
-    text(Label2, 90, 90, 6555, 615,
+    messages::placeNoticeText(Label2, 90, 90, 6555, 615,
          "Välj Hämta in för att hämta in alla företag från Tids Registrering. Välj Uppdatera för att uppdatera "
          "alla företag med adresser m.m. från Tids Registrering.");
-    transferButton(Command1, "Hämta in", 720, 720);
-    transferButton(Command2, "Uppdatera", 2750, 720);
-    transferButton(Command3, "Tillbaka", 4800, 720);
+    messages::placeNoticeButton(Command1, "Hämta in", 720, 720);
+    messages::placeNoticeButton(Command2, "Uppdatera", 2750, 720);
+    messages::placeNoticeButton(Command3, "Tillbaka", 4800, 720);
     Command3.setCancel(true);
-    opens(Command1, *this, [&app] { app.show<Form218>(); });
-    opens(Command2, *this, [&app] { app.show<Form219>(); });
+    messages::opens(Command1, *this, [&app] { app.show<Form218>(); });
+    messages::opens(Command2, *this, [&app] { app.show<Form219>(); });
     Command3.Click.set([this] { unload(); });
 }
 
@@ -357,12 +336,12 @@ void Form215::Form_Load() { centre(); }
 Form218::Form218(forms::Application& app) : Form(app, "Form218")
 {
     messages::lookAsNotice(*this, "Hämta in från Tids Registrering", 4920, 705);
-    transferButton(Command1, "Hämta in alla", 300, 150, 1365);
-    transferButton(Command3, "Hämta in en", 1875, 150);
-    transferButton(Command4, "Tillbaka", 3345, 150);
+    messages::placeNoticeButton(Command1, "Hämta in alla", 300, 150, 1365);
+    messages::placeNoticeButton(Command3, "Hämta in en", 1875, 150);
+    messages::placeNoticeButton(Command4, "Tillbaka", 3345, 150);
     Command4.setCancel(true);
-    opens(Command1, *this, [&app] { app.show<Form221>(); });
-    opens(Command3, *this, [&app] { app.show<Form222>(); });
+    messages::opens(Command1, *this, [&app] { app.show<Form221>(); });
+    messages::opens(Command3, *this, [&app] { app.show<Form222>(); });
     Command4.Click.set([this] { unload(); });
 }
 
@@ -372,11 +351,11 @@ Form219::Form219(forms::Application& app) : TransferWindow(app, "Form219", kInto
 {
     setCaption("Uppdatera adresser från Tids Registrering");
     setClientSize(5070, 1755);
-    text(Label22, 165, 75, 4695, 645,
+    messages::placeNoticeText(Label22, 165, 75, 4695, 645,
          "Alla företag uppdateras med riktig information från Tids Registrering. Om det är många kunder som "
          "ligger inne så kan detta ta lite tid.");
-    transferButton(Command1, "Uppdatera", 690, 1080);
-    transferButton(Command2, "Tillbaka", 3150, 1080);
+    messages::placeNoticeButton(Command1, "Uppdatera", 690, 1080);
+    messages::placeNoticeButton(Command2, "Tillbaka", 3150, 1080);
 }
 
 Form221::Form221(forms::Application& app)
@@ -384,9 +363,9 @@ Form221::Form221(forms::Application& app)
 {
     setCaption("Hämta in alla");
     setClientSize(3735, 1185);
-    text(Label11, 700, 0, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
-    transferButton(Command1, "Hämta in", 270, 600);
-    transferButton(Command2, "Tillbaka", 2250, 600);
+    messages::placeNoticeText(Label11, 700, 0, 2925, 435, "Alla företag som inte finns i kundregistret hämtas in.");
+    messages::placeNoticeButton(Command1, "Hämta in", 270, 600);
+    messages::placeNoticeButton(Command2, "Tillbaka", 2250, 600);
 }
 
 Form222::Form222(forms::Application& app) : FetchOneWindow(app, "Form222", kIntoInvoicingRegister)
@@ -402,13 +381,13 @@ Form222::Form222(forms::Application& app) : FetchOneWindow(app, "Form222", kInto
 Form214::Form214(forms::Application& app) : Form(app, "Form214")
 {
     messages::lookAsNotice(*this, "Hämta in från Tids Registrering  &  Kund Uppföljning", 6765, 1290);
-    text(Label1, 240, 120, 6285, 300, "Välj varifrån du vill hämta in kunder eller uppdatera adresser");
-    transferButton(Command1, "Tids Registrering", 480, 720, 1815);
-    transferButton(Command2, "Kund Uppföljning", 2475, 720, 1815);
-    transferButton(Command3, "Tillbaka", 4470, 720, 1815);
+    messages::placeNoticeText(Label1, 240, 120, 6285, 300, "Välj varifrån du vill hämta in kunder eller uppdatera adresser");
+    messages::placeNoticeButton(Command1, "Tids Registrering", 480, 720, 1815);
+    messages::placeNoticeButton(Command2, "Kund Uppföljning", 2475, 720, 1815);
+    messages::placeNoticeButton(Command3, "Tillbaka", 4470, 720, 1815);
     Command3.setCancel(true);
-    opens(Command1, *this, [&app] { app.show<Form215>(); });
-    opens(Command2, *this, [&app] { app.show<followup::Form1018>(); });
+    messages::opens(Command1, *this, [&app] { app.show<Form215>(); });
+    messages::opens(Command2, *this, [&app] { app.show<followup::Form1018>(); });
     Command3.Click.set([this] { unload(); });
 }
 
