@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zk::gui {
 
 using Arrow = data::DataControl::Arrow;
@@ -59,6 +61,15 @@ void BrowseBar::placeParts()
 {
     int h = height();
     int side = std::min(h, std::max(1, width() / 6));
+    // Where square arrows leave the caption too little room, they narrow,
+    // down to what their marks need, so that the caption is read whole.
+    const int captionNeeds = caption_->sizeHint().width();
+    if (width() - 4 * side < captionNeeds) {
+        int marks = 0;
+        for (QToolButton* a : arrows_)
+            marks = std::max(marks, a->fontMetrics().horizontalAdvance(a->text()) + 6);
+        side = std::max(std::min(side, marks), (width() - captionNeeds) / 4);
+    }
     arrows_[0]->setGeometry(0, 0, side, h);
     arrows_[1]->setGeometry(side, 0, side, h);
     arrows_[2]->setGeometry(width() - 2 * side, 0, side, h);

@@ -13,6 +13,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -230,6 +231,45 @@ TEST_F(GridOnScreen, BrowseBarArrowsMoveTheDataControl)
     settle();
     EXPECT_EQ(currentRow(), 2);
     EXPECT_EQ(table->currentIndex().row(), 2);     // the grid follows
+}
+
+// A caption the square arrows would cut is read whole: the arrows narrow,
+// never below what their marks need; a bar with room keeps them square.
+TEST_F(GridOnScreen, TheBrowseBarsCaptionIsReadWhole)
+{
+    struct Case {
+        int width, height;
+        const char* caption;
+        bool square;
+    };
+    const Case cases[] = {
+        {3300, 390, "Bläddra Mellan Listorna", false},
+        {3480, 390, " Bläddra med knapparna", false},
+        {3705, 435, " Bläddra med Knapparna / Spara", false},
+        {6000, 390, "Varor", true},
+    };
+    gui::FormWindow* window = frontEnd.windowFor(listing());
+    for (const Case& c : cases) {
+        app.dispatch([&] {
+            listing().Data1.move(100, 3400, c.width, c.height);
+            listing().Data1.setCaption(c.caption);
+        });
+        settle();
+        QLabel* caption = nullptr;
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(c.caption))
+                caption = l;
+        ASSERT_NE(caption, nullptr) << c.caption;
+        QWidget* bar = caption->parentWidget();
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << c.caption;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+            EXPECT_GE(arrow->width(), arrow->fontMetrics().horizontalAdvance(arrow->text())) << c.caption;
+            EXPECT_TRUE(bar->rect().contains(arrow->geometry())) << c.caption;
+            EXPECT_FALSE(arrow->geometry().intersects(caption->geometry())) << c.caption;
+            if (c.square)
+                EXPECT_EQ(arrow->width(), arrow->height()) << c.caption;
+        }
+    }
 }
 
 TEST_F(GridOnScreen, AClickedCellTakesWhatIsTypedAndTheArrowKeysMoveBetweenCells)
