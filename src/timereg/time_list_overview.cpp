@@ -271,13 +271,15 @@ Form231::Form231(forms::Application& app) : Form(app, "Form231")
     placeLabel(Label2, 240, 120, 5520, 675,
                "Välj vad du vill söka på och skriv in exakt söktext. Tänk på att det är skillnad på stora och små "
                "bokstäver.");
+    // The frame holds its caption and the seven choices, placed within it.
     Frame5.move(240, 900, 2400, 2700);
-    placeLabel(Label23, 360, 960, 1200, 255, "Sök på:");
+    placeLabel(Label23, 120, 120, 1200, 255, "Sök på:");
+    Label23.setContainer(&Frame5);
     Label23.setFont(common::arial(9, true));
     forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option6, &Option4, &Option7, &Option8};
     const char* captions[] = {"Utförare", "Uppdrag", "Kund", "Postnr", "Ort", "Referens", "Kundnummer"};
     for (int i = 0; i < 7; ++i) {
-        options[i]->move(480, 1260 + 320 * i, 1900, 285);
+        options[i]->move(240, 420 + 320 * i, 1900, 285);
         options[i]->setCaption(captions[i]);
         options[i]->setContainer(&Frame5);
     }

@@ -254,6 +254,23 @@ TEST_F(TimeListWindows, TheSearchByFieldGathersTheListsOfTheChosenField)
     EXPECT_EQ(lists.Label2.caption(), "3,00") << "letter case aside";
 }
 
+// The frame shows its caption and all seven choices: each lies within it.
+TEST_F(TimeListWindows, TheSearchByFieldShowsEveryChoiceWithinItsFrame)
+{
+    app.dispatch([&] { timereg::visOlikaListor(app); });
+    auto& search = app.form<timereg::Form231>();
+    for (forms::Control* c : {static_cast<forms::Control*>(&search.Label23), static_cast<forms::Control*>(&search.Option1),
+                              static_cast<forms::Control*>(&search.Option2), static_cast<forms::Control*>(&search.Option3),
+                              static_cast<forms::Control*>(&search.Option6), static_cast<forms::Control*>(&search.Option4),
+                              static_cast<forms::Control*>(&search.Option7), static_cast<forms::Control*>(&search.Option8)}) {
+        EXPECT_EQ(c->container(), &search.Frame5) << c->name();
+        EXPECT_GE(c->left(), 0) << c->name();
+        EXPECT_GE(c->top(), 0) << c->name();
+        EXPECT_LE(c->left() + c->width(), search.Frame5.width()) << c->name();
+        EXPECT_LE(c->top() + c->height(), search.Frame5.height()) << c->name();
+    }
+}
+
 TEST_F(TimeListWindows, TheTimeListPrintsItsHeaderLinesAndTotals)
 {
     setLists({{{"Listenr", "57"}, {"Navn", "Berg"}, {"Timeprko", "400"}, {"Check2", "1"}, {"Gjest", "10000"},
