@@ -113,11 +113,14 @@ void printCustomerList(forms::Application& app, data::Recordset& customers, cons
 
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
-        common::walkEditing(customers, [&] {
-            p.print(Tab(1), " ", Tab(3), row.name.text(), Tab(60), row.number.text(), Tab(70), row.address.text(),
-                    Tab(105), row.postCode.text(), Tab(115), row.town.text(), Tab(158), row.contact.text(), Tab(190),
-                    row.phone.text());
-        });
+        // A register without customers prints its list without rows.
+        if (!(customers.bof() && customers.eof())) {
+            common::walkEditing(customers, [&] {
+                p.print(Tab(1), " ", Tab(3), row.name.text(), Tab(60), row.number.text(), Tab(70),
+                        row.address.text(), Tab(105), row.postCode.text(), Tab(115), row.town.text(), Tab(158),
+                        row.contact.text(), Tab(190), row.phone.text());
+            });
+        }
 
         p.setForeColor(forms::qbColor(10));
         p.setDrawWidth(1);

@@ -293,6 +293,23 @@ TEST_F(TimeCustomers, TheListPrintsEveryCustomerAndLeavesTheLastCurrent)
     EXPECT_FALSE(app.isLoaded<messages::FormMsgF54>()) << "a cancel says nothing";
 }
 
+// The register of a new installation has no customers: its list prints
+// with its title and headings, and no failure is told.
+TEST_F(TimeCustomers, AnEmptyRegisterPrintsItsListWithoutRows)
+{
+    setTimeCustomers({});
+    auto& w = openRegister();
+    dialogs->printerAnswers.push_back({"PDF", "", 1});
+    user.click(w.Command7);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF54>());
+    ASSERT_EQ(sink->documents.size(), 1u);
+    std::vector<std::string> texts;
+    for (const printing::TextRun* run : sink->documents[0].pages.at(0).texts())
+        texts.push_back(run->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Kund Översikt"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Namn"), texts.end());
+}
+
 // ---------------------------------------------------------------- the dialogs
 
 TEST_F(TimeCustomers, TaBortLeadsToTheCustomerOrToTheListNumber)
