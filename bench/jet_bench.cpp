@@ -1,5 +1,5 @@
 // The older versions' Jet files walked through data controls: every table
-// of the two shared test files (../shared/data/jet), each record made
+// of the two Jet test files (tests/data/jet), each record made
 // current in turn with every field in a bound text box, against libmdb's
 // own row loop over the same rows (every column bound, then row by row)
 // in the same run. The tables are small, so each figure walks them all.
@@ -47,7 +47,7 @@ struct OldDrive {
     {
         fs::create_directories(folder);
         for (const char* name : kFiles)
-            fs::copy_file(fs::path(ZK_SHARED_DATA_DIR) / "jet" / name, folder / name,
+            fs::copy_file(fs::path(ZK_TEST_DATA_DIR) / "jet" / name, folder / name,
                           fs::copy_options::overwrite_existing);
         zk::sys::DriveC::setRoot(root);
     }

@@ -1,7 +1,6 @@
 // The two Jet database files of the older versions' format that the tests
-// read. They lie beside the source tree, in ../shared/data/jet, and are not
-// part of the project; a test copies one onto its drive C where a window
-// would find an older version's file.
+// read, kept in tests/data/jet with their source and licence; a test copies
+// one onto its drive C where a window would find an older version's file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +14,8 @@ namespace zk::test {
 
 inline std::filesystem::path jetFile(const std::string& name)
 {
-    const auto file = std::filesystem::path(ZK_SHARED_DATA_DIR) / "jet" / name;
-    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file << " is missing: the shared test data lie beside the "
-                                                                   "source tree, in ../shared/data";
+    const auto file = std::filesystem::path(ZK_TEST_DATA_DIR) / "jet" / name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file << " is missing from the project's test data";
     return file;
 }
 
