@@ -259,10 +259,12 @@ TEST_F(RefusedClose, AnotherWindowsActionStopsAtAValueTheFileRefuses)
                 f.expectNotice();
             }
             EXPECT_FALSE(shown("Form6")) << "the settings did not open";
-            if (name != "Form3005")
+            if (name != "Form3005") {
                 EXPECT_FALSE(loaded("Form3005")) << "the quotes did not open";
-            if (!number.empty())
+            }
+            if (!number.empty()) {
                 EXPECT_EQ(app.form<invoicing::Form5>().Text8.text(), number) << "still on its document";
+            }
 
             app.dispatch([&] {
                 for (const char* notice : {"FormMsgF5", "FormMsgF53", "FormMsgF53b"})

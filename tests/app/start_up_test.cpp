@@ -59,8 +59,9 @@ protected:
         for (auto it = fs::recursive_directory_iterator(drive.root()); it != fs::recursive_directory_iterator();
              ++it) {
             const std::string name = it->path().filename().string();
-            if (name[0] != '.' && it->is_regular_file() && (name.ends_with(".mdb") || name.ends_with(".MDB")))
+            if (name[0] != '.' && it->is_regular_file() && (name.ends_with(".mdb") || name.ends_with(".MDB"))) {
                 EXPECT_TRUE(data::checkDatabase(it->path()).ok()) << it->path();
+            }
         }
     }
     TempDrive drive;

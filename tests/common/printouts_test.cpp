@@ -28,8 +28,9 @@ TEST_F(PrintoutWalk, VisitsTheFirstRecordAndAtMostTheBoundPlusOneMore)
         const int cutAfter = common::walkRecords(w.Data1, c.bound, [&] { visited.push_back(w.Text1.text()); });
         EXPECT_EQ(visited, c.visited);
         EXPECT_EQ(cutAfter, c.cutAfter);
-        if (c.cutAfter == 0)
+        if (c.cutAfter == 0) {
             EXPECT_EQ(w.Text1.text(), "Bult") << "the walk ends on the last record";
+        }
     }
 }
 

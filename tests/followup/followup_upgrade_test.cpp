@@ -78,8 +78,9 @@ protected:
         ASSERT_TRUE(shown<Form1001>());
         EXPECT_TRUE(card().Text16.visible());
         EXPECT_EQ(card().Text16.text(), "");
-        if (!shown<messages::FormMsgF54>())
+        if (!shown<messages::FormMsgF54>()) {
             EXPECT_EQ(app.focused(), &card().Text16);
+        }
         EXPECT_EQ(card().Data1.recordset().editMode(), data::EditMode::Edit);
         EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
     }

@@ -266,8 +266,9 @@ TEST_F(GridOnScreen, TheBrowseBarsCaptionIsReadWhole)
             EXPECT_GE(arrow->width(), arrow->fontMetrics().horizontalAdvance(arrow->text())) << c.caption;
             EXPECT_TRUE(bar->rect().contains(arrow->geometry())) << c.caption;
             EXPECT_FALSE(arrow->geometry().intersects(caption->geometry())) << c.caption;
-            if (c.square)
+            if (c.square) {
                 EXPECT_EQ(arrow->width(), arrow->height()) << c.caption;
+            }
         }
     }
 }

@@ -25,7 +25,8 @@ invoicing::DocumentTexts sampleQuote()
     d.deliveryDate = " ";
     d.lines[0] = {"Konsult", "2", "100", "10", "25", "180,00", "225,00"};
     d.lines[1] = {"Kabel 5 m", "2,5", "149,50", "0", "25", "373,75", "467,19"};
-    d.lines[2] = {"Rubrik"};
+    d.lines[2] = invoicing::DocumentLine{};
+    d.lines[2].text = "Rubrik";
     d.vat = "138,44";
     d.totalExVat = "553,75";
     d.totalIncVat = "692,19";

@@ -40,7 +40,7 @@ TEST_F(Activities, TheGridIsFittedToUpToNineteenActivities)
     struct Case {
         int activities;
         int height;
-        int scrollBars;
+        int scrollBars = 0;
     };
     const Case cases[] = {{1, 270}, {3, 750}, {19, 4590}, {20, 4590, 2}};
     for (const Case& c : cases) {

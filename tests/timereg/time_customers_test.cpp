@@ -138,8 +138,9 @@ TEST_F(TimeCustomers, TheNumberListShowsTwelvePlacesFromTheScrollValue)
         for (int i = 0; i < 100; ++i) {
             const bool shownHere = i >= c.first && i < c.first + 12;
             ASSERT_EQ(w.a[i].visible(), shownHere) << i;
-            if (shownHere)
+            if (shownHere) {
                 EXPECT_EQ(w.a[i].top(), 2280 + 210 * (i - c.first));
+            }
         }
     }
 }

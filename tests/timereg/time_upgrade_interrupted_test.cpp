@@ -52,7 +52,7 @@ TEST_F(TimeUpgradeInterrupted, AKilledSwapIsFinishedByTheNextStartAndThePrevious
     EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"10001", "20001"}));
     EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "Gammal Kund", "Navn"), "Gammal Kund");
     int kept = 0;
-    for (const fs::path folder : {drive.root() / "ZK_Time", drive.root() / "Tavrino"})
+    for (const fs::path& folder : {drive.root() / "ZK_Time", drive.root() / "Tavrino"})
         for (const auto& e : fs::directory_iterator(folder)) {
             const std::string name = e.path().filename().string();
             kept += name.ends_with(".bak");

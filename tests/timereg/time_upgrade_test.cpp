@@ -90,7 +90,7 @@ TEST_F(TimeUpgradeTest, TheWayInClosesEachWindowBehindItAndTheTimeWindows)
     user.click(app.form<timereg::Form242b>().Command1);
     ASSERT_TRUE(shown<timereg::Form238b>());
     EXPECT_EQ(app.form<timereg::Form238b>().caption(), "Överföring av Tidlistor m.m. från Version 12");
-    for (const std::string& name : {"Form109", "Form106", "Form242b"})
+    for (const char* name : {"Form109", "Form106", "Form242b"})
         EXPECT_EQ(app.findLoaded(name), nullptr) << name;
     EXPECT_TRUE(shown<timereg::Form113>());
 

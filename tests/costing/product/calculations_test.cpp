@@ -103,8 +103,9 @@ TEST_F(Calculations, ANameThatCannotBeMadeIsRefusedBeforeAnyWrite)
         user.click(d.ok_knapp);
         EXPECT_EQ(messages(), c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
         EXPECT_TRUE(shown<Form521>()) << "the dialog stays open";
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(app.focused(), &d.Ny_kalkyle);
+        }
         EXPECT_EQ(storedNames(), (std::vector<std::string>{"Bänk", "Stol"}));
         EXPECT_EQ(stored("Bänk", "Antall"), "10000") << "nothing saved";
         EXPECT_EQ(storedLines("Bänk").size(), 2u);

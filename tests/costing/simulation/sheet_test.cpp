@@ -128,8 +128,9 @@ TEST_F(Sheet, ARowZeroChangeAsksAndYesEmptiesTheScenarios)
                 EXPECT_EQ(row(w, 0), c.row0After);
                 EXPECT_EQ(row(w, 1), w.brute[0].text() + "|||||||") << "every scenario is emptied";
                 EXPECT_EQ(w.kostnad[18], w.kostnad[0]);
-                if (c.yes == 3)
+                if (c.yes == 3) {
                     EXPECT_EQ(app.focused(), &w.erute[0]);
+                }
             } else {
                 EXPECT_EQ(box.text(), c.row0Kept) << "the old value again";
                 EXPECT_EQ(row(w, 1), "60,00|90,00|1333,3|+33,3|40000,00|30,00|80000,00|120000,00");

@@ -257,8 +257,9 @@ TEST_F(DocumentCopy, ACreditNoteNamesTheInvoiceItCreditsOnALineNobodyTyped)
                 EXPECT_EQ(e.g[row].text(), "Kredit av faktura " + source);
             else
                 EXPECT_EQ(e.g[row].text(), used ? "Vara " + std::to_string(row) : "") << row;
-            if (!used)
+            if (!used) {
                 EXPECT_EQ(e.d[row].text(), "") << "a text line, no quantity";
+            }
         }
         EXPECT_EQ(e.Label26.caption(), "-" + rt::format(rt::Currency::fromInt(125 * static_cast<int>(c.used.size())),
                                                         "######.00"));

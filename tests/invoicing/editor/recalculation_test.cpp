@@ -245,8 +245,9 @@ TEST_F(DocumentTable, TheFiguresOfEveryDocumentAddUpInBothEditorsAndOnPaper)
         rt::Currency bases;
         for (rt::Currency basis : invoicing::vatSums(printed, rates, unreadable))
             bases += basis;
-        if (doc.pricesIncludeVat == "Ja" || doc.pricesIncludeVat == "Nei")
+        if (doc.pricesIncludeVat == "Ja" || doc.pricesIncludeVat == "Nei") {
             EXPECT_EQ(bases.raw(), amount(e.Label17.caption()).raw()) << "the VAT bases";
+        }
 
         if (doc.markup == "Ja")
             continue;

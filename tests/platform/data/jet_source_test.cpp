@@ -261,7 +261,7 @@ TEST_F(JetSourceTest, EveryWriteIsRefusedAndTheFileStaysAsItWas)
 TEST_F(JetSourceTest, AFileThatIsNeitherIsToldInSwedishNamingIt)
 {
     const fs::path file = drive.root() / "dovozezo" / "sornel" / "KUNDE.MDB";
-    for (const std::string content : {std::string("not a database, just some text\n"), std::string(100, '\0')}) {
+    for (const std::string& content : {std::string("not a database, just some text\n"), std::string(100, '\0')}) {
         putFile(file, content);
         try {
             data::open(file);

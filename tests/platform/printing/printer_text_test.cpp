@@ -72,10 +72,12 @@ TEST_F(PrinterTest, TextsThatWouldPassTheEdgeMoveLeftToEndAtIt)
         p.killDoc();
         p.printRow(c.row);
         const TextRun& r = run(c.text);
-        if (c.x >= 0)
+        if (c.x >= 0) {
             EXPECT_DOUBLE_EQ(r.x, c.x);
-        if (c.end >= 0)
+        }
+        if (c.end >= 0) {
             EXPECT_DOUBLE_EQ(r.x + r.width, c.end);
+        }
         EXPECT_EQ(r.font.size < 10, c.smaller);
         for (const TextRun* t : openPage().texts()) {
             EXPECT_EQ(t->y, 0) << "the row keeps its line: " << t->text;
