@@ -106,6 +106,8 @@ void RegisterRun::run()
         unload();
     if (beneath && !done.lost)
         tryEach([&] { showWritten(*beneath); });
+    if (!run_.cardsFirst && program.isLoaded<Form1001>())
+        tryEach([&] { program.form<Form1001>().standOnBlankCard(); });
     program.setMousePointer(forms::kPointerDefault);
     if (tellUnfinished(program, done, run_.words))
         return;

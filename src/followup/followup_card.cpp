@@ -124,7 +124,7 @@ Form1001::Form1001(forms::Application& app) : RegisterCard(app, "Form1001", kFol
     Command22.Click.set([this] { Command22_Click(); });
     Command23.Click.set([this] { Command23_Click(); });
     Command20.Click.set([this] { Command20_Click(); });
-    Command25.Click.set([this] { countCards(); });
+    Command25.Click.set([this] { countButton(); });
     Command3.Click.set([this] { fillTransferBlock(); });
     Command21.Click.set([this] {
         if (!refuseWhileNew({kSavedFirst, "Den nya kunden behöver sparas innan du väljer att uppdatera."}))

@@ -429,7 +429,31 @@ void RegisterCard::reportSaveFailure(const std::exception& e)
         showSaveError();
 }
 
-void RegisterCard::editCurrent() { Data1.recordset().edit(); }
+void RegisterCard::editCurrent()
+{
+    if (!standOnBlankCard())
+        Data1.recordset().edit();
+}
+
+bool RegisterCard::standOnBlankCard()
+{
+    data::Recordset& rs = Data1.recordset();
+    if (rs.recordCount() > 0)
+        return false;
+    if (rs.editMode() != data::EditMode::AddNew)
+        rs.addNew();
+    return true;
+}
+
+bool RegisterCard::isBlankFirstCard()
+{
+    if (isNewCard() || Data1.recordset().editMode() != data::EditMode::AddNew)
+        return false;
+    for (const CardField& f : kCardFields)
+        if (!(this->*f.box).text().empty())
+            return false;
+    return true;
+}
 
 void editIfAny(data::DataControl& data)
 {
@@ -459,9 +483,13 @@ void RegisterCard::newCard()
         return;
     try {
         auto& rs = Data1.recordset();
-        writeShown(rs);
+        // The blank card of an empty register is written by the refresh
+        // when something was typed into it, and dropped when not.
+        if (rs.editMode() != data::EditMode::AddNew)
+            writeShown(rs);
         Data1.refresh();
-        Data1.moveLast();
+        if (rs.recordCount() > 0)
+            Data1.moveLast();
         rs.addNew();
         Text1.setFocus();
         Command32.setTop(kSaveTop);
@@ -497,6 +525,12 @@ void RegisterCard::save()
 
 void RegisterCard::goBack()
 {
+    if (isBlankFirstCard()) {
+        // Nothing to store: the register stays empty.
+        if (app().unloadForm(*this))
+            closeCompanions();
+        return;
+    }
     if (Text1.text().empty()) {
         messages::showMsgF55(app(), texts_.blankName.caption, texts_.blankName.text);
         return;
@@ -514,6 +548,13 @@ void RegisterCard::goBack()
 void RegisterCard::browse(data::DataControl::Arrow arrow)
 {
     try {
+        if (Data1.recordset().recordCount() == 0) {
+            // No card to move to: the blank card is stored when something
+            // was typed into it, and shown.
+            Data1.refresh();
+            editCurrent();
+            return;
+        }
         common::moveAndEdit(Data1, arrow);
     } catch (const std::exception& e) {
         reportSaveFailure(e);
@@ -558,6 +599,12 @@ void RegisterCard::countCards()
         // The count says nothing of a failure.
     }
     program.setMousePointer(forms::kPointerDefault);
+}
+
+void RegisterCard::countButton()
+{
+    countCards();
+    tryEach([this] { standOnBlankCard(); });
 }
 
 // ---------------------------------------------------------------- calendar

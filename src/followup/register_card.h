@@ -315,8 +315,15 @@ public:
     // as what it is, anything else as the card's save-error notice.
     void reportSaveFailure(const std::exception& e);
 
-    // Puts the current record of Data1 into editing (after a move or find).
+    // Puts the current record of Data1 into editing (after a move or find);
+    // in a register without cards, a blank new card.
     void editCurrent();
+    // In a register without cards: the blank new card, which what is typed
+    // into it makes the first card, begun unless it is; true. False, and
+    // nothing done, when the register holds cards.
+    bool standOnBlankCard();
+    // The blank new card of an empty register, with nothing typed into it.
+    bool isBlankFirstCard();
 
 protected:
     void Form_Load() override;
@@ -350,6 +357,9 @@ protected:
     // The count of the register: the walk over every card; `count` is the
     // window's button.
     void countCards();
+    // The count button's click: the count, and the blank card again in a
+    // register without cards, which the walk leaves.
+    void countButton();
     // Fills the address block from the boxes as they stand.
     void fillTransferBlock();
 

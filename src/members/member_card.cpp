@@ -108,7 +108,7 @@ Form2003::Form2003(forms::Application& app) : RegisterCard(app, "Form2003", kMem
     // The card's longer captions.
     Label42.move(6120, 585, 2250, 255);
     Label24.move(4020, 5310, 1500, 255);
-    Command21.Click.set([this] { countCards(); });
+    Command21.Click.set([this] { countButton(); });
     messages::placeLabel(Label40, 4380, 5700, 1935, 255, "");
     Label40.setVisible(false);
 }

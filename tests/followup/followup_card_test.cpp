@@ -3,6 +3,7 @@
 // help texts.
 #include "followup_fixture.h"
 
+#include "followup/customer_overview.h"
 #include "followup/followup_list.h"
 #include "followup/todo_list.h"
 
@@ -215,6 +216,98 @@ TEST_F(FollowUpCard, DeletingKeepsThreeCards)
                           "kunder i registret. Vänligen lägg därför in | fler kunder innan du tar bort denna kund.");
     EXPECT_FALSE(app.isLoaded<Form1003>());
     EXPECT_EQ(cardNames().size(), 3u);
+}
+
+TEST_F(FollowUpCard, AnEmptyRegisterOpensOnABlankCardThatTakesTheFirstCustomer)
+{
+    // Nothing in either register: the card opens blank, without a word.
+    setCardNames({});
+    Form1001& c = openCard();
+    EXPECT_TRUE(c.visible());
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+    EXPECT_TRUE(c.Text1.text().empty());
+    EXPECT_EQ(app.focused(), &c.Text16);
+
+    // Leaving it untouched stores nothing and needs no name.
+    user.click(c.Command9);
+    EXPECT_FALSE(app.isLoaded<Form1001>());
+    EXPECT_TRUE(cardNames().empty());
+
+    // A name typed into the blank card is stored by "Tillbaka".
+    user.type(openCard().Text1, "Alm");
+    user.click(card().Command9);
+    EXPECT_FALSE(app.isLoaded<Form1001>());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm"}));
+
+    // "Ny Kund" on the blank card begins the first card, and "Spara" stores it.
+    setCardNames({});
+    user.click(openCard().Command1);
+    EXPECT_FALSE(shown<FormMsgF1008>());
+    EXPECT_TRUE(card().Command32.visible());
+    user.type(card().Text1, "Berg");
+    user.click(card().Command32);
+    EXPECT_FALSE(card().Command32.visible());
+    EXPECT_EQ(card().Text1.text(), "Berg");
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Berg"}));
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+    user.click(card().Command9);
+
+    // What was typed into the blank card before "Ny Kund" is stored first;
+    // without a name it stays on the card, told as a save that failed.
+    setCardNames({});
+    user.type(openCard().Text1, "Ceder");
+    user.click(card().Command1);
+    EXPECT_TRUE(card().Command32.visible());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Ceder"}));
+    closeNotices();
+    user.click(card().Command9);
+    EXPECT_TRUE(shown<messages::FormMsgF55>()) << "a new card still needs its name";
+    closeNotices();
+    user.type(card().Text1, "Dahl");
+    user.click(card().Command9);
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Ceder", "Dahl"}));
+    EXPECT_FALSE(app.isLoaded<Form1001>());
+
+    setCardNames({});
+    user.type(openCard().Text2, "Storgatan 1");
+    user.click(card().Command1);
+    EXPECT_TRUE(shown<FormMsgF1008>());
+    EXPECT_FALSE(card().Command32.visible());
+    EXPECT_EQ(card().Text2.text(), "Storgatan 1");
+    EXPECT_TRUE(cardNames().empty());
+}
+
+TEST_F(FollowUpCard, ACardRegisterEmptiedInTheOverviewStillKeepsWhatIsTypedOnTheCard)
+{
+    setCardNames({"Alm", "Berg"});
+    user.click(openCard().Command27);
+    auto& overview = app.form<followup::Form1005>();
+    user.deleteGridRow(overview.DBGrid1, 0);
+    user.deleteGridRow(overview.DBGrid1, 0);
+    user.click(overview.Command1);                // back to the card
+    Form1001& c = card();
+    EXPECT_TRUE(c.visible());
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+
+    // Browsing and counting have no card to go to; the blank card stays.
+    for (forms::CommandButton* b : {&c.Command10, &c.Command31, &c.Command29, &c.Command26, &c.Command25}) {
+        user.click(*b);
+        EXPECT_FALSE(shown<FormMsgF1008>()) << b->caption();
+        EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::AddNew) << b->caption();
+    }
+    user.type(c.Text1, "Ceder");
+    user.type(c.Text2, "Gatan 3");
+    user.click(c.Command10);
+    EXPECT_EQ(cardField("Ceder", "Adresse"), "Gatan 3") << "browsing stores the first card";
+    EXPECT_EQ(c.Text1.text(), "Ceder");
+
+    // Emptied again behind the card's back: typed on the blank card, kept by the close box.
+    user.click(c.Command9);
+    setCardNames({});
+    user.click(openCard().Command25);
+    user.type(card().Text1, "Dahl");
+    user.closeByTitleBar(card());
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Dahl"}));
 }
 
 TEST_F(FollowUpCard, PanelsShowOneAtATimeAndUppgraderingFollowsTheNotes)

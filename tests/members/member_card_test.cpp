@@ -282,17 +282,25 @@ TEST_F(MemberCard, RaknaCountsTheRegisterAndLeavesTheFirstMember)
     EXPECT_EQ(c.Text40.text(), "25");
 }
 
-TEST_F(MemberCard, RaknaOnAnEmptyRegisterShowsNothing)
+TEST_F(MemberCard, AnEmptyRegisterOpensOnABlankCardThatTakesTheFirstMember)
 {
     setMemberNames({});
     members::Form2005& menu = openMenu();
     user.click(menu.Command1);
-    EXPECT_TRUE(menu.visible()) << "the card's empty record cannot be edited: the menu stays";
+    EXPECT_FALSE(app.isLoaded<members::Form2005>()) << "the card opens as on any register";
     Form2003& c = card();
     EXPECT_TRUE(c.visible());
-    user.click(c.Command21);
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+    user.click(c.Command21);                      // "Räkna" finds nobody to count
     EXPECT_FALSE(c.Text40.visible());
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+
+    user.click(c.Command1);                       // "Ny Medlem"
+    EXPECT_TRUE(c.Command32.visible());
+    user.type(c.Text1, "Alm");
+    user.click(c.Command32);
+    EXPECT_EQ(memberNames(), (std::vector<std::string>{"Alm"}));
+    EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
 }
 
 TEST_F(MemberCard, TheTransferBlockAndTheHelpTextsSpeakOfMembers)
