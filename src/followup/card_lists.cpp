@@ -180,6 +180,7 @@ CardOverview::CardOverview(forms::Application& app, std::string name, const Over
     Data1.setRecordSource("kund");
     Data1.setVisible(false);
     placeListGrid(DBGrid1, Data1, 60, 240, 11720, kDesignedGridHeight, 1860, true, {"Segoe UI", 9});
+    DBGrid1.allowDelete = texts_.gridDeletes;
     DBGrid1.DblClick.set([this] { goToCard(); });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(texts_.gridErrorText); });
     const int lefts[] = {660, 2490, 4400, 6260, 8120, 9980};

@@ -146,6 +146,9 @@ struct OverviewTexts {
     const char* gridErrorText;
     const char* headings[6];        // above the first six columns
     ListPrintout (*printout)(CardOverview&);
+    // The grid's delete key deletes the chosen card at once (the register's
+    // minimum is the card's own); without it a card is deleted on the card.
+    bool gridDeletes = false;
 };
 
 class CardOverview : public forms::Form {

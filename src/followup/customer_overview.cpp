@@ -34,6 +34,7 @@ const OverviewTexts kOverview{
     .gridErrorText = "Ändringar kan inte sparas. Tänk på att namn måste vara uppgett och vara unikt.",
     .headings = {"Namn", "Adress", "Postnr.", "Ort", "Kontakt", "Telefon"},
     .printout = overviewPrintout,
+    .gridDeletes = true,
 };
 
 } // namespace

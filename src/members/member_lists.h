@@ -7,7 +7,9 @@
 //     card, which stays open beneath, to the listed member. Every way out
 //     clears Folgupp down to its first row, with the bound 50000 (100000
 //     for a double click).
-//   - "Medlems Översikt" (Form2004): every member in a grid. It replaces
+//   - "Medlems Översikt" (Form2004): every member in a grid, whose cells
+//     the user may change but whose delete key deletes nobody: a member is
+//     deleted on the card, which asks first and keeps three. It replaces
 //     the card; each way back opens the card with its search panel, on the
 //     chosen member or on the card's first.
 #pragma once

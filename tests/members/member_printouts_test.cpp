@@ -158,6 +158,25 @@ TEST_F(MemberPrintouts, TheOverviewReplacesTheCardAndLeadsBackToIt)
     EXPECT_TRUE(card().Text16.visible());
 }
 
+TEST_F(MemberPrintouts, TheOverviewsDeleteKeyDeletesNoMemberButItsCellsStillEdit)
+{
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"Alm", "Berg", "Ceder"},
+                                                  std::vector<std::string>{"Alm", "Berg", "Ceder", "Dahl"}}) {
+        setMemberNames(names);
+        user.click(openCard().Command27);
+        auto& overview = app.form<Form2004>();
+        user.deleteGridRow(overview.DBGrid1, 1);
+        user.deleteGridRow(overview.DBGrid1, 0);
+        EXPECT_EQ(memberNames(), names);
+        EXPECT_EQ(overview.Data1.recordset().recordCount(), static_cast<int>(names.size()));
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_TRUE(user.editGridCell(overview.DBGrid1, 1, 1, "Gatan 2"));
+        EXPECT_EQ(memberField("Berg", "Adresse"), "Gatan 2");
+        user.click(overview.Command1);
+        user.click(card().Command9);
+    }
+}
+
 TEST_F(MemberPrintouts, TheOverviewGridFitsItsMembers)
 {
     struct Case {
