@@ -118,6 +118,11 @@ Form1001::Form1001(forms::Application& app) : RegisterCard(app, "Form1001", kFol
     common::placeButton(Command25, "Räkna Antal Kunder", 4290, 4800, 2055, 375);
     common::placeButton(Command21, "Uppdatera", 90, 5235, 2055, 375);
     common::placeButton(Command30, "Uppgradering", 2190, 5235, 2055, 375);
+    // The count in the frame's free place, under "Räkna Antal Kunder".
+    Label24.setContainer(&Frame3);
+    Label24.move(4350, 600, 1155, 255);
+    Text40.setContainer(&Frame3);
+    Text40.move(5550, 570, 765, 285);
     common::placeButton(Command3, "->", Command16.left() + Command16.width() + 120, Command16.top(), 555, 375);
     setPanelCompanions(&Command3, &Command30);
 

@@ -75,3 +75,23 @@ TEST_F(FollowUpOnScreen, OpenedFromTheMenuItFindsACustomerAndOpensItsLists)
     click(window, "Tillbaka");
     EXPECT_FALSE(program.application().isLoaded<followup::Form1001>());
 }
+
+TEST_F(FollowUpOnScreen, RaknaAntalKunderShowsTheCountOnTheCard)
+{
+    QWidget* window = openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
+    ASSERT_NE(window, nullptr);
+    auto& card = program.application().form<followup::Form1001>();
+    click(window, "Räkna Antal Kunder");
+    ASSERT_FALSE(card.Text40.text().empty());
+    // The count and its caption are seen: nothing lies over them.
+    auto* count = qobject_cast<QLineEdit*>(widget(card, card.Text40));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text().toStdString(), card.Text40.text());
+    for (QWidget* w : {widget(card, card.Text40), widget(card, card.Label24)}) {
+        ASSERT_TRUE(w->isVisible());
+        const QPoint middle = w->mapTo(window, w->rect().center());
+        QWidget* seen = window->childAt(middle);
+        EXPECT_TRUE(seen == w || w->isAncestorOf(seen)) << (seen ? seen->metaObject()->className() : "nothing");
+    }
+    screenshot(window, "followup_card_count");
+}
