@@ -143,7 +143,7 @@ void Form108::layOut()
     Label12.setForeColor(forms::rgb(255, 0, 0));
     for (forms::TextBox* red : {&Text6, &Text7, &Text8, &Text11})
         red->setForeColor(forms::rgb(255, 0, 0));
-    common::placeButton(Command10, "Finn 1:a lediga nr", 4680, 1770, 1815, 315);
+    common::placeButton(Command10, "Finn 1:a lediga nr", 4680, 1770, 1725, 315);
     Command10.setFont(common::arial(9));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label12, &Text11, &Command10})
         c->setVisible(false);

@@ -85,7 +85,7 @@ Form530::Form530(forms::Application& app) : SimulationSheet(app, "Form530", kSim
     for (forms::CommandButton* no : {&Command4, &Command7, &Command8})
         no->move(4290, 6000, 915, 375);
 
-    Picture1.move(8640, 5940, 600, 450);
+    Picture1.move(8640, 6000, 600, 450);
     Picture1.setTabStop(false);
     ny_Image.move(60, 30, 480, 390);
     ny_Image.setContainer(&Picture1);
