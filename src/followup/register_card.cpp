@@ -900,10 +900,14 @@ void RegisterCard::searchAndList()
         Data1.refresh();
         editCurrent();
         showSearchList(option.caption ? option.listHeading : std::string(texts_.typeName) + ":");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Nothing of an unfinished list reaches the work table, which keeps
-        // the earlier list; nothing is said.
+        // the earlier list. A disk or file that failed is told, as the card
+        // tells it elsewhere; any other failure ends the list without a word.
         tryEach([&] { Data2.refresh(); }, [&] { editCurrent(); });
+        program.setMousePointer(forms::kPointerDefault);
+        messages::reportStorageFailure(program, e, "Listan kan inte visas", "Försök igen när felet är åtgärdat.");
+        return;
     }
     program.setMousePointer(forms::kPointerDefault);
 }

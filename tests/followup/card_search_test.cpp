@@ -3,6 +3,7 @@
 #include "followup_fixture.h"
 
 #include "followup/search_list.h"
+#include "support/storage_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,38 @@ TEST_F(CardSearch, SokOchListaRefusesOptionsThatCannotShareAndTellsNoMatch)
     EXPECT_EQ(listed(), before);
     EXPECT_FALSE(app.isLoaded<Form1006>());
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+}
+
+TEST_F(CardSearch, SokOchListaTellsADiskOrFileThatFailedAndKeepsTheEarlierList)
+{
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    threeInVisby();
+    Form1001& c = openCard();
+    user.click(c.Option4);
+    user.type(c.Text16, "Visby");
+    const std::vector<test::StorageFault> faults = test::storageFaults(*disk, drive.root() / "Tavrino" / "Kunde.mdb");
+    for (const test::StorageFault& fault : {faults[0], faults[1], faults[3]}) {
+        SCOPED_TRACE(fault.what);
+        const auto before = listed();
+        fault.fail();
+        user.click(c.Command18);
+        EXPECT_EQ(notice54(), "Listan kan inte visas | " + fault.told + " | Försök igen när felet är åtgärdat.");
+        EXPECT_FALSE(app.isLoaded<Form1006>());
+        EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
+        closeNotices();
+        fault.mend();
+        EXPECT_EQ(listed(), before);
+
+        user.click(c.Command18);
+        EXPECT_EQ(notice54(), "");
+        ASSERT_TRUE(app.isLoaded<Form1006>());
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Alm", "Ceder", "O'Hara"}));
+        user.click(app.form<Form1006>().Command1);
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Alm"}));
+    }
 }
 
 TEST_F(CardSearch, GoingToAListedCustomerMovesTheCardAndClosesTheList)
