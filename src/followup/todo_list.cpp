@@ -186,8 +186,12 @@ void Form1012::markerDager()
 
 void Form1012::openFromCard()
 {
-    Data1.refresh();
-    goToFirstFrom(day(rt::today()));
+    // A date being chosen or an entry being edited stays as it is: the
+    // window only comes to the front.
+    if (state_ == State::Browsing) {
+        Data1.refresh();
+        goToFirstFrom(day(rt::today()));
+    }
     app().showForm(*this);
     fitGrid();
 }

@@ -53,7 +53,8 @@ public:
     // puts it into editing.
     void markerDager();
     // "Att Göra" of the card: the list read again, on the first entry dated
-    // today or later, shown, the grid sized by the entries.
+    // today or later, shown, the grid sized by the entries. While a date is
+    // chosen or an entry edited, the window only comes to the front.
     void openFromCard();
     // The grid's height by the number of entries (1 to 9); other counts
     // keep it.

@@ -48,6 +48,30 @@ TEST_F(ToDoList, OpensOnTheFirstEntryFromTodayAndMarksTheDaysAhead)
     EXPECT_FALSE(w.MonthView2.dayBold(day(2026, 4, 20))) << "not among the days shown";
 }
 
+TEST_F(ToDoList, TheBrowseCalendarMarksOnlyDaysStrictlyInsideThe42ItShows)
+{
+    // March 2026 shows 23 February to 5 April; May shows 27 April to 7 June.
+    dated({"2026-03-12", "2026-04-05", "2026-04-27", "2026-05-20", "2026-06-07"});
+    Form1012& w = openList();
+    user.pageMonth(w.MonthView2, 2026, 5);
+    struct Case {
+        double entry;
+        bool bold;
+        const char* why;
+    };
+    const Case cases[] = {
+        {day(2026, 3, 12), true, "inside March"},
+        {day(2026, 4, 5), false, "the last of the 42 days of March"},
+        {day(2026, 4, 27), false, "the first of the 42 days of May"},
+        {day(2026, 5, 20), true, "inside May"},
+        {day(2026, 6, 7), false, "the last of the 42 days of May"},
+    };
+    EXPECT_EQ(w.MonthView2.visibleDay(1), day(2026, 4, 27));
+    EXPECT_EQ(w.MonthView2.visibleDay(42), day(2026, 6, 7));
+    for (const Case& k : cases)
+        EXPECT_EQ(w.MonthView2.dayBold(k.entry), k.bold) << k.why;
+}
+
 TEST_F(ToDoList, WithOnlyPastEntriesItOpensOnTheLast)
 {
     dated({"2026-03-02", "2026-01-01", "2026-02-01"});
@@ -141,6 +165,33 @@ TEST_F(ToDoList, NyAttGoraGoesToTheDaysEntryOrMakesANewOne)
     EXPECT_EQ(w.Text6.text(), "2026-03-24");
     user.click(w.Command32);
     EXPECT_EQ(stored("Dato").back(), "2026-03-24");
+}
+
+TEST_F(ToDoList, AttGoraOfTheCardLeavesADateBeingChosenOrAnEntryBeingEditedAsItIs)
+{
+    dated({"2026-03-12", "2026-03-20", "2026-03-15"});
+    Form1012& w = openList();
+    user.click(w.Command1);                       // "Ny - Att Göra"
+    user.click(card().Command20);
+    EXPECT_EQ(w.state(), Form1012::State::Choosing);
+    EXPECT_TRUE(w.MonthView1.visible());
+
+    user.clickDate(w.MonthView1, day(2026, 3, 24));
+    user.type(w.Text10, "Ring ");
+    user.click(card().Command20);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.state(), Form1012::State::Editing);
+    EXPECT_TRUE(w.Command32.visible());
+    EXPECT_EQ(w.Text6.text(), "2026-03-24");
+    user.type(w.Text10, "banken");
+    user.click(w.Command32);
+    EXPECT_EQ(stored("Dato"), (std::vector<std::string>{"2026-03-12", "2026-03-20", "2026-03-15", "2026-03-24"}));
+    EXPECT_EQ(stored("text1"), (std::vector<std::string>{"T0", "T1", "T2", "Ring banken"}));
+
+    // Browsing, it goes back to the first entry from today.
+    user.clickDate(w.MonthView2, day(2026, 3, 16));
+    user.click(card().Command20);
+    EXPECT_EQ(w.Text6.text(), "2026-03-12");
 }
 
 TEST_F(ToDoList, AnEmptyListOpensAndTakesItsFirstEntry)
