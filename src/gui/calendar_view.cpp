@@ -16,6 +16,9 @@ CalendarView::CalendarView(FormWindow& window, forms::MonthView& month, QWidget*
 {
     setLocale(QLocale(QLocale::Swedish, QLocale::Sweden));
     setFirstDayOfWeek(Qt::Monday);
+    // One letter a day ("M T O T F L S"): the calendars of the windows are
+    // too narrow for "mån" in its column.
+    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(false);
     connect(this, &QCalendarWidget::clicked, this, [this](QDate date) {

@@ -1,5 +1,5 @@
 // The view of a month calendar: the days of the model's month, weeks from
-// Monday, the model's bold days in bold. A day clicked is the calendar's
+// Monday under one-letter weekday headings, the model's bold days in bold. A day clicked is the calendar's
 // DateClick through the driver, a day double-clicked then its DateDblClick.
 // Paging to another month moves the model's date to that month and raises
 // its Click.

@@ -10,6 +10,9 @@
 #include "platform/forms/application.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +34,28 @@ void expectInside(QWidget* window)
             continue;
         EXPECT_TRUE(window->rect().contains(child->geometry())) << child->metaObject()->className();
     }
+}
+
+// The weekday headings of every shown calendar are read whole: each fits its
+// column beside the margins its cell draws the text within.
+void expectHeadingsWhole(QWidget* window)
+{
+    int calendars = 0;
+    for (auto* calendar : window->findChildren<QCalendarWidget*>()) {
+        if (!calendar->isVisible())
+            continue;
+        ++calendars;
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+        for (int column = 0; column < 7; ++column) {
+            const QString heading = days->model()->index(0, column).data().toString();
+            EXPECT_FALSE(heading.isEmpty());
+            EXPECT_LE(days->fontMetrics().horizontalAdvance(heading) + 2 * margin, days->columnWidth(column))
+                << heading.toStdString();
+        }
+    }
+    EXPECT_GT(calendars, 0);
 }
 
 } // namespace
@@ -55,10 +80,14 @@ TEST_F(FollowUpOnScreen, OpenedFromTheMenuItFindsACustomerAndOpensItsLists)
     expectInside(window);
     click(window, "Ny");
     EXPECT_TRUE(card.MonthView1.visible());
+    expectHeadingsWhole(window);
+    screenshot(window, "followup_card_calendar");
     click(window, "Avbryt");
 
     QWidget* toDo = openWindow(window, "Att Göra", "Att Göra");
     ASSERT_NE(toDo, nullptr);
+    expectHeadingsWhole(toDo);
+    screenshot(toDo, "followup_todo_list");
     expectInside(toDo);
     click(toDo, "Tillbaka");
     QWidget* list = openWindow(window, "Uppföljningslista", "Uppföljningslista");
