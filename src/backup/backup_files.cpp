@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <fstream>
@@ -187,7 +188,19 @@ struct RestoreItem {
     fs::path from;     // in the backup folder
     fs::path live;     // in the product folder (or its edition folder)
     fs::path staged;   // the copy beside the live file, until it takes its name
+    bool damaged = false;
 };
+
+// A live file that is no sound database: damaged, or no database at all.
+// An empty file is an empty database, as the data layer takes it, and
+// holds nothing to keep.
+bool isDamaged(const data::FileCheck& check, const fs::path& live)
+{
+    if (check.fault == data::FileFault::Damaged)
+        return true;
+    std::error_code ec;
+    return check.fault == data::FileFault::NotADatabase && fs::file_size(live, ec) != 0;
+}
 
 // The replacements of a restore, and of the other runs that put data files
 // in place as it does: their journal's name and kill points.
@@ -199,15 +212,15 @@ constexpr const char* kOtherRun = "körning:";
 
 // A file that is to take a live file's place must hold what the live file
 // holds, or be another file.
-void checkTables(const fs::path& file, const fs::path& live, const std::vector<std::string>& tables,
-                 const std::string& where)
+void checkTables(const fs::path& file, const fs::path& live, const std::vector<std::string>& liveTables,
+                 const std::vector<std::string>& tables, const std::string& where)
 {
     std::set<std::string> inFile;
     for (const std::string& t : tables)
         inFile.insert(lower(t));
     const std::set<std::string>& delivered = deliveredTables(live);
     std::set<std::string> belonging = delivered;
-    for (const std::string& t : data::checkDatabase(live).tables) {
+    for (const std::string& t : liveTables) {
         belonging.insert(lower(t));
         if (!inFile.count(lower(t)) && !delivered.count(lower(t)))
             refuse(err::ObjectNotFound, "Table " + t + " missing in " + file.string(), where + " saknar tabellen " + t + ".");
@@ -220,15 +233,9 @@ void checkTables(const fs::path& file, const fs::path& live, const std::vector<s
                where + " hör till en annan del av programmet.");
 }
 
-} // namespace
-
-std::string productFile(const std::string& file) { return "c:\\Tavrino\\" + file; }
-
-std::string backupFolder(int folder) { return "C:\\Tavrino_Backup\\Backup" + std::to_string(folder); }
-
-std::string backupFile(int folder, const std::string& file) { return backupFolder(folder) + "\\" + file; }
-
-void checkReplacement(const fs::path& file, const fs::path& live, const std::string& where)
+// The check of checkReplacement, with the live file's own check made.
+void checkAgainst(const fs::path& file, const fs::path& live, const data::FileCheck& liveCheck,
+                  const std::string& where)
 {
     const data::FileCheck check = data::checkDatabase(file);
     switch (check.fault) {
@@ -241,7 +248,26 @@ void checkReplacement(const fs::path& file, const fs::path& live, const std::str
     case data::FileFault::None:
         break;
     }
-    checkTables(file, live, check.tables, where);
+    checkTables(file, live, liveCheck.tables, check.tables, where);
+}
+
+} // namespace
+
+std::string productFile(const std::string& file) { return "c:\\Tavrino\\" + file; }
+
+std::string backupFolder(int folder) { return "C:\\Tavrino_Backup\\Backup" + std::to_string(folder); }
+
+std::string backupFile(int folder, const std::string& file) { return backupFolder(folder) + "\\" + file; }
+
+void checkReplacement(const fs::path& file, const fs::path& live, const std::string& where)
+{
+    checkAgainst(file, live, data::checkDatabase(live), where);
+}
+
+std::string damagedFileText(const std::string& name, const fs::path& keptAs, int folder)
+{
+    return "Datafilen " + name + " var skadad och har ersatts med den från " + folderName(folder) +
+           ". Den skadade filen finns kvar som " + keptAs.string() + ".";
 }
 
 void replaceAll(std::vector<Replacement>& files, const std::string& run)
@@ -321,7 +347,7 @@ void backUp(int folder)
     fresh.swapWith(slot);
 }
 
-void restore(int folder)
+std::vector<DamagedFile> restore(int folder)
 {
     const fs::path source = sys::DriveC::map(backupFolder(folder));
     std::error_code ec;
@@ -336,11 +362,13 @@ void restore(int folder)
                "Det finns ingen backup i " + folderName(folder) + ".");
 
     // Every file is checked before anything is replaced.
-    for (const RestoreItem& item : items) {
+    for (RestoreItem& item : items) {
         if (!fs::exists(item.from))
             refuse(err::FileNotFound, "Missing: " + item.from.string(),
                    "Filen " + item.name + " saknas i " + folderName(folder) + ".");
-        checkReplacement(item.from, item.live, "Filen " + item.name + " i " + folderName(folder));
+        const data::FileCheck live = data::checkDatabase(item.live);
+        item.damaged = isDamaged(live, item.live);
+        checkAgainst(item.from, item.live, live, "Filen " + item.name + " i " + folderName(folder));
     }
 
     // Copies beside the live files, then all in place or none.
@@ -368,17 +396,25 @@ void restore(int folder)
         const auto [number, text] = failureOf(e);
         refuse(number, e.what(), text);
     }
+    // A damaged live file is replaced like the others and kept beside them,
+    // for what may still be saved from it.
     std::vector<data::Replacement> replacements;
     for (const RestoreItem& item : items)
-        replacements.push_back({item.live, item.staged, {}});
+        replacements.push_back({item.live, item.staged, item.damaged ? data::keptName(item.live) : fs::path()});
+    std::vector<fs::path> kept;
     try {
-        data::replaceFiles(replacements, kRestore, std::to_string(folder));
+        kept = data::replaceFiles(replacements, kRestore, std::to_string(folder));
     } catch (const RuntimeError& e) {
         refuse(e.number(), e.what(), e.message());
     }
+    std::vector<DamagedFile> damaged;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!kept.at(i).empty())
+            damaged.push_back({items[i].name, kept[i]});
 
     // A backup older than the program lacks what later starts added.
     data::install(sys::DriveC::root());
+    return damaged;
 }
 
 std::vector<std::string> finishInterruptedRestore()
@@ -393,12 +429,16 @@ std::vector<std::string> finishInterruptedRestore()
             continue;
         }
         const std::string restored = "Backup " + r.label;
-        told.push_back(r.finished ? "Återupprättningen från " + restored +
-                                        " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
-                                        "sjutton datafiler är de från backupen."
-                                  : "Återupprättningen från " + restored +
-                                        " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den "
-                                        "har tagits tillbaka: datafilerna är som före återupprättningen.");
+        std::string text = r.finished ? "Återupprättningen från " + restored +
+                                            " avbröts medan datafilerna lades tillbaka. Den har nu slutförts: alla "
+                                            "sjutton datafiler är de från backupen."
+                                      : "Återupprättningen från " + restored +
+                                            " avbröts medan datafilerna lades tillbaka, och kunde inte slutföras. Den "
+                                            "har tagits tillbaka: datafilerna är som före återupprättningen.";
+        // A restore keeps only the files it found damaged.
+        for (const data::Replacement& k : r.kept)
+            text += "\n\n" + damagedFileText(k.live.filename().string(), k.keep, std::atoi(r.label.c_str()));
+        told.push_back(text);
     }
     return told;
 }

@@ -22,6 +22,9 @@
 //   program killed, the machine stopped), so the files never stay from two
 //   moments (finishInterruptedRestore). Once done, the restored files are
 //   brought up to date with the delivered schema, as a start does.
+//   A live file that is damaged or no database (the restore is the way out
+//   of such a file) is replaced like the others and kept beside them under
+//   a dated name; an empty live file is an empty database, replaced as any.
 //
 // A refused or failed run raises RuntimeError: PathNotFound for a backup
 // folder that does not exist (nothing is tested or created then), any other
@@ -60,8 +63,16 @@ std::string backupFile(int folder, const std::string& file);
 
 // Copies the files from the product folder into backup folder 1 to 5.
 void backUp(int folder);
-// Copies the files of backup folder 1 to 5 over those of the product folder.
-void restore(int folder);
+// A damaged live file that a restore replaced, and where it stays.
+struct DamagedFile {
+    std::string name;                  // "fakt.mdb"
+    std::filesystem::path keptAs;      // beside the restored file: "fakt.mdb.2026-03-10_143015.bak"
+};
+// Copies the files of backup folder 1 to 5 over those of the product
+// folder; returns the damaged live files it replaced and kept.
+std::vector<DamagedFile> restore(int folder);
+// What the user is told of a damaged file a restore from `folder` replaced.
+std::string damagedFileText(const std::string& name, const std::filesystem::path& keptAs, int folder);
 // Finishes the swap of a restore that a program cut off while it put the
 // files in place, as a start does before anything else; a swap that cannot
 // be finished is undone. One Swedish text for the user per swap finished.

@@ -89,7 +89,8 @@ void FormMsgF61::Command2_Click()
         return;
     }
 
-    const auto failure = copyRun(application, [folder] { restore(folder); });
+    std::vector<DamagedFile> damaged;
+    const auto failure = copyRun(application, [folder, &damaged] { damaged = restore(folder); });
     unload();
 
     if (!failure) {
@@ -98,6 +99,11 @@ void FormMsgF61::Command2_Click()
         auto& done = application.show<FormMsgF57>();
         done.setCaption("Återupprättningen är klar");
         done.Label7.setCaption("Återupprättningen av dina data är klar.");
+        std::string told;
+        for (const DamagedFile& d : damaged)
+            told += (told.empty() ? "" : "\n\n") + damagedFileText(d.name, d.keptAs, folder);
+        if (!told.empty())
+            application.msgBox(told, forms::mb::Exclamation, "Återupprättningen är klar");
     } else if (failure->number() == err::PathNotFound) {
         messages::showMsgF55(application, "Mapp för Backup saknas.",
                              "Hittar inte mappen med backupen. Kontrollera att mappen inte är borttagen.");

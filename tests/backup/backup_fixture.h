@@ -14,13 +14,17 @@
 #include "platform/forms/driver.h"
 #include "platform/system/paths.h"
 #include "platform/system/shell.h"
+#include "support/file_helpers.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,50 @@ inline const std::vector<std::string> kSeventeenFiles = {
     "fakt.mdb",   "kunder.mdb", "Varedata.mdb",  "Kunde.mdb", "Husk.mdb", "Folgopp.mdb",
     "Mailut.mdb", "Medlem.mdb", "Mailut2.mdb",   "Tilbud.mdb", "time.mdb", "kunde2.mdb",
     "Varedata2.mdb", "calc.mdb", "val.mdb",      "arbeid.mdb", "lager.mdb"};
+
+// The ways a live data file is found damaged, as a failing disk or a
+// program gone wrong leaves it. `keptAside`: no sound database, so that a
+// restore keeps it beside the restored files; an empty file is an empty
+// database, replaced as any other.
+struct Damage {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> spoil;
+    bool keptAside = true;
+};
+inline std::vector<Damage> damages()
+{
+    namespace fs = std::filesystem;
+    auto overwrite = [](const fs::path& p, std::size_t at, const std::string& bytes) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(at));
+        f << bytes;
+    };
+    return {
+        {"random bytes",
+         [](const fs::path& p) {
+             std::mt19937 random(42);
+             std::string bytes(12288, '\0');
+             for (char& c : bytes)
+                 c = static_cast<char>(random());
+             putFile(p, bytes);
+         }},
+        {"half a file", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"a zeroed header", [overwrite](const fs::path& p) { overwrite(p, 0, std::string(100, '\0')); }},
+        {"a damaged page", [overwrite](const fs::path& p) { overwrite(p, 4096, std::string(3000, '\x5a')); }},
+        {"empty", [](const fs::path& p) { fs::resize_file(p, 0); }, false},
+    };
+}
+
+// Files of the folder whose names end in ".bak": kept content of data files.
+inline std::vector<std::filesystem::path> keptFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> kept;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".bak")
+            kept.push_back(e.path());
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
 
 // Remembers the mouse pointers set, in order.
 class PointerLog : public forms::Observer {

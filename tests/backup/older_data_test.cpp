@@ -3,6 +3,8 @@
 // ones kept, or none.
 #include "backup/older_data.h"
 
+#include "backup_fixture.h"
+
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
@@ -157,6 +159,29 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
         EXPECT_TRUE(bytesOf(live("Kunde.mdb")) == cardsBefore);
         EXPECT_TRUE(bytesOf(live("Husk.mdb")) == toDoBefore);
         EXPECT_EQ(besideTheFiles(), std::vector<std::string>{});
+    }
+}
+
+// A present file that is damaged or no database blocks no takeover: it
+// is replaced like any other and kept, with what may still be saved from it.
+TEST_F(OlderData, ADamagedPresentFileIsReplacedAndKept)
+{
+    olderCards({{"Gamla Firman", "gamla@firman.se"}});
+    olderToDo();
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.what);
+        data::closeAll();
+        damage.spoil(live("Kunde.mdb"));
+        const std::string spoilt = bytesOf(live("Kunde.mdb"));
+
+        const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
+        ASSERT_EQ(t.result, TakenOver::Result::Done) << t.reason;
+        EXPECT_EQ(data::open(live("Kunde.mdb"))->query("SELECT Navn FROM kund").size(), 1u);
+        ASSERT_EQ(t.kept.size(), 2u);
+        EXPECT_TRUE(bytesOf(t.kept[0]) == spoilt);
+        EXPECT_EQ(besideTheFiles().size(), 2u) << "the two kept files, nothing else";
+        for (const fs::path& kept : t.kept)
+            fs::remove(kept);
     }
 }
 

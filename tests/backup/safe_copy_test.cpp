@@ -282,6 +282,49 @@ TEST_F(SafeCopy, AFailureWhileTheFilesArePutInPlacePutsEveryLiveFileBack)
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
+// The restore is the way out of a damaged data file: whatever the damage
+// of one of the seventeen, all seventeen are the backup's afterwards, the
+// damaged one kept beside them and the user told where.
+TEST_F(SafeCopy, ARestoreReplacesADamagedLiveFileAndKeepsItBesideTheRestoredOnes)
+{
+    fillBackupFolder(2, 2000);
+    std::size_t file = 0;
+    for (const test::Damage& damage : test::damages()) {
+        const std::size_t i = file;
+        file += 4;   // fakt.mdb, Husk.mdb, Mailut2.mdb, calc.mdb, lager.mdb
+        SCOPED_TRACE(std::string(damage.what) + " " + test::kSeventeenFiles[i]);
+        data::closeAll();
+        damage.spoil(product(i));
+        const std::string spoilt = test::fileText(product(i));
+        dialogs->messages.clear();
+
+        restore(2);
+        EXPECT_EQ(report(), std::vector<std::string>{});
+        EXPECT_TRUE(app.isLoaded<backup::FormMsgF57>());
+        EXPECT_EQ(productMarks(), marksFrom(2000)) << "all seventeen from the backup";
+        const std::vector<fs::path> kept = test::keptFiles(product(i).parent_path());
+        if (damage.keptAside) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(kept[0].filename().string().rfind(test::kSeventeenFiles[i] + ".", 0), 0u) << kept[0];
+            EXPECT_TRUE(test::fileText(kept[0]) == spoilt) << "the damaged file as it was";
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, "Datafilen " + test::kSeventeenFiles[i] +
+                                                       " var skadad och har ersatts med den från Backup 2. Den "
+                                                       "skadade filen finns kvar som " +
+                                                       kept[0].string() + ".");
+        } else {
+            EXPECT_EQ(kept, std::vector<fs::path>{});
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+        EXPECT_EQ(leftovers(), std::vector<std::string>{});
+
+        for (const fs::path& k : kept)
+            fs::remove(k);
+        app.dispatch([&] { app.unload<backup::FormMsgF57>(); });
+        markProductFolder(100);
+    }
+}
+
 // An open list re-reads its file after a restore, instead of showing rows
 // that the restore took away.
 TEST_F(SafeCopy, OpenWindowsShowTheRestoredRows)

@@ -477,6 +477,8 @@ void setBusyWait(std::shared_ptr<BusyWait> wait) { busyWaitInForce() = std::move
 
 void setBusyTimes(BusyTimes times) { busyTimes() = times; }
 
+BusyTimes busyTimesSet() { return busyTimes(); }
+
 // Called by SQLite while a lock another program holds keeps a statement
 // waiting: short sleeps, the wait shown after a moment, and after a few
 // seconds 0, so that the statement returns SQLITE_BUSY and step() asks.

@@ -298,6 +298,8 @@ struct BusyTimes {
     std::chrono::milliseconds askAfter{3000};
 };
 void setBusyTimes(BusyTimes times);
+// The times in force, for a wait of another kind that waits as these do.
+BusyTimes busyTimesSet();
 
 // A table or field name quoted for SQL text ("Pris inkl" -> "\"Pris inkl\"").
 std::string sqlIdentifier(const std::string& name);

@@ -13,10 +13,14 @@
 #include "platform/system/work_files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -35,6 +39,7 @@ struct Item {
     bool hadLive = false;
     bool kept = false;     // previous is the caller's kept file, and stays
     bool placed = false;
+    bool unreadable = false;   // the live file is no readable database
 };
 
 void writeJournal(const fs::path& journal, const std::string& label, const std::vector<Item>& items)
@@ -136,30 +141,129 @@ void syncFolders(const std::vector<Item>& items)
         syncFolder(f);
 }
 
-// The live files held against other programs' writes while the new ones
-// are put in place; let go as the program closes them.
-void holdLiveFiles(const std::vector<Item>& items)
-{
-    for (const Item& item : items) {
-        std::error_code ec;
-        if (!fs::exists(item.live, ec))
-            continue;
-        try {
-            open(item.live)->execute("BEGIN EXCLUSIVE");
-        } catch (...) {
-            for (const Item& held : items)
-                closeFile(held.live);
-            throw;
+// The bytes the database engine locks in a file of this program's format:
+// the pending and reserved bytes and the range of the readers' locks, one
+// gigabyte into the file. Whoever holds all of them for writing keeps every
+// other program's reads and writes waiting, as the engine's exclusive lock
+// does.
+constexpr off_t kEngineLocksAt = 0x40000000;
+constexpr off_t kEngineLocksLength = 2 + 510;
+
+// A live file that is no readable database, held by a lock of its own on
+// the bytes the engine locks: the engine of another program waits for it
+// as for a write under way, and another program's replacement of the same
+// file waits here. A lock already held elsewhere is waited for as a busy
+// database is (BusyWait); when the user gives up, RuntimeError(Locked).
+// The lock belongs to this open file alone, so that letting it go touches
+// no other lock of the program.
+class PlainHold {
+public:
+    explicit PlainHold(const fs::path& file)
+    {
+        const BusyTimes times = busyTimesSet();
+        auto roundStart = std::chrono::steady_clock::now();
+        bool shown = false;
+        auto endWait = [&] {
+            if (shown)
+                busyWait().ended();
+            shown = false;
+        };
+        for (;;) {
+            fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd_ < 0) {
+                const int number = errorOfErrno(errno);
+                endWait();
+                throw RuntimeError(number, "Cannot open " + file.string(), errorText(number));
+            }
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = kEngineLocksAt;
+            lock.l_len = kEngineLocksLength;
+            if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) {
+                // Held, unless another program put another file in its
+                // place meanwhile: then that file is the one to hold.
+                struct stat held {}, named {};
+                if (::fstat(fd_, &held) == 0 && ::stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                    held.st_ino == named.st_ino)
+                    break;
+                ::close(fd_);
+                continue;
+            }
+            const int reason = errno;
+            ::close(fd_);
+            fd_ = -1;
+            if (reason != EAGAIN && reason != EACCES) {
+                endWait();
+                throw RuntimeError(err::FileAccess, "Cannot lock " + file.string(), errorText(err::FileAccess));
+            }
+            const auto waited = std::chrono::steady_clock::now() - roundStart;
+            if (!shown && waited >= times.showAfter) {
+                busyWait().started(file);
+                shown = true;
+            }
+            if (waited >= times.askAfter) {
+                if (!busyWait().keepWaiting(file)) {
+                    endWait();
+                    throw RuntimeError(err::Locked, "Locked by another program: " + file.string(),
+                                       "Filen " + file.filename().string() + " används av ett annat program.");
+                }
+                roundStart = std::chrono::steady_clock::now();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        endWait();
+    }
+    ~PlainHold()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PlainHold(const PlainHold&) = delete;
+    PlainHold& operator=(const PlainHold&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+using PlainHolds = std::vector<std::unique_ptr<PlainHold>>;
+
+// The live files held against other programs' writes while the new ones
+// are put in place: each through the program's own connection to it, let
+// go as the program closes it, or, a file that is no readable database, by
+// a PlainHold.
+void holdLiveFiles(std::vector<Item>& items, PlainHolds& plain)
+{
+    try {
+        for (Item& item : items) {
+            std::error_code ec;
+            if (!fs::exists(item.live, ec))
+                continue;
+            try {
+                open(item.live)->execute("BEGIN EXCLUSIVE");
+            } catch (const RuntimeError& e) {
+                if (e.number() != err::DatabaseOpen)
+                    throw;
+                closeFile(item.live);
+                plain.push_back(std::make_unique<PlainHold>(item.live));
+                item.unreadable = true;
+            }
+        }
+    } catch (...) {
+        for (const Item& held : items)
+            closeFile(held.live);
+        plain.clear();
+        throw;
     }
 }
 
 } // namespace
 
-void replaceFiles(const std::vector<Replacement>& files, const std::string& what, const std::string& label)
+std::vector<fs::path> replaceFiles(const std::vector<Replacement>& files, const std::string& what,
+                                   const std::string& label)
 {
     if (files.empty())
-        return;
+        return {};
     std::vector<Item> items;
     for (const Replacement& r : files)
         items.push_back({r.live, r.staged, r.keep, false, !r.keep.empty(), false});
@@ -168,8 +272,9 @@ void replaceFiles(const std::vector<Replacement>& files, const std::string& what
     syncFolders(items);
     // Other programs' writes are waited for, and kept out until every file
     // is in place.
+    PlainHolds plainHolds;
     try {
-        holdLiveFiles(items);
+        holdLiveFiles(items, plainHolds);
     } catch (const RuntimeError& e) {
         throw RuntimeError(e.number(), e.what(), e.message());
     } catch (const std::exception& e) {
@@ -180,6 +285,11 @@ void replaceFiles(const std::vector<Replacement>& files, const std::string& what
         for (Item& item : items) {
             std::error_code ec;
             item.hadLive = fs::exists(item.live, ec);
+            // What may still be saved from a damaged file stays beside it.
+            if (item.hadLive && !item.kept && item.unreadable) {
+                item.previous = keptName(item.live);
+                item.kept = true;
+            }
             if (item.hadLive && !item.kept)
                 item.previous = sys::workPath(item.live.parent_path(), item.live.filename().string(), "forra");
         }
@@ -206,6 +316,10 @@ void replaceFiles(const std::vector<Replacement>& files, const std::string& what
     // new ones at their next use.
     for (const Item& item : items)
         closeFile(item.live);
+    std::vector<fs::path> kept;
+    for (const Item& item : items)
+        kept.push_back(item.hadLive && item.kept ? item.previous : fs::path());
+    return kept;
 }
 
 fs::path keptName(const fs::path& live)
@@ -260,7 +374,12 @@ std::vector<InterruptedReplacement> finishInterruptedReplacements(const std::str
         }
         fs::remove(journal, ec);
         syncFolder(journal.parent_path());
-        told.push_back({label, finished});
+        InterruptedReplacement r{label, finished, {}};
+        if (finished)
+            for (const Item& item : items)
+                if (item.hadLive && item.kept)
+                    r.kept.push_back({item.live, {}, item.previous});
+        told.push_back(r);
     }
     return told;
 }

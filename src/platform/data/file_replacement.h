@@ -8,7 +8,11 @@
 //
 //   1. holds the live files against other programs' writes, waiting for a
 //      write under way as every write waits (data::BusyWait); when the user
-//      gives up, nothing is replaced;
+//      gives up, nothing is replaced. A live file that is no readable
+//      database (not a database, damaged) is held by a lock of its own on
+//      the bytes the database engine locks, which keeps other programs out
+//      as the engine's own lock does, and is replaced like the others; its
+//      content is never removed (below);
 //   2. writes a journal in the program's folder (sys::DriveC::programFolder),
 //      on the disk, naming which new file replaces which live file and where
 //      each live file's content is kept meanwhile;
@@ -24,7 +28,9 @@
 //
 // A live file's previous content is removed once all are in place, or kept
 // under a name of the caller's choosing (`keep`, normally keptName), as the
-// takeovers keep the files they replace.
+// takeovers keep the files they replace. A live file that was no readable
+// database is kept in any case: under keptName(live) where the caller chose
+// no name, so that what may still be saved from it stays.
 #pragma once
 
 #include <filesystem>
@@ -44,7 +50,10 @@ struct Replacement {
 // "<what>-klar"). `label` is a line the journal carries for the finisher.
 // Raises RuntimeError whose message() tells the user what failed; nothing
 // is replaced then, and the staged files stay for the caller to remove.
-void replaceFiles(const std::vector<Replacement>& files, const std::string& what, const std::string& label);
+// Returns, file by file, where the live file's previous content stays:
+// empty where it went or there was none.
+std::vector<std::filesystem::path> replaceFiles(const std::vector<Replacement>& files, const std::string& what,
+                                                const std::string& label);
 
 // A name beside a live file under which its content is kept, from the time
 // of the run, that no file has yet: "LAGER.MDB.2026-03-10_143015.bak", with
@@ -55,6 +64,9 @@ std::filesystem::path keptName(const std::filesystem::path& live);
 struct InterruptedReplacement {
     std::string label;       // as given to replaceFiles
     bool finished = false;   // every file is the new one; false: every file is as before
+    // Finished: the live files whose previous content stays, each with
+    // where (keep).
+    std::vector<Replacement> kept;
 };
 
 // Finishes (or undoes) the replacements of kind `what` left by programs
