@@ -240,6 +240,10 @@ void takeOverProducts(const OldTable& old, data::Database& target, TableTakeover
         present.insert(data::displayText(row.at(0)));
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Produkt");
+        if (name.empty()) {
+            out.withoutKey.push_back(static_cast<int>(r) + 1);   // a price list keeps no product without a name
+            continue;
+        }
         if (present.contains(name)) {
             out.passedOver.push_back(name);
             continue;

@@ -8,9 +8,11 @@
 //   of them; a record whose key (invoice number, customer name, product
 //   name; names compared as the register compares them, letter case aside)
 //   the present table already holds, or an earlier record of the same walk
-//   added, is passed over and the present record stays as it is. The run
-//   reports, per table, how many were added and which keys were passed
-//   over. A customer's document numbers a0 to a99 keep their slots, empty
+//   added, is passed over and the present record stays as it is. A record
+//   without its key (an invoice without a number, a customer or product
+//   without a name) is passed over too. The run reports, per table, how
+//   many were added, which keys were passed over and which records had
+//   none. A customer's document numbers a0 to a99 keep their slots, empty
 //   ones staying empty.
 // - The first record of egne becomes the first vardat record's company data
 //   (settingsFromOldRecord below); the other fields and companies stay.

@@ -5,6 +5,7 @@
 #include "invoicing/output/invoice_output.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
+#include "upgrade/takeover_windows.h"
 
 namespace zk::upgrade {
 
@@ -33,8 +34,12 @@ OldCompanyForm::OldCompanyForm(forms::Application& app, std::string name, const 
     Data1.setCaption(" Bläddra med knapparna / Spara");
     // The old file is only read.
     Data1.Validate.set([](int, int& save) { save = 0; });
-    // The control's own message follows this one.
-    Data1.Error.set([this](int, int&) { this->app().msgBox(kErrorText); });
+    // A value too long or of the wrong kind is told with the fields' limits,
+    // and the control's own message follows.
+    quietUntilOpened(Data1, [this](int dataErr, int&) {
+        if (isRefusedValue(dataErr))
+            this->app().msgBox(kErrorText);
+    });
 
     struct B { forms::Control* box; const char* field; };
     const B bindings[] = {

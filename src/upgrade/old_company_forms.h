@@ -4,7 +4,8 @@
 // as holders of the old company data; no window of the program shows them.
 //
 // The old file is only read: the data control drops whatever would be
-// written into its record. The two account check boxes exclude each other
+// written into its record. A file it cannot open is not told here (the
+// takeover tells it), and the limits of the fields only for a value refused. The two account check boxes exclude each other
 // when the user ticks one; a record being read ticks them as it stands.
 #pragma once
 

@@ -50,7 +50,8 @@ InvoicingTakeoverStart::InvoicingTakeoverStart(forms::Application& app, std::str
 }
 
 // The data holders are loaded hidden, each on its file's first record; one
-// that cannot open its file has said so, and the window opens all the same.
+// that cannot open its file stays without a record and says nothing (the
+// run checks the files itself), and the window opens all the same.
 void InvoicingTakeoverStart::Form_Load()
 {
     for (const Holder& h : holders_)
@@ -110,6 +111,16 @@ Form38c::Form38c(forms::Application& app)
 
 // ---------------------------------------------------------------- data holders
 
+void quietUntilOpened(data::DataControl& data, std::function<void(int, int&)> opened)
+{
+    data.Error.set([&data, opened = std::move(opened)](int dataErr, int& response) {
+        if (!data.isOpen())
+            response = 0;
+        else if (opened)
+            opened(dataErr, response);
+    });
+}
+
 TableHolder::TableHolder(forms::Application& app, std::string name, const char* caption, const char* file,
                          const char* table, bool old)
     : Form(app, std::move(name))
@@ -120,6 +131,7 @@ TableHolder::TableHolder(forms::Application& app, std::string name, const char* 
     Data1.setRecordSource(table);
     Data1.move(240, 360, 4320, 375);
     Data1.setCaption(table);
+    quietUntilOpened(Data1);
     // An old file is only read.
     if (old)
         Data1.Validate.set([](int, int& save) { save = 0; });
@@ -133,6 +145,7 @@ ProductHolder::ProductHolder(forms::Application& app, std::string name, const ch
     Data2.setRecordSource("Produkter");
     Data2.move(240, 960, 4320, 375);
     Data2.setCaption("Produkter");
+    quietUntilOpened(Data2);
 }
 
 ZK_WINDOW(Form42);

@@ -12,7 +12,8 @@
 // table, standing on its first record (the old company-data windows are
 // old_company_forms.h, the present settings target_settings_window.h). It
 // closes them as it closes. The old files' data controls never write: a
-// record they hold is only read.
+// record they hold is only read. A holder that cannot open its file says
+// nothing: the run's one message tells what is wrong with the files.
 #pragma once
 
 #include "platform/data/data_control.h"
@@ -101,6 +102,12 @@ protected:
 };
 
 // ---------------------------------------------------------------- data holders
+
+// A data holder's data control says nothing when it cannot open its file or
+// table: the run checks the old and present files itself and tells the user
+// what it found, in its one message. Errors once it is open go to `opened`
+// (or the control's own message).
+void quietUntilOpened(data::DataControl& data, std::function<void(int dataErr, int& response)> opened = {});
 
 // A hidden window over one table of an old or present file. A holder over
 // an old file (`old`) drops whatever would be written into its record.

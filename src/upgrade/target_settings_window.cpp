@@ -35,7 +35,7 @@ Form38_6_ZK::Form38_6_ZK(forms::Application& app) : Form(app, "Form38_6_ZK")
     Data1.setRecordSource("vardat");
     Data1.setVisible(false);
     // The data control's own message follows.
-    Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
+    quietUntilOpened(Data1, [this](int, int&) { messages::showTryAgain(this->app()); });
     struct B { forms::TextBox* box; const char* field; };
     const B bindings[] = {
         {&Text14, "Navn"},    {&Text13, "Adr1"},    {&Text12, "Adr2"},    {&Text11, "Postnr"}, {&Text10, "Sted"},

@@ -7,6 +7,7 @@
 
 #include "app/main_menu.h"
 #include "invoicing/editor/invoice_editor.h"
+#include "messages/message_windows.h"
 #include "messages/number_only_notices.h"
 #include "platform/data/data_control.h"
 #include "settings/settings_window.h"
@@ -121,12 +122,17 @@ TEST_F(InvoicingTakeoverTest, TheWayInAndOutClosesEachWindowAsTheUserExpects)
 TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
 {
     present("Varedata.mdb")->execute("UPDATE vardat SET mvainst = 'Ja'");
+    OldRecord fullList = {{"Navn", "Hundra fakturor"}};
+    for (int j = 0; j < 100; ++j)
+        fullList["a" + std::to_string(j)] = std::int64_t{20001 + j};
     layOutOldInvoicing("C:\\dovozezo\\Olvenor",
                        {invoice(1, "Demo krockar"), invoice(10001, "Åkessons Bygg"), invoice(10002, "O'Hara"),
                         invoice(10002, "Andra med samma nummer"), {{"Navn", "Utan nummer"}}},
                        {customer("Berg & Söner HB"), customer("BERG & SÖNER HB"), customer("O'Hara"),
-                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}},
-                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT")}, {company()});
+                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}, fullList},
+                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT"), {{"Pris", "5"}}},
+                       {company()});
+    const auto products = column("fakt.mdb", "Produkter", "Produkt");
     runTakeover();
 
     EXPECT_EQ(column("fakt.mdb", "fakt", "Fakturanr"),
@@ -147,16 +153,21 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
     for (const auto& [slot, number] : std::vector<std::pair<const char*, const char*>>{
              {"a0", "10001"}, {"a1", "10002"}, {"a2", ""}, {"a3", "10005"}, {"a4", ""}})
         EXPECT_EQ(fieldOf("kunder.mdb", "Kunde", "Navn", "Luckor", slot), number) << slot << " keeps its slot";
+    for (int j = 0; j < 100; ++j)
+        EXPECT_EQ(fieldOf("kunder.mdb", "Kunde", "Navn", "Hundra fakturor", "a" + std::to_string(j)),
+                  std::to_string(20001 + j))
+            << "every slot of the list";
     EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").back(), "Ny produkt");
-    EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").size(), 5u);
+    EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").size(), products.size() + 1) << "no nameless product";
 
     const std::string told = report();
     EXPECT_EQ(dialogs->messages.back().title, "Överföringen är klar");
     for (const char* line :
          {"Fakturor: 2 tillagda. Fanns redan och fördes inte över (2): 1, 10002. Utan nummer och därför inte överförda "
           "(post nr i den gamla tabellen): 5.",
-          "Kunder: 2 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB.",
-          "Produkter: 1 tillagda. Fanns redan och fördes inte över (2): Pensel 50 mm, ny PRODUKT.",
+          "Kunder: 3 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB.",
+          "Produkter: 1 tillagda. Fanns redan och fördes inte över (2): Pensel 50 mm, ny PRODUKT. Utan namn och "
+          "därför inte överförda (post nr i den gamla tabellen): 4.",
           "Företagsuppgifterna har förts över till det första företaget."})
         EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
     EXPECT_EQ(keptFiles(drive.root() / "Tavrino").size(), 3u) << "the previous fakt, kunder and Varedata are kept";
@@ -167,7 +178,12 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
     // A second run finds every key.
     runTakeover();
     EXPECT_EQ(column("fakt.mdb", "fakt", "Fakturanr").size(), 6u);
-    EXPECT_NE(report().find("Fakturor: 0 tillagda."), std::string::npos);
+    const std::string second = report();
+    EXPECT_NE(second.find("Fakturor: 0 tillagda."), std::string::npos);
+    EXPECT_NE(second.find("Produkter: 0 tillagda. Fanns redan och fördes inte över (3): Pensel 50 mm, Ny produkt, "
+                          "ny PRODUKT. Utan namn och därför inte överförda (post nr i den gamla tabellen): 4."),
+              std::string::npos)
+        << second;
 }
 
 // A record a present field cannot take is not added and is named with the
@@ -295,6 +311,58 @@ TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeTakenOverChangeNothing)
         EXPECT_EQ(column("fakt.mdb", "fakt", "Fakturanr"), invoices);
         EXPECT_EQ(firstCompany("Navn"), settings);
         EXPECT_TRUE(keptFiles(drive.root() / "Tavrino").empty());
+        EXPECT_TRUE(shown<app::Form9>());
+    }
+}
+
+// Old data that cannot be read, from the choice of the version to the end
+// of the run: the run's one message is all the user sees. The data holders
+// the transfer window loads say nothing of the files the run checks itself.
+TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeReadIsToldOnceByTheRun)
+{
+    const fs::path folder = sys::DriveC::map("C:\\dovozezo\\Olvenor");
+    auto overwrite = [](const fs::path& p, std::size_t at, const std::string& bytes) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(at));
+        f << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& fakt)> spoil;
+    };
+    const Case cases[] = {
+        {"no old folder", [&](const fs::path&) { fs::remove_all(folder); }},
+        {"random bytes", [](const fs::path& fakt) { test::putFile(fakt, std::string(9000, '\x13')); }},
+        {"half a file", [](const fs::path& fakt) { fs::resize_file(fakt, fs::file_size(fakt) / 2); }},
+        {"a zeroed header", [&](const fs::path& fakt) { overwrite(fakt, 0, std::string(100, '\0')); }},
+        {"page size 0x7fff", [&](const fs::path& fakt) { overwrite(fakt, 16, "\x7f\xff"); }},
+        {"empty", [](const fs::path& fakt) { fs::resize_file(fakt, 0); }},
+        {"half a Jet file",
+         [](const fs::path& fakt) {
+             fs::copy_file(test::jet3File(), fakt, fs::copy_options::overwrite_existing);
+             fs::resize_file(fakt, fs::file_size(fakt) / 2);
+         }},
+    };
+    const auto invoices = column("fakt.mdb", "fakt", "Fakturanr");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        fs::remove_all(folder);
+        layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(10001, "Ny")}, {customer("Ny kund")},
+                           {product("Ny produkt")}, {company()});
+        c.spoil(folder / "FAKT.MDB");
+        dialogs->messages.clear();
+
+        auto& transfer = openTransfer();
+        user.click(transfer.Command3);
+        std::string prompts;
+        for (const auto& m : dialogs->messages)
+            prompts += "[" + m.prompt + "] ";
+        EXPECT_EQ(dialogs->messages.size(), 1u) << prompts;
+        EXPECT_EQ(dialogs->messages.back().title, "Överföringen misslyckades");
+        EXPECT_NE(dialogs->messages.back().prompt.find("Inget har ändrats."), std::string::npos) << prompts;
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
+        EXPECT_EQ(column("fakt.mdb", "fakt", "Fakturanr"), invoices);
         EXPECT_TRUE(shown<app::Form9>());
     }
 }
