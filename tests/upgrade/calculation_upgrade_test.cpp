@@ -4,8 +4,10 @@
 // ones kept; a file that cannot be read changes nothing.
 #include "upgrade_fixture.h"
 
+#include "app/start_up.h"
 #include "costing/launcher.h"
 #include "costing/module_windows.h"
+#include "support/child_program.h"
 #include "support/file_helpers.h"
 #include "upgrade/calculation_upgrade.h"
 
@@ -215,5 +217,45 @@ TEST_F(CalculationUpgradeTest, AFolderWithoutFilesOrAFileItCannotReadChangesNoth
         EXPECT_TRUE(keptFiles(drive.root() / "ZK_Kalk").empty());
         EXPECT_TRUE(shown<costing::Form510>());
         app.dispatch([&] { app.unload<costing::Form510>(); });
+    }
+}
+
+// The child: the upgrade from version 7.89's folder on the parent's drive.
+TEST(CalculationUpgradeChild, DISABLED_Run)
+{
+    const auto drive = test::childSetting("ZK_CHILD_DRIVE");
+    if (!drive)
+        GTEST_SKIP() << "run by the upgrade tests only";
+    sys::DriveC::setRoot(*drive);
+    upgrade::upgradeCalculationData(upgrade::calculationVersion789());
+}
+
+// The three files are taken over as one: an upgrade cut off while they are
+// put in place is finished by the next start, which says so, and never
+// leaves one file of the older version beside the present others.
+TEST_F(CalculationUpgradeTest, AnUpgradeCutOffIsFinishedByTheNextStart)
+{
+    for (const char* killAt :
+         {"aterstallning-journal:1", "aterstallning-flyttad:1", "aterstallning-flyttad:2", "aterstallning-klar:1"}) {
+        SCOPED_TRACE(killAt);
+        layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb", "arbeid.mdb"}, killAt);
+        data::closeAll();
+        const test::ChildEnd end = test::runChild("CalculationUpgradeChild.DISABLED_Run",
+                                                  {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_KILL_AT", killAt}});
+        ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
+
+        const std::vector<std::string> started = app::finishInterruptedWork();
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0],
+                  "Uppgraderingen av kalkyler m.m. avbröts medan datafilerna lades på plats. Den har nu slutförts.");
+        EXPECT_EQ(costs().back(), std::string(killAt) + " kostnad");
+        EXPECT_EQ(lastCurrency(), killAt);
+        EXPECT_TRUE(arbeidHas(killAt));
+        for (const fs::path& f : {drive.root() / "ZK_Kalk", drive.root() / "Tavrino"})
+            for (const auto& e : fs::directory_iterator(f)) {
+                const std::string name = e.path().filename().string();
+                EXPECT_FALSE(name[0] == '.' && name.rfind(".zk-program-", 0) != 0) << "left behind: " << name;
+            }
+        data::closeAll();
     }
 }
