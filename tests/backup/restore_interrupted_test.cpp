@@ -72,6 +72,23 @@ protected:
         user.click(app.form<backup::FormMsgF61>().Command2);
     }
 
+    // "Restore 2" while another program holds Tilbud.mdb, the wait given
+    // up: the question names the file, and so does the notice of the
+    // restore refused.
+    void restoreGivenUpOnTilbud()
+    {
+        dialogs->messageAnswers = {forms::mb::No};
+        restoreFromTwo();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_NE(dialogs->messages[0].prompt.find("Filen Tilbud.mdb används just nu av ett annat program."),
+                  std::string::npos);
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        auto& notice = app.form<messages::FormMsgF54>();
+        EXPECT_EQ(notice.caption(), "Backupen kan inte läggas tillbaka");
+        EXPECT_EQ(notice.Label7.caption(), "Filen Tilbud.mdb används av ett annat program.");
+        EXPECT_EQ(notice.Label1.caption(), "Inga data har ändrats.");
+    }
+
     // The live file found damaged in the tests of a damaged file: Tilbud.mdb.
     static constexpr std::size_t kDamaged = 9;
     // What a start finds after a restore over the damaged file: every file
@@ -178,16 +195,7 @@ TEST_F(RestoreInterrupted, AFileAnotherProgramIsWritingIsWaitedForOrTheRestoreRe
     {
         OtherProgram other(product(9));   // Tilbud.mdb
         ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
-        dialogs->messageAnswers = {forms::mb::No};
-        restoreFromTwo();
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_NE(dialogs->messages[0].prompt.find("Filen Tilbud.mdb används just nu av ett annat program."),
-                  std::string::npos);
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        auto& notice = app.form<messages::FormMsgF54>();
-        EXPECT_EQ(notice.caption(), "Backupen kan inte läggas tillbaka");
-        EXPECT_EQ(notice.Label7.caption(), "Filen Tilbud.mdb används av ett annat program.");
-        EXPECT_EQ(notice.Label1.caption(), "Inga data har ändrats.");
+        restoreGivenUpOnTilbud();
         EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
     }
     data::closeAll();
@@ -262,15 +270,7 @@ TEST_F(RestoreInterrupted, ADamagedFileAnotherProgramHoldsIsWaitedForOrTheRestor
     {
         OtherProgramsHold other(product(kDamaged));
         ASSERT_TRUE(other.held());
-        dialogs->messageAnswers = {forms::mb::No};
-        restoreFromTwo();
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_NE(dialogs->messages[0].prompt.find("Filen Tilbud.mdb används just nu av ett annat program."),
-                  std::string::npos);
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        auto& notice = app.form<messages::FormMsgF54>();
-        EXPECT_EQ(notice.Label7.caption(), "Filen Tilbud.mdb används av ett annat program.");
-        EXPECT_EQ(notice.Label1.caption(), "Inga data har ändrats.");
+        restoreGivenUpOnTilbud();
     }
     data::closeAll();
     EXPECT_TRUE(allOldOrAllRestored(spoilt));
