@@ -71,8 +71,8 @@ void filterKey(const KeyRule& rule, int& keyAscii)
     if (!accepted(rule.accepts, typed)) {
         if (rule.refused)
             rule.refused();
-        if (rule.refusedAs != 0)
-            keyAscii = rule.refusedAs;
+        if (rule.swallowRefused)
+            keyAscii = 0;
         return;
     }
     if (typed != kEnterKey)

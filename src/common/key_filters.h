@@ -10,8 +10,8 @@
 //     backspace, Enter, blank, ",", "-", "." and "/". Any other character, a
 //     swallowed "|" or "'" included, runs `refused` (which opens the
 //     window's notice) and is still entered unless it was swallowed, or
-//     entered as `refusedAs` when that is set (the calculation module's
-//     cells take a refused key as the digit "0").
+//     unless `swallowRefused` is set (the calculation module's cells: the
+//     notice tells, and nothing is entered in the key's place).
 //   - shortcuts: the window's Ctrl flags. The key press that follows
 //     Ctrl+A, C, V, X, Y or Z clears one flag and passes unchecked, so the
 //     clipboard and undo shortcuts work in number fields.
@@ -78,7 +78,7 @@ struct KeyRule {
     forms::Control* next = nullptr;
     std::function<void()> refused = nullptr;
     std::function<void()> onEnter = nullptr;
-    int refusedAs = 0;                 // what a refused key is entered as; 0 keeps it
+    bool swallowRefused = false;       // a refused key is not entered
 };
 
 // Applies the rule to one typed character.

@@ -1,7 +1,8 @@
 // The number keys of the calculation module's number fields and amount
 // cells: Enter, ",", backspace and the digits pass; any other key (the
-// point and the minus too) shows "Använd endast siffror!" and is then
-// entered as the digit "0". Enter passes on to the field's own handler.
+// point and the minus too) shows "Använd endast siffror!" and is
+// swallowed, so that what the field holds stays the figure typed. Enter
+// passes on to the field's own handler.
 //
 //     cell.KeyPress.set([this, rule = costing::numberKeys(app())](int& key) {
 //         common::filterKey(rule, key);
@@ -20,7 +21,7 @@ inline common::KeyRule numberKeys(forms::Application& app)
             .accepts = common::Accepts::DigitsAndComma,
             .enter = common::Enter::Pass,
             .refused = [&app] { app.msgBox("Använd endast siffror!"); },
-            .refusedAs = '0'};
+            .swallowRefused = true};
 }
 
 } // namespace zk::costing

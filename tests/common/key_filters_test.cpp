@@ -45,7 +45,7 @@ TEST_F(KeyFilters, CharacterRules)
         const char* text;      // in the box afterwards
         int refusals;
         const char* why;
-        int refusedAs = 0;
+        bool swallowRefused = false;
     };
     const Case cases[] = {
         {Accepts::Any, true, "O'Ha|ra", "OHara", 0, "data entry drops | and '"},
@@ -59,7 +59,7 @@ TEST_F(KeyFilters, CharacterRules)
         {Accepts::Date, true, "10/10 2030.", "10/10 2030.", 0, "slash, blank and point pass in dates"},
         {Accepts::Date, true, "1x", "1x", 1, "a letter in a date is answered"},
         {Accepts::DigitsAndComma, false, "12,5", "12,5", 0, "an amount cell takes digits and the comma"},
-        {Accepts::DigitsAndComma, false, "1.5-'", "10500", 3, "any other key is answered and entered as 0", '0'},
+        {Accepts::DigitsAndComma, false, "1.5-'", "15", 3, "any other key is answered and swallowed", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -69,7 +69,7 @@ TEST_F(KeyFilters, CharacterRules)
         common::applyKeys(w.Text1, {.dropBarAndQuote = c.dropBarAndQuote,
                                     .accepts = c.accepts,
                                     .refused = [&w] { ++w.refusals; },
-                                    .refusedAs = c.refusedAs});
+                                    .swallowRefused = c.swallowRefused});
         user.type(w.Text1, c.typed);
         EXPECT_EQ(w.Text1.text(), c.text);
         EXPECT_EQ(w.refusals, c.refusals);

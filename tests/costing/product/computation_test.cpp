@@ -203,7 +203,7 @@ TEST_F(Computation, ATbPercentOf100OrMoreIsToldTwiceAndThePricesStay)
     EXPECT_EQ(x.Text14.text(), "10,00");
 }
 
-TEST_F(Computation, TheNumberFieldsTakeDigitsAndCommaAndTurnOtherKeysIntoZero)
+TEST_F(Computation, TheNumberFieldsTakeDigitsAndCommaAndSwallowOtherKeys)
 {
     struct Case {
         forms::TextBox Form515::*field;
@@ -212,9 +212,9 @@ TEST_F(Computation, TheNumberFieldsTakeDigitsAndCommaAndTurnOtherKeysIntoZero)
         int told;
     };
     const Case cases[] = {
-        {&Form515::Text13, "12x", "120", 1},
-        {&Form515::Text25, "12.5", "1205", 1},
-        {&Form515::Text2, "-3", "03", 1},
+        {&Form515::Text13, "12x", "12", 1},
+        {&Form515::Text25, "12.5", "125", 1},
+        {&Form515::Text2, "-3", "3", 1},
         {&Form515::Text29, "2,5", "2,5", 0},
         {&Form515::Text25, "1,2,5\r", "9,35", 0},      // not a number: the prices of before come back
     };

@@ -141,11 +141,12 @@ TEST_F(CostRows, ChangedCellsStoreTheLineOrTheCost)
     EXPECT_EQ(storedLines("Hylla")[0], "Skruv|25000");
     EXPECT_EQ(w.brute[0].text(), "2,5");
 
+    // A refused key replaces nothing, not even the selected quantity.
     retype(w.brute[1], "x");
     EXPECT_EQ(messages(), (std::vector<std::string>{"Använd endast siffror!"}));
-    EXPECT_EQ(w.brute[1].text(), "0");
+    EXPECT_EQ(w.brute[1].text(), "1");
     user.focus(w.brute[0]);
-    EXPECT_EQ(storedLines("Hylla")[1], "Kartong|0");
+    EXPECT_EQ(storedLines("Hylla")[1], "Kartong|10000");
 
     // The unit and the price change the cost for every calculation.
     retype(w.crute[1], "kartong\r");

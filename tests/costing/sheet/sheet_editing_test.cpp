@@ -138,15 +138,16 @@ TEST_F(SheetEditing, NumberCellsTakeDigitsAndTheCommaAndStoreAtOnce)
     EXPECT_EQ(storedSheetLines("A")[1], "X|10000|p|123500|10000");
     EXPECT_EQ(app.focused(), &w.grute[0]);
 
-    // A refused key is told and entered as "0"; the point too.
+    // A refused key is told and swallowed; the point too: "1.5" is 15, not
+    // 105.
     for (auto [cell, told] : {std::pair{&w.drute[2], "Använd endast siffror!"}, std::pair{&w.crute[2], "Använd endast tal"},
                               std::pair{&w.grute[2], "Använd endast siffror!"}}) {
-        retype(*cell, "1.");
+        retype(*cell, "1.5");
         EXPECT_EQ(messages(), (std::vector<std::string>{told})) << told;
-        EXPECT_EQ(cell->text(), "10");
+        EXPECT_EQ(cell->text(), "15");
     }
     user.focus(w.arute[0]);
-    EXPECT_EQ(storedSheetLines("A")[2], "Y|100000|e|100000|100000");
+    EXPECT_EQ(storedSheetLines("A")[2], "Y|150000|e|150000|150000");
 
     // An emptied cell becomes "0" when it is left.
     user.focus(w.drute[2]);
@@ -154,7 +155,7 @@ TEST_F(SheetEditing, NumberCellsTakeDigitsAndTheCommaAndStoreAtOnce)
     user.press(common::kBackspaceKey);
     user.focus(w.arute[0]);
     EXPECT_EQ(w.drute[2].text(), "0");
-    EXPECT_EQ(storedSheetLines("A")[2], "Y|0|e|100000|100000");
+    EXPECT_EQ(storedSheetLines("A")[2], "Y|0|e|150000|150000");
     // Enter in a quantity: to the cost when the line has none, else the next row.
     calc()->execute("UPDATE kalk_produkt SET cost = 0 WHERE produkt = 'Y'");
     user.chooseCombo(w.Produktbox, 0);

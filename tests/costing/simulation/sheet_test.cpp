@@ -191,15 +191,16 @@ TEST_F(Sheet, ANewScenarioCostFollowsWithThePriceOrTheQuantity)
 TEST_F(Sheet, KeysAndTheWayEnterMoves)
 {
     auto& w = worked();
-    // A point, a minus or a pasted text shows the notice and becomes a 0.
+    // A point, a minus or a control key shows the notice and is swallowed:
+    // nothing takes its place.
     user.type(w.drute[1], "12.5");
     EXPECT_EQ(messages(), (std::vector<std::string>{"Använd endast siffror!"}));
-    EXPECT_EQ(w.drute[1].text(), "1205");
+    EXPECT_EQ(w.drute[1].text(), "125");
     retype(w.erute[1], "");
     user.type(w.erute[1], "-3");
-    EXPECT_EQ(w.erute[1].text(), "03");
+    EXPECT_EQ(w.erute[1].text(), "3");
     user.press(forms::key::V, forms::key::CtrlMask);
-    EXPECT_EQ(w.erute[1].text(), "030");
+    EXPECT_EQ(w.erute[1].text(), "3");
     EXPECT_EQ(messages().size(), 2u);
 
     const std::pair<forms::TextBox*, forms::TextBox*> moves[] = {
