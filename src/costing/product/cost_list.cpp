@@ -1,6 +1,7 @@
 #include "costing/product/cost_list.h"
 
 #include "app/menu_actions.h"
+#include "common/document_amounts.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
 #include "common/look.h"
@@ -394,18 +395,8 @@ void Form513::skriv()
 
 rt::Currency changedPrice(rt::Currency price, rt::Currency percent)
 {
-    // price × (100 + percent) / 100 in ten-thousandths, rounded once.
-    const __int128 n = static_cast<__int128>(price.raw()) * (1000000 + static_cast<__int128>(percent.raw()));
-    const __int128 d = 1000000;
-    __int128 q = n / d;
-    __int128 r = n % d;
-    if (r < 0)
-        r = -r;
-    if (2 * r > d || (2 * r == d && q % 2 != 0))
-        q += n < 0 ? -1 : 1;
-    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
-        throw RuntimeError(err::Overflow, "Overflow");
-    return rt::Currency::fromRaw(static_cast<std::int64_t>(q));
+    const rt::Currency hundred = rt::Currency::fromInt(100);
+    return common::mulDiv(price, hundred + percent, hundred);
 }
 
 Form540::Form540(forms::Application& app) : Form(app, "Form540")

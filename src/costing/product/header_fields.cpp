@@ -6,6 +6,7 @@
 #include "costing/product/product_calculation.h"
 
 #include "app/menu_actions.h"
+#include "common/document_amounts.h"
 #include "costing/number_keys.h"
 #include "costing/store.h"
 #include "platform/system/errors.h"
@@ -212,15 +213,16 @@ void Form515::wireFields()
 }
 
 // Enter in Text2 after a change: every line keeps its share of the
-// produced quantity (its quantity / old × new), so the cost per piece
-// stays. The lines are written together, or none of them; then regne.
+// produced quantity (its quantity × new / old, rounded once), so the cost
+// per piece stays. The lines are written together, or none of them; then
+// regne.
 void Form515::skalaOmLinjer()
 {
     const rt::Currency old = rt::ccur(Label21.caption());
     std::vector<std::pair<int, rt::Currency>> rescaled;
     for (int j = 0; j < kMaxLines && !kost_navn[j].empty() && kost_antall[j] >= rt::Currency{}; ++j) {
         const rt::Currency now = rt::ccur(Text2.text());
-        rescaled.emplace_back(j, kost_antall[j] / old * now);
+        rescaled.emplace_back(j, common::mulDiv(kost_antall[j], now, old));
     }
     if (!rescaled.empty()) {
         try {

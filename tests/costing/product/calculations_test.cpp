@@ -215,6 +215,34 @@ TEST_F(Calculations, EnterAfterANewQuantityRescalesTheLinesAndLeavingDoesNot)
     EXPECT_EQ(w.Text12.text(), "6,00");
 }
 
+TEST_F(Calculations, ARescaleRoundsEachLineOnceAndKeepsTheCostPerPiece)
+{
+    // Every line keeps its share: quantity × new / old, rounded once, so a
+    // third of a line never comes back as 0,9999. A line of quantity 0 stays
+    // 0 and the walk goes on past it.
+    struct Case {
+        const char* now;
+        std::vector<std::string> lines;
+        const char* batch;     // Text6
+    };
+    const Case cases[] = {
+        {"6", {"Montering|20000", "Skruv|0", "Kartong|20000"}, "210,00"},
+        {"3000", {"Montering|10000000", "Skruv|0", "Kartong|10000000"}, "105000,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        setCalculations({{"Bänk", {{"Montering", 10000}, {"Skruv", 0}, {"Kartong", 10000}}}});
+        calc()->execute("UPDATE Produkt SET Antall = 30000");
+        auto& w = openCalculation();
+        ASSERT_EQ(w.Text12.text(), "35,00") << "(100 + 5) / 3";
+        retype(w.Text2, std::string(c.now) + "\r");
+        EXPECT_EQ(storedLines("Bänk"), c.lines);
+        EXPECT_EQ(w.Text6.text(), c.batch);
+        EXPECT_EQ(w.Text12.text(), "35,00");
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
 TEST_F(Calculations, ALineWithANegativeQuantityStopsTheRescaling)
 {
     setCalculations({{"Bänk", {{"Skruv", 100000}, {"Kartong", -10000}, {"Montering", 10000}}}});
