@@ -4,12 +4,13 @@
 // changed column of every line together.
 //
 // Values are four-decimal numbers; every product and quotient is rounded
-// to four decimals. The recalculations read the sheet's totals back from
+// to four decimals, a percentage (100 × part / whole) once. The recalculations read the sheet's totals back from
 // their labels, in whole kronor, as the user sees them; a total that shows
 // empty (zero) cannot be read and stops the recalculation before anything
 // changes, as does a goal that is no number.
 #include "costing/sheet/calculation_sheet.h"
 
+#include "common/document_amounts.h"
 #include "costing/sheet/sheet_dialogs.h"
 #include "costing/store.h"
 #include "platform/system/errors.h"
@@ -33,6 +34,9 @@ Currency shown(const forms::Label& label, bool emptyIsZero)
     return rt::ccur(label.caption());
 }
 
+// A part in per cent of a whole: 100 × part / whole, rounded once.
+Currency percentOf(Currency part, Currency whole) { return common::mulDiv(kHundred, part, whole); }
+
 } // namespace
 
 void Form502::räkna()
@@ -46,7 +50,7 @@ void Form502::räkna()
             linje_totpris[n] = linje_pris[n] * linje_antall[n];
             linje_tb[n] = linje_pris[n] - linje_kost[n];
             linje_tottb[n] = linje_totpris[n] - linje_totkost[n];
-            linje_tbprosent[n] = linje_pris[n] > kZero ? kHundred * (linje_tb[n] / linje_pris[n]) : kZero;
+            linje_tbprosent[n] = linje_pris[n] > kZero ? percentOf(linje_tb[n], linje_pris[n]) : kZero;
             costs += linje_totkost[n];
             prices += linje_totpris[n];
         }
@@ -57,7 +61,7 @@ void Form502::räkna()
         if (rt::val(Label35[1].caption()) < 0 || rt::val(Label10.caption()) <= 0)
             Label35[0].setCaption("0");
         else
-            Label35[0].setCaption(rt::format(kHundred * (tb / prices), "####.0"));
+            Label35[0].setCaption(rt::format(percentOf(tb, prices), "####.0"));
 
         Currency fixed;
         for (int n = 0; n < kSheetFixedCosts; ++n)

@@ -145,11 +145,12 @@ TEST_F(Computation, EdgesOfTheForwardComputation)
 
 TEST_F(Computation, AnEmptyWasteBecomesZeroAndNoLineThatCountsGivesZeros)
 {
-    setCosts({{"Okänd", "10", "1", "st", "0", 99}});
-    auto& w = open({{"Okänd", 10000}}, {.tb = "30"});
+    setCosts({{"Okänd", "10", "1", "st", "0", 99}, {"Material", "9,35"}});
+    auto& w = open({{"Okänd", 10000}, {"Material", -10000}}, {.tb = "30"});
     EXPECT_EQ(texts({&w.Text6, &w.Text12, &w.Text14, &w.Text25, &w.Text13}),
               (std::vector<std::string>{",00", ",00", ",00", ",00", ",00"}));
-    EXPECT_EQ(rows(w), (std::vector<std::string>{"Okänd|1|st|10|0"})) << "factor 99 enters no sum";
+    EXPECT_EQ(rows(w), (std::vector<std::string>{"Okänd|1|st|10|0", "Material|-1|st|9,35|0"}))
+        << "factor 99 enters no sum, nor does a negative quantity";
     user.focus(w.Text29);
     app.dispatch([&] { w.Text29.setText(""); });
     user.focus(w.Text2);

@@ -44,6 +44,7 @@ TEST_F(CalculationSheet, TotalsFollowTheirRules)
         std::vector<test::FixedCost> fixed;
         std::string totals;
         forms::Color profit;
+        std::string firstRow = {};
     };
     const Case cases[] = {
         {"an empty sheet shows minus the fixed costs", {}, {{"Hyra", 10000000}}, "|||0|1000|1000||-1000",
@@ -52,24 +53,37 @@ TEST_F(CalculationSheet, TotalsFollowTheirRules)
          forms::qbColor(12)},
         {"a profit in light blue", {{"A", 20000, "e", 1000000, 1500000}}, {{"Hyra", 500000}},
          "200|300|100|33,3|50|250|300|50", forms::qbColor(9)},
+        {"TB % is 100 × TB / price, rounded once: 21,549 shows 21,5", {{"A", 10000, "e", 78451, 100000}}, {},
+         "8|10|2|21,5||8|10|2", forms::qbColor(9), "A|1|7,85|8|10|10|2,15|21,5|2"},
     };
     for (const Case& c : cases) {
         setSheets({{"K", c.lines, c.fixed}});
         auto& w = openSheet();
         EXPECT_EQ(totals(w), c.totals) << c.what;
         EXPECT_EQ(w.Label30.foreColor(), c.profit) << c.what;
+        if (!c.firstRow.empty()) {
+            EXPECT_EQ(sheetRows(w).at(0), c.firstRow) << c.what;
+        }
         app.dispatch([&] { app.unload<Form502>(); });
     }
 }
 
 TEST_F(CalculationSheet, AProfitOfZeroKeepsTheColourItHad)
 {
-    setSheets({{"A", {{"X", 10000, "e", 1000000, 500000}}}, {"B", {{"X", 10000, "e", 1000000, 1000000}}}});
+    // A loss, no profit, a profit, no profit again: each zero keeps the colour before it.
+    setSheets({{"A", {{"X", 10000, "e", 1000000, 500000}}},
+               {"B", {{"X", 10000, "e", 1000000, 1000000}}},
+               {"C", {{"X", 10000, "e", 1000000, 1500000}}}});
     auto& w = openSheet();
     EXPECT_EQ(w.Label30.foreColor(), forms::qbColor(12));
     user.chooseCombo(w.Produktbox, 1);
     EXPECT_EQ(w.Label30.caption(), "");
     EXPECT_EQ(w.Label30.foreColor(), forms::qbColor(12));
+    user.chooseCombo(w.Produktbox, 2);
+    EXPECT_EQ(w.Label30.foreColor(), forms::qbColor(9));
+    user.chooseCombo(w.Produktbox, 1);
+    EXPECT_EQ(w.Label30.caption(), "");
+    EXPECT_EQ(w.Label30.foreColor(), forms::qbColor(9));
 }
 
 TEST_F(CalculationSheet, TheScrollBarsReachTheBlankRowAfterTheLast)
