@@ -1,6 +1,7 @@
 #include "costing/list_windows.h"
 
 #include "platform/system/errors.h"
+#include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
 #include <algorithm>
@@ -35,6 +36,32 @@ void writePanelRecord(data::DataControl& data)
         rs.edit();
     rs.update();
     data.refresh();
+}
+
+void refuseNoNumbers(data::DataControl& data, std::vector<NumberField> fields)
+{
+    data.Validate.set([&data, fields = std::move(fields)](int action, int& save) {
+        if (action == data::action::Delete)
+            return;
+        data::Recordset& rs = data.recordset();
+        const bool added = rs.editMode() == data::EditMode::AddNew;
+        if ((save == 0 && !rs.hasPendingValues()) || (!added && !rs.hasCurrent()))
+            return;
+        for (const NumberField& f : fields) {
+            // What the write stores: the box's text when the user changed
+            // it, else the record's value, a grid's edit included (the box
+            // shows the value as stored).
+            const forms::Binding* binding = f.box->binding();
+            const bool typed = binding && binding->dataChanged;
+            const std::string value = typed ? f.box->text() : rs.text(f.field);
+            const bool written = added || typed || value != f.box->text();
+            if (!written || rt::isNumeric(value))
+                continue;
+            RuntimeError refused(err::DataTypeConversion, std::string("Not a number: ") + f.field);
+            refused.setField(f.field);
+            throw refused;
+        }
+    });
 }
 
 } // namespace zk::costing

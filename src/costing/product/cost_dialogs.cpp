@@ -5,6 +5,7 @@
 #include "common/text_selection.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
+#include "costing/list_windows.h"
 #include "costing/product/cost_list.h"
 #include "costing/product/product_calculation.h"
 #include "costing/store.h"
@@ -106,6 +107,7 @@ Form520::Form520(forms::Application& app) : Form(app, "Form520")
         tryEach([this] { unload(); }, [&program] { program.show<Form515>(); });
     });
     leggtildata.Error.set([this](int, int&) { this->app().msgBox(kCostNotWritten); });
+    refuseNoNumbers(leggtildata, {{"Pris", &Text3}, {"Antall", &Text4}, {"Rabatt", &Text6}});
 }
 
 void Form520::Form_Load()

@@ -168,6 +168,7 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
         Command3.setVisible(true);
     });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(kCostNotChanged); });
+    refuseNoNumbers(Data1, {{"Pris", &Text4}, {"Antall", &Text5}, {"Rabatt", &Text13}});
     Command4.Click.set([this] { Command4_Click(); });
     Command1.Click.set([this] { Command1_Click(); });
     Command6.Click.set([this] {

@@ -27,6 +27,8 @@
 #include "platform/system/runtime.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,18 @@ public:
 protected:
     void Form_Load() override;
 };
+
+// The cost and the price of a product of the product list as a line of a
+// sheet stores them (times 10000), from the texts the list holds. A cost
+// or price that is no number (an older file's) is told, naming the
+// product, and gives nothing. Raises Overflow for a value past what a line
+// can hold.
+struct LineCostPrice {
+    std::int64_t cost;
+    std::int64_t price;
+};
+std::optional<LineCostPrice> listProductPrices(forms::Application& app, const std::string& produkt,
+                                               const std::string& innpris, const std::string& utpris);
 
 // The sheet's messages.
 inline constexpr const char* kSheetCannotStore =

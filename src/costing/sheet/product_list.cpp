@@ -120,6 +120,7 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
             b->setVisible(true);
     });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(cellNotChanged()); });
+    refuseNoNumbers(Data1, {{"innpris", &Text3}, {"utpris", &Text4}});
     Command9.Click.set([this] {
         setFieldsVisible(true);
         Command1.setVisible(false);

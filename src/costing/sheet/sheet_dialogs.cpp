@@ -6,6 +6,7 @@
 #include "common/text_selection.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
+#include "costing/list_windows.h"
 #include "costing/sheet/calculation_sheet.h"
 #include "costing/sheet/product_list.h"
 #include "costing/store.h"
@@ -260,6 +261,7 @@ Form523::Form523(forms::Application& app) : Form(app, "Form523")
     common::selectAllOnFocus(Text1);
     wireSearch(*this, Text1, Data1, "produkt", command1, command2, [this] { leggTil(); });
     Data1.Error.set([this](int, int&) { this->app().msgBox(kListProductNotWritten); });
+    refuseNoNumbers(Data1, {{"innpris", &Text2}, {"utpris", &Text3}});
 }
 
 void Form523::Form_Load()
@@ -275,16 +277,20 @@ void Form523::leggTil()
 {
     forms::Application& program = app();
     try {
-        const std::int64_t cost = toStored(rt::ccur(Text2.text()));
-        const std::int64_t price = toStored(rt::ccur(Text3.text()));
         Form502* open = sheet(program);
         if (!open || open->current_prod.empty()) {
             program.msgBox("Du måste skapa en kalkyl innan du lägger in produkter i den.");
             return;
         }
-        open->leggTilLinje(Label2[0].caption(), {std::int64_t{10000}, std::string("p"), cost, price});
+        // Without a product found there is nothing to add.
+        if (Label2[0].caption().empty())
+            return;
+        const auto prices = listProductPrices(program, Label2[0].caption(), Text2.text(), Text3.text());
+        if (prices)
+            open->leggTilLinje(Label2[0].caption(),
+                               {std::int64_t{10000}, std::string("p"), prices->cost, prices->price});
     } catch (const std::exception&) {
-        // An empty or unreadable cost or price: nothing is added.
+        // A cost or price past what a line holds: nothing is added.
     }
 }
 

@@ -131,12 +131,13 @@ void Form502::oppdatere_prod()
                     updates.push_back({produkt, toStored(fromStored(rows[0][0])), toStored(fromStored(rows[0][1]))});
             } else if (type == "p") {
                 const auto rows = readCalc("SELECT innpris, utpris FROM produktliste WHERE produkt = ?", {produkt});
-                if (rows.empty())
+                if (rows.empty()) {
                     app().msgBox("Produktet " + produkt +
                                  " från Produkt Listan finns inte längre, så den kan inte uppdateras.");
-                else
-                    updates.push_back({produkt, toStored(rt::ccur(data::displayText(rows[0][0]))),
-                                       toStored(rt::ccur(data::displayText(rows[0][1])))});
+                } else if (const auto prices = listProductPrices(app(), produkt, data::displayText(rows[0][0]),
+                                                                 data::displayText(rows[0][1]))) {
+                    updates.push_back({produkt, prices->cost, prices->price});
+                }
             }
         }
         // The new costs and prices are stored together, or none is.

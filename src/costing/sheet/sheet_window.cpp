@@ -472,11 +472,24 @@ void Form502::prod_lesinn(const std::string& les_produkt)
         const auto rows = readCalc("SELECT innpris, utpris FROM produktliste WHERE produkt = ?", {les_produkt});
         if (rows.empty())
             return;
-        const auto& r = rows[0];
-        leggTilLinje(les_produkt, {std::int64_t{10000}, std::string("p"), toStored(rt::ccur(data::displayText(r[0]))),
-                                   toStored(rt::ccur(data::displayText(r[1])))});
+        const auto prices =
+            listProductPrices(app(), les_produkt, data::displayText(rows[0][0]), data::displayText(rows[0][1]));
+        if (prices)
+            leggTilLinje(les_produkt, {std::int64_t{10000}, std::string("p"), prices->cost, prices->price});
     } catch (const std::exception&) {
     }
+}
+
+std::optional<LineCostPrice> listProductPrices(forms::Application& app, const std::string& produkt,
+                                               const std::string& innpris, const std::string& utpris)
+{
+    if (!rt::isNumeric(innpris) || !rt::isNumeric(utpris)) {
+        app.msgBox("Produkten " + produkt +
+                   " i Produkt Listan har en kostnad eller ett pris som inte är ett tal, så den kan inte räknas med. "
+                   "Rätta kostnad och pris i Produkt Listan.");
+        return std::nullopt;
+    }
+    return LineCostPrice{toStored(rt::ccur(innpris)), toStored(rt::ccur(utpris))};
 }
 
 void Form502::finn_kilde(int row, int keyCode)

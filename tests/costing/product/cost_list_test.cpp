@@ -94,6 +94,34 @@ TEST_F(CostList, DetailsAreWrittenByThePanelsTillbaka)
     EXPECT_TRUE(list.Text1.visible());
 }
 
+TEST_F(CostList, PriceQuantityAndDiscountTakeOnlyNumbers)
+{
+    auto& list = openCostList();
+    // A new cost: letters in any of the three are refused with the panel kept.
+    const std::pair<forms::TextBox Form513::*, const char*> boxes[] = {
+        {&Form513::Text4, "Pris"}, {&Form513::Text5, "Antall"}, {&Form513::Text13, "Rabatt"}};
+    for (const auto& [box, field] : boxes) {
+        SCOPED_TRACE(field);
+        const std::string name = std::string("Lim ") + field;
+        user.click(list.Command4);
+        user.type(list.Text1, name);
+        user.type(list.Text4, "45");
+        retype(list.Text14, "burk");
+        retype(list.*box, "tio");
+        user.click(list.Command1);
+        EXPECT_EQ(messages(), (std::vector<std::string>{costing::kCostNotAdded}));
+        EXPECT_EQ(storedCost(name, "Kostnad"), "<none>");
+        EXPECT_EQ((list.*box).text(), "tio") << "what was typed is kept";
+        retype(list.*box, "2");
+        user.click(list.Command1);
+        EXPECT_EQ(storedCost(name, field), "2");
+    }
+    // A cell of the grid.
+    user.editGridCell(list.DBGrid1, 0, 3, "en");
+    EXPECT_EQ(messages().at(0), costing::kCostNotChanged);
+    EXPECT_EQ(storedCost("Bult", "Antall"), "1");
+}
+
 TEST_F(CostList, DeletingAsksFirstAndLeavesTheLinesThatUseTheCost)
 {
     setCalculations({{"Hylla", {{"Mutter", 10000}}}});

@@ -63,6 +63,35 @@ TEST_F(SheetMenus, TheRefreshTakesTheSourcesCostsAndPricesAndNamesTheMissing)
     EXPECT_EQ(messages().front(), "Kalkylen Del finns inte längre, så den kan inte uppdateras.");
 }
 
+TEST_F(SheetMenus, AProductOfTheListWhoseCostIsNoNumberIsNamedWhereverItIsMet)
+{
+    // An older file's product list may hold letters in a cost or price.
+    setProductList({{"Bord", "20", "30"}, {"Lampa", "fem", "9"}});
+    setSheets({{"A", {{"Lampa", 10000, "p", 1, 1}, {"Bord", 10000, "p", 1, 1}}}});
+    const std::string told = "Produkten Lampa i Produkt Listan har en kostnad eller ett pris som inte är ett tal, så den "
+                             "kan inte räknas med. Rätta kostnad och pris i Produkt Listan.";
+    auto& w = openSheet();
+    messages();
+
+    // The refresh names it and brings in the other lines' prices.
+    user.click(w.update);
+    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
+    EXPECT_EQ(storedSheetLines("A"),
+              (std::vector<std::string>{"Lampa|10000|p|1|1", "Bord|10000|p|200000|300000"}));
+
+    // Typed into a new row, and chosen in the search of the product list.
+    user.type(w.arute[2], "Lampa\r");
+    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
+    user.click(w.mlägg);
+    user.click(app.form<costing::Form524>().Option1);
+    user.click(app.form<costing::Form524>().Command1);
+    auto& search = app.form<costing::Form523>();
+    user.type(search.Text1, "la");
+    user.click(search.command1);
+    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
+    EXPECT_EQ(storedSheetLines("A").size(), 2u) << "no line without a cost";
+}
+
 TEST_F(SheetMenus, ANewCalculationStartsEmptyOrAsACopy)
 {
     struct Case {
@@ -345,6 +374,68 @@ TEST_F(SheetMenus, TheProductListKeepsItsProducts)
     user.click(list.Command7);
     EXPECT_FALSE(app.isLoaded<costing::Form503>());
     EXPECT_TRUE(shown<costing::Form510>());
+}
+
+TEST_F(SheetMenus, TheProductListRefusesACostOrPriceThatIsNoNumber)
+{
+    auto& launcher = openLauncher();
+    user.click(launcher.Command2);
+    auto& list = app.form<costing::Form503>();
+    auto stored = [&](const char* produkt) {
+        const auto rows =
+            calc()->query("SELECT innpris, utpris, infor FROM produktliste WHERE produkt = ?", {std::string(produkt)});
+        return rows.empty() ? std::string("<none>")
+                            : data::displayText(rows[0][0]) + "|" + data::displayText(rows[0][1]) + "|" +
+                                  data::displayText(rows[0][2]);
+    };
+    const std::string rules = "Alla andra fält endast siffror.";
+
+    // A new product with letters in its cost is not written; the panel
+    // keeps what was typed, and a number then stores it.
+    user.click(list.Command4);
+    user.type(list.Text1, "Soffa");
+    user.type(list.Text3, "tio");
+    user.type(list.Text4, "20");
+    messages();
+    user.click(list.Command1);
+    auto told = messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Produkten kan inte läggas in.", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(rules), std::string::npos);
+    EXPECT_EQ(stored("Soffa"), "<none>");
+    EXPECT_TRUE(list.Text1.visible());
+    EXPECT_EQ(list.Text3.text(), "tio");
+    retype(list.Text3, "10");
+    user.click(list.Command1);
+    EXPECT_EQ(stored("Soffa"), "10|20|");
+
+    // The panel's "Tillbaka" and a cell of the grid: a price in letters is
+    // told and not stored.
+    retype(list.Text9, "Bord");
+    user.click(list.Command9);
+    retype(list.Text4, "trettio");
+    user.click(list.Command10);
+    told = messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Ändringar kan inte sparas. Detta pga. något av följande:", 0), 0u) << told[0];
+    EXPECT_EQ(stored("Bord"), "20|30|");
+    retype(list.Text4, "32");
+    user.click(list.Command10);
+    EXPECT_EQ(stored("Bord"), "20|32|");
+
+    calc()->execute("UPDATE produktliste SET innpris = 'fem' WHERE produkt = 'Stol'");
+    app.dispatch([&] { list.Data1.refresh(); });
+    const int stol = 2;     // Bord, Soffa, Stol
+    user.editGridCell(list.DBGrid1, stol, 2, "nio");
+    told = messages();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0].rfind("Ändringar kan inte sparas. Detta pga. något av det följande:", 0), 0u) << told[0];
+    EXPECT_EQ(stored("Stol"), "fem|9|");
+    // What an older file holds stays until the user changes it: the
+    // information of that product is still written.
+    user.editGridCell(list.DBGrid1, stol, 3, "Pinnstol");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(stored("Stol"), "fem|9|Pinnstol");
 }
 
 TEST_F(SheetMenus, TheProductListPrintsEveryProductOnEveryCopy)
