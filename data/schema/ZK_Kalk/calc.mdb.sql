@@ -1,8 +1,9 @@
 -- c:\ZK_Kalk\calc.mdb: the calculation module's file (the product folder's
 -- calc.mdb is this file). Conventions: data/schema/README.md.
 
--- The cost list: one record per cost, its numbers unscaled, as typed. Pris
--- is the price in the cost's currency for Antall units; Faktor the cost's
+-- The cost list: one record per cost, its numbers unscaled, as typed (the
+-- windows that write Pris, Antall and Rabatt take only a number). Pris is
+-- the price in the cost's currency for Antall units; Faktor the cost's
 -- group and currency code.
 CREATE TABLE Kostndb (
     Kostnad REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
@@ -166,7 +167,8 @@ CREATE TABLE kalk_kostnad (
 INSERT INTO kalk_kostnad VALUES ('Inredning kontor', 'Projektledning', 20000000);
 
 -- The calculation sheet's product list: one product per record, found by
--- its unique name; cost and price kept as typed (not scaled).
+-- its unique name; cost and price kept as typed (not scaled), and the
+-- windows that write them take only a number.
 CREATE TABLE produktliste (
     produkt REQUIRED TEXT(30) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH,
     innpris TEXT(14) NOT NULL DEFAULT '' COLLATE SWEDISH,
