@@ -42,6 +42,18 @@ void visProduktSimulering(forms::Application& app)
     tryEach([&app] { app.show<Form531>(); });
 }
 
+void lagreProduktSimulering(forms::Application& app)
+{
+    if (app.isLoaded<Form531>())
+        app.form<Form531>().lagreOgStang();
+}
+
+void stangProduktSimulering(forms::Application& app, const std::string& kalkyle)
+{
+    if (app.isLoaded<Form531>() && app.form<Form531>().kalkyle() == kalkyle)
+        app.unload<Form531>();
+}
+
 void visBudgetFranProduktKalkyl(forms::Application& app)
 {
     tryEach([&app] {

@@ -8,6 +8,8 @@
 
 #include "platform/forms/application.h"
 
+#include <string>
+
 namespace zk::costing {
 
 // Form510 "Kalkyl": the calculation sheet Form502 shown, its list of
@@ -29,6 +31,14 @@ void visUppgradering(forms::Application& app);
 // Form515 "Simulera": the simulation of the open product calculation,
 // Form531, which reads it from Form515.
 void visProduktSimulering(forms::Application& app);
+// Before Form515 opens another product calculation: the simulation open
+// (Form531) is stored under the calculation it was opened on, and closed.
+// When it cannot be stored the user is told and it stays open on that
+// calculation. Nothing happens while no simulation is open.
+void lagreProduktSimulering(forms::Application& app);
+// After Form515 deleted a product calculation with its simulation: the
+// simulation open on that calculation is closed without storing.
+void stangProduktSimulering(forms::Application& app, const std::string& kalkyle);
 // Form515 "Budget": the budget window Form533 with its "Uppgradera"
 // (Command5) hidden.
 void visBudgetFranProduktKalkyl(forms::Application& app);

@@ -5,6 +5,7 @@
 #include "costing/product/product_calculation.h"
 
 #include "common/help_box.h"
+#include "costing/module_windows.h"
 #include "costing/product/cost_dialogs.h"
 #include "costing/store.h"
 #include "platform/system/errors.h"
@@ -202,6 +203,7 @@ void Form515::slett_kalkyle()
         reportFailure(app(), e);
         return;
     }
+    stangProduktSimulering(app(), current_prod);
     try {
         lesinn_form();
         if (har_produkt) {

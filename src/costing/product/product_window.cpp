@@ -321,6 +321,7 @@ void Form515::Produktbox_Click()
     const std::string chosen = Produktbox.text();
     if (chosen != current_prod) {
         lagre_produkt();
+        lagreProduktSimulering(app());
         current_prod = chosen;
         Samlingscroll.setValue(0);
     }

@@ -5,6 +5,7 @@
 // keep their own scale.
 #include "costing/product/product_calculation.h"
 
+#include "costing/module_windows.h"
 #include "costing/product/cost_dialogs.h"
 #include "costing/store.h"
 #include "platform/system/errors.h"
@@ -108,6 +109,7 @@ void Form515::nyprodukt()
         reportFailure(program, e);
         return;
     }
+    lagreProduktSimulering(program);
     lesinn_form();
     current_prod = name;
     lesinn(name);

@@ -1,5 +1,6 @@
 #include "costing/simulation/product_simulation.h"
 
+#include "common/document_amounts.h"
 #include "common/look.h"
 #include "costing/product/product_calculation.h"
 #include "costing/store.h"
@@ -54,7 +55,7 @@ Form531::Form531(forms::Application& app) : SimulationSheet(app, "Form531", kPro
     common::placeButton(lagre, "Avsluta", 8520, 2340, 1005, 300);
 
     Command2.Click.set([this] { Command2_Click(); });
-    lagre.Click.set([this] { lagre_Click(); });
+    lagre.Click.set([this] { lagreOgStang(); });
 }
 
 void Form531::Form_Load()
@@ -72,11 +73,11 @@ void Form531::load()
     total_tb = {};
     nullstill_linjer(0);
     auto& calculation = app().form<Form515>();
+    kalkyle_ = calculation.Produktbox.text();
     StoredRows stored;
     try {
         stored = readStored("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?",
-                            "SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid",
-                            calculation.Produktbox.text(), false);
+                            "SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid", kalkyle_, false);
     } catch (const std::exception& e) {
         reportFailure(app(), e);
         return;
@@ -105,15 +106,35 @@ void Form531::load()
     }
 }
 
-// "Uppdatera": the calculation's present cost and price in row 0, and every
-// scenario row up to the first without a quantity repriced to keep its
-// quantity and earn the new total contribution.
-void Form531::Command2_Click()
+bool Form531::kalkylensKostnadOchPris(rt::Currency& kostnad, rt::Currency& pris)
 {
     auto& calculation = app().form<Form515>();
+    if (calculation.Produktbox.text() == kalkyle_) {
+        kostnad = rt::ccur(calculation.Text12.text());
+        pris = rt::ccur(calculation.Text25.text());
+        return true;
+    }
+    // Another calculation is open beside it: this one's figures as they were
+    // stored when it was left, in whole öre as the window shows them.
+    const auto rows = readCalc("SELECT Prstk, Salgxmva FROM Produkt WHERE Produkt = ?", {kalkyle_});
+    if (rows.empty())
+        return false;
+    kostnad = common::roundedToOre(fromStored(rows[0][0]));
+    pris = common::roundedToOre(fromStored(rows[0][1]));
+    return true;
+}
+
+// "Uppdatera": the present cost and price of the simulation's calculation
+// in row 0, and every scenario row up to the first without a quantity
+// repriced to keep its quantity and earn the new total contribution.
+void Form531::Command2_Click()
+{
     try {
-        kostnad[0] = rt::ccur(calculation.Text12.text());
-        pris[0] = rt::ccur(calculation.Text25.text());
+        rt::Currency present, price;
+        if (!kalkylensKostnadOchPris(present, price))
+            return;
+        kostnad[0] = present;
+        pris[0] = price;
         if (pris[0] == rt::ccur(drute[0].text()) && kostnad[0] == rt::ccur(brute[0].text()))
             return;
         total_tb = (pris[0] - kostnad[0]) * antall[0];
@@ -138,19 +159,18 @@ void Form531::Command2_Click()
             }
             regne_hoyreside(r);
         }
-    } catch (const RuntimeError&) {
+    } catch (const std::exception&) {
         // What was changed so far stays.
     }
 }
 
-// "Avsluta": row 0 and the scenario rows stored in one transaction, then
-// the window closed. Without an open product calculation there is nothing
-// to store it under.
-void Form531::lagre_Click()
+// "Avsluta": row 0 and the scenario rows stored in one transaction under
+// the calculation the simulation was opened on, then the window closed.
+// Without a product calculation there is nothing to store it under.
+bool Form531::lagreOgStang()
 {
     forms::Application& program = app();
-    auto& calculation = program.form<Form515>();
-    const std::string name = calculation.Produktbox.text();
+    const std::string& name = kalkyle_;
     if (!name.empty()) {
         try {
             CalcScope scope;
@@ -169,16 +189,16 @@ void Form531::lagre_Click()
                 if (antall[k] == rt::Currency{} || pris[k] == rt::Currency{} || kostnad[k] == rt::Currency{})
                     continue;
                 mustWrite(tmp_query("INSERT INTO sam_kalk_linjer VALUES (? ,?,?,?)",
-                                  {calculation.current_prod, toStored(kostnad[k]), toStored(pris[k]),
-                                   toStored(antall[k])}));
+                                    {name, toStored(kostnad[k]), toStored(pris[k]), toStored(antall[k])}));
             }
             scope.commit();
         } catch (const std::exception& e) {
             reportFailure(program, e);
-            return;
+            return false;
         }
     }
     unload();
+    return true;
 }
 
 ZK_WINDOW(Form531);

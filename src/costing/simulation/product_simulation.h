@@ -8,15 +8,20 @@
 //
 // Opening loads the stored simulation of the calculation Form515 shows, or
 // starts one from its cost (Text12) and price (Text25) with quantity 100.
-// "Uppdatera" brings the calculation's present cost and price into row 0
-// and reprices the scenario rows so that each keeps its quantity.
-// "Avsluta" stores the simulation in one transaction (a scenario row only
-// when its cost, price and quantity are all other than 0) and closes; a
-// store that fails is told and the window stays. Closing it otherwise, and
-// leaving or closing the product calculation, stores nothing.
+// The simulation belongs to that calculation from then on: "Uppdatera"
+// brings its present cost and price into row 0 (from Form515 while it
+// shows it, else as stored) and reprices the scenario rows so that each
+// keeps its quantity; "Avsluta" stores the simulation under its name in
+// one transaction (a scenario row only when its cost, price and quantity
+// are all other than 0) and closes. Form515 choosing another calculation
+// stores and closes it first (lagreOgStang). A store that fails is told
+// and the window stays. Closing it otherwise, and leaving or closing the
+// product calculation, stores nothing.
 #pragma once
 
 #include "costing/simulation/simulation_sheet.h"
+
+#include <string>
 
 namespace zk::costing {
 
@@ -29,13 +34,23 @@ public:
     forms::CommandButton Command2{*this, "Command2"};    // "Uppdatera"
     forms::CommandButton lagre{*this, "lagre"};          // "Avsluta"
 
+    // The product calculation the simulation was opened on.
+    const std::string& kalkyle() const { return kalkyle_; }
+    // "Avsluta": stored under kalkyle() and closed. False, told and still
+    // open, when it cannot be stored.
+    bool lagreOgStang();
+
 protected:
     void Form_Load() override;
 
 private:
     void load();
     void Command2_Click();
-    void lagre_Click();
+    // The present cost and price per piece of kalkyle(), as Form515 shows
+    // them; false when the calculation is no longer stored.
+    bool kalkylensKostnadOchPris(rt::Currency& kostnad, rt::Currency& pris);
+
+    std::string kalkyle_;
 };
 
 } // namespace zk::costing

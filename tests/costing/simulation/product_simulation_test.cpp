@@ -83,7 +83,11 @@ TEST_F(ProductSimulation, AvslutaStoresRowZeroAndTheFullScenarioRows)
     user.type(w.drute[1], "150\r");
     user.type(w.erute[3], "200\r");
     user.type(w.drute[5], "130\r");
-    app.dispatch([&] { w.pris[5] = {}; });     // a row with a price of 0 is not stored
+    user.type(w.drute[6], "140\r");
+    app.dispatch([&] {
+        w.pris[5] = {};         // a row with a price of 0 is not stored
+        w.kostnad[6] = {};      // nor one with a cost of 0
+    });
     EXPECT_EQ(row(w, 1), "100,00|150,00|50,0|-50,0|2500,00|50,00|5000,00|7500,00");
     EXPECT_EQ(row(w, 3), "100,00|112,50|200,0|+100,0|2500,00|12,50|20000,00|22500,00");
     user.click(w.lagre);
@@ -154,6 +158,74 @@ TEST_F(ProductSimulation, AStoredSimulationOpensAsStoredEvenWhenTheCalculationCh
     user.type(w.drute[2], "100\r");
     user.click(app.form<Form515>().Command9);
     EXPECT_EQ(row(w, 2).substr(0, 12), "80,00|100,00");
+}
+
+TEST_F(ProductSimulation, ChoosingAnotherCalculationStoresItUnderTheNameItWasOpenedOn)
+{
+    // Pall has a simulation of its own, which must stay as it is.
+    calc()->execute("INSERT INTO Samenligne_kalk VALUES ('Pall', 200000, 500000, 100000)");
+    calc()->execute("INSERT INTO sam_kalk_linjer VALUES ('Pall', 100000, 180000, 600000)");
+    auto& w = simulate();
+    user.type(w.drute[1], "150\r");
+    auto& calculation = app.form<Form515>();
+    user.chooseCombo(calculation.Produktbox, 1);
+    EXPECT_EQ(calculation.current_prod, "Pall");
+    EXPECT_FALSE(app.isLoaded<Form531>()) << "stored and closed before the other is opened";
+    EXPECT_EQ(storedBase("Hylla"), "Hylla|1250000|1000000|1000000");
+    EXPECT_EQ(storedRows("Hylla"), (std::vector<std::string>{"1000000|1500000|500000"}));
+    EXPECT_EQ(storedBase("Pall"), "Pall|200000|500000|100000");
+    EXPECT_EQ(storedRows("Pall"), (std::vector<std::string>{"100000|180000|600000"}));
+
+    // "Simulera" now opens Pall's own; a new product calculation stores it
+    // before it is made.
+    user.click(calculation.Command9);
+    auto& pall = app.form<Form531>();
+    EXPECT_EQ(row(pall, 0).substr(0, 17), "10,00|20,00|50,0|");
+    user.type(pall.erute[1], "40\r");
+    user.click(calculation.mny);
+    user.type(app.form<costing::Form521>().Ny_kalkyle, "Bänk");
+    user.click(app.form<costing::Form521>().ok_knapp);
+    EXPECT_EQ(calculation.current_prod, "Bänk");
+    EXPECT_FALSE(app.isLoaded<Form531>());
+    EXPECT_EQ(storedRows("Pall"), (std::vector<std::string>{"100000|225000|400000"}));
+    EXPECT_EQ(storedBase("Bänk"), "<none>");
+}
+
+TEST_F(ProductSimulation, ASimulationThatCannotBeStoredAtTheChoiceKeepsToItsOwnCalculation)
+{
+    auto& w = simulate();
+    user.type(w.drute[1], "150\r");
+    auto& calculation = app.form<Form515>();
+    retype(calculation.Text7, "40\r");
+    ASSERT_EQ(calculation.Text25.text(), "166,67");
+    calc()->execute("ALTER TABLE sam_kalk_linjer ADD COLUMN extra BIGINT");
+    messages();
+    user.chooseCombo(calculation.Produktbox, 1);
+    EXPECT_EQ(messages().size(), 1u);
+    ASSERT_TRUE(app.isLoaded<Form531>()) << "told, and still open on Hylla";
+    EXPECT_EQ(calculation.current_prod, "Pall");
+
+    // "Uppdatera" takes Hylla's figures as stored when it was left, not
+    // those of Pall on screen; "Avsluta" stores under Hylla.
+    user.click(w.Command2);
+    EXPECT_EQ(row(w, 0).substr(0, 13), "100,00|166,67");
+    calc()->execute("ALTER TABLE sam_kalk_linjer DROP COLUMN extra");
+    user.click(w.lagre);
+    EXPECT_FALSE(app.isLoaded<Form531>());
+    EXPECT_EQ(storedBase("Hylla"), "Hylla|1666700|1000000|1000000");
+    EXPECT_EQ(storedBase("Pall"), "<none>");
+    EXPECT_TRUE(storedRows("Pall").empty());
+}
+
+TEST_F(ProductSimulation, DeletingTheCalculationClosesItsSimulationWithoutStoringIt)
+{
+    auto& w = simulate();
+    user.type(w.drute[1], "150\r");
+    dialogs->messageAnswers.push_back(forms::mb::Yes);
+    user.click(app.form<Form515>().mdel);
+    EXPECT_FALSE(app.isLoaded<Form531>());
+    EXPECT_TRUE(calc()->query("SELECT * FROM Samenligne_kalk").empty());
+    EXPECT_TRUE(calc()->query("SELECT * FROM sam_kalk_linjer").empty());
 }
 
 TEST_F(ProductSimulation, LeavingOrClosingTheCalculationClosesItWithoutStoring)
