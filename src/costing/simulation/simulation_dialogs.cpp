@@ -112,6 +112,14 @@ void ny_produkt::ok_Click()
             return;
         }
     }
+    // A total contribution past what the sheet holds would show as 0.
+    try {
+        SimulationSheet::totalContribution(rt::ccur(innpris.text()), rt::ccur(utpris.text()), rt::ccur(antall.text()));
+    } catch (const RuntimeError& e) {
+        reportFailure(program, e);
+        tryEach([this] { antall.setFocus(); });
+        return;
+    }
     // The store's own comparison: a name differing only in letter case is
     // taken too.
     std::vector<std::vector<data::Value>> existing;
@@ -151,6 +159,8 @@ void ny_produkt::ok_Click()
     sheet.lesinn(navn);
     tryEach([&] { sheet.Produktbox.setText(navn); });
     unload();
+    // The sheet shows the new simulation, also after it was closed meanwhile.
+    tryEach([&] { program.showForm(sheet); });
     tryEach([&] { sheet.drute[1].setFocus(); });
     sheet.clear2();
 }

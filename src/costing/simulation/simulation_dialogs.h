@@ -1,6 +1,7 @@
 // The small windows around the free simulation Form530: ny_produkt
 // ("Simulera") makes a new simulation from a name and the product's cost,
-// price and quantity and opens it; slett_produkt_form ("Ta Bort") asks
+// price and quantity (refusing figures whose total contribution the sheet
+// cannot hold) and opens it in Form530, shown again if it was closed; slett_produkt_form ("Ta Bort") asks
 // before the open simulation is deleted; Recalculate_form ("Rekalkylere
 // Antal eller Pris") lets a sheet compute a row again from the base's price
 // or quantity, for a caller that sets Index and hvem and shows it (no window

@@ -185,6 +185,15 @@ void SimulationSheet::regne_hoyreside(int i)
     });
 }
 
+rt::Currency SimulationSheet::totalContribution(rt::Currency kostnad, rt::Currency pris, rt::Currency antall)
+{
+    // Every figure the row shows must be held, its total cost and income as
+    // well as the contribution: a product past the range raises.
+    [[maybe_unused]] const rt::Currency totalCost = antall * kostnad;
+    [[maybe_unused]] const rt::Currency income = antall * pris;
+    return antall * (pris - kostnad);
+}
+
 // ---------------------------------------------------------------- new values
 
 void SimulationSheet::regne_drad(int Index, bool read)
@@ -269,7 +278,7 @@ void SimulationSheet::confirmBase(rt::Currency& value, forms::Control* focusAfte
     const rt::Currency before = value;
     try {
         value = ny_verdi;
-        tb = antall[0] * (pris[0] - kostnad[0]);
+        tb = totalContribution(kostnad[0], pris[0], antall[0]);
     } catch (const RuntimeError& e) {
         // A total contribution beyond what the sheet can hold: the question
         // stays open for "Nei".

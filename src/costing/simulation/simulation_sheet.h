@@ -100,6 +100,10 @@ public:
 
     // Writes the eight boxes of row i from the values.
     void regne_hoyreside(int i);
+    // The total contribution of a base row, antall × (pris − kostnad).
+    // Raises RuntimeError(Overflow) when it, or the row's total cost or
+    // income, passes what the sheet can hold and show.
+    static rt::Currency totalContribution(rt::Currency kostnad, rt::Currency pris, rt::Currency antall);
     // A new price of row Index: read from its box, or (read false) the
     // base's price. Row 0 asks; a scenario row takes it at once.
     void regne_drad(int Index, bool read);

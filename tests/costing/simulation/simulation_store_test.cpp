@@ -186,6 +186,30 @@ TEST_F(SimulationStore, NyMakesTheSimulationAfterStoringTheOpenOne)
     EXPECT_EQ(storedBase("Gratis"), "100000|0|50000");
     user.type(w.drute[1], "5\r");
     EXPECT_EQ(w.Text1.text(), "Priset är samma eller mindre än kostnaden. Kan inte simulera.");
+
+    // A name of 30 characters is the longest taken.
+    create("Abcdefghijklmnopqrstuvwxyzåäö1", "10", "20", "5");
+    EXPECT_EQ(storedBase("Abcdefghijklmnopqrstuvwxyzåäö1"), "100000|200000|50000");
+}
+
+TEST_F(SimulationStore, NyAfterTheSimulationWasClosedOpensItOnTheNewOne)
+{
+    auto& w = openSimulation();
+    user.click(w.Command11);
+    user.closeByTitleBar(w);
+    ASSERT_FALSE(app.isLoaded<Form530>());
+    auto& dialog = app.form<costing::ny_produkt>();
+    user.type(dialog.nytt_navn, "Soffa");
+    user.type(dialog.innpris, "10");
+    user.type(dialog.utpris, "20");
+    user.type(dialog.antall, "5");
+    user.click(dialog.ok);
+    EXPECT_EQ(storedBase("Soffa"), "100000|200000|50000");
+    ASSERT_TRUE(shown<Form530>());
+    auto& again = app.form<Form530>();
+    EXPECT_EQ(again.current_prod, "Soffa");
+    EXPECT_EQ(row(again, 0), "10,00|20,00|5,0||50,00|10,00|50,00|100,00");
+    EXPECT_EQ(app.focused(), &again.drute[1]);
 }
 
 TEST_F(SimulationStore, NyRefusesBeforeWritingAnything)
@@ -209,6 +233,7 @@ TEST_F(SimulationStore, NyRefusesBeforeWritingAnything)
          "tecken."},
         {"Soffa", "1,2,3", "20", "5", "Kostnad, pris och antal måste skrivas med siffror."},
         {"Soffa", "10", "20", "9999999999999", "Talet är för stort."},
+        {"Soffa", "1", "90000000000", "90000000000", "Talet är för stort."},   // its total contribution
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.quantity);
