@@ -1,9 +1,9 @@
 // The calculation module: choosing a product calculation of 250 cost lines
-// (the one left stored, the chosen one's row and lines read, each line's
-// cost priced, twice over as the window loads them) and the price change of
-// one factor group over a cost list of 10,000 costs, each against the same
-// statements run on SQLite directly over the same file. The figures are
-// the "ratio" counters.
+// (the one left stored, the chosen one's row read, its lines read with
+// their costs and each priced, twice over as the window loads them) and
+// the price change of one factor group over a cost list of 10,000 costs,
+// each against the same statements run on SQLite directly over the same
+// file. The figures are the "ratio" counters.
 #include "bench_support.h"
 #include "costing/launcher.h"
 #include "costing/product/cost_list.h"
@@ -83,17 +83,18 @@ public:
     std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
-// The unit price of a cost as the window works it out, for the baseline.
-rt::Currency price(sqlite3_stmt* cost)
+// The unit price of a line's cost as the window works it out, for the
+// baseline: the cost's Pris, Antall, Rabatt and Faktor from column 4 on.
+rt::Currency price(sqlite3_stmt* line)
 {
-    auto text = [cost](int col) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(cost, col))); };
-    return zk::costing::unitPrice(text(1), text(2), text(3), static_cast<std::int16_t>(sqlite3_column_int(cost, 4)),
+    auto text = [line](int col) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(line, col))); };
+    return zk::costing::unitPrice(text(4), text(5), text(6), static_cast<std::int16_t>(sqlite3_column_int(line, 7)),
                                   {});
 }
 
 // Choosing the other product calculation in the list: the one left stored,
-// the chosen one's row read, its lines read and priced twice, as the
-// window does. The baseline runs the same statements on its own connection.
+// the chosen one's row read, its lines read with their costs and priced
+// twice, as the window does. The baseline runs the same statements on its own connection.
 void BM_ProductCalculationChoice(benchmark::State& state)
 {
     auto& made = CalculationData::use();
@@ -106,8 +107,10 @@ void BM_ProductCalculationChoice(benchmark::State& state)
                            "Avslag_prosent = ?, Komentar = ?, Svinn = ? WHERE Produkt = ?");
     Statement head(plain, "SELECT Antall, Printer1, Printer2, Printer3, Prstk, Db_kr, Db_prosent, Salgxmva, "
                           "salginkmva, Moms_prosent, Avslag_prosent, Komentar, Svinn FROM Produkt WHERE Produkt = ?");
-    Statement lines(plain, "SELECT Produktlistedel, Antall FROM Produktsamling WHERE Produkt = ? ORDER BY rowid");
-    Statement cost(plain, "SELECT Enhet, Pris, Antall, Rabatt, Faktor FROM Kostndb WHERE Kostnad = ?");
+    Statement lines(plain, "SELECT s.Produktlistedel, s.Antall, k.Kostnad, k.Enhet, k.Pris, k.Antall, k.Rabatt, "
+                           "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
+                           "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
+                           "WHERE s.Produkt = ? ORDER BY s.rowid");
     int turn = 0;
     const char* names[] = {"Bokhylla", "Skåp"};
     versus(
@@ -133,13 +136,9 @@ void BM_ProductCalculationChoice(benchmark::State& state)
             rt::Currency total;
             for (int twice = 0; twice < 2; ++twice) {
                 sqlite3_bind_text(lines, 1, chosen, -1, SQLITE_STATIC);
-                while (sqlite3_step(lines) == SQLITE_ROW) {
-                    sqlite3_bind_text(cost, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, 0)), -1,
-                                      SQLITE_TRANSIENT);
-                    if (sqlite3_step(cost) == SQLITE_ROW)
-                        total += price(cost) * rt::Currency::fromRaw(sqlite3_column_int64(lines, 1));
-                    sqlite3_reset(cost);
-                }
+                while (sqlite3_step(lines) == SQLITE_ROW)
+                    if (sqlite3_column_type(lines, 2) != SQLITE_NULL)
+                        total += price(lines) * rt::Currency::fromRaw(sqlite3_column_int64(lines, 1));
                 sqlite3_reset(lines);
             }
             benchmark::DoNotOptimize(total);

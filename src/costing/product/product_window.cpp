@@ -377,11 +377,15 @@ bool Form515::kanLeggeTilLinje()
 
 void Form515::lesinn(const std::string& navn)
 {
-    // The lines and the costs are read first: a load that fails leaves the
-    // store as it was.
+    // The lines with their costs, read in one statement before anything
+    // changes: a load that fails leaves the store as it was. A line whose
+    // cost the list no longer holds comes with Null in the cost's columns.
     std::vector<std::vector<data::Value>> lines;
     try {
-        lines = readCalc("SELECT Produktlistedel, Antall FROM Produktsamling WHERE Produkt = ? ORDER BY rowid",
+        lines = readCalc("SELECT s.Produktlistedel, s.Antall, k.Kostnad, k.Enhet, k.Pris, k.Antall, k.Rabatt, "
+                         "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
+                         "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
+                         "WHERE s.Produkt = ? ORDER BY s.rowid",
                          {navn});
     } catch (const std::exception&) {
         return;
@@ -405,24 +409,18 @@ void Form515::lesinn(const std::string& navn)
         } catch (const std::exception&) {
             kost_antall[j] = {};
         }
-        std::vector<std::vector<data::Value>> cost;
-        try {
-            cost = readCalc("SELECT Enhet, Pris, Antall, Rabatt, Faktor FROM Kostndb WHERE Kostnad = ?", {name});
-        } catch (const std::exception&) {
-        }
-        if (cost.empty()) {
+        if (data::isNull(line[2])) {
             app().msgBox(" Kostnaden " + name +
                          " är borttagen eller har bytt namn i Kostnads Listan. Ta bort den här också eller "
                          "korrigera Kostnads Listen");
         } else {
             // A cost whose price cannot be worked out loads as a missing one
             // does: the line counts, without price, unit or factor.
-            const auto& c = cost.front();
             try {
-                const std::int16_t faktor = rt::cint(rt::cdbl(data::displayText(c[4])));
-                kost_pris[j] = unitPrice(data::displayText(c[1]), data::displayText(c[2]), data::displayText(c[3]),
-                                         faktor, currencies);
-                kost_enhet[j] = data::displayText(c[0]);
+                const std::int16_t faktor = rt::cint(rt::cdbl(data::displayText(line[7])));
+                kost_pris[j] = unitPrice(data::displayText(line[4]), data::displayText(line[5]),
+                                         data::displayText(line[6]), faktor, currencies);
+                kost_enhet[j] = data::displayText(line[3]);
                 kost_faktor[j] = faktor;
             } catch (const std::exception&) {
                 kost_pris[j] = {};
