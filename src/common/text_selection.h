@@ -15,4 +15,12 @@ inline void selectAll(forms::TextBox& box) { box.selectAll(); }
 // The whole text selected each time the field gets the focus.
 void selectAllOnFocus(forms::TextBox& box);
 
+// A default the program has just written into a box as the focus comes to
+// it (a quantity of 1, today's date): its text is selected, so that what is
+// typed replaces it. A click that brought the focus leaves a caret where it
+// fell after that, so the box's next Click selects the text again when the
+// user selected nothing himself; typing (UserChange) ends it. For a box
+// whose Click and UserChange the window leaves alone.
+void selectEntryDefault(forms::TextBox& box);
+
 } // namespace zk::common

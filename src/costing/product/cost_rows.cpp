@@ -5,6 +5,7 @@
 #include "costing/product/product_calculation.h"
 
 #include "app/menu_actions.h"
+#include "common/text_selection.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
 #include "costing/module_windows.h"
@@ -313,6 +314,11 @@ void Form515::finn_kostnad(int i, int key)
         brute[i].setText("1");
         legg_til_linje(i);
     }
+    // The cell of the row the focus is going to shows what the row was just
+    // given (a quantity of 1, the cost's price): typing replaces it.
+    for (forms::TextBox* cell : {&brute[i], &crute[i], &drute[i], &frute[i]})
+        if (app().focused() == cell)
+            common::selectEntryDefault(*cell);
 }
 
 void Form515::taBortLinje(int i)

@@ -102,6 +102,43 @@ TEST_F(CostRows, AnExistingCostTypedInANewRowIsAddedWithQuantityOne)
     EXPECT_FALSE(w.display.visible()) << "the search goes with the focus";
 }
 
+TEST_F(CostRows, TheCellTheFocusGoesToAsTheLineIsMadeHasWhatItWasGivenSelected)
+{
+    // By Enter to the quantity, or by a click on the quantity or the price:
+    // typing replaces the 1 (or the cost's price) that the new line wrote,
+    // so that 0,2 is not stored as 0,21.
+    struct Case {
+        const char* how;
+        forms::ControlArray<forms::TextBox> Form515::*cell;   // clicked; null: Enter
+        const char* typed;
+        std::string stored;              // the line, or the cost's price
+    };
+    const Case cases[] = {
+        {"Enter", nullptr, "0,2", "Montering|2000"},
+        {"a click on the quantity", &Form515::brute, "0,2", "Montering|2000"},
+        {"a click on the price", &Form515::drute, "500", "500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto& w = withLines(1);
+        user.type(w.arute[1], "Montering");
+        forms::TextBox& to = c.cell ? (w.*c.cell)[1] : w.brute[1];
+        if (c.cell)
+            user.click(to);
+        else
+            user.type(w.arute[1], "\r");
+        ASSERT_EQ(app.focused(), &to);
+        EXPECT_EQ(to.selLength(), static_cast<int>(to.text().size())) << to.text();
+        user.type(to, c.typed);
+        EXPECT_EQ(to.text(), c.typed);
+        user.click(to);
+        EXPECT_EQ(to.selLength(), 0) << "once typed over, a click selects nothing";
+        user.focus(w.arute[0]);
+        EXPECT_EQ(c.cell == &Form515::drute ? storedCost("Montering", "Pris") : storedLines("Hylla").back(), c.stored);
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
 TEST_F(CostRows, ANewNameMakesTheCostOnceNameQuantityUnitAndPriceAreThere)
 {
     auto& w = withLines(1);

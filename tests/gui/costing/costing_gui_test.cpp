@@ -96,3 +96,25 @@ TEST_F(CalculationOnScreen, ACostAndAProductCalculationAreMadeFromKalkylering)
     EXPECT_EQ(data::displayText(rows[0][0]), "5000000");
     EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
 }
+
+TEST_F(CalculationOnScreen, AClickIntoTheQuantityANewLineWroteLetsTypingReplaceIt)
+{
+    MessageBoxAnswers answers;
+    QWidget* launcher = openFromMainMenu("Kalkylering", "ZK Kalkylering");
+    ASSERT_NE(launcher, nullptr);
+    QWidget* window = openWindow(launcher, "Produkt Kalkyl", "Produkt Kalkyl");
+    ASSERT_NE(window, nullptr);
+    auto& model = program.application().form<costing::Form515>();
+    const int row = model.ant_kostnader;
+    program.frontEnd().input([&](forms::Driver& user) { user.focus(model.arute[row]); });
+    typeInto(QApplication::focusWidget(), QStringLiteral("Montering"));
+    // The click lands to the right of the (still empty) cell, where Qt puts
+    // its caret; the line's quantity 1 comes as the focus arrives.
+    QWidget* cell = widget(model, model.brute[row]);
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() - 3, cell->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    typeInto(cell, QStringLiteral("0,2"));
+    EXPECT_EQ(model.brute[row].text(), "0,2");
+    EXPECT_TRUE(answers.texts().isEmpty()) << answers.texts().join(" | ").toStdString();
+}
