@@ -21,6 +21,7 @@
 #include "platform/system/runtime.h"
 #include "platform/system/shell.h"
 #include "platform/system/text.h"
+#include "settings/company_settings.h"
 #include "settings/settings_window.h"
 
 #include <algorithm>
@@ -392,6 +393,13 @@ void MemberInvoicing::kundeover()
     e.Text11.setText(m.town);
     e.Text15.setText(m.contact);
     e.Text25.setText(m.email);
+    // The member's invoice is the member's own: no customer number and no
+    // delivery address of the invoice it was made from (lagre gives the
+    // number of the member's customer).
+    e.Text16.setText("");
+    e.Text19.setText("");
+    e.Text21.setText("");
+    e.Text18.setText("");
     e.Text6.setText(Text14.text());
     e.Text12.setText(Text12.text());
     e.Text7.setText(Text1.text());
@@ -402,7 +410,20 @@ std::optional<customers::Registration> MemberInvoicing::lagre()
     invoicing::Form5& e = app().form<invoicing::Form5>();
     if (e.Text1.text().empty())
         return std::nullopt;
-    return customers::registerDocument(app(), customers::documentCustomer(e.target()), e.Text8.text());
+    const customers::Registration registration =
+        customers::registerDocument(app(), customers::documentCustomer(e.target()), e.Text8.text());
+    // The invoice carries its customer's number: a known customer's own; a
+    // new one, where customer numbers are used, gets the first free number
+    // as "Finn 1:a lediga nr" gives it, written with the customer, so that
+    // the next new customer of the run finds it taken.
+    customers::Form8& reg = app().form<customers::Form8>();
+    if (registration == customers::Registration::Added && settings::customerNumbersUsed(app())) {
+        customers::giveFirstFreeNumber(reg);
+        reg.Data1.recordset().update();
+        reg.Data1.recordset().edit();
+    }
+    e.Text16.setText(reg.Text11.text());
+    return registration;
 }
 
 bool MemberInvoicing::utskrift()

@@ -18,12 +18,15 @@
 //   1  the invoice: the template itself for the first member while its
 //      status is an order's ("O", "AO", "OB", "FS", "PS"), otherwise a copy
 //      of the invoice saved for the member before (of the template for the
-//      first), numbered from the series (kopierMedlem; kopier, which keeps
-//      the delivery address, in the run over all members)
+//      first), numbered from the series (kopierMedlem; kopier in the run
+//      over all members)
 //   2  kundeover: the member's name, addresses, contact and e-mail address
-//      and the run's dates into its header
+//      and the run's dates into its header; the customer number and the
+//      delivery address emptied, so that nothing of the template's stays
 //   3  regne, regne2
-//   4  lagre: its customer registered with the invoice's number
+//   4  lagre: its customer registered with the invoice's number, and the
+//      customer's number into the invoice (a known customer's own; a new
+//      customer, where customer numbers are used, gets the first free one)
 //   5  the number series moved on
 //   6  utskrift: printed as many times as asked; "F" only when every copy
 //      printed (or the layout prints nothing)

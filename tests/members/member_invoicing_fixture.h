@@ -29,6 +29,7 @@ struct Template {
     std::string invoiceDate = "2026-03-10";
     std::string days = "30";
     std::string dueDate = "2026-04-09";
+    std::string customerNumber = "";         // Kundnr
 };
 
 class MemberInvoicingTest : public MembersTest {
@@ -48,10 +49,11 @@ protected:
     void addDocument(const Template& t)
     {
         invoices()->execute("INSERT INTO fakt (Fakturanr, Navn, Status, Betalt, Fakturadato, Betbet, Forfallsdato, "
-                            "Ladr, Lpostnr, Lsted, Email, i0, d0, c0, b0, d20, \"Rabatt inkl\", \"Rabatt eks\") "
-                            "VALUES (?, ?, ?, 'Nej', ?, ?, ?, ?, '111 11', 'Lagerstad', 'mall@example.se', "
+                            "Ladr, Lpostnr, Lsted, Email, Kundnr, i0, d0, c0, b0, d20, \"Rabatt inkl\", \"Rabatt eks\") "
+                            "VALUES (?, ?, ?, 'Nej', ?, ?, ?, ?, '111 11', 'Lagerstad', 'mall@example.se', ?, "
                             "'Medlemsavgift', 1, 300, 0, 25, '0', '0')",
-                            {std::int64_t{t.number}, t.name, t.status, t.invoiceDate, t.days, t.dueDate, t.delivery});
+                            {std::int64_t{t.number}, t.name, t.status, t.invoiceDate, t.days, t.dueDate, t.delivery,
+                             t.customerNumber});
     }
 
     // Three members of type "Senior" and one "Junior", in this order.
@@ -62,7 +64,7 @@ protected:
              {"Kontakt", "070-1"}, {"Over", "anna@example.se"}, {"Kundetype", "Senior"}},
             {{"Navn", "Bo Ek"}, {"Adresse", "Lillgatan 2"}, {"Postnr", "123 46"}, {"Sted", "Slite"},
              {"Over", "bo@example.se"}, {"Kundetype", "Junior"}},
-            {{"Navn", "Cilla Dahl"}, {"Adresse", "Torget 3"}, {"Postnr", "123 47"}, {"Sted", "Klintehamn"},
+            {{"Navn", "Cilla Dahl"}, {"Adresse", "Torget 3"}, {"Adresse2", "Box 12"}, {"Postnr", "123 47"}, {"Sted", "Klintehamn"},
              {"Over", "cilla@example.se"}, {"Kundetype", "Senior"}},
             {{"Navn", "Dan O'Neil"}, {"Adresse", "Hamnen 4"}, {"Postnr", "123 48"}, {"Sted", "Roma"},
              {"Over", "dan@example.se"}, {"Kundetype", "Senior"}},

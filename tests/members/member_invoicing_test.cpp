@@ -190,7 +190,8 @@ TEST_F(MemberInvoicingTest, TheStartButtonRefusesWrongDatesAndEmptyCriteriaAndAs
 // ------------------------------------------------------------ the run
 
 // An unprinted template is the first member's invoice; every later member
-// gets a copy of the invoice saved before, without the delivery address.
+// gets a copy of the invoice saved before. None keeps the template's
+// delivery address.
 TEST_F(MemberInvoicingTest, ARunByTypeMakesSavesRegistersAndPrintsOneInvoicePerMember)
 {
     addDocument({});
@@ -206,9 +207,12 @@ TEST_F(MemberInvoicingTest, ARunByTypeMakesSavesRegistersAndPrintsOneInvoicePerM
     EXPECT_EQ(sink->documentsInJobs, 6);
     EXPECT_EQ(lastMessage(), "");
 
-    EXPECT_EQ(stored(10001, "Ladr"), "Lagervägen 1") << "the template keeps its delivery address";
+    EXPECT_EQ(stored(10001, "Ladr"), "") << "the template's delivery address is not the member's";
+    EXPECT_EQ(stored(10001, "Lsted"), "");
     EXPECT_EQ(stored(10002, "Ladr"), "");
     EXPECT_EQ(stored(10002, "Adresse"), "Torget 3");
+    EXPECT_EQ(stored(10002, "Adresse2"), "Box 12");
+    EXPECT_EQ(stored(10003, "Adresse2"), "") << "not the member's before";
     EXPECT_EQ(stored(10002, "Sted"), "Klintehamn");
     EXPECT_EQ(stored(10002, "Email"), "cilla@example.se");
     EXPECT_EQ(stored(10003, "Fakturadato"), "2026-03-10");
@@ -224,8 +228,9 @@ TEST_F(MemberInvoicingTest, ARunByTypeMakesSavesRegistersAndPrintsOneInvoicePerM
 }
 
 // A printed template is copied for the first member too and stays as it
-// was; the run over all copies with the delivery address.
-TEST_F(MemberInvoicingTest, ARunOverAllFromAPrintedTemplateLeavesTheTemplateAndKeepsTheDeliveryAddress)
+// was; the run over all copies with the delivery address, which each
+// member's invoice then leaves empty.
+TEST_F(MemberInvoicingTest, ARunOverAllFromAPrintedTemplateLeavesTheTemplateAndGivesNoMemberItsDeliveryAddress)
 {
     addDocument({.status = "F"});
     addMembers();
@@ -236,9 +241,53 @@ TEST_F(MemberInvoicingTest, ARunOverAllFromAPrintedTemplateLeavesTheTemplateAndK
     EXPECT_FALSE(app.isLoaded<FormMsgF62>()) << "a complete run closes the question";
     EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", "10002:Anna Berg:F", "10003:Bo Ek:F",
                                                      "10004:Cilla Dahl:F", "10005:Dan O'Neil:F"}));
-    EXPECT_EQ(stored(10005, "Ladr"), "Lagervägen 1");
+    EXPECT_EQ(stored(10001, "Ladr"), "Lagervägen 1");
+    for (int number : {10002, 10005})
+        for (const char* field : {"Ladr", "Lpostnr", "Lsted"})
+            EXPECT_EQ(stored(number, field), "") << number << " " << field;
+    EXPECT_EQ(customers()->query("SELECT Ladr FROM Kunde WHERE Navn = 'Dan O''Neil'").at(0).at(0), data::Value(""))
+        << "nor its new customer";
     EXPECT_EQ(stored(10003, "Email"), "bo@example.se");
     EXPECT_EQ(w.Text5.text(), "4");
+}
+
+// With customer numbers in use, each member's invoice carries its own
+// customer's number, never the template's: a known customer's own, a new
+// customer the first free one, which it is registered with; and no two new
+// customers of the run share one. The number prints on the invoice.
+TEST_F(MemberInvoicingTest, EveryInvoiceCarriesTheNumberOfTheMembersOwnCustomer)
+{
+    customers()->execute("DELETE FROM Kunde");
+    for (const auto& [name, number] : {std::pair{"Första Kund AB", "1"}, {"Andra Kund AB", "2"}, {"Cilla Dahl", "4"}})
+        customers()->execute("INSERT INTO Kunde (Navn, Felt1) VALUES (?, ?)", {std::string(name), std::string(number)});
+    addDocument({.status = "F", .customerNumber = "7"});
+    addMembers();
+    Form2001& w = openPaper();
+    app.dispatch([&] { app.form<settings::Form6>().Text5.setText("Ja"); });
+    runByType(w, "Senior");
+    ASSERT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", "10002:Anna Berg:F", "10003:Cilla Dahl:F",
+                                                     "10004:Dan O'Neil:F"}));
+    EXPECT_EQ(stored(10001, "Kundnr"), "7") << "the template as it was";
+    EXPECT_EQ(stored(10002, "Kundnr"), "3") << "a new customer: the first free number";
+    EXPECT_EQ(stored(10003, "Kundnr"), "4") << "a known customer's own number";
+    EXPECT_EQ(stored(10004, "Kundnr"), "5") << "not the number the run gave before";
+    std::vector<std::string> registered;
+    for (const auto& row : customers()->query("SELECT Navn, Felt1, a0 FROM Kunde ORDER BY Felt1"))
+        registered.push_back(data::displayText(row[0]) + ":" + data::displayText(row[1]) + ":" +
+                             data::displayText(row[2]));
+    EXPECT_EQ(registered, (std::vector<std::string>{"Första Kund AB:1:", "Andra Kund AB:2:", "Anna Berg:3:10002",
+                                                    "Cilla Dahl:4:10003", "Dan O'Neil:5:10004"}));
+    ASSERT_EQ(sink->documents.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const printing::Page& page = sink->documents[i].pages.at(0);
+        const printing::TextRun* label = page.findText("Kund nr.");
+        ASSERT_NE(label, nullptr) << i;
+        std::string line;
+        for (const printing::TextRun* t : page.texts())
+            if (std::abs(t->y - label->y) < 1 && t->x > label->x)
+                line += t->text;
+        EXPECT_EQ(line, std::to_string(3 + i)) << i;
+    }
 }
 
 // The template need not be the last document: each member's copy is made
