@@ -159,6 +159,20 @@ TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& 
             std::error_code ec;
             replacements.push_back({staged.back().path, live, fs::exists(live, ec) ? data::keptName(live) : fs::path()});
         }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!files[i].beforeSwap)
+                continue;
+            const std::string& liveName = files[i].live;
+            const std::string folder = liveName.substr(0, liveName.find_last_of('\\') + 1);
+            try {
+                files[i].beforeSwap(folder + staged[i].path.filename().string());
+            } catch (const std::exception& e) {
+                data::closeFile(staged[i].path);
+                throw Stop{Result::Failed, userMessage(e)};
+            }
+            // Nothing of the program holds the file across its move.
+            data::closeFile(staged[i].path);
+        }
         replaceAll(replacements, run);
     } catch (const Stop& stop) {
         out.result = stop.result;

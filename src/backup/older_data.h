@@ -13,7 +13,10 @@
 //      file of this program's format copied and then brought up to the
 //      delivered schema as a start does (data::upgradeFile: tables and
 //      fields that later versions added);
-//   3. then all are put in place at once as the restore puts its files
+//   3. work a caller does in a file made ready (`beforeSwap`, the follow-up
+//      takeover's e-mail merge) is done there, so that it takes its place
+//      with the file, in the same step;
+//   4. then all are put in place at once as the restore puts its files
 //      (backup::replaceAll, data::replaceFiles): a journal lets a start
 //      finish a takeover cut off, and each live file's content stays under
 //      a kept name (data::keptName).
@@ -28,6 +31,7 @@
 #include "platform/data/database.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +50,11 @@ struct OlderFile {
     std::string live;                      // the live file's Windows path, "c:\\Tavrino\\Kunde.mdb"
     std::vector<RequiredTable> required;
     std::string where;                     // the source as the user is told of it: "Filen Kunde.mdb i C:\\..."
+    // Run on the file made ready, named by its Windows path beside the live
+    // file, once every file is ready and before any takes its place; what
+    // it writes is put in place with the file. It raises to stop the
+    // takeover, nothing changed.
+    std::function<void(const std::string& readyWindowsPath)> beforeSwap = nullptr;
 };
 
 struct TakenOver {

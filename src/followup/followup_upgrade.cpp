@@ -129,18 +129,22 @@ void FollowUpTakeover::start()
     const std::string folder = version.folder;
     const std::string shownFolder = sys::DriveC::shown(folder);
     const auto older = [&](const char* name) { return sys::DriveC::map(folder + "\\" + name); };
+    // The e-mail addresses move in the older register's copy made ready to
+    // take the live file's place, so that they take their place with it: a
+    // takeover cut off is finished by the next start with every address in
+    // its card, or changed nothing.
+    StoredWalk merged;
+    backup::OlderFile cards{older("Kunde.mdb"), "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}},
+                            "Filen Kunde.mdb i " + shownFolder};
+    cards.beforeSwap = [&](const std::string& ready) {
+        tryEach([&] { merged = mergeWindow().mergeEmail(ready); }, [&] { closeMergeWindow(); });
+    };
     const backup::TakenOver taken = backup::takeOverFiles(
-        {{older("Kunde.mdb"), "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}},
-          "Filen Kunde.mdb i " + shownFolder},
+        {cards,
          {older("Husk.mdb"), "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}},
           "Filen Husk.mdb i " + shownFolder}},
         "Uppgraderingen av Kund Uppföljning");
 
-    // The e-mail addresses move only when the older files took their places.
-    StoredWalk merged;
-    if (taken.result == backup::TakenOver::Result::Done) {
-        tryEach([&] { merged = mergeWindow().mergeEmail(); }, [&] { closeMergeWindow(); });
-    }
     tryEach([&] { program.unloadForm(*this); }, [&] { cardInUse(program); },
             [&] { program.setMousePointer(forms::kPointerDefault); });
 

@@ -11,9 +11,12 @@
 // product folder's, both or neither (backup::takeOverFiles: each checked for
 // kund with Navn and Email and Huske with its four fields, an older Windows
 // file converted, a file of this program's format brought up to the
-// current tables and fields, the previous files kept beside them). Only
-// then the merge window (Form1023a / Form1023b) moves each card's e-mail
-// address from the older Email into Over. The user is told the outcome:
+// current tables and fields, the previous files kept beside them). The
+// merge window (Form1023a / Form1023b) moves each card's e-mail address
+// from the older Email into Over in the older register's copy before it
+// takes its place, so that the files put in place are the whole outcome
+// and a start that finishes a takeover cut off has every address in its
+// card. The user is told the outcome:
 // done with the kept files named, or what stopped it with nothing changed.
 #pragma once
 

@@ -59,7 +59,7 @@ void MergeWindow::Form_Load()
 {
     centre();
     const std::array<OlderRegister, 2> registers{OlderRegister{Data1, olderFile_, "kund", kOlderFields, false},
-                                                 OlderRegister{Data2, kCardFile, "kund", kCardFields, false}};
+                                                 OlderRegister{Data2, cardFile_.c_str(), "kund", kCardFields, false}};
     openOnlyUsable(registers, kSwedishFileWords);
 }
 
@@ -67,10 +67,10 @@ std::string MergeWindow::problem(bool olderWritten)
 {
     std::string told = registerProblem(olderFile_, "kund", kOlderFields, olderWritten, kSwedishFileWords);
     if (told.empty())
-        told = registerProblem(kCardFile, "kund", kCardFields, false, kSwedishFileWords);
+        told = registerProblem(cardFile_, "kund", kCardFields, false, kSwedishFileWords);
     if (told.empty()) {
         const std::array<OlderRegister, 2> registers{OlderRegister{Data1, olderFile_, "kund", kOlderFields, false},
-                                                     OlderRegister{Data2, kCardFile, "kund", kCardFields, false}};
+                                                     OlderRegister{Data2, cardFile_.c_str(), "kund", kCardFields, false}};
         openOnlyUsable(registers, kSwedishFileWords);
         for (data::DataControl* c : {&Data1, &Data2})
             if (!c->isOpen())
@@ -79,10 +79,15 @@ std::string MergeWindow::problem(bool olderWritten)
     return told;
 }
 
-StoredWalk MergeWindow::mergeEmail()
+StoredWalk MergeWindow::mergeEmail(const std::string& cardFile)
 {
+    const bool moved = cardFile != cardFile_;
+    cardFile_ = cardFile;
+    Data2.setDatabaseName(cardFile_);
     if (const std::string told = problem(false); !told.empty())
         return notRun(told);
+    if (moved && Data2.isOpen())
+        Data2.refresh();
     StoredWalk done = walkAndStore({.source = Data1, .target = Data2, .found = [this] {
                                         Data2.recordset().edit();
                                         Label9.setCaption(Label20.caption());

@@ -12,8 +12,11 @@
 #pragma once
 
 #include "followup/name_matched_walk.h"
+#include "followup/pair_window.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
+
+#include <string>
 
 namespace zk::followup {
 
@@ -31,10 +34,11 @@ public:
     forms::Label Label20{*this, "Label20"};    // Data1 Email
 
     // The upgrade's e-mail merge: every older card's Email into the Over of
-    // the first card of its name in the follow-up register (an empty one
-    // too); no card is added or removed. Written in one transaction;
-    // answers how far it got.
-    StoredWalk mergeEmail();
+    // the first card of its name in the follow-up register at cardFile (a
+    // Windows path; the upgrade's copy of the older register, made ready to
+    // take the live file's place), an empty one too; no card is added or
+    // removed. Written in one transaction; answers how far it got.
+    StoredWalk mergeEmail(const std::string& cardFile = kCardFile);
 
     // Every card of the follow-up register whose name the older register
     // lacks is added to it, name and e-mail address; closes the window when
@@ -60,6 +64,7 @@ private:
     std::string problem(bool olderWritten);
 
     const char* olderFile_;
+    std::string cardFile_ = kCardFile;   // Data2's file
 };
 
 class Form1023a : public MergeWindow {

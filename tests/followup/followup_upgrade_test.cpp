@@ -3,11 +3,13 @@
 // older Kunde.mdb and Husk.mdb with the e-mail addresses moved into place.
 #include "followup_fixture.h"
 
+#include "app/start_up.h"
 #include "followup/followup_card.h"
 #include "followup/followup_upgrade.h"
 #include "followup/older_merge.h"
 #include "platform/data/jet_files.h"
 #include "platform/system/runtime.h"
+#include "support/child_program.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,21 @@ using followup::Form1042c;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The child: another run of the program on the parent's drive, which starts
+// the takeover of version 3.89 ("Starta Överföring").
+TEST(FollowUpTakeoverChild, DISABLED_Run)
+{
+    const auto drive = test::childSetting("ZK_CHILD_DRIVE");
+    if (!drive)
+        GTEST_SKIP() << "run by the takeover tests only";
+    sys::DriveC::setRoot(*drive);
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    app.dispatch([&] { app.show<Form1038a>(); });
+    user.click(app.form<Form1038a>().Command3);
+}
 
 std::string bytesOf(const fs::path& p)
 {
@@ -224,4 +241,35 @@ TEST_F(FollowUpUpgrade, TheImportCopiesTheCardsTheOlderRegisterLacksWithNameAndE
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].prompt, "Överföringen av data är färdig.");
     EXPECT_FALSE(app.isLoaded<followup::Form1023a>());
+}
+
+// A takeover cut off once the files began to take their places: the next
+// start finishes it, and every card has its e-mail address, as after a
+// takeover that ran to its end.
+TEST_F(FollowUpUpgrade, ATakeoverCutOffIsFinishedByTheNextStartWithEveryAddressInItsCard)
+{
+    std::vector<std::tuple<std::string, std::string, std::string>> older;
+    for (int i = 0; i < 40; ++i)
+        older.emplace_back("Kund " + std::to_string(i), "", "kund" + std::to_string(i) + "@example.se");
+    for (const char* killAt : {"aterstallning-journal:1", "aterstallning-flyttad:1", "aterstallning-flyttad:2",
+                               "aterstallning-klar:1"}) {
+        SCOPED_TRACE(killAt);
+        olderFiles(older);
+        data::closeAll();
+        const test::ChildEnd end = test::runChild(
+            "FollowUpTakeoverChild.DISABLED_Run", {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_KILL_AT", killAt}});
+        ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
+
+        const std::vector<std::string> told = app::finishInterruptedWork();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].rfind("Uppgraderingen av Kund Uppföljning avbröts", 0), 0u) << told[0];
+        ASSERT_EQ(cardNames().size(), older.size());
+        for (const auto& [name, over, email] : older)
+            EXPECT_EQ(cardField(name, "Over"), email) << name;
+        EXPECT_EQ(column(*toDos(), "Huske", "text1"), std::vector<std::string>{"Gammal sak"});
+        data::closeAll();
+        setCardNames({"Alm", "Berg", "Ceder"});
+        std::error_code ec;
+        fs::remove_all(this->older("Kunde.mdb").parent_path(), ec);
+    }
 }
