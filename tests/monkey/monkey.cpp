@@ -30,6 +30,7 @@
 #include <iostream>
 #include <sstream>
 #include <typeindex>
+#include <unordered_set>
 
 namespace zk::monkey {
 
@@ -418,6 +419,7 @@ private:
         return controls.back();
     }
     void onControl(std::mt19937_64& rng, Event& e, Control& c);
+    std::string seenText(std::mt19937_64& rng) const;
 
     test::TempDrive drive_;
     fs::path documents_;
@@ -428,6 +430,7 @@ private:
     Watch watch_;
     std::size_t messagesSeen_ = 0;
     std::set<std::string> shown_;
+    std::unordered_set<std::string> judged_;   // window texts found Swedish and naming no path
     std::map<fs::path, std::pair<fs::file_time_type, std::uintmax_t>> checked_;
 };
 
@@ -482,6 +485,32 @@ Event Session::next(std::mt19937_64& rng)
     return e;
 }
 
+// A text the program shows in a window on the screen (a name in a box, a
+// row of a grid, an item of a list), so that searches and look-ups also
+// find what they look for; a random text when nothing is shown.
+std::string Session::seenText(std::mt19937_64& rng) const
+{
+    std::vector<std::string> seen;
+    for (forms::Form* f : app_.shownForms())
+        for (Control* c : f->controls()) {
+            if (c->kind() == ControlKind::TextBox) {
+                seen.push_back(static_cast<forms::TextBox*>(c)->text());
+            } else if (c->kind() == ControlKind::ComboBox) {
+                auto* box = static_cast<forms::ComboBox*>(c);
+                for (int i = 0; i < box->listCount(); ++i)
+                    seen.push_back(box->list(i));
+            } else if (c->kind() == ControlKind::DataGrid) {
+                auto* grid = static_cast<forms::DataGrid*>(c);
+                const int rows = grid->source() ? std::min(grid->source()->gridRowCount(), 20) : 0;
+                for (int r = 0; r < rows; ++r)
+                    for (const std::string& cell : grid->source()->gridRow(r))
+                        seen.push_back(cell);
+            }
+        }
+    seen.erase(std::remove_if(seen.begin(), seen.end(), [](const std::string& t) { return t.empty(); }), seen.end());
+    return seen.empty() ? someText(rng) : pick(rng, seen);
+}
+
 void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
 {
     const int roll = between(rng, 0, 99);
@@ -489,14 +518,16 @@ void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
     case ControlKind::TextBox:
         if (roll < 55) {
             e.kind = Event::Kind::Type;
-            e.text = someText(rng);
+            e.text = between(rng, 0, 7) == 0 ? seenText(rng) : someText(rng);
         } else if (roll < 63) {
             e.kind = Event::Kind::Paste;
             e.text = someText(rng);
         } else if (roll < 92) {
             pressKey(rng, e);
         } else {
-            e.kind = roll < 96 ? Event::Kind::Click : Event::Kind::MouseMove;
+            // A double click on a text opens what some windows keep behind it
+            // (a line copied, a line's question).
+            e.kind = roll < 95 ? Event::Kind::Click : roll < 98 ? Event::Kind::DblClick : Event::Kind::MouseMove;
         }
         return;
     case ControlKind::ComboBox: {
@@ -650,9 +681,17 @@ std::optional<Failure> Session::check(std::size_t after)
         for (Control* c : f->controls())
             if (c->kind() == ControlKind::Label && !c->binding() && c->visible())
                 texts.push_back(static_cast<forms::Label*>(c)->caption());
-        for (const std::string& t : texts)
+        for (const std::string& t : texts) {
+            // Most texts stand unchanged from one event to the next: each
+            // is judged once.
+            if (judged_.contains(t))
+                continue;
             if (looksEnglish(withoutTypedTexts(t)) || namesAMachinePath(t))
                 return Failure{"a window in English or naming a path of this machine", f->name() + ": " + t, after};
+            if (judged_.size() > 200000)
+                judged_.clear();
+            judged_.insert(t);
+        }
     }
     if (app_.running() && app_.shownForms().empty()) {
         std::string hidden;
