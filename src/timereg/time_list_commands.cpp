@@ -59,15 +59,12 @@ void addNumberedList(Form105& editor)
     common::giveNumber(editor.Text8, number);
 }
 
-// The new list written, the table read again, the editor on the last list
-// (the new one), in editing; its reposition recomputed it.
+// The new list written, the table read again and the list found again by
+// its number, in editing; its reposition recomputed it. Another program's
+// list added meanwhile may stand last: the editor never moves to it.
 void writeNewList(Form105& editor)
 {
-    data::Recordset& rs = editor.Data1.recordset();
-    rs.update();
-    editor.Data1.refresh();
-    rs.moveLast();
-    rs.edit();
+    common::writeAndFindAgain(editor.Data1, "Listenr", editor.Text8);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ public:
     void set(Handler h) { handler_ = std::move(h); }
     void clear() { handler_ = nullptr; }
     bool connected() const { return static_cast<bool>(handler_); }
+    // The handler set, so that a test can wrap a window's own.
+    const Handler& handler() const { return handler_; }
 
     // Runs the handler, if any. A copy is called so that a handler which
     // replaces itself (or unloads its window) never runs a destroyed closure.
