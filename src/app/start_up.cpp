@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "backup/backup_files.h"
+#include "customers/owed_customers.h"
 #include "platform/data/database.h"
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
@@ -12,6 +13,8 @@ std::vector<std::string> finishInterruptedWork()
 {
     std::vector<std::string> told = backup::finishInterruptedRestore();
     for (std::string& text : printing::finishInterruptedJobs())
+        told.push_back(std::move(text));
+    for (std::string& text : customers::finishOwedCustomers())
         told.push_back(std::move(text));
     sys::removeLeftovers();
     data::settleJournals(sys::DriveC::root());

@@ -10,6 +10,8 @@
 //   not yet taken its name, gives the file its name; a print cut off
 //   before it completed stored nothing, and its part-written file goes
 //   (printing::finishInterruptedJobs);
+// - a run whose invoices were stored, but not yet their customers, has
+//   them registered from the stored invoices (customers::finishOwedCustomers);
 // - copies, working files and journals of runs that ended before they were
 //   done are removed (sys::removeLeftovers).
 //

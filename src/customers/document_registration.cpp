@@ -1,7 +1,9 @@
 #include "customers/document_registration.h"
 
 #include "customers/customer_register.h"
+#include "platform/data/database.h"
 #include "platform/data/recordset.h"
+#include "platform/system/errors.h"
 
 namespace zk::customers {
 
@@ -48,15 +50,24 @@ RegisteredCustomer documentCustomer(const DocumentTarget& document)
     };
 }
 
-Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
-                            const std::string& name, const std::string& number,
-                            const std::function<void()>& fillNewCustomer, NumberLookup lookup)
+namespace {
+
+// The places a0 ... a99 of the customer the register stands on: a window's
+// labels bound to them, or the record's fields themselves.
+struct NumberPlaces {
+    std::function<std::string(int)> read;
+    std::function<void(int, const std::string&)> write;
+};
+
+Registration registerInPlaces(data::Recordset& customers, const NumberPlaces& numbers, const std::string& name,
+                              const std::string& number, const std::function<void()>& fillNewCustomer,
+                              NumberLookup lookup)
 {
     customers.findFirst(data::Criteria("Navn", "=", name));
     if (customers.noMatch()) {
         customers.addNew();
         fillNewCustomer();
-        numbers[0].setCaption(number);
+        numbers.write(0, number);
         customers.update();
         customers.edit();
         return Registration::Added;
@@ -64,7 +75,7 @@ Registration registerNumber(data::Recordset& customers, forms::ControlArray<form
     customers.edit();
     int freePlace = -1;
     for (int place = 0; place < kListPlaces; ++place) {
-        const std::string& held = numbers[place].caption();
+        const std::string held = numbers.read(place);
         if (held == number)
             return Registration::AlreadyListed;
         if (held.empty() && freePlace < 0) {
@@ -74,10 +85,75 @@ Registration registerNumber(data::Recordset& customers, forms::ControlArray<form
         }
     }
     if (freePlace >= 0)
-        numbers[freePlace].setCaption(number);
+        numbers.write(freePlace, number);
     customers.update();
     customers.edit();
     return freePlace >= 0 ? Registration::NumberAdded : Registration::ListFull;
+}
+
+std::string place(int i) { return "a" + std::to_string(i); }
+
+} // namespace
+
+Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
+                            const std::string& name, const std::string& number,
+                            const std::function<void()>& fillNewCustomer, NumberLookup lookup)
+{
+    const NumberPlaces labels{[&](int i) { return numbers[i].caption(); },
+                              [&](int i, const std::string& n) { numbers[i].setCaption(n); }};
+    return registerInPlaces(customers, labels, name, number, fillNewCustomer, lookup);
+}
+
+Registration registerDocument(data::Recordset& customers, const RegisteredCustomer& customer,
+                              const std::string& number)
+{
+    const NumberPlaces fields{[&](int i) { return customers.text(place(i)); },
+                              [&](int i, const std::string& n) { customers.setText(place(i), n); }};
+    return registerInPlaces(
+        customers, fields, customer.name, number,
+        [&] {
+            // The fields the register window's boxes write for a new customer.
+            customers.setText("Tlf", " ");
+            customers.setText("Navn", customer.name);
+            customers.setText("Adr1", customer.address1);
+            customers.setText("Adr2", customer.address2);
+            customers.setText("Postnr", customer.postCode);
+            customers.setText("Sted", customer.town);
+            customers.setText("Kontakt", customer.contact);
+            if (customer.paymentDays)
+                customers.setText("Betbet", *customer.paymentDays);
+            customers.setText("Felt1", customer.customerNumber);
+            customers.setText("Ladr", customer.deliveryAddress);
+            customers.setText("Lpostnr", customer.deliveryPostCode);
+            customers.setText("Lsted", customer.deliveryTown);
+            if (customer.email)
+                customers.setText("Email", *customer.email);
+        },
+        NumberLookup::BeforeFirstFreePlace);
+}
+
+RegisteredCustomer storedDocumentCustomer(data::Database& documents, std::int64_t number)
+{
+    const auto rows = documents.query("SELECT Navn, Adresse, Adresse2, Postnr, Sted, Kontakt, Kundnr, Ladr, Lpostnr, "
+                                      "Lsted, Email, Betbet FROM fakt WHERE Fakturanr = ?",
+                                      {number});
+    if (rows.empty())
+        throw RuntimeError(err::NoCurrentRecord, "No document " + std::to_string(number));
+    const auto text = [&](std::size_t i) { return data::displayText(rows.front().at(i)); };
+    return {
+        .name = text(0),
+        .address1 = text(1),
+        .address2 = text(2),
+        .postCode = text(3),
+        .town = text(4),
+        .contact = text(5),
+        .customerNumber = text(6),
+        .deliveryAddress = text(7),
+        .deliveryPostCode = text(8),
+        .deliveryTown = text(9),
+        .email = text(10),
+        .paymentDays = text(11),
+    };
 }
 
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,

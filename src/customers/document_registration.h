@@ -25,8 +25,8 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 
+#include <cstdint>
 #include <functional>
-
 #include <optional>
 #include <string>
 
@@ -60,6 +60,17 @@ enum class Registration {
 
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number);
+
+// The same registration straight into the register's records, without its
+// window, as a start finishes a run's registrations (owed_customers.h):
+// `customers` stands over Kunde of kunder.mdb and is left in editing on the
+// customer.
+Registration registerDocument(data::Recordset& customers, const RegisteredCustomer& customer,
+                              const std::string& number);
+
+// The customer a stored document of fakt names, as the editor's boxes show
+// it. Raises when no document carries the number.
+RegisteredCustomer storedDocumentCustomer(data::Database& documents, std::int64_t number);
 
 // Where a known customer's list is looked at for the number: up to its
 // first empty place (the invoicing register's rule, which writes a number

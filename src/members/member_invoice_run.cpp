@@ -7,6 +7,7 @@
 
 #include "customers/customer_register.h"
 #include "customers/document_registration.h"
+#include "customers/owed_customers.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/output/output_steps.h"
 #include "messages/field_too_long_notice.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr std::string_view kTemplateStatuses[] = {"O", "AO", "OB", "FS", "PS"};
 
 constexpr const char* kCriterionCaption = "Fyll in sökkriterium";
+
+// The run as a start names it when it registers the customers the run owed.
+constexpr const char* kRunName = "Medlemsfaktureringen";
 
 // The empty-criterion texts, by option 2 to 8.
 constexpr const char* kEmptyCriterion[] = {
@@ -175,7 +179,10 @@ public:
         // 3 to 5
         e.regne();
         e.regne2();
-        if (w_.lagre() == customers::Registration::ListFull &&
+        const std::optional<customers::Registration> registration = w_.lagre();
+        if (registration)
+            registered.push_back(number);
+        if (registration == customers::Registration::ListFull &&
             std::find(fullLists.begin(), fullLists.end(), e.Text1.text()) == fullLists.end())
             fullLists.push_back(e.Text1.text());
         e.lagreForm6();
@@ -237,6 +244,7 @@ public:
     std::vector<std::string> fullLists;    // customers
     std::vector<std::string> noAddress;    // members and their address
     bool mailRefused = false;
+    std::vector<std::string> registered;   // the invoices whose customers the register took
     std::string stoppedAt;                 // where a stopped run stopped
     std::string current;                   // the member whose steps run
 
@@ -320,16 +328,37 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
                 job->discard();
                 jobFailure = run.stoppedAt.empty() ? errorText(err::Database) : run.stoppedAt;
             } else {
+                // The invoices are stored with the mark of the customers
+                // they owe the register: once they are stored (and printed,
+                // the PDF named) the run cannot be undone, and a start
+                // after a stop before the register is stored registers them.
+                bool marked = false;
                 try {
-                    job->finish(*documents);
+                    customers::markOwedCustomers(documents->database(), run.registered, kRunName);
+                    marked = true;
                 } catch (const std::exception& e) {
+                    job->discard();
                     jobFailure = userMessage(e);
+                }
+                if (marked) {
+                    try {
+                        job->finish(*documents);
+                    } catch (const std::exception& e) {
+                        jobFailure = userMessage(e);
+                    }
                 }
                 if (jobFailure.empty()) {
                     try {
                         customers->commit();
                     } catch (const std::exception& e) {
                         customerFailure = failureText(e);
+                    }
+                    if (customerFailure.empty()) {
+                        try {
+                            customers::clearOwedCustomers(documents->database(), run.registered);
+                        } catch (const std::exception&) {
+                            // The next start finds the customers registered.
+                        }
                     }
                 }
             }
@@ -366,7 +395,7 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     if (!customerFailure.empty())
         report += std::string(report.empty() ? "" : "\n\n") +
                   "Fakturorna är sparade, men kundregistret kunde inte uppdateras med deras nummer: " +
-                  customerFailure;
+                  customerFailure + "\n\nKunderna läggs in i kundregistret nästa gång programmet startas.";
     app().setMousePointer(forms::kPointerDefault);
     if (!report.empty())
         app().msgBox(report, forms::mb::Exclamation);

@@ -1,0 +1,130 @@
+#include "customers/owed_customers.h"
+
+#include "customers/document_registration.h"
+#include "platform/data/recordset.h"
+#include "platform/data/statements.h"
+#include "platform/system/errors.h"
+#include "platform/system/paths.h"
+#include "platform/system/work_files.h"
+
+#include <cstdint>
+#include <variant>
+
+namespace zk::customers {
+
+namespace {
+
+// The marks: one row per invoice, with the program and the run that owe it.
+constexpr const char* kTable = "zk_kundregistrering";
+constexpr const char* kDocuments = "C:\\Tavrino\\fakt.mdb";
+constexpr const char* kCustomers = "C:\\Tavrino\\kunder.mdb";
+
+// Removes a program's marks of the invoices given, and the table with the
+// last mark.
+void clearMarks(data::Database& documents, const std::string& program, const std::vector<std::int64_t>& numbers)
+{
+    if (!documents.hasTable(kTable))
+        return;
+    data::Transaction tx(documents);
+    for (std::int64_t number : numbers)
+        documents.execute(std::string("DELETE FROM ") + kTable + " WHERE Program = ? AND Fakturanr = ?",
+                          {program, number});
+    if (documents.query(std::string("SELECT 1 FROM ") + kTable + " LIMIT 1").empty())
+        documents.execute(std::string("DROP TABLE ") + kTable);
+    tx.commit();
+}
+
+struct Owed {
+    std::string program;
+    std::string run;
+    std::vector<std::int64_t> numbers;
+};
+
+// The customers of one run registered from its stored invoices, in one
+// transaction; answers how many invoices had a customer to register.
+int registerOwed(data::Database& documents, const Owed& owed)
+{
+    auto file = data::openWindowsPath(kCustomers);
+    data::Transaction tx(*file);
+    int registered = 0;
+    {
+        data::Recordset customers(file, "Kunde");
+        for (std::int64_t number : owed.numbers) {
+            if (documents.query("SELECT 1 FROM fakt WHERE Fakturanr = ?", {number}).empty())
+                continue;   // deleted since
+            const RegisteredCustomer customer = storedDocumentCustomer(documents, number);
+            if (customer.name.empty())
+                continue;
+            registerDocument(customers, customer, std::to_string(number));
+            ++registered;
+        }
+    }
+    tx.commit();
+    return registered;
+}
+
+} // namespace
+
+void markOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers, const std::string& run)
+{
+    if (numbers.empty())
+        return;
+    documents.execute(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
+                      " (Program TEXT, Korning TEXT, Fakturanr INTEGER)");
+    const std::string program = sys::programId();
+    for (const std::string& number : numbers)
+        documents.execute(std::string("INSERT INTO ") + kTable + " (Program, Korning, Fakturanr) VALUES (?, ?, ?)",
+                          {program, run, static_cast<std::int64_t>(std::stoll(number))});
+}
+
+void clearOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers)
+{
+    std::vector<std::int64_t> marked;
+    for (const std::string& number : numbers)
+        marked.push_back(std::stoll(number));
+    clearMarks(documents, sys::programId(), marked);
+}
+
+std::vector<std::string> finishOwedCustomers()
+{
+    std::vector<std::string> told;
+    const auto documentsFile = sys::DriveC::map(kDocuments);
+    if (data::fileKind(documentsFile) != data::FileKind::Sqlite)
+        return told;
+    std::vector<Owed> runs;
+    std::shared_ptr<data::Database> documents;
+    try {
+        documents = data::open(documentsFile);
+        if (!documents->hasTable(kTable))
+            return told;
+        for (const auto& row :
+             documents->query(std::string("SELECT Program, Korning, Fakturanr FROM ") + kTable + " ORDER BY rowid")) {
+            const std::string program = data::displayText(row.at(0));
+            if (sys::programRuns(program))
+                continue;   // its run is still on its way
+            if (runs.empty() || runs.back().program != program)
+                runs.push_back({program, data::displayText(row.at(1)), {}});
+            if (const auto* number = std::get_if<std::int64_t>(&row.at(2)))
+                runs.back().numbers.push_back(*number);
+        }
+    } catch (const std::exception&) {
+        // A file the start cannot read is met, and told, where it is used.
+        return told;
+    }
+    for (const Owed& owed : runs) {
+        const std::string cut = owed.run + " avbröts efter att fakturorna hade sparats, innan deras kunder hade lagts "
+                                           "in i kundregistret.";
+        try {
+            const int registered = registerOwed(*documents, owed);
+            clearMarks(*documents, owed.program, owed.numbers);
+            told.push_back(cut + " Kunderna till de " + std::to_string(registered) +
+                           " fakturorna har nu lagts in i kundregistret.");
+        } catch (const std::exception& e) {
+            told.push_back(cut + " De kunde inte heller läggas in nu: " + userMessage(e) +
+                           "\n\nDe läggs in nästa gång programmet startas.");
+        }
+    }
+    return told;
+}
+
+} // namespace zk::customers

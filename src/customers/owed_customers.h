@@ -1,0 +1,41 @@
+// Customers a run still owes the customer register. A run that stores its
+// invoices in fakt.mdb and then registers their customers in kunder.mdb
+// writes two files one after the other; once the invoices are stored (and
+// printed, and the PDF named) the run cannot be undone, so what it owes the
+// second file is written into the first, in the invoices' own transaction:
+//
+//     customers::markOwedCustomers(documents.database(), numbers, "Medlemsfaktureringen");
+//     job.finish(documents);               // the invoices and the mark stored together
+//     customerRegister.commit();           // the customers
+//     customers::clearOwedCustomers(documents.database(), numbers);
+//
+// A start that finds the marks of a program no longer running registers
+// those invoices' customers from the stored invoices, as the run would have
+// (a customer registered already, with the number listed, is left as it
+// is), removes the marks and tells the user. A registration that fails
+// keeps the marks for the next start, and says so.
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <string>
+#include <vector>
+
+namespace zk::customers {
+
+// Marks, in the invoices' file, the invoices (by number) whose customers the
+// run named `run` ("Medlemsfaktureringen") owes the customer register.
+// Writes into the transaction under way, if any. Raises on a failed write.
+void markOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers, const std::string& run);
+
+// Removes this program's marks of those invoices once their customers are
+// stored. Raises on a failed write (the next start then registers them
+// again, which changes nothing).
+void clearOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers);
+
+// What a start does: the owed customers of programs no longer running on the
+// drive in force registered from fakt.mdb into kunder.mdb; one Swedish text
+// per run, for the user.
+std::vector<std::string> finishOwedCustomers();
+
+} // namespace zk::customers
