@@ -78,6 +78,10 @@ bool visTidlista(forms::Application& app, const WhichList& list)
     try {
         if (!editor.Data1.writeBeforeLeaving())
             return false;
+        // An empty register: the editor starts its first list, so that
+        // what is typed into it is saved.
+        if (!editor.hasList() && !editor.nyTidlista())
+            return false;
         data::Recordset& rs = editor.Data1.recordset();
         if (list.kind == WhichList::Kind::Last) {
             if (rs.bof() && rs.eof())
@@ -220,9 +224,7 @@ void Form105::presetFromSettings()
     Text23.setText(settings.Text18.text());
 }
 
-// "Ny Tidlista": the open list written, then a new one after the last, with
-// the performer, assignment and prices of the time settings. Without any
-// list the first list is number 1.
+// "Ny Tidlista": the open list written, then a new one (nyTidlista).
 void Form105::Command113_Click()
 {
     if (hasList() && Text1.text().empty()) {
@@ -234,13 +236,25 @@ void Form105::Command113_Click()
             common::writeOpenDocument(Data1);
             Data1.refresh();
         }
+    } catch (const std::exception&) {
+        lagringFeilet();
+        return;
+    }
+    nyTidlista();
+}
+
+bool Form105::nyTidlista()
+{
+    try {
         addNumberedList(*this);
         presetFromSettings();
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         nullstillTimer();
         writeNewList(*this);
+        return true;
     } catch (const std::exception&) {
         lagringFeilet();
+        return false;
     }
 }
 

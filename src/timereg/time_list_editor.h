@@ -162,6 +162,11 @@ public:
 
     // A list stands in the editor (none while timer is empty).
     bool hasList();
+    // A new list after the last one (the first list of an empty register
+    // is number 1), with the performer, assignment and prices of the time
+    // settings, written and found again by its number, in editing. False,
+    // with FormMsgF105 or the storage failure shown, when it cannot be.
+    bool nyTidlista();
     // The save of "Spara", "Tillbaka" and "Gå till Kund": the name check,
     // the list written and found again, recomputed, its customer registered
     // in Form108, then what `after` says. False when the name was blank
@@ -192,7 +197,6 @@ private:
     void Command16_Click();
     void searchByNumber();
     void registerCustomer(AfterSave after);
-    bool nyTidlista();
     void presetFromSettings();
 
     // Lines (time_list_lines.cpp).

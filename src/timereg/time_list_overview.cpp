@@ -60,10 +60,14 @@ void printListRows(printing::Printer& p, data::DataControl& data, const forms::T
     common::emptyLine(p, 1);
     p.setFontSize(9);
     p.setForeColor(forms::qbColor(0));
-    common::walkRecords(data, common::kWalkSteps, [&] {
-        p.print(Tab(1), " ", Tab(4), fields[0]->text(), Tab(15), fields[1]->text(), Tab(42), fields[2]->text(),
-                Tab(81), fields[3]->text(), Tab(91), fields[4]->text(), Tab(101), fields[5]->text());
-    });
+    // A register without lists prints its headings without rows.
+    data::Recordset& rs = data.recordset();
+    if (!(rs.bof() && rs.eof())) {
+        common::walkRecords(data, common::kWalkSteps, [&] {
+            p.print(Tab(1), " ", Tab(4), fields[0]->text(), Tab(15), fields[1]->text(), Tab(42), fields[2]->text(),
+                    Tab(81), fields[3]->text(), Tab(91), fields[4]->text(), Tab(101), fields[5]->text());
+        });
+    }
     common::setPen(p, 10, 1);
     common::ruleBox(p, 12100);
     common::emptyLine(p, 1);

@@ -262,6 +262,28 @@ TEST_F(TimeListEditor, NumbersAreUniqueAndAnEmptyTableStartsAtOne)
     EXPECT_EQ(again.Text8.text(), "8") << "what was typed stays";
 }
 
+// The register of a new installation the user emptied: the editor starts
+// its first list as "Ny Tidlista" does, and what is typed into it is saved.
+TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatIsTyped)
+{
+    setLists({});
+    app.form<timereg::Form106>().Text7.setText("Eva");
+    Form105& w = open();
+    EXPECT_EQ(w.Text8.text(), "1");
+    EXPECT_EQ(w.Text12.text(), "Eva");
+    EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+    user.type(w.Text1, "Berg");
+    user.type(w.g[0], "Målning\r");
+    user.click(w.Command18);
+    EXPECT_FALSE(app.isLoaded<Form105>()) << "Tillbaka saved and closed";
+    EXPECT_FALSE(shown<timereg::FormMsgF105>());
+    EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(stored(1, "Navn"), "Berg");
+    EXPECT_EQ(stored(1, "i0"), "Målning");
+    EXPECT_EQ(stored(1, "Utforer"), "Eva");
+    EXPECT_EQ(customerField("Berg", "a0"), "1");
+}
+
 TEST_F(TimeListEditor, KopieraTidlistaCarriesTheCustomerAndTheOutstandingAmount)
 {
     setLists({{{"Listenr", "4"}, {"Navn", "Berg"}, {"Adr", "Väg 1"}, {"Utforer", "Eva"}, {"Oppdrag", "Tak"},

@@ -303,3 +303,19 @@ TEST_F(TimeListWindows, TheOverviewPrintsEveryListOncePerCopy)
     for (const char* text : {"Tidlista Översikt", "Listnr", "Alfa", "Beta"})
         EXPECT_NE(page.findText(text), nullptr) << text;
 }
+
+// An empty register prints the overview's title and headings, and no
+// failure is told.
+TEST_F(TimeListWindows, AnEmptyRegisterPrintsTheOverviewWithoutRows)
+{
+    setLists({});
+    app.dispatch([&] { timereg::visTidlistaOversikt(app); });
+    auto& overview = app.form<timereg::Form129>();
+    dialogs->printerAnswers.push_back({"PDF", "", 1});
+    user.click(overview.Command2);
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF54>());
+    ASSERT_EQ(sink->documents.size(), 1u);
+    const printing::Page& page = sink->documents.at(0).pages.at(0);
+    for (const char* text : {"Tidlista Översikt", "Listnr", "Namn"})
+        EXPECT_NE(page.findText(text), nullptr) << text;
+}
