@@ -181,10 +181,11 @@ TEST_F(CardPrintouts, TheListsPrintTheirRowsInLandscapeUnderTheirHeadings)
     EXPECT_EQ(sink->documents[1].pages[0].orientation, printing::Orientation::Landscape);
     EXPECT_EQ(app.form<Form1005>().Data1.recordset().position(), 2) << "the last record after the walk";
 
-    // The card printed after a list keeps the landscape the list left.
+    // The card printed after a list is a portrait page: the list's landscape stays with the list.
     user.click(app.form<Form1005>().Command1);
     user.click(app.form<Form1001>().Command5);
-    EXPECT_EQ(sink->documents.back().pages[0].orientation, printing::Orientation::Landscape);
+    ASSERT_EQ(sink->documents.back().pages.size(), 1u);
+    EXPECT_EQ(sink->documents.back().pages[0].orientation, printing::Orientation::Portrait);
 }
 
 TEST_F(CardPrintouts, TheFollowUpListPrintsItsColumnsFromTheMarginAsColumnZero)

@@ -241,10 +241,11 @@ TEST_F(MemberPrintouts, BothListsPrintInOneLayoutInLandscape)
     EXPECT_EQ(overview.Data1.recordset().position(), 2) << "the last record after the walk";
     EXPECT_EQ(overview.Data1.recordset().editMode(), data::EditMode::Edit);
 
-    // The card printed after a list keeps the landscape the list left.
+    // The card printed after a list is a portrait page: the list's landscape stays with the list.
     user.click(overview.Command1);
     user.click(card().Command5);
-    EXPECT_EQ(sink->documents.back().pages[0].orientation, printing::Orientation::Landscape);
+    ASSERT_EQ(sink->documents.back().pages.size(), 1u);
+    EXPECT_EQ(sink->documents.back().pages[0].orientation, printing::Orientation::Portrait);
 }
 
 TEST_F(MemberPrintouts, AListLongerThanAPageGoesOnWithoutItsHeadings)

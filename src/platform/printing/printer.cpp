@@ -297,8 +297,10 @@ void Printer::paintPicture(const forms::Picture& picture, double x, double y, do
 
 void Printer::endDoc()
 {
-    if (!open_)
+    if (!open_) {
+        orientation_ = Orientation::Portrait;   // a printout that printed nothing
         return;
+    }
     Document done = std::move(doc_);
     killDoc();
     sink_->deliver(std::move(done));
@@ -320,6 +322,7 @@ void Printer::killDoc()
 {
     open_ = false;
     doc_ = Document{};
+    orientation_ = Orientation::Portrait;
     x_ = 0;
     y_ = 0;
     lineOpen_ = false;

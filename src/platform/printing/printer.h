@@ -3,9 +3,12 @@
 //
 // State that holds until changed, from block to block, document to document
 // and printout to printout (layouts never save or restore it): font name,
-// size, bold, italic, text colour, line width, orientation, and the print
-// position CurrentX/CurrentY in twips from the top-left corner of the
-// printable area.
+// size, bold, italic, text colour, line width, and the print position
+// CurrentX/CurrentY in twips from the top-left corner of the printable area.
+// The orientation is the one exception: every document starts in portrait,
+// and a landscape that a list sets holds for that document only, so that an
+// invoice or a card printed after a landscape list is never put on
+// landscape paper.
 //
 // Text. A print statement prints its items from the print position:
 //   text          printed unchanged; the position moves past it
@@ -281,10 +284,10 @@ public:
     const Document& openDocument() const { return doc_; }
     // Page number within the open document, 1 when none is open.
     int page() const { return open_ ? static_cast<int>(doc_.pages.size()) : 1; }
-    // Hands the open document to the sink; nothing happens when none is open.
-    // The next document starts at (0, 0) of a new page.
+    // Hands the open document to the sink; nothing is handed on when none is
+    // open. The next document starts at (0, 0) of a new portrait page.
     void endDoc();
-    // Discards the open document.
+    // Discards the open document; the next one starts as after endDoc().
     void killDoc();
 
     // Shows the printer dialog with the current printer. The PDF file offered

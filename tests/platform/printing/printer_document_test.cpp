@@ -44,7 +44,7 @@ TEST_F(PrinterTest, EachEndedDocumentReachesTheSinkOnItsOwn)
     EXPECT_EQ(p.currentY(), 0);
 }
 
-TEST_F(PrinterTest, StateCarriesOverFromDocumentToDocument)
+TEST_F(PrinterTest, StateCarriesOverFromDocumentToDocumentExceptTheOrientation)
 {
     p.setFontSize(14);
     p.setFontBold(true);
@@ -58,7 +58,37 @@ TEST_F(PrinterTest, StateCarriesOverFromDocumentToDocument)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->font, (forms::Font{"Arial", 14, true, false, false}));
     EXPECT_EQ(second->color, forms::qbColor(1));
-    EXPECT_EQ(sink->documents.at(1).pages.at(0).orientation, Orientation::Landscape);
+    EXPECT_EQ(sink->documents.at(0).pages.at(0).orientation, Orientation::Landscape);
+    EXPECT_EQ(sink->documents.at(1).pages.at(0).orientation, Orientation::Portrait);
+    EXPECT_EQ(p.orientation(), Orientation::Portrait);
+}
+
+TEST_F(PrinterTest, EveryDocumentStartsInPortraitHoweverTheOneBeforeItEnded)
+{
+    struct Case {
+        const char* name;
+        void (*end)(Printer&);
+    } cases[] = {
+        {"ended", [](Printer& q) { q.print("landscape list"); q.endDoc(); }},
+        {"discarded", [](Printer& q) { q.print("landscape list"); q.killDoc(); }},
+        {"ended with nothing printed", [](Printer& q) { q.endDoc(); }},
+        {"ended on its second page", [](Printer& q) {
+             q.print("one");
+             q.setCurrentY(q.scaleHeight());
+             q.print("two");
+             q.endDoc();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.setOrientation(Orientation::Landscape);
+        c.end(p);
+        EXPECT_EQ(p.scaleWidth(), page_geometry::printableWidth(Orientation::Portrait));
+        p.print("invoice");
+        p.endDoc();
+        ASSERT_EQ(sink->documents.back().pages.size(), 1u);
+        EXPECT_EQ(sink->documents.back().pages.at(0).orientation, Orientation::Portrait);
+    }
 }
 
 TEST_F(PrinterTest, EndDocWithNothingPrintedDeliversNothing)
