@@ -897,7 +897,10 @@ void RegisterCard::searchAndList()
                                 args);
         writing.commit();
         Data2.refresh();
-        Data1.refresh();
+        // The card goes back to its first card. The list wrote only the work
+        // table, so the cards the card holds in name order are as they were:
+        // a move, not a new read of every card's place.
+        Data1.moveFirst();
         editCurrent();
         showSearchList(option.caption ? option.listHeading : std::string(texts_.typeName) + ":");
     } catch (const std::exception& e) {

@@ -284,6 +284,38 @@ TEST_F(CardSearch, SokOchListaListsExactlyTheMatchesOfThisSearch)
     EXPECT_EQ(listed(), (std::vector<std::string>{"Berg"})) << "at rest: one row, the first of the list";
 }
 
+TEST_F(CardSearch, SokOchListaLeavesTheCardOnItsFirstCardWithWhatWasTypedStored)
+{
+    // The matches are neither the first cards by name nor by storing.
+    setCards({{{"Navn", "Öberg"}, {"Sted", "Visby"}, {"Kontakt", "Eva"}},
+              {{"Navn", "Berg"}, {"Sted", "Umeå"}},
+              {{"Navn", "Alm"}, {"Sted", "Umeå"}},
+              {{"Navn", "Dahl"}, {"Sted", "Visby"}, {"Kontakt", "Per"}},
+              {{"Navn", "Ceder"}, {"Sted", "Lund"}}});
+    Form1001& c = openCard();
+    search(c.Option1, "Dahl");                    // the card on a later card
+    ASSERT_EQ(c.Text1.text(), "Dahl");
+    user.select(c.Text15, 0, 100);
+    user.type(c.Text15, "Per Ek");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        user.click(c.Option4);
+        user.select(c.Text16, 0, 100);
+        user.type(c.Text16, "Visby");
+        user.click(c.Command18);
+        ASSERT_TRUE(app.isLoaded<Form1006>());
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Dahl", "Öberg"}));
+        EXPECT_EQ(column(*cards(), "Folgupp", "Kontakt"), (std::vector<std::string>{"Per Ek", "Eva"}));
+        EXPECT_EQ(c.Text1.text(), "Alm") << "the card stands on its first card by name";
+        EXPECT_EQ(c.Text5.text(), "Umeå");
+        EXPECT_EQ(cardField("Dahl", "Kontakt"), "Per Ek");
+        // The card browses on from there in name order.
+        app.dispatch([&] { c.Data1.browse(data::DataControl::Arrow::Next); });
+        EXPECT_EQ(c.Text1.text(), "Berg");
+        user.click(app.form<Form1006>().Command1);   // "Tillbaka"
+    }
+}
+
 TEST_F(CardSearch, SokOchListaRefusesOptionsThatCannotShareAndTellsNoMatch)
 {
     threeInVisby();
