@@ -18,6 +18,7 @@
 #include "timereg/time_settings.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace zk::timereg {
 
@@ -37,25 +38,42 @@ void reportNotFound(forms::Application& app)
     messages::showMsgF55(app, "Hittar inte", "Det finns ingen tidlista med detta nummer.");
 }
 
-// The number of the last list of timer, or 0 without lists; the editor
-// stands on it afterwards.
-std::int64_t moveToLastList(Form105& editor)
+// The highest list number: nine digits, as the header's check of Text8
+// takes it and every opener reads it back.
+constexpr std::int64_t kHighestListNumber = 999999999;
+
+// No number is left for a new list.
+struct NoListNumberLeft : std::runtime_error {
+    NoListNumberLeft() : std::runtime_error("No list number is left.") {}
+};
+
+void reportNoListNumberLeft(forms::Application& app)
 {
-    data::Recordset& rs = editor.Data1.recordset();
-    if (rs.bof() && rs.eof())
-        return 0;
-    rs.moveLast();
-    return rt::clng(editor.Text8.text());
+    messages::showMsgF55(app, "Inga fler tidlistenummer",
+                         "Det finns inget tidlistenummer kvar. En tidlista kan ha nummer upp till 999999999. "
+                         "Ingen ny tidlista har skapats.");
 }
 
-// A new list, numbered after the last one (or, when that number is taken,
-// after the highest), in editing, its computed boxes emptied.
-void addNumberedList(Form105& editor)
+// The number of a new list: the number of the last list of timer + 1 (1
+// without lists), or, when that number is taken, the next above the
+// highest. Raises NoListNumberLeft above nine digits; the editor does not
+// move.
+std::int64_t newListNumber(Form105& editor)
 {
-    const std::int64_t candidate = moveToLastList(editor) + 1;
-    data::Recordset& rs = editor.Data1.recordset();
-    const std::int64_t number = common::freeDocumentNumber(rs.database(), "timer", "Listenr", candidate);
-    rs.addNew();
+    data::Database& db = editor.Data1.recordset().database();
+    const auto last = db.query("SELECT Listenr FROM " + data::sqlIdentifier(db.tableName("timer")) +
+                               " ORDER BY rowid DESC LIMIT 1");
+    const std::int64_t candidate = last.empty() ? 1 : rt::clng(data::displayText(last.front().front())) + 1;
+    const std::int64_t number = common::freeDocumentNumber(db, "timer", "Listenr", candidate);
+    if (number > kHighestListNumber)
+        throw NoListNumberLeft();
+    return number;
+}
+
+// A new list with its number, in editing, its computed boxes emptied.
+void addNumberedList(Form105& editor, std::int64_t number)
+{
+    editor.Data1.recordset().addNew();
     common::giveNumber(editor.Text8, number);
 }
 
@@ -232,10 +250,8 @@ void Form105::Command113_Click()
         return;
     }
     try {
-        if (hasList()) {
+        if (hasList())
             common::writeOpenDocument(Data1);
-            Data1.refresh();
-        }
     } catch (const std::exception&) {
         lagringFeilet();
         return;
@@ -246,7 +262,16 @@ void Form105::Command113_Click()
 bool Form105::nyTidlista()
 {
     try {
-        addNumberedList(*this);
+        std::int64_t number = 0;
+        try {
+            number = newListNumber(*this);
+        } catch (const NoListNumberLeft&) {
+            // The editor stays on the list it showed.
+            tryEach([this] { Data1.recordset().edit(); });
+            reportNoListNumberLeft(app());
+            return false;
+        }
+        addNumberedList(*this, number);
         presetFromSettings();
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         nullstillTimer();
@@ -281,8 +306,15 @@ void Form105::kopier()
                              {&Text23, Text23.text()}, {&Text31, Text31.text()}};
         const int internal = Check3.value();
         common::writeOpenDocument(Data1);
-        Data1.refresh();
-        addNumberedList(*this);
+        std::int64_t number = 0;
+        try {
+            number = newListNumber(*this);
+        } catch (const NoListNumberLeft&) {
+            Data1.recordset().edit();
+            reportNoListNumberLeft(app());
+            return;
+        }
+        addNumberedList(*this, number);
         nullstillTimer();
         Text7.setText(after);
         for (const Kept& k : kept)
