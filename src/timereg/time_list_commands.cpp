@@ -33,6 +33,11 @@ void showBlankName(forms::Application& app)
     app.showForm(notice);
 }
 
+void reportDeletedList(forms::Application& app)
+{
+    messages::showMsgF55(app, "Tidlistan finns inte längre", "Tidlistan finns inte längre.");
+}
+
 void reportNotFound(forms::Application& app)
 {
     messages::showMsgF55(app, "Hittar inte", "Det finns ingen tidlista med detta nummer.");
@@ -92,6 +97,9 @@ void writeNewList(Form105& editor)
 bool visTidlista(forms::Application& app, const WhichList& list)
 {
     Form105& editor = app.form<Form105>();
+    // A list deleted under the editor is left without a word: the editor
+    // goes where it was asked to.
+    editor.leaveDeletedList();
     app.showForm(editor);
     try {
         if (!editor.Data1.writeBeforeLeaving())
@@ -160,6 +168,10 @@ bool Form105::skrivApenLista()
 bool Form105::lagreTidlista(AfterSave after)
 {
     forms::Application& program = app();
+    if (leaveDeletedList()) {
+        reportDeletedList(program);
+        return false;
+    }
     if (!hasList()) {
         // Without lists there is nothing to save; the window still closes.
         if (after == AfterSave::ShowCustomer)
@@ -223,6 +235,43 @@ void Form105::registerCustomer(AfterSave after)
         messages::showMsgF55(app(), "Kundens lista över tidlistor är full",
                              "Kunden har redan 100 tidlistor. Tidlistan är sparad, men numret läggs inte till i "
                              "kundens lista.");
+}
+
+bool Form105::leaveDeletedList()
+{
+    try {
+        data::Recordset& rs = Data1.recordset();
+        if (rs.editMode() == data::EditMode::AddNew || !rs.hasCurrent())
+            return false;
+        data::Database& db = rs.database();
+        if (!db.query("SELECT 1 FROM " + data::sqlIdentifier(db.tableName("timer")) + " WHERE rowid = ?",
+                      {data::Value(rs.bookmark())})
+                 .empty())
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    // What was typed has no list left to go into.
+    tryEach([this] { Data1.updateControls(); });
+    try {
+        Data1.refresh();
+        if (!hasList()) {
+            nyTidlista();
+            return true;
+        }
+        data::Recordset& rs = Data1.recordset();
+        rs.moveLast();
+        rs.edit();
+    } catch (const std::exception&) {
+        // Stays where the refresh left it; the next save tells a failure.
+    }
+    return true;
+}
+
+void Form105::Form_Activate()
+{
+    if (leaveDeletedList())
+        reportDeletedList(app());
 }
 
 // ---------------------------------------------------------------- new lists

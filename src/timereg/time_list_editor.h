@@ -179,9 +179,18 @@ public:
     // The failure path of the saves: lines without an activity lose their
     // date and type again, and FormMsgF105 is shown.
     void lagringFeilet();
+    // The list shown was deleted meanwhile (in the overview, or by another
+    // program): what was typed into it is dropped and the editor moves to
+    // the last list, or starts the first list of an empty register. True
+    // when it moved; the caller tells the user when the user is there to
+    // be told.
+    bool leaveDeletedList();
 
 protected:
     void Form_Load() override;
+    // Coming back to the editor: a list deleted under it is left, and the
+    // user told so once.
+    void Form_Activate() override;
 
 private:
     void layOut();

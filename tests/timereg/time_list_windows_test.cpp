@@ -203,6 +203,53 @@ TEST_F(TimeListWindows, TheOverviewsDeleteKeyDeletesTheListOnly)
     EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"2"}));
 }
 
+// The list the editor stands on, deleted in the overview: the editor moves
+// to the last list (or starts the first of a register left empty), drops
+// what was typed into the deleted list, says so once, and its "Tillbaka"
+// then saves and closes as on any list.
+TEST_F(TimeListWindows, AListDeletedUnderTheEditorIsLeftAndToldOnce)
+{
+    struct Case {
+        std::vector<std::string> lists;
+        int deletedRow;
+        const char* movesTo;
+    };
+    const Case cases[] = {{{"1", "2", "3"}, 1, "3"}, {{"5"}, 0, "1"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.movesTo);
+        std::vector<test::Fields> lists;
+        for (const std::string& n : k.lists)
+            lists.push_back({{"Listenr", n}, {"Navn", "Kund " + n}, {"Adr", "Väg " + n}});
+        setLists(lists);
+        const std::string deleted = k.lists[k.deletedRow];
+        Form105& w = open(WhichList::number(std::stoi(deleted)));
+        ASSERT_EQ(w.Text8.text(), deleted);
+        user.type(w.Text2, " skrivet");
+        app.dispatch([&] { timereg::visTidlistaOversikt(app); });
+        auto& overview = app.form<timereg::Form129>();
+        user.deleteGridRow(overview.DBGrid1, k.deletedRow);
+
+        user.activate(w);
+        ASSERT_TRUE(shown<messages::FormMsgF55>());
+        EXPECT_EQ(app.form<messages::FormMsgF55>().Label7.caption(), "Tidlistan finns inte längre.");
+        user.click(app.form<messages::FormMsgF55>().Command2);
+        EXPECT_EQ(w.Text8.text(), k.movesTo);
+        EXPECT_EQ(w.Text2.text().find("skrivet"), std::string::npos);
+        user.activate(overview);
+        user.activate(w);
+        EXPECT_FALSE(shown<messages::FormMsgF55>()) << "told once";
+
+        if (w.Text1.text().empty())
+            user.type(w.Text1, "Ny kund");
+        user.click(w.Command18);
+        EXPECT_FALSE(shown<timereg::FormMsgF105>());
+        EXPECT_FALSE(app.isLoaded<Form105>());
+        for (const std::string& n : column(*timeDb(), "timer", "Adr"))
+            EXPECT_EQ(n.find("skrivet"), std::string::npos) << n;
+        app.dispatch([&] { app.unload<timereg::Form129>(); });
+    }
+}
+
 TEST_F(TimeListWindows, TheListWindowShowsTheFillAndEmptiesTheWorkTableAsItCloses)
 {
     setLists({{{"Listenr", "1"}, {"Navn", "A"}, {"Fakturert", "Nej"}, {"Tottimer", "7,50"}, {"Totsum", "1200"}},
