@@ -320,13 +320,19 @@ std::vector<fs::path> removeLeftovers()
             const std::string name = it->path().filename().string();
             if (name.rfind(kClaimPrefix, 0) == 0)
                 continue;
-            // A journal SQLite left beside a work file goes with it.
+            // A journal SQLite left beside a work file goes with it, and so
+            // does the super-journal of a transaction over two files
+            // ("<file>-mj" and nine hexadecimal digits).
             std::string base = name;
             for (const char* beside : {"-journal", "-wal", "-shm"}) {
                 const std::string b = beside;
                 if (base.size() > b.size() && base.compare(base.size() - b.size(), b.size(), b) == 0)
                     base.resize(base.size() - b.size());
             }
+            if (const std::size_t mj = base.rfind("-mj");
+                mj != std::string::npos && mj > 0 && base.size() == mj + 3 + 9 &&
+                base.find_first_not_of("0123456789ABCDEF", mj + 3) == std::string::npos)
+                base.resize(mj);
             const std::string owner = workOwner(base);
             if ((!owner.empty() && !programRuns(owner)) || (owner.empty() && isOlderWorkName(base))) {
                 found.push_back(it->path());

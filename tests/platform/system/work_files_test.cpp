@@ -106,5 +106,24 @@ TEST_F(WorkFiles, AStartRemovesWhatProgramsThatEndedLeftAndKeepsTheRest)
     EXPECT_EQ(sys::workOwner(tavrino / "fakt.mdb"), "");
 }
 
+// A transaction over two files leaves SQLite's super-journal beside its
+// work file when the program is cut off as it commits; it goes with the
+// work file. One beside a live file, or a running program's work file, is
+// SQLite's own to settle, and stays.
+TEST_F(WorkFiles, TheSuperJournalBesideALeftoverWorkFileGoesWithIt)
+{
+    const fs::path tavrino = drive.root() / "Tavrino";
+    const std::string left = ".Kunde.mdb.ny-0123456789abcdef-1";
+    for (const std::string& name : {left, left + "-journal", left + "-mj3BACC193D"})
+        putFile(tavrino / name, "halv");
+    putFile(tavrino / "Kunde.mdb", "data");
+    putFile(tavrino / "Kunde.mdb-mj3BACC193D", "data");
+    const fs::path own = sys::workPath(tavrino, "Husk.mdb", "ny");
+    putFile(own.string() + "-mjFC4F789C7", "pågår");
+    sys::removeLeftovers();
+    EXPECT_EQ(namesIn(tavrino), (std::vector<std::string>{own.filename().string() + "-mjFC4F789C7", "Kunde.mdb",
+                                                          "Kunde.mdb-mj3BACC193D"}));
+}
+
 } // namespace
 } // namespace zk::test
