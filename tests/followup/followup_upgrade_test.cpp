@@ -9,13 +9,18 @@
 #include "followup/older_merge.h"
 #include "platform/data/jet_files.h"
 #include "platform/system/runtime.h"
+#include "platform/data/backup_copy.h"
 #include "support/child_program.h"
+#include "support/kill_campaign.h"
+#include "support/rename_kills.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using namespace zk;
@@ -42,7 +47,9 @@ TEST(FollowUpTakeoverChild, DISABLED_Run)
     app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
     forms::Driver user{app};
     app.dispatch([&] { app.show<Form1038a>(); });
+    test::armRenameKills();
     user.click(app.form<Form1038a>().Command3);
+    test::writeRenameCount();
 }
 
 std::string bytesOf(const fs::path& p)
@@ -273,3 +280,94 @@ TEST_F(FollowUpUpgrade, ATakeoverCutOffIsFinishedByTheNextStartWithEveryAddressI
         fs::remove_all(this->older("Kunde.mdb").parent_path(), ec);
     }
 }
+
+namespace {
+
+// Takeovers killed at each of their renames (just before it and just after
+// it) and at random moments: every time, after the next start, the
+// follow-up register and the to-do list are both the older ones, every card
+// with its e-mail address and the previous files kept, or both as they
+// were; nothing half-made left, both files whole.
+TEST_F(FollowUpUpgrade, KilledAtEachRenameAndAtRandomMomentsNothingIsLost)
+{
+    test::KillCampaign campaign("uppgradering av kund uppföljning");
+    std::vector<std::tuple<std::string, std::string, std::string>> older;
+    std::vector<std::string> olderNames;
+    for (int i = 0; i < 200; ++i) {
+        older.emplace_back("Kund " + std::to_string(i), "", "kund" + std::to_string(i) + "@example.se");
+        olderNames.push_back("Kund " + std::to_string(i));
+    }
+    olderFiles(older);
+    const fs::path folder = sys::DriveC::map("c:\\Tavrino");
+    const std::vector<std::string> cardsBefore = cardNames();
+    const std::vector<std::string> toDosBefore = column(*toDos(), "Huske", "text1");
+    data::closeAll();
+    std::map<std::string, std::string> before;
+    for (const char* file : {"Kunde.mdb", "Husk.mdb"})
+        before[file] = bytesOf(folder / file);
+    const auto reset = [&] {
+        data::closeAll();
+        for (const auto& [file, bytes] : before)
+            std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << bytes;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".bak")
+                fs::remove(entry.path());
+    };
+    // What a start finds, one count per thing lost.
+    const auto lost = [&] {
+        int n = 0;
+        const std::vector<std::string> names = cardNames();
+        const std::vector<std::string> toDo = column(*toDos(), "Huske", "text1");
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            kept += entry.path().extension() == ".bak";
+            const bool left = (name[0] == '.' && name.rfind(".zk-program-", 0) != 0) || name.ends_with("-journal");
+            EXPECT_FALSE(left) << name;
+            n += left;
+        }
+        const bool old = names == cardsBefore && toDo == toDosBefore && kept == 0;
+        bool taken = names == olderNames && toDo == std::vector<std::string>{"Gammal sak"} && kept == 2;
+        if (taken)
+            for (const auto& [name, over, email] : older)
+                taken = taken && cardField(name, "Over") == email;
+        EXPECT_TRUE(old || taken);
+        n += !old && !taken;
+        for (const char* file : {"Kunde.mdb", "Husk.mdb"})
+            n += !data::checkDatabase(folder / file).ok();
+        data::closeAll();
+        return n;
+    };
+    const std::map<std::string, std::string> child = {{"ZK_CHILD_DRIVE", drive.root().string()}};
+
+    const fs::path count = drive.root().string() + "-namnbyten";
+    auto counting = child;
+    counting["ZK_CHILD_RENAMES"] = count.string();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(test::runChild("FollowUpTakeoverChild.DISABLED_Run", counting).exitCode, 0);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const int renames = std::stoi(bytesOf(count));
+    fs::remove(count);
+    ASSERT_EQ(lost(), 0);
+    reset();
+    for (int n = 1; n <= renames; ++n) {
+        for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
+            auto killed = child;
+            killed["ZK_KILL_AT_RENAME"] = at;
+            const test::ChildEnd end = test::runChild("FollowUpTakeoverChild.DISABLED_Run", killed);
+            EXPECT_TRUE(end.killed) << "rename " << at;
+            app::finishInterruptedWork();
+            campaign.record(end.killed, lost());
+            reset();
+        }
+    }
+    for (int run = 0; run < campaign.runs(); ++run) {
+        test::Child program("FollowUpTakeoverChild.DISABLED_Run", child);
+        const test::ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+        app::finishInterruptedWork();
+        campaign.record(end.killed, lost());
+        reset();
+    }
+}
+
+} // namespace
