@@ -124,8 +124,12 @@ bool visTidlista(forms::Application& app, const WhichList& list)
                 values.emplace_back(list.customerName);
             }
             if (rs.database().query(sql, values).empty()) {
-                if (editor.hasList())
+                // The list shown stays, its lines as a recomputation shows
+                // them (the write before the move filled the empty ones).
+                if (editor.hasList()) {
                     tryEach([&] { rs.edit(); });
+                    editor.regne5();
+                }
                 reportNotFound(app);
                 return false;
             }

@@ -156,7 +156,14 @@ TEST_F(TimeListEditor, OpeningByANumberNoListCarriesSaysSoAndStaysOnTheList)
             user.click(app.form<messages::FormMsgF55>().Command2);
         }
         EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+        EXPECT_EQ(w.c[0].text() + w.e[0].text() + w.c[17].text(), "") << "lines without an activity stay blank";
     }
+    // The same from the editor's own search.
+    user.click(w.Command16);
+    user.type(w.Text10, "99\r");
+    ASSERT_TRUE(shown<messages::FormMsgF55>());
+    EXPECT_EQ(w.Text8.text(), "5");
+    EXPECT_EQ(w.c[0].text() + w.e[0].text() + w.c[17].text(), "");
 }
 
 TEST_F(TimeListEditor, SavingRegistersTheCustomerWithTheListNumberOnce)
