@@ -8,6 +8,7 @@
 #include "common/document_numbers.h"
 #include "customers/document_registration.h"
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
@@ -36,6 +37,16 @@ void showBlankName(forms::Application& app)
 void reportDeletedList(forms::Application& app)
 {
     messages::showMsgF55(app, "Tidlistan finns inte längre", "Tidlistan finns inte längre.");
+}
+
+void reportCustomerNotRegistered(forms::Application& app, const std::exception& e)
+{
+    std::string cause = messages::storageFailureText(e);
+    if (cause.empty())
+        cause = "Kundregistret kunde inte skrivas.";
+    messages::showMsgF54(app, "Kunden kunde inte registreras",
+                         "Tidlistan är sparad, men kunden kunde inte registreras i kundregistret. " + cause,
+                         "Tryck Spara på denna tidlista när felet är åtgärdat, så registreras kunden.");
 }
 
 void reportNotFound(forms::Application& app)
@@ -192,9 +203,17 @@ bool Form105::lagreTidlista(AfterSave after)
         Label24.setCaption(Text8.text());
         common::writeAndFindAgain(Data1, "Listenr", Text8);
         regne5();
-        registerCustomer(after);
     } catch (const std::exception&) {
         lagringFeilet();
+        return false;
+    }
+    // The list is saved; its customer's file may still fail. The list stays
+    // open, and "Spara" on it registers the customer once the file can be
+    // written.
+    try {
+        registerCustomer(after);
+    } catch (const std::exception& e) {
+        reportCustomerNotRegistered(program, e);
         return false;
     }
     switch (after) {

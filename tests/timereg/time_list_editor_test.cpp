@@ -10,6 +10,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/system/runtime.h"
+#include "support/storage_faults.h"
 #include "timereg/time_customers.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_windows.h"
@@ -204,6 +205,49 @@ TEST_F(TimeListEditor, TheRegistrationLooksAtEveryPlaceBeforeItWrites)
     EXPECT_EQ(stored(13, "Adr"), "Ny väg 2") << "the list is saved";
     ASSERT_TRUE(shown<messages::FormMsgF55>());
     EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Kundens lista över tidlistor är full");
+}
+
+// The customer's file fails after the list was saved (each way it fails):
+// one notice says that the list is saved, that the customer could not be
+// registered and why, and that "Spara" registers it once the cause is
+// mended; "Spara" then does.
+TEST_F(TimeListEditor, ACustomerFileFailingAfterTheSaveIsToldAndSparaRegistersOnceMended)
+{
+    setLists({{{"Listenr", "57"}, {"Navn", "Berg"}}});
+    setTimeCustomers({{{"Navn", "Berg"}, {"a0", "57"}}});
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    Form105& w = open();
+    int round = 0;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, drive.root() / "Tavrino" / "kunde2.mdb")) {
+        SCOPED_TRACE(fault.what);
+        const std::string name = "Kund " + std::to_string(++round);
+        user.focus(w.Text1);
+        user.select(w.Text1, 0, 100);
+        user.type(w.Text1, name);
+        fault.fail();
+        user.click(w.Command18);
+        EXPECT_TRUE(app.isLoaded<Form105>()) << "Tillbaka stops at the failure";
+        EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "the list was saved";
+        ASSERT_TRUE(shown<messages::FormMsgF54>());
+        auto& notice = app.form<messages::FormMsgF54>();
+        EXPECT_EQ(notice.caption(), "Kunden kunde inte registreras");
+        EXPECT_EQ(notice.Label7.caption(), "Tidlistan är sparad, men kunden kunde inte registreras i kundregistret. " +
+                                               fault.told);
+        EXPECT_EQ(notice.Label1.caption(),
+                  "Tryck Spara på denna tidlista när felet är åtgärdat, så registreras kunden.");
+        fault.mend();
+        EXPECT_EQ(stored(57, "Navn"), name);
+        EXPECT_EQ(customerField(name, "a0"), "<none>");
+
+        user.click(notice.Command2);
+        user.click(w.Command15);
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(customerField(name, "a0"), "57");
+        EXPECT_EQ(customerField(name, "a1"), "");
+    }
 }
 
 TEST_F(TimeListEditor, ABlankNameStopsTheSaveAndTillbaka)
