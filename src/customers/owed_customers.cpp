@@ -117,8 +117,11 @@ std::vector<std::string> finishOwedCustomers()
         try {
             const int registered = registerOwed(*documents, owed);
             clearMarks(*documents, owed.program, owed.numbers);
-            told.push_back(cut + " Kunderna till de " + std::to_string(registered) +
-                           " fakturorna har nu lagts in i kundregistret.");
+            if (registered == 1)
+                told.push_back(cut + " Kunden till fakturan har nu lagts in i kundregistret.");
+            else if (registered > 1)
+                told.push_back(cut + " Kunderna till de " + std::to_string(registered) +
+                               " fakturorna har nu lagts in i kundregistret.");
         } catch (const std::exception& e) {
             told.push_back(cut + " De kunde inte heller läggas in nu: " + userMessage(e) +
                            "\n\nDe läggs in nästa gång programmet startas.");
