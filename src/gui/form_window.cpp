@@ -5,6 +5,7 @@
 #include "gui/front_end.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -288,8 +291,36 @@ void FormWindow::syncForm()
     if (form_->left() != appliedLeft_ || form_->top() != appliedTop_) {
         appliedLeft_ = form_->left();
         appliedTop_ = form_->top();
-        move(px(form_->left()), px(form_->top()));
+        // A window larger than the screen, centred, would stand out on every
+        // side: its title bar and left edge stay on the screen.
+        QPoint place(px(form_->left()), px(form_->top()));
+        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect room = s->availableGeometry();
+            place.setX(std::max(place.x(), room.left()));
+            place.setY(std::max(place.y(), room.top()));
+        }
+        move(place);
     }
+}
+
+void FormWindow::setOwner(FormWindow* owner)
+{
+    if (!windowHandle())
+        create();
+    QWindow* ownerWindow = owner ? owner->windowHandle() : nullptr;
+    if (windowHandle() && windowHandle()->transientParent() != ownerWindow)
+        windowHandle()->setTransientParent(ownerWindow);
+}
+
+FormWindow* FormWindow::owner() const
+{
+    QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (!parent)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == parent)
+            return dynamic_cast<FormWindow*>(w);
+    return nullptr;
 }
 
 void FormWindow::placeMenuBarAndClient()

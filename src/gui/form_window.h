@@ -59,6 +59,11 @@ public:
     // receiver belongs to; false when one was refused.
     bool finishEdits(const QWidget* receiver);
 
+    // The window stays above owner (null: above none), as the system keeps a
+    // window above the one that owns it.
+    void setOwner(FormWindow* owner);
+    FormWindow* owner() const;
+
     // The model unloaded the window: forget it and every control.
     void detach();
 

@@ -75,6 +75,15 @@ void FrontEnd::input(const std::function<void(forms::Driver&)>& action)
     }
 }
 
+QWidget* FrontEnd::dialogOwner() const
+{
+    if (forms::Form* active = app_.activeForm()) {
+        if (FormWindow* w = windowFor(*active); w && w->isVisible())
+            return w;
+    }
+    return QApplication::activeWindow();
+}
+
 // ------------------------------------------------------------- observer
 
 void FrontEnd::formShown(forms::Form& f)
@@ -85,6 +94,13 @@ void FrontEnd::formShown(forms::Form& f)
         windows_[&f] = w;
     }
     w->syncForm();
+    // The window it opens from is the model's active one until it shows.
+    if (f.staysAboveOpener) {
+        forms::Form* opener = app_.activeForm();
+        FormWindow* ow = opener && opener != &f ? windowFor(*opener) : nullptr;
+        w->setOwner(ow && ow->isVisible() ? ow : nullptr);
+    }
+    w->setAttribute(Qt::WA_ShowWithoutActivating, f.shownWithoutFocus());
     w->show();
     w->showFocus(app_.focused());
     scheduleActivation();
@@ -92,9 +108,18 @@ void FrontEnd::formShown(forms::Form& f)
 
 void FrontEnd::formHidden(forms::Form& f)
 {
-    if (FormWindow* w = windowFor(f))
+    if (FormWindow* w = windowFor(f)) {
+        releaseOwned(*w);
         w->hide();
+    }
     scheduleActivation();
+}
+
+void FrontEnd::releaseOwned(const FormWindow& w)
+{
+    for (auto& [form, other] : windows_)
+        if (other != &w && other->owner() == &w)
+            other->setOwner(nullptr);
 }
 
 void FrontEnd::formUnloaded(forms::Form& f)
@@ -108,6 +133,7 @@ void FrontEnd::formUnloaded(forms::Form& f)
         return;
     FormWindow* w = it->second;
     windows_.erase(it);
+    releaseOwned(*w);
     // The window may be unloaded from a handler run by one of its own
     // widgets, which is still on the stack: it goes when Qt is back in its
     // event loop.
@@ -189,6 +215,11 @@ void FrontEnd::showActiveWindow()
     FormWindow* w = windowFor(*active);
     if (!w || !w->isVisible())
         return;
+    // A system dialog holds the input: the window comes forward after it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !dynamic_cast<FormWindow*>(modal)) {
+        connect(modal, &QObject::destroyed, this, &FrontEnd::scheduleActivation, Qt::UniqueConnection);
+        return;
+    }
     if (!w->isActiveWindow()) {
         // The offscreen platform of the tests has no stacking order.
         if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
@@ -271,6 +302,13 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Leave:
         break;
+    case QEvent::WindowActivate:
+        // A window shown without the focus, that the system made active
+        // all the same, gives it back at once.
+        if (auto* fw = dynamic_cast<FormWindow*>(watched);
+            fw && fw->form() && fw->form()->shownWithoutFocus() && fw->form() != app_.activeForm())
+            scheduleActivation();
+        return false;
     default:
         return false;
     }
@@ -278,6 +316,16 @@ bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
     if (!window)
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
+    // Keys that reach a window shown without the focus, before the user
+    // turned to it, are meant for the window that has the focus.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+        event->type() == QEvent::InputMethod) {
+        forms::Form* active = app_.activeForm();
+        if (window->form()->shownWithoutFocus() && active && active != window->form()) {
+            if (FormWindow* focusWindow = windowFor(*active); focusWindow && focusWindow->isVisible())
+                window = focusWindow;
+        }
+    }
 
     switch (event->type()) {
     case QEvent::KeyPress:

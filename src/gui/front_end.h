@@ -47,6 +47,11 @@ public:
 
     // The window showing a form; null when it has none (never shown, or unloaded).
     FormWindow* windowFor(const forms::Form& f) const;
+    // The window that owns a system dialog asked for now: the one of the
+    // model's active window, which is the window that asked or, when that
+    // has just closed, the window shown in its place. Qt's active window
+    // when the model has none on the screen.
+    QWidget* dialogOwner() const;
     bool ended() const { return ended_; }
 
     // forms::Observer
@@ -73,6 +78,8 @@ private:
     bool finishEdits(const QWidget* receiver);
     void scheduleActivation();
     void showActiveWindow();
+    // The windows owned by w stay above none once w is off the screen.
+    void releaseOwned(const FormWindow& w);
     void importClipboard();
     void exportClipboard();
     // Ends the program when no window is loaded, after the user's action

@@ -90,7 +90,7 @@ Program::Program(const std::filesystem::path& driveC)
     app_ = std::make_unique<forms::Application>();
     measureScreen(app_->screen());
     frontEnd_ = std::make_unique<FrontEnd>(*app_);
-    app_->setDialogs(std::make_shared<QtDialogs>());
+    app_->setDialogs(std::make_shared<QtDialogs>([frontEnd = frontEnd_.get()] { return frontEnd->dialogOwner(); }));
     sys::setShell(std::make_shared<DesktopShell>());
 }
 

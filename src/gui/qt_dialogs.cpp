@@ -24,8 +24,6 @@ namespace mb = forms::mb;
 
 namespace {
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
-
 QMessageBox::Icon iconFor(int buttons)
 {
     switch (buttons & 0x70) {
@@ -39,9 +37,15 @@ QMessageBox::Icon iconFor(int buttons)
 
 } // namespace
 
+QWidget* QtDialogs::owner() const
+{
+    QWidget* w = owner_ ? owner_() : nullptr;
+    return w ? w : QApplication::activeWindow();
+}
+
 int QtDialogs::messageBox(const std::string& prompt, int buttons, const std::string& title)
 {
-    QMessageBox box(dialogParent());
+    QMessageBox box(owner());
     box.setWindowTitle(qs(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(prompt));
@@ -95,7 +99,7 @@ int QtDialogs::messageBox(const std::string& prompt, int buttons, const std::str
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
-    QInputDialog dialog(dialogParent());
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(displayText(prompt));
     dialog.setTextValue(qs(defaultText));
@@ -109,7 +113,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
 
 forms::PrinterChoice QtDialogs::showPrinter(const forms::PrinterChoice& current)
 {
-    PrinterDialog dialog(current, QPrinterInfo::availablePrinterNames(), dialogParent());
+    PrinterDialog dialog(current, QPrinterInfo::availablePrinterNames(), owner());
     if (dialog.exec() != QDialog::Accepted) {
         forms::PrinterChoice cancelled = current;
         cancelled.cancelled = true;
@@ -130,7 +134,7 @@ std::unique_ptr<QFileDialog> openDialog(const std::string& filter, QWidget* pare
 
 std::optional<std::string> QtDialogs::showOpen(const std::string& filter)
 {
-    auto dialog = openDialog(filter, dialogParent());
+    auto dialog = openDialog(filter, owner());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return utf8(dialog->selectedFiles().constFirst());

@@ -173,9 +173,12 @@ FormMsgF55& showTryAgain(forms::Application& app)
 
 FormMsgF60& showMsgF60(forms::Application& app, const std::string& text)
 {
-    FormMsgF60& n = app.show<FormMsgF60>();
+    // Opened as the focus leaves a post code or a town, while the user
+    // types on: the typing stays in the fields.
+    FormMsgF60& n = app.form<FormMsgF60>();
     n.setCaption(FormMsgF60::kCaption);
     n.Label7.setCaption(text);
+    app.showFormWithoutFocus(n);
     return n;
 }
 

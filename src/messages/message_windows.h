@@ -127,7 +127,8 @@ FormMsgF55& showMsgF55(forms::Application& app, const std::string& caption, cons
 // "Något gick fel - försök igen." as caption and text: what a window's data
 // control error shows before the data control's own message.
 FormMsgF55& showTryAgain(forms::Application& app);
-// Caption "Finns inte"; text is FormMsgF60::kNoPostCode or kNoTown.
+// Caption "Finns inte"; text is FormMsgF60::kNoPostCode or kNoTown. The
+// notice is shown without the focus, which stays in the window's fields.
 FormMsgF60& showMsgF60(forms::Application& app, const std::string& text);
 
 // ------------------------------------------------------------ fixed

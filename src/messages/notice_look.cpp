@@ -12,6 +12,7 @@ void lookAsNotice(forms::Form& window, const std::string& caption, int clientWid
     window.setFont(common::arial());
     window.setCaption(caption);
     window.setClientSize(clientWidth, clientHeight);
+    window.staysAboveOpener = true;
 }
 
 void placeLabel(forms::Label& label, int left, int top, int width, int height, const std::string& text)

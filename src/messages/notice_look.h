@@ -1,5 +1,6 @@
 // The look the message windows share: Arial, a fixed dialog frame, and the
-// light-blue "Tillbaka" button that Esc presses.
+// light-blue "Tillbaka" button that Esc presses. A window with this look
+// stays above the window that opened it.
 #pragma once
 
 #include "platform/forms/form.h"

@@ -242,10 +242,12 @@ void Form105::bindFields()
                                {&Text31, "Interntid"},   {&Check3, "Internch"},     {&Check2, "Check2"},
                                {&Text6, "Fastpris"},     {&Text7, "Gjest"},         {&Text18, "Gjenstetter"},
                                {&Text14, "Timeprko"},    {&Text22, "Timeprku"},     {&Text23, "Timeprre"},
-                               {&Label38, "timerdecko"}, {&Label41, "timedecku"},   {&Label43, "timedecre"},
-                               {&Label45, "Tottimer"},   {&Text21, "Timer"},        {&Text30, "Minutter"},
+                               {&Text21, "Timer"},       {&Text30, "Minutter"},
                                {&Text24, "Sumkontor"},   {&Text25, "Sumkunde"},     {&Text26, "Sumreise"},
                                {&Text27, "Totsum"}});
+    // The decimal hours per work type and in total are kept, never shown.
+    common::bindHiddenFields(Data1, {{&Label38, "timerdecko"}, {&Label41, "timedecku"}, {&Label43, "timedecre"},
+                                     {&Label45, "Tottimer"}});
     for (int j = 0; j < kTimeLines; ++j) {
         const std::string n = std::to_string(j);
         c[j].bind(Data1, "c" + n);

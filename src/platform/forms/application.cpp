@@ -80,6 +80,7 @@ void Application::showForm(Form& f)
         return;     // unloaded in its own Load: the pending Show is dropped
     bool wasVisible = f.visible_;
     f.visible_ = true;
+    f.shownWithoutFocus_ = false;
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
     zOrder_.insert(zOrder_.begin(), &f);
     if (!wasVisible) {
@@ -89,6 +90,33 @@ void Application::showForm(Form& f)
     activate(f);
     if (f.loaded() && f.visible_ && !f.activeControl_)
         giveFirstFocus(f);
+}
+
+void Application::showFormWithoutFocus(Form& f)
+{
+    if (!f.loaded())
+        return;
+    if (!active_ || active_ == &f || !active_->visible_) {
+        showForm(f);
+        return;
+    }
+    bool wasVisible = f.visible_;
+    f.visible_ = true;
+    f.shownWithoutFocus_ = true;
+    // Next after the active window: the one activated when that goes.
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
+    auto active = std::find(zOrder_.begin(), zOrder_.end(), active_);
+    zOrder_.insert(active == zOrder_.end() ? zOrder_.end() : active + 1, &f);
+    // Its first control takes the focus when the window is activated.
+    if (!f.activeControl_) {
+        std::vector<Control*> order = f.tabOrder();
+        if (!order.empty())
+            f.activeControl_ = order.front();
+    }
+    if (!wasVisible) {
+        for (Observer* o : observers_)
+            o->formShown(f);
+    }
 }
 
 void Application::giveFirstFocus(Form& f)
@@ -107,6 +135,7 @@ void Application::activate(Form& f)
     if (active_ == &f)
         return;
     active_ = &f;
+    f.shownWithoutFocus_ = false;
     if (f.activeControl_ && focused_ != f.activeControl_) {
         focused_ = f.activeControl_;
         for (Observer* o : observers_)

@@ -88,6 +88,12 @@ public:
     }
 
     void showForm(Form& f);
+    // Shows a window in front without making it the active one: the focus
+    // stays with the control that has it, so that a notice opened while the
+    // user types takes none of the keys meant for the field. The window is
+    // activated when the user turns to it, or first when the active window
+    // goes. With no active window it is shown as showForm shows it.
+    void showFormWithoutFocus(Form& f);
     void hideForm(Form& f);
     // Closes a loaded window unless it refuses (mayUnload); false when the
     // window stays open.

@@ -54,8 +54,15 @@ public:
     bool controlBox = true, minButton = true, maxButton = true;
     int borderStyle = 2;     // 1 fixed single, 2 sizable, 3 fixed dialog
     bool keyPreview = false;
+    // The window stays above the window it was opened from (the one active
+    // when it was shown) for as long as both are shown: the program's own
+    // notices and questions, which take no input away from other windows.
+    bool staysAboveOpener = false;
 
     bool visible() const { return visible_; }
+    // Whether the window was last shown without taking the focus
+    // (Application::showFormWithoutFocus) and has not been active since.
+    bool shownWithoutFocus() const { return shownWithoutFocus_; }
     bool loaded() const { return state_ == State::Loading || state_ == State::Loaded; }
     bool retired() const { return state_ == State::Retired; }
 
@@ -121,6 +128,7 @@ private:
     Picture picture_;
     Font font_;
     bool visible_ = false;
+    bool shownWithoutFocus_ = false;
     State state_ = State::Created;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;

@@ -77,10 +77,6 @@ const std::vector<Intended> kIntended = {
     {{"Form515"}, {"Label9(0)", "Label9(1)"}, {"Check1"}, "the labour-factor line, which nothing shows"},
     {{"Form7"}, {"Command1"}, {"Command3"}, "the Swedish and the Norwegian fetch button share one place"},
     {{"Form8"}, {"Command6"}, {"Command1", "Command4"}, "Spara moves below the button column before it is shown"},
-    {{"Form105"},
-     {"Label38", "Label41", "Label43", "Label45"},
-     {"Label38", "Label41", "Label43", "Label45", "Command113"},
-     "the decimal hours, kept in labels that the window never places, under Ny Tidlista"},
 };
 
 bool names(const std::vector<std::string>& list, const forms::Control& c)

@@ -1,0 +1,213 @@
+// Which window a box or notice stands over, where a window too large for the
+// screen opens, and a notice that opens while the user types, in the real
+// front end, offscreen, with the program's own Qt dialogs:
+// - a system message box is owned by the window that asked, or by the
+//   window shown in its place when that one has just closed, and holds the
+//   input above it;
+// - the program's notices and questions are owned by the window that
+//   showed them and come to the front;
+// - a window wider than the screen keeps its title bar and left edge on it;
+// - the post-code book's notice leaves the typing in the field.
+#include "customers/customer_register.h"
+#include "followup/followup_card.h"
+#include "gui/form_window.h"
+#include "gui/front_end.h"
+#include "gui/program_on_screen.h"
+#include "gui/qt_test_app.h"
+#include "messages/message_windows.h"
+#include "platform/data/database.h"
+#include "platform/system/paths.h"
+#include "timereg/time_list_editor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace zk;
+using namespace zk::test;
+
+namespace {
+
+// The window that owns w (its transient parent), or null.
+QWindow* ownerOf(const QWidget* w)
+{
+    return w && w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+}
+
+// Looks at each message box the program shows while it lives: its owner
+// and whether it stayed the window holding the input until answered (a few
+// turns of the event loop, so that any activation the box's opening set
+// going has run), then presses its default button.
+class BoxWatch {
+public:
+    struct Seen {
+        QString text;
+        QWindow* owner = nullptr;
+        bool modal = false;
+        bool alwaysOnTop = true;
+    };
+    BoxWatch()
+    {
+        // A program that ended in an earlier test has told Qt to leave its
+        // event loops; running the loop once undoes that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                turns_ = 0;
+                return;
+            }
+            if (turns_++ == 0)
+                seen.push_back({box->text(), ownerOf(box), box->isModal(), true});
+            // From the second turn on: the box's own activation has arrived.
+            if (turns_ > 1 && QApplication::activeWindow() != box)
+                seen.back().alwaysOnTop = false;
+            if (turns_ >= 5) {
+                turns_ = 0;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        timer_.start(5);
+    }
+    std::vector<Seen> seen;
+
+private:
+    QTimer timer_;
+    int turns_ = 0;
+};
+
+// Version 4.89's two files with one invoice, as the takeover reads them.
+void layOutOldVersion()
+{
+    const auto folder = sys::DriveC::map("C:\\dovozezo\\Olvenor");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"FAKT.MDB", "KUNDER.MDB"})
+        std::ofstream(folder / name).close();
+    auto fakt = data::open(folder / "FAKT.MDB");
+    fakt->execute("CREATE TABLE fakt (Fakturanr, Navn, Status)");
+    fakt->execute("INSERT INTO fakt VALUES (7001, 'Gammal Kund AB', 'F')");
+    fakt->execute("CREATE TABLE Produkter (Produkt, Pris)");
+    fakt->execute("CREATE TABLE egne (Navn, momsinst)");
+    fakt->execute("INSERT INTO egne VALUES ('Gamla Firman', 'Ja')");
+    auto kunder = data::open(folder / "KUNDER.MDB");
+    kunder->execute("CREATE TABLE Kunde (Navn, Annet)");
+    data::closeFile(folder / "FAKT.MDB");
+    data::closeFile(folder / "KUNDER.MDB");
+}
+
+using WindowOwners = ProgramOnScreen;
+
+} // namespace
+
+TEST_F(WindowOwners, TheTakeoversReportStandsOverTheMainMenuShownInPlaceOfTheWindowThatAsked)
+{
+    layOutOldVersion();
+    QWidget* menu = openMainMenu(acceptTerms());
+    ASSERT_NE(menu, nullptr);
+    click(menu, "Mitt Företag");
+    QWidget* settings = shownWindow(QStringLiteral("Mitt Företag"));
+    ASSERT_NE(settings, nullptr);
+    click(settings, "Uppgradering");
+    QWidget* chooser = shownWindow(QStringLiteral("Uppgradering"));
+    ASSERT_NE(chooser, nullptr);
+    click(chooser, "Uppgradera från Version 4.89");
+    QWidget* confirmation = shownWindow(QString::fromUtf8("Uppgradera från Version 4.89"));
+    ASSERT_NE(confirmation, nullptr);
+    click(confirmation, "Fortsätt");
+    QWidget* transfer = shownWindow(QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+    ASSERT_NE(transfer, nullptr);
+
+    BoxWatch boxes;
+    click(transfer, "Starta Överföring");
+
+    menu = shownWindow(QStringLiteral("Tavrino"));
+    ASSERT_NE(menu, nullptr) << "the main menu is back";
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_TRUE(boxes.seen[0].text.contains(QStringLiteral("Fakturor: 1 tillagda")))
+        << boxes.seen[0].text.toStdString();
+    EXPECT_EQ(boxes.seen[0].owner, menu->windowHandle()) << "owned by the main menu shown again";
+    EXPECT_TRUE(boxes.seen[0].modal);
+    EXPECT_TRUE(boxes.seen[0].alwaysOnTop) << "the menu never came up over the box";
+    EXPECT_EQ(QApplication::activeWindow(), menu) << "the menu holds the input once the box is answered";
+}
+
+TEST_F(WindowOwners, ABoxStandsOverTheWindowThatAskedAndANoticeOverTheWindowThatShowedIt)
+{
+    QWidget* menu = openMainMenu(acceptTerms());
+    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
+    QWidget* editorWindow = openWindow(main, "Tidlistor", "Tidlistor");
+    ASSERT_NE(editorWindow, nullptr);
+    forms::Application& app = program.application();
+    auto& editor = app.form<timereg::Form105>();
+
+    // The time list's own question, non-modal, over the list.
+    QWidget* cell = program.frontEnd().windowFor(editor)->viewFor(&editor.g[0])->widget();
+    QTest::mouseDClick(cell, Qt::LeftButton);
+    QWidget* question = shownWindow(QStringLiteral("Vill du Ta Bort ?"));
+    ASSERT_NE(question, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(ownerOf(question), editorWindow->windowHandle());
+    EXPECT_FALSE(question->isModal()) << "the other windows still take input";
+    EXPECT_EQ(QApplication::activeWindow(), question) << "the question in front";
+    click(question, "Nej");
+    EXPECT_EQ(shownWindow(QStringLiteral("Vill du Ta Bort ?")), nullptr);
+
+    // A system message box asked for by the list.
+    BoxWatch boxes;
+    app.dispatch([&] { app.msgBox("Listan är sparad.", forms::mb::Information); });
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].owner, editorWindow->windowHandle());
+    EXPECT_TRUE(boxes.seen[0].modal);
+    EXPECT_TRUE(boxes.seen[0].alwaysOnTop);
+}
+
+TEST_F(WindowOwners, AWindowWiderThanTheScreenOpensWithItsTitleBarAndLeftEdgeOnTheScreen)
+{
+    QWidget* card = openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
+    ASSERT_NE(card, nullptr);
+    const auto& model = program.application().form<followup::Form1001>();
+    const QRect screen = card->screen()->availableGeometry();
+    ASSERT_GT(card->frameGeometry().width(), screen.width()) << "a card wider than the screen";
+    ASSERT_LT(model.left(), 0) << "centred, its left edge lies off the screen";
+    EXPECT_GE(card->frameGeometry().left(), screen.left());
+    EXPECT_GE(card->frameGeometry().top(), screen.top());
+}
+
+TEST_F(WindowOwners, TheNotFoundNoticeOfThePostCodeBookTakesNoKeysMeantForTheFields)
+{
+    QWidget* window = openFromMainMenu("Kundregister", "Kundregister");
+    ASSERT_NE(window, nullptr);
+    auto& reg = program.application().form<customers::Form8>();
+    click(window, "Skapa Ny Kund");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nya Kunden"));
+    QWidget* postCode = program.frontEnd().windowFor(reg)->viewFor(&reg.Text4)->widget();
+    QTest::mouseClick(postCode, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999 99"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* notice = shownWindow(QString::fromUtf8(messages::FormMsgF60::kCaption));
+    ASSERT_NE(notice, nullptr) << "no town has that post code";
+    EXPECT_EQ(ownerOf(notice), window->windowHandle());
+
+    // The user types on, and waits, and types on.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ulla"));
+    QTest::qWait(30);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" "));
+    EXPECT_EQ(reg.Text5.text(), "Ulla ");
+    EXPECT_EQ(program.application().focused(), &reg.Text5);
+    EXPECT_NE(shownWindow(QString::fromUtf8(messages::FormMsgF60::kCaption)), nullptr)
+        << "the blank pressed nothing in the notice";
+
+    // The notice closes when the user turns to it.
+    click(notice, "Tillbaka");
+    EXPECT_EQ(shownWindow(QString::fromUtf8(messages::FormMsgF60::kCaption)), nullptr);
+}
