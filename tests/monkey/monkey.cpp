@@ -330,6 +330,7 @@ struct Template {
     Template()
     {
         data::installIfMissing(drive.root());
+        addUsersRecords();
         data::closeAll();
         fs::create_directories(documents);
         test::writePicture(documents / "logga.bmp", test::PictureKind::Bmp, 120, 60, 96);
@@ -340,6 +341,17 @@ struct Template {
     {
         std::error_code ec;
         fs::remove_all(documents, ec);
+    }
+    // Records a user has made besides the delivered ones, where a window
+    // opens only on them: a to-do entry for the walk's day (the day's notice
+    // of the follow-up) and a product of the product list under the name of
+    // a product calculation (the choice of where the sheet takes it from).
+    void addUsersRecords() const
+    {
+        data::open(drive.root() / "Tavrino" / "Husk.mdb")
+            ->execute("INSERT INTO Huske VALUES ('2026-03-10', 'Ring leverantören.', '', '')");
+        data::open(drive.root() / "ZK_Kalk" / "calc.mdb")
+            ->execute("INSERT INTO produktliste VALUES ('Bokhylla ek', '640', '1490', '')");
     }
     static const Template& get()
     {
@@ -518,7 +530,7 @@ void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
     case ControlKind::TextBox:
         if (roll < 55) {
             e.kind = Event::Kind::Type;
-            e.text = between(rng, 0, 7) == 0 ? seenText(rng) : someText(rng);
+            e.text = between(rng, 0, 7) == 0 ? seenText(rng) + (between(rng, 0, 2) == 0 ? "\r" : "") : someText(rng);
         } else if (roll < 63) {
             e.kind = Event::Kind::Paste;
             e.text = someText(rng);
