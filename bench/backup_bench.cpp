@@ -10,6 +10,9 @@
 //                       be on the disk before it replaces the last one)
 //   CopyPageByPage      the copies through SQLite's online backup, page by
 //                       page, as the program copied before, against cp
+//
+// The result of each side, checked untimed, is what its copies hold: each
+// file's size and the number of documents in the copy of fakt.mdb.
 #include "backup/backup_files.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
@@ -97,6 +100,27 @@ bool copyWithCp(Drive& d)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// What the copies of the seventeen files in folder hold, each named prefix
+// + the file's name (with backupNames, the name a backup folder gives it):
+// each size, and the documents of fakt.mdb's copy.
+std::string copies(const fs::path& folder, const std::string& prefix = "", bool backupNames = false)
+{
+    std::string held;
+    for (std::size_t i = 0; i < drive().files.size(); ++i) {
+        const fs::path& f = drive().files[i];
+        const std::string name = zk::backup::kDataFiles.at(i);
+        const fs::path copy = folder / (prefix + (backupNames ? name : f.filename().string()));
+        std::error_code error;
+        held += name + " " + std::to_string(fs::file_size(copy, error)) + " ";
+        if (name == "fakt.mdb") {
+            zk::bench::StockItems::Plain db(copy);
+            zk::bench::Statement count(db, "SELECT COUNT(*) FROM fakt");
+            held += std::to_string(sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1) + " ";
+        }
+    }
+    return held;
+}
+
 // Each copy and then its folder flushed to the disk, as a backup must be
 // before it replaces the one before it.
 void syncCopies(Drive& d)
@@ -115,19 +139,25 @@ void syncCopies(Drive& d)
     }
 }
 
-// Ours and then cp (with sync when flushed) on each iteration.
+// Ours and cp (with sync when flushed) in turn; ours leaves its copies in
+// `folder` under `prefix` + each file's name.
 template <typename Ours>
-void versusCp(benchmark::State& state, bool flushed, Ours&& ours)
+void versusCp(benchmark::State& state, bool flushed, const fs::path& folder, const std::string& prefix, Ours&& ours,
+              bool backupNames = false)
 {
     Drive& d = drive();
-    bool ran = true;
-    zk::bench::versus(state, ours, [&] {
-        ran = copyWithCp(d) && ran;
-        if (flushed)
-            syncCopies(d);
-    });
-    if (!ran)
-        state.SkipWithError("cannot run /bin/cp");
+    zk::bench::versus(
+        state,
+        [&] {
+            ours();
+            return [&] { return copies(folder, prefix, backupNames); };
+        },
+        [&] {
+            const bool ran = copyWithCp(d);
+            if (flushed)
+                syncCopies(d);
+            return [&, ran] { return ran ? copies(d.target) : std::string("cannot run /bin/cp"); };
+        });
     setBytes(state);
 }
 
@@ -135,7 +165,7 @@ void versusCp(benchmark::State& state, bool flushed, Ours&& ours)
 void BM_BackupCopy(benchmark::State& state)
 {
     Drive& d = drive();
-    versusCp(state, true, [&] {
+    versusCp(state, true, d.target, "ours-", [&] {
         for (const fs::path& f : d.files)
             zk::data::backupFile(f, d.target / ("ours-" + f.filename().string()));
     });
@@ -146,7 +176,7 @@ BENCHMARK(BM_BackupCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_BackupCopyUnflushed(benchmark::State& state)
 {
     Drive& d = drive();
-    versusCp(state, false, [&] {
+    versusCp(state, false, d.target, "ours-", [&] {
         for (const fs::path& f : d.files)
             zk::data::backupFile(f, d.target / ("ours-" + f.filename().string()), zk::data::Flush::Later);
     });
@@ -157,7 +187,9 @@ BENCHMARK(BM_BackupCopyUnflushed)->UseManualTime()->Unit(benchmark::kMillisecond
 // against cp + sync.
 void BM_BackupWhole(benchmark::State& state)
 {
-    versusCp(state, true, [] { zk::backup::backUp(1); });
+    drive();   // drive C is the benchmarks' drive
+    versusCp(
+        state, true, zk::sys::DriveC::map(zk::backup::backupFolder(1)), "", [] { zk::backup::backUp(1); }, true);
 }
 BENCHMARK(BM_BackupWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -166,7 +198,7 @@ BENCHMARK(BM_BackupWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_CopyPageByPage(benchmark::State& state)
 {
     Drive& d = drive();
-    versusCp(state, false, [&] {
+    versusCp(state, false, d.target, "page-", [&] {
         for (const fs::path& f : d.files) {
             sqlite3* from = nullptr;
             sqlite3* to = nullptr;

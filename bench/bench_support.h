@@ -2,7 +2,8 @@
 // installation that a benchmark fills once and keeps for the whole run,
 // statements run on a plain connection while the data are laid out, the
 // names that make the stored order differ from the name order, and a
-// printer that writes the program's printouts into one PDF file.
+// printer that writes the program's printouts into one PDF file and keeps
+// the last for the check of what it printed.
 #pragma once
 
 #include "platform/data/install.h"
@@ -13,7 +14,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -82,14 +86,43 @@ inline std::string scrambledName(const char* prefix, int i, int n)
 }
 
 // The program's printer for a printout measured whole: each ended document
-// is written into one PDF file, replacing the one before.
+// is written into one PDF file, replacing the one before, and kept.
 class PdfFile : public printing::PrintSink {
 public:
     explicit PdfFile(std::filesystem::path file) : file_(std::move(file)) {}
-    void deliver(printing::Document document) override { printing::writePdf(document, file_); }
+    void deliver(printing::Document document) override
+    {
+        printing::writePdf(document, file_);
+        last_ = std::move(document);
+    }
+    // The last document delivered.
+    const printing::Document& last() const { return last_; }
 
 private:
     std::filesystem::path file_;
+    printing::Document last_;
 };
+
+// The rows a list printout printed: the texts of the document that are
+// whole numbers from `from` to `to` (the list or document numbers each row
+// shows), counted in the column that holds the most of them, so that a
+// number elsewhere on the row (a sum) is not counted.
+inline int wholeNumbersIn(const printing::Document& document, long long from, long long to)
+{
+    std::map<long long, int> byColumn;
+    for (const printing::Page& page : document.pages)
+        for (const printing::TextRun* run : page.texts()) {
+            const std::string& text = run->text;
+            if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const long long n = std::atoll(text.c_str());
+            if (from <= n && n <= to)
+                ++byColumn[std::llround(run->x)];
+        }
+    int most = 0;
+    for (const auto& [x, count] : byColumn)
+        most = std::max(most, count);
+    return most;
+}
 
 } // namespace zk::bench

@@ -1,9 +1,10 @@
 // The calculation module: choosing a product calculation of 250 cost lines
 // (the one left stored, the chosen one's row read, its lines read with
 // their costs and each priced, twice over as the window loads them) and
-// the price change of one factor group over a cost list of 10,000 costs,
-// each against the same statements run on SQLite directly over the same
-// file. The figures are the "ratio" counters.
+// the price change of one factor group over cost lists of 10,000 and
+// 1,000,000 costs, each against the least work on SQLite directly over the
+// same file that gives the same result. The figures are the "ratio"
+// counters.
 #include "bench_support.h"
 #include "costing/launcher.h"
 #include "costing/product/cost_list.h"
@@ -35,25 +36,25 @@ using zk::bench::versus;
 constexpr int kLines = 250;
 constexpr int kCosts = 10000;
 
-std::string costName(int i)
+std::string costName(int i, int n)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "Kostnad %05d", (i * 7919 + 13) % kCosts);
+    std::snprintf(text, sizeof text, "Kostnad %05lld", (static_cast<long long>(i) * 7919 + 13) % n);
     return text;
 }
 
-// A drive whose cost list holds 10,000 costs, every other one of factor
-// 1001, and two product calculations of 250 lines each.
+// A drive whose cost list holds n costs, every other one of factor 1001,
+// and two product calculations of 250 lines each; built once per size.
 class CalculationData : public zk::bench::InstalledDrive {
 public:
-    CalculationData()
+    explicit CalculationData(int n)
     {
         Plain db(file());
         exec(db, "BEGIN; DELETE FROM Kostndb; DELETE FROM Produkt; DELETE FROM Produktsamling;");
         {
             Statement st(db, "INSERT INTO Kostndb VALUES (?, 'Leverantör AB', ?, '1', 'st', '0', ?)");
-            for (int i = 0; i < kCosts; ++i) {
-                const std::string name = costName(i);
+            for (int i = 0; i < n; ++i) {
+                const std::string name = costName(i, n);
                 const std::string price = std::to_string(10 + i % 90) + ",50";
                 sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(st, 2, price.c_str(), -1, SQLITE_TRANSIENT);
@@ -69,7 +70,7 @@ public:
             sqlite3_step(row);
             Statement line(db, "INSERT INTO Produktsamling VALUES (?, ?, ?)");
             for (int j = 0; j < kLines; ++j) {
-                const std::string name = costName(j * 37);
+                const std::string name = costName(j * 37, n);
                 sqlite3_bind_text(line, 1, calculation, -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(line, 2, name.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_int64(line, 3, 10000 + j * 2500);
@@ -79,7 +80,7 @@ public:
         }
         exec(db, "COMMIT");
     }
-    static CalculationData& use() { return zk::bench::madeOnce<CalculationData>(); }
+    static CalculationData& use(int n = kCosts) { return zk::bench::madeOnceFor<CalculationData>(n, n); }
     std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
@@ -94,7 +95,8 @@ rt::Currency price(sqlite3_stmt* line)
 
 // Choosing the other product calculation in the list: the one left stored,
 // the chosen one's row read, its lines read with their costs and priced
-// twice, as the window does. The baseline runs the same statements on its own connection.
+// twice, as the window does. The baseline runs the same statements on its own connection. The
+// result is the number of lines with a cost and the sum of their amounts.
 void BM_ProductCalculationChoice(benchmark::State& state)
 {
     auto& made = CalculationData::use();
@@ -111,17 +113,25 @@ void BM_ProductCalculationChoice(benchmark::State& state)
                            "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
                            "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
                            "WHERE s.Produkt = ? ORDER BY s.rowid");
-    int turn = 0;
+    int turn = 0, baselineTurn = 0;
     const char* names[] = {"Bokhylla", "Skåp"};
     versus(
         state,
         [&] {
             p.user.chooseCombo(w.Produktbox, ++turn % 2);
-            benchmark::DoNotOptimize(w.Text12.text());
+            int lines = 0;
+            rt::Currency total;
+            for (std::size_t j = 0; j < w.kost_navn.size(); ++j)
+                if (!w.kost_navn[j].empty()) {
+                    ++lines;
+                    total += w.kost_antall[j] * w.kost_pris[j];
+                }
+            return std::to_string(lines) + " " + std::to_string(total.raw());
         },
         [&] {
-            const char* left = names[turn % 2 ? 0 : 1];
-            const char* chosen = names[turn % 2];
+            const int chosenNow = ++baselineTurn % 2;
+            const char* left = names[chosenNow ? 0 : 1];
+            const char* chosen = names[chosenNow];
             sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
             for (int k = 1; k <= 13; ++k)
                 sqlite3_bind_int64(store, k, 10000 * k);
@@ -134,26 +144,32 @@ void BM_ProductCalculationChoice(benchmark::State& state)
                 benchmark::DoNotOptimize(sqlite3_column_int64(head, 0));
             sqlite3_reset(head);
             rt::Currency total;
+            int withCost = 0;
             for (int twice = 0; twice < 2; ++twice) {
+                total = {};
+                withCost = 0;
                 sqlite3_bind_text(lines, 1, chosen, -1, SQLITE_STATIC);
                 while (sqlite3_step(lines) == SQLITE_ROW)
-                    if (sqlite3_column_type(lines, 2) != SQLITE_NULL)
+                    if (sqlite3_column_type(lines, 2) != SQLITE_NULL) {
                         total += price(lines) * rt::Currency::fromRaw(sqlite3_column_int64(lines, 1));
+                        ++withCost;
+                    }
                 sqlite3_reset(lines);
             }
-            benchmark::DoNotOptimize(total);
+            return std::to_string(withCost) + " " + std::to_string(total.raw());
         });
 }
 BENCHMARK(BM_ProductCalculationChoice)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "Ändra Priset" for factor 1001 and 5 % over 10,000 costs (5,000 change):
-// the walk over the cost list's data control, in one transaction. The
-// baseline reads the costs in the list's order and writes the changed
-// prices in one transaction on SQLite directly. The prices are put back,
-// untimed, before each.
+// "Ändra Priset" for factor 1001 and 5 % over n costs (half of them
+// change). The baseline is one UPDATE of the rows that change, in one
+// transaction, the new price worked out by the program's own arithmetic
+// (an SQL function). The prices are put back, untimed, before each; the
+// result is every price afterwards, read untimed.
 void BM_PriceChange(benchmark::State& state)
 {
-    auto& made = CalculationData::use();
+    const int n = static_cast<int>(state.range(0));
+    auto& made = CalculationData::use(n);
     Program p;
     p.user.click(p.app.show<zk::costing::Form510>().Command7);
     auto& list = p.app.form<zk::costing::Form513>();
@@ -164,32 +180,43 @@ void BM_PriceChange(benchmark::State& state)
         change.Text1.setText("5");
     });
     Plain plain(made.file());
-    Statement read(plain, "SELECT rowid, Pris, Faktor FROM Kostndb ORDER BY Kostnad");
-    Statement write(plain, "UPDATE Kostndb SET Pris = ? WHERE rowid = ?");
-    const auto putBack = [&] {
-        sqlite3_exec(plain,
-                     "UPDATE Kostndb SET Pris = CAST(10 + (CAST(substr(Kostnad, 9) AS INTEGER) % 90) AS TEXT) || ',50'",
-                     nullptr, nullptr, nullptr);
+    // The changed price of a price text, as the change works it out.
+    sqlite3_create_function(
+        plain, "changed_price", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        [](sqlite3_context* context, int, sqlite3_value** args) {
+            const unsigned char* text = sqlite3_value_text(args[0]);
+            const rt::Currency old = rt::ccur(text ? reinterpret_cast<const char*>(text) : "");
+            const std::string changed = rt::format(zk::costing::changedPrice(old, rt::ccur("5")), "#####.00");
+            sqlite3_result_text(context, changed.c_str(), -1, SQLITE_TRANSIENT);
+        },
+        nullptr, nullptr);
+    const char* original = "CAST(10 + (CAST(substr(Kostnad, 9) AS INTEGER) % 90) AS TEXT) || ',50'";
+    const std::string putBackSql = std::string("UPDATE Kostndb SET Pris = ") + original;
+    const auto putBack = [&] { sqlite3_exec(plain, putBackSql.c_str(), nullptr, nullptr, nullptr); };
+    Statement prices(plain, (std::string("SELECT (SELECT COUNT(*) FROM Kostndb WHERE Pris <> ") + original +
+                             "), group_concat(Pris, '|') FROM (SELECT Pris FROM Kostndb ORDER BY rowid)")
+                                .c_str());
+    // The prices changed and every price, read after a run.
+    auto pricesNow = [&] {
+        std::string all;
+        if (sqlite3_step(prices) == SQLITE_ROW)
+            all = std::to_string(sqlite3_column_int(prices, 0)) + " changed: " +
+                  reinterpret_cast<const char*>(sqlite3_column_text(prices, 1));
+        sqlite3_reset(prices);
+        return all;
     };
     versus(
-        state, putBack, [&] { p.app.dispatch([&] { change.andraPriset(); }); },
+        state, putBack,
         [&] {
-            const rt::Currency factor = rt::ccur("1001"), percent = rt::ccur("5");
-            sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
-            while (sqlite3_step(read) == SQLITE_ROW) {
-                if (rt::ccur(std::to_string(sqlite3_column_int(read, 2))) != factor)
-                    continue;
-                const rt::Currency old = rt::ccur(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)));
-                const std::string changed = rt::format(zk::costing::changedPrice(old, percent), "#####.00");
-                sqlite3_bind_text(write, 1, changed.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(write, 2, sqlite3_column_int64(read, 0));
-                sqlite3_step(write);
-                sqlite3_reset(write);
-            }
-            sqlite3_reset(read);
-            sqlite3_exec(plain, "COMMIT", nullptr, nullptr, nullptr);
+            p.app.dispatch([&] { change.andraPriset(); });
+            return pricesNow;
+        },
+        [&] {
+            sqlite3_exec(plain, "BEGIN; UPDATE Kostndb SET Pris = changed_price(Pris) WHERE Faktor = 1001; COMMIT",
+                         nullptr, nullptr, nullptr);
+            return pricesNow;
         });
 }
-BENCHMARK(BM_PriceChange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceChange)->Arg(kCosts)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

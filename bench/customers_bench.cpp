@@ -1,5 +1,5 @@
 // The customer register, the pickers and the post-code book at 100,000
-// customers and 100,000 products: the name searches as the user types, the
+// customers and 100,000 products (the product picker at 1,000,000 too): the name searches as the user types, the
 // first free customer number and the post-code lookup, each against the
 // query that answers it on SQLite directly, over the same files. The
 // figures are the "ratio" counters.
@@ -44,10 +44,10 @@ constexpr int kProducts = 100000;
 // kTakenAbove lookups.
 constexpr int kTakenAbove = 1000;
 
-// A drive with 100,000 customers and 100,000 products, built once.
+// A drive with 100,000 customers and n products, built once per n.
 class BigRegisters : public zk::bench::InstalledDrive {
 public:
-    BigRegisters()
+    explicit BigRegisters(int productCount)
     {
         {
             Plain db(customers());
@@ -76,8 +76,8 @@ public:
             exec(db, "BEGIN; DELETE FROM Produkter;");
             Statement st(db, "INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) "
                              "VALUES (?, '100', '149,50', '12', 'Förpackning om 10 st')");
-            for (int i = 0; i < kProducts; ++i) {
-                std::string name = scrambledName("Produkt", i, kProducts);
+            for (int i = 0; i < productCount; ++i) {
+                std::string name = scrambledName("Produkt", i, productCount);
                 sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_step(st);
                 sqlite3_reset(st);
@@ -86,7 +86,10 @@ public:
         }
     }
 
-    static BigRegisters& use() { return zk::bench::madeOnce<BigRegisters>(); }
+    static BigRegisters& use(int productCount = kProducts)
+    {
+        return zk::bench::madeOnceFor<BigRegisters>(productCount, productCount);
+    }
 
     std::filesystem::path customers() const { return root() / "Tavrino" / "kunder.mdb"; }
     std::filesystem::path products() const { return root() / "Tavrino" / "fakt.mdb"; }
@@ -109,28 +112,33 @@ const std::vector<std::string>& typedProducts()
 
 // One key typed into a name search: the window finds the first record
 // not less than the text and shows it. The baseline is the LIMIT 1 query
-// that finds that record, read whole.
+// that finds that record, read whole; the result is the name shown (the
+// query's first column).
 template <typename Window>
 void nameSearch(benchmark::State& state, const std::filesystem::path& file, const char* sql,
                 const std::vector<std::string>& texts, Window& window, forms::TextBox& box, Program& p)
 {
     Plain plain(file);
     Statement st(plain, sql);
-    std::size_t i = 0;
+    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            const std::string& text = texts[i % texts.size()];
+            const std::string& text = texts[i++ % texts.size()];
             p.app.dispatch([&] { box.setText(text); });
-            benchmark::DoNotOptimize(window.Text1.text());
+            return window.Text1.text();
         },
         [&] {
-            const std::string& text = texts[i++ % texts.size()];
+            const std::string& text = texts[j++ % texts.size()];
+            std::string name;
             sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
+            if (sqlite3_step(st) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
             sqlite3_reset(st);
+            return name;
         });
 }
 
@@ -164,12 +172,12 @@ BENCHMARK(BM_CustomerPickerNameSearch)->UseManualTime()->Unit(benchmark::kMicros
 
 void BM_ProductPickerNameSearch(benchmark::State& state)
 {
-    BigRegisters& big = BigRegisters::use();
+    BigRegisters& big = BigRegisters::use(static_cast<int>(state.range(0)));
     Program p;
     auto& w = p.app.show<zk::pricelist::Form10>();
     nameSearch(state, big.products(), kProductSearch, typedProducts(), w, w.Text4, p);
 }
-BENCHMARK(BM_ProductPickerNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProductPickerNameSearch)->Arg(kProducts)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- first free number
 
@@ -194,17 +202,16 @@ void BM_FirstFreeCustomerNumber(benchmark::State& state)
         state,
         [&] {
             p.user.click(w.Command10);
-            if (w.Text11.text() != std::to_string(kCustomers + 1))
-                state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
+            const std::string number = w.Text11.text();
             p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
+            return number;
         },
         [&] {
             long long candidate = 0;
             if (sqlite3_step(firstFree) == SQLITE_ROW)
                 candidate = sqlite3_column_int64(firstFree, 0);
             sqlite3_reset(firstFree);
-            if (candidate != kCustomers + 1)
-                state.SkipWithError("wrong number");
+            return std::to_string(candidate);
         });
 }
 BENCHMARK(BM_FirstFreeCustomerNumber)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -218,7 +225,8 @@ const std::vector<std::string>& postCodes()
 }
 
 // A post code left with an empty town: the town of the first entry with
-// that code, through the register's copy of the book.
+// that code, through the register's copy of the book. The result is the
+// town.
 void BM_PostCodeLookup(benchmark::State& state)
 {
     BigRegisters& big = BigRegisters::use();
@@ -226,24 +234,26 @@ void BM_PostCodeLookup(benchmark::State& state)
     auto& w = p.app.show<zk::customers::Form8>();
     Plain plain(big.postCodes());
     Statement st(plain, "SELECT Sted FROM Postnrba WHERE Postnr = ? ORDER BY rowid LIMIT 1");
-    std::size_t i = 0;
+    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            const std::string& code = postCodes()[i % postCodes().size()];
+            const std::string& code = postCodes()[i++ % postCodes().size()];
             p.app.dispatch([&] {
                 w.Text4.setText(code);
                 w.Text5.setText("");
                 zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
             });
-            benchmark::DoNotOptimize(w.Text5.text());
+            return w.Text5.text();
         },
         [&] {
-            const std::string& code = postCodes()[i++ % postCodes().size()];
+            const std::string& code = postCodes()[j++ % postCodes().size()];
+            std::string town;
             sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(st) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+                town = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             sqlite3_reset(st);
+            return town;
         });
 }
 BENCHMARK(BM_PostCodeLookup)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,12 @@
-// The customer follow-up at 100,000 cards: the name search as the user
-// types, the exact search on another field, the count of the register, a
-// "Sök och Lista" of 1,000 matches, the cards made for 100,000 invoicing
-// customers, the search for today's entry among 30,000 follow-up entries and
-// the marks of the to-do list over 10,000 entries. The member card, the
-// follow-up card's twin, is measured on the same searches, count and list at
-// 100,000 members. Each figure's baseline does the same finds and steps on
-// SQLite directly over the same files; the figure is the "ratio" counter.
+// The customer follow-up at 100,000 and 1,000,000 cards: the name search as
+// the user types, the exact search on another field, the count of the
+// register, a "Sök och Lista" of 1,000 matches; at 100,000 cards the cards
+// made for 100,000 invoicing customers, the search for today's entry among
+// 30,000 follow-up entries and the marks of the to-do list over 10,000
+// entries. The member card, the follow-up card's twin, is measured on the
+// same searches, count and list at the same sizes. Each figure's baseline
+// gives the same result on SQLite directly over the same files; the figure
+// is the "ratio" counter.
 #include "app/followup_entry.h"
 #include "bench_support.h"
 #include "followup/card_creation.h"
@@ -42,25 +43,25 @@ using zk::bench::Program;
 using zk::bench::Statement;
 using zk::bench::versus;
 
-constexpr int kCards = 100000;
-constexpr int kMatches = 1000;           // cards in Visby
+constexpr int kCards = 100000;           // the size of the figures measured at one size
+constexpr int kMatches = 1000;           // cards in Visby at every size
 constexpr int kMissing = 1000;           // customers without a card
 constexpr int kFollowUps = 30000;
 constexpr int kToDos = 10000;
 
-std::string cardName(int i)
+std::string cardName(int i, int n = kCards)
 {
-    return zk::bench::scrambledName("Kund", i, kCards);
+    return zk::bench::scrambledName("Kund", i, n);
 }
 
 void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// A drive with 100,000 cards, as many members and as many invoicing
-// customers, 30,000 follow-up entries (today's the last) and 10,000 to-do
-// entries, built once.
+// A drive with n cards, as many members and as many invoicing customers,
+// 30,000 follow-up entries (today's the last) and 10,000 to-do entries,
+// built once per size.
 class FollowUpData : public zk::bench::InstalledDrive {
 public:
-    FollowUpData()
+    explicit FollowUpData(int n) : n_(n)
     {
         // The follow-up cards and the members alike, 1,000 of them in Visby.
         for (const char* register_ : {"Kunde.mdb", "Medlem.mdb"}) {
@@ -69,8 +70,8 @@ public:
             Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Kontakt, Telefon, Mobil, Kundetype) "
                              "VALUES (?, 'Storgatan 12', '111 22', ?, 'Eva Berg', '08-123 45 67', '070-123 45 67', "
                              "'Bygg')");
-            for (int i = 0; i < kCards; ++i) {
-                std::string name = cardName(i), town = i % (kCards / kMatches) == 0 ? "Visby" : "Stockholm";
+            for (int i = 0; i < n; ++i) {
+                std::string name = cardName(i, n), town = i % (n / kMatches) == 0 ? "Visby" : "Stockholm";
                 sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(st, 2, town.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_step(st);
@@ -83,8 +84,8 @@ public:
             run(db, "BEGIN; DELETE FROM Kunde;");
             Statement st(db, "INSERT INTO Kunde (Navn, Adr1, Postnr, Sted, Tlf, Kontakt) "
                              "VALUES (?, 'Storgatan 12', '111 22', 'Stockholm', '08-123 45 67', 'Eva Berg')");
-            for (int i = 0; i < kCards; ++i) {
-                std::string name = cardName(i);
+            for (int i = 0; i < n; ++i) {
+                std::string name = cardName(i, n);
                 sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_step(st);
                 sqlite3_reset(st);
@@ -119,15 +120,25 @@ public:
         }
     }
 
-    static FollowUpData& use()
+    static FollowUpData& use(int n = kCards)
     {
-        FollowUpData& made = zk::bench::madeOnce<FollowUpData>();
+        FollowUpData& made = zk::bench::madeOnceFor<FollowUpData>(n, n);
         rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
         return made;
     }
 
     std::filesystem::path file(const char* name) const { return root() / "Tavrino" / name; }
+    int size() const { return n_; }
+
+private:
+    int n_;
 };
+
+// The sizes of the card registers measured.
+void cardSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kCards)->Arg(1000000);
+}
 
 // The two card registers: the window, its list of a search, its file, its
 // count button, and the field of kund a list shows beside the name.
@@ -162,14 +173,22 @@ void readRow(sqlite3_stmt* st)
         benchmark::DoNotOptimize(sqlite3_column_text(st, c));
 }
 
+// The text of a column of the statement's current row ("" for Null).
+std::string textOf(sqlite3_stmt* st, int column)
+{
+    const unsigned char* text = sqlite3_column_text(st, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 // ---------------------------------------------------------------- searches
 
 // One key typed into the name search: the card moves to the first name not
-// less than the text. The baseline finds that card, read whole.
+// less than the text (past the last name, to the last card). The baseline
+// finds that card, read whole; the result is the name shown.
 template <class Kind>
 void nameSearch(benchmark::State& state)
 {
-    FollowUpData& d = FollowUpData::use();
+    FollowUpData& d = FollowUpData::use(static_cast<int>(state.range(0)));
     Program p;
     auto& c = openCard<Kind>(p);
     static const std::vector<std::string> typed = {"K",         "Ku",         "Kun",         "Kund",
@@ -177,33 +196,42 @@ void nameSearch(benchmark::State& state)
                                                    "Kund 05000", "Kund 099999", "Kund 07", "Kx"};
     Plain plain(d.file(Kind::file));
     Statement st(plain, "SELECT * FROM kund WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
-    std::size_t i = 0;
+    Statement last(plain, "SELECT * FROM kund ORDER BY Navn COLLATE SWEDISH DESC LIMIT 1");
+    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { c.Text16.setText(typed[i % typed.size()]); });
-            benchmark::DoNotOptimize(c.Text1.text());
+            p.app.dispatch([&] { c.Text16.setText(typed[i++ % typed.size()]); });
+            return c.Text1.text();
         },
         [&] {
-            const std::string& text = typed[i++ % typed.size()];
+            const std::string& text = typed[j++ % typed.size()];
             sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                readRow(st);
+            sqlite3_stmt* found = sqlite3_step(st) == SQLITE_ROW ? static_cast<sqlite3_stmt*>(st) : nullptr;
+            if (!found && sqlite3_step(last) == SQLITE_ROW)
+                found = last;
+            std::string name;
+            if (found) {
+                readRow(found);
+                name = textOf(found, 0);
+            }
             sqlite3_reset(st);
+            sqlite3_reset(last);
+            return name;
         });
 }
 void BM_FollowUpNameSearch(benchmark::State& state) { nameSearch<FollowUpCard>(state); }
-BENCHMARK(BM_FollowUpNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FollowUpNameSearch)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_MemberNameSearch(benchmark::State& state) { nameSearch<MemberCard>(state); }
-BENCHMARK(BM_MemberNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberNameSearch)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Sök" on the town, answered "No" at the first match: the first card of
 // the town in name order, then the next one not asked for. The baseline
-// finds the first match, read whole.
+// finds the first match, read whole; the result is the name shown.
 template <class Kind>
 void fieldSearch(benchmark::State& state)
 {
-    FollowUpData& d = FollowUpData::use();
+    FollowUpData& d = FollowUpData::use(static_cast<int>(state.range(0)));
     Program p;
     auto& c = openCard<Kind>(p);
     p.app.dispatch([&] {
@@ -217,62 +245,63 @@ void fieldSearch(benchmark::State& state)
         [&] {
             p.dialogs->messageAnswers.push_back(forms::mb::No);
             p.user.click(c.Command8);
-            benchmark::DoNotOptimize(c.Text1.text());
+            return c.Text1.text();
         },
         [&] {
+            std::string name;
             sqlite3_bind_text(st, 1, "Visby", -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW)
+            if (sqlite3_step(st) == SQLITE_ROW) {
                 readRow(st);
+                name = textOf(st, 0);
+            }
             sqlite3_reset(st);
+            return name;
         });
 }
 void BM_FollowUpFieldSearch(benchmark::State& state) { fieldSearch<FollowUpCard>(state); }
-BENCHMARK(BM_FollowUpFieldSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FollowUpFieldSearch)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_MemberFieldSearch(benchmark::State& state) { fieldSearch<MemberCard>(state); }
-BENCHMARK(BM_MemberFieldSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberFieldSearch)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The count ("Räkna Antal Kunder", the member card's "Räkna"): every card
-// visited in name order and counted. The baseline steps through the same
-// rows in the same order, each read whole.
+// The count ("Räkna Antal Kunder", the member card's "Räkna"): the number
+// of cards shown. The baseline is SELECT COUNT(*); the result is the number
+// shown.
 template <class Kind>
 void count(benchmark::State& state)
 {
-    FollowUpData& d = FollowUpData::use();
+    FollowUpData& d = FollowUpData::use(static_cast<int>(state.range(0)));
     Program p;
     auto& c = openCard<Kind>(p);
     Plain plain(d.file(Kind::file));
-    Statement st(plain, "SELECT * FROM kund ORDER BY Navn COLLATE SWEDISH");
+    Statement st(plain, "SELECT COUNT(*) FROM kund");
     versus(
         state,
         [&] {
             p.user.click(Kind::count(c));
-            if (c.Text40.text() != std::to_string(kCards))
-                state.SkipWithError(("wrong count " + c.Text40.text()).c_str());
+            return c.Text40.text();
         },
         [&] {
-            int n = 0;
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                readRow(st);
-                ++n;
-            }
+            long long n = 0;
+            if (sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int64(st, 0);
             sqlite3_reset(st);
-            if (n != kCards)
-                state.SkipWithError("wrong count");
+            return std::to_string(n);
         });
 }
 void BM_FollowUpCount(benchmark::State& state) { count<FollowUpCard>(state); }
-BENCHMARK(BM_FollowUpCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowUpCount)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_MemberCount(benchmark::State& state) { count<MemberCard>(state); }
-BENCHMARK(BM_MemberCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberCount)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Sök och Lista" on the town with 1,000 matches: each match found and
 // copied into Folgupp, the rows kept from before removed, the list shown.
 // The baseline finds the matches in name order and writes the same rows,
 // and removes the kept row, in one transaction, and reads the list back.
+// The result is the names listed, in their order.
 template <class Kind>
 void searchAndList(benchmark::State& state)
 {
-    FollowUpData& d = FollowUpData::use();
+    FollowUpData& d = FollowUpData::use(static_cast<int>(state.range(0)));
     Program p;
     auto& c = openCard<Kind>(p);
     p.app.dispatch([&] {
@@ -285,6 +314,15 @@ void searchAndList(benchmark::State& state)
     Statement matches(plain, found.c_str());
     Statement add(plain, "INSERT INTO Folgupp (Variabel, Navn, Kontakt, Telefon) VALUES ('Visby', ?, ?, ?)");
     Statement list(plain, "SELECT * FROM Folgupp ORDER BY rowid");
+    Statement listed(plain, "SELECT group_concat(Navn, '|') FROM (SELECT Navn FROM Folgupp ORDER BY rowid)");
+    // The names the work table lists, read after the run.
+    auto names = [&] {
+        std::string all;
+        if (sqlite3_step(listed) == SQLITE_ROW)
+            all = textOf(listed, 0);
+        sqlite3_reset(listed);
+        return all;
+    };
     versus(
         state,
         [&] {
@@ -294,8 +332,8 @@ void searchAndList(benchmark::State& state)
         },
         [&] {
             p.user.click(c.Command18);
-            if (p.app.form<typename Kind::List>().Data1.recordset().recordCount() != kMatches)
-                state.SkipWithError("wrong list");
+            const int shown = p.app.form<typename Kind::List>().Data1.recordset().recordCount();
+            return [&, shown] { return std::to_string(shown) + ": " + names(); };
         },
         [&] {
             long long kept = 0;
@@ -324,21 +362,21 @@ void searchAndList(benchmark::State& state)
                 ++n;
             }
             sqlite3_reset(list);
-            if (n != kMatches)
-                state.SkipWithError("wrong list");
+            return [&, n] { return std::to_string(n) + ": " + names(); };
         });
 }
 void BM_FollowUpSearchAndList(benchmark::State& state) { searchAndList<FollowUpCard>(state); }
-BENCHMARK(BM_FollowUpSearchAndList)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowUpSearchAndList)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_MemberSearchAndList(benchmark::State& state) { searchAndList<MemberCard>(state); }
-BENCHMARK(BM_MemberSearchAndList)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberSearchAndList)->Apply(cardSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- cards for customers
 
 // The cards for 100,000 invoicing customers, of whom 1,000 have none: each
 // customer's name looked up among the cards, a card written for each one
 // missing, all in one transaction. The baseline reads the customers, looks
-// each name up and writes the missing cards in one transaction.
+// each name up and writes the missing cards in one transaction. The result
+// is the number of cards afterwards and the names of the last 1,000.
 void BM_FollowUpCardsForCustomers(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
@@ -353,6 +391,15 @@ void BM_FollowUpCardsForCustomers(benchmark::State& state)
     Statement find(cards, "SELECT 1 FROM kund WHERE Navn = ? COLLATE SWEDISH LIMIT 1");
     Statement add(cards, "INSERT INTO kund (Navn, Adresse, Adresse2, Postnr, Sted, Telefon, Fax, Mobil, Over, Kontakt) "
                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement made(cards, "SELECT COUNT(*), (SELECT group_concat(Navn, '|') FROM (SELECT Navn FROM kund "
+                          "ORDER BY rowid DESC LIMIT 1000)) FROM kund");
+    auto cardsMade = [&] {
+        std::string result;
+        if (sqlite3_step(made) == SQLITE_ROW)
+            result = textOf(made, 0) + ": " + textOf(made, 1);
+        sqlite3_reset(made);
+        return result;
+    };
     versus(
         state,
         [&] {
@@ -368,6 +415,7 @@ void BM_FollowUpCardsForCustomers(benchmark::State& state)
                 holder.OpprettNyKunde();
                 p.app.unload<zk::followup::Form1021>();
             });
+            return cardsMade;
         },
         [&] {
             int added = 0;
@@ -388,8 +436,8 @@ void BM_FollowUpCardsForCustomers(benchmark::State& state)
             }
             sqlite3_reset(all);
             run(cards, "COMMIT");
-            if (added != kMissing)
-                state.SkipWithError("wrong cards");
+            benchmark::DoNotOptimize(added);
+            return cardsMade;
         });
 }
 BENCHMARK(BM_FollowUpCardsForCustomers)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -397,40 +445,43 @@ BENCHMARK(BM_FollowUpCardsForCustomers)->UseManualTime()->Unit(benchmark::kMilli
 // ---------------------------------------------------------------- lists
 
 // The opening's search of the follow-up list for an entry of today, the
-// last of 30,000. The baseline reads the dates in the list's order until
-// one is today.
+// last of 30,000. The fixture writes every date as the program writes it
+// (2026-03-10), so that the baseline compares the dates in SQL and reads
+// the first entry of today; the program takes dates written in other forms
+// too, and reads each. The result is the entry found.
 void BM_FollowUpTodayScan(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
     Program p;
     auto& list = p.app.form<zk::followup::Form1007>();
     Plain plain(d.file("Folgopp.mdb"));
-    Statement dates(plain, "SELECT Dato FROM Folgopp ORDER BY rowid");
-    const double today = std::floor(rt::today());
+    Statement first(plain, "SELECT * FROM Folgopp WHERE Dato = ? ORDER BY rowid LIMIT 1");
+    const std::string today = rt::shortDate(rt::today());
     versus(
         state,
         [&] {
             bool due = false;
             p.app.dispatch([&] { due = zk::app::findFirstDue(list.Data1, list.Text1); });
-            if (!due)
-                state.SkipWithError("today not found");
+            return due ? list.Data1.recordset().text("Navn") : std::string("none");
         },
         [&] {
-            bool due = false;
-            while (!due && sqlite3_step(dates) == SQLITE_ROW) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(dates, 0));
-                due = rt::isDate(text) && std::floor(rt::cdate(text)) == today;
+            std::string found = "none";
+            sqlite3_bind_text(first, 1, today.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(first) == SQLITE_ROW) {
+                readRow(first);
+                found = textOf(first, sqlite3_column_count(first) > 1 ? 1 : 0);
             }
-            sqlite3_reset(dates);
-            if (!due)
-                state.SkipWithError("today not found");
+            sqlite3_reset(first);
+            return found;
         });
 }
 BENCHMARK(BM_FollowUpTodayScan)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The to-do list's marks over 10,000 entries and its move to the first
-// entry dated today or later. The baseline reads every date, marks the
-// days shown from today on, and reads the first entry from today whole.
+// entry dated today or later. The fixture writes every date as the program
+// writes it, so that the baseline compares them in SQL: the days shown
+// from today on, and the first entry from today, read whole. The result is
+// the days marked and the entry's date.
 void BM_ToDoMarkDays(benchmark::State& state)
 {
     FollowUpData& d = FollowUpData::use();
@@ -438,36 +489,52 @@ void BM_ToDoMarkDays(benchmark::State& state)
     auto& w = p.app.form<zk::followup::Form1012>();
     p.app.dispatch([&] { w.MonthView2.setValue(rt::today()); });
     Plain plain(d.file("Husk.mdb"));
-    Statement dates(plain, "SELECT rowid, Dato FROM Huske ORDER BY rowid");
-    Statement entry(plain, "SELECT * FROM Huske WHERE rowid = ?");
-    const double today = std::floor(rt::today());
+    Statement marked(plain, "SELECT DISTINCT Dato FROM Huske WHERE Dato >= ?1 AND Dato > ?2 AND Dato < ?3");
+    Statement entry(plain, "SELECT * FROM Huske WHERE Dato >= ? ORDER BY rowid LIMIT 1");
+    const std::string today = rt::shortDate(rt::today());
     const double first = w.MonthView2.visibleDay(1), last = w.MonthView2.visibleDay(42);
+    const std::string firstShown = rt::shortDate(first), lastShown = rt::shortDate(last);
+    // The days from the first to the last shown marked in the calendar.
+    auto marks = [&] {
+        std::string days;
+        for (double day = first; day <= last; ++day)
+            if (w.MonthView2.dayBold(day))
+                days += rt::shortDate(day) + " ";
+        return days;
+    };
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { w.markerDager(); });
-            if (w.Text6.text() != "2026-03-10")
-                state.SkipWithError(("wrong entry " + w.Text6.text()).c_str());
+            p.app.dispatch([&] {
+                for (double day = first; day <= last; ++day)
+                    w.MonthView2.setDayBold(day, false);
+            });
         },
         [&] {
-            std::set<long> bold;
-            long long firstFrom = 0;
-            while (sqlite3_step(dates) == SQLITE_ROW) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(dates, 1));
-                if (!rt::isDate(text))
-                    continue;
-                const double day = std::floor(rt::cdate(text));
-                if (day >= today && day > first && day < last)
-                    bold.insert(static_cast<long>(day));
-                if (day >= today && firstFrom == 0)
-                    firstFrom = sqlite3_column_int64(dates, 0);
-            }
-            sqlite3_reset(dates);
-            sqlite3_bind_int64(entry, 1, firstFrom);
-            if (sqlite3_step(entry) == SQLITE_ROW)
+            p.app.dispatch([&] { w.markerDager(); });
+            return [&] { return marks() + w.Text6.text(); };
+        },
+        [&] {
+            std::set<std::string> bold;
+            sqlite3_bind_text(marked, 1, today.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(marked, 2, firstShown.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(marked, 3, lastShown.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(marked) == SQLITE_ROW)
+                bold.insert(textOf(marked, 0));
+            sqlite3_reset(marked);
+            std::string date;
+            sqlite3_bind_text(entry, 1, today.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(entry) == SQLITE_ROW) {
                 readRow(entry);
+                date = textOf(entry, 0);
+            }
             sqlite3_reset(entry);
-            benchmark::DoNotOptimize(bold.size());
+            return [bold = std::move(bold), date] {
+                std::string days;
+                for (const std::string& day : bold)
+                    days += day + " ";
+                return days + date;
+            };
         });
 }
 BENCHMARK(BM_ToDoMarkDays)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "gui/qt_test_app.h"
 #include "platform/data/database.h"
 #include "support/temp_drive.h"
+#include "versus.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -139,33 +140,43 @@ void BM_InventoryListDownKey(benchmark::State& state)
     settle();
     PlainList plain(stock.file, n);
     int row = n / 2;
-    double mine = 0, theirs = 0;
-    for (auto _ : state) {
+    // A pair of keys, the list that gets the first alternating as in
+    // zk::bench::versus; the result of both is the row they stand on.
+    zk::bench::Pairs pairs;
+    auto pair = [&] {
         if (row == n - 1) {
             QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
             plain.view->setCurrentIndex(plain.model->index(0, 0));
             settle();
             row = 0;
         }
-        auto t0 = Clock::now();
-        QTest::keyClick(list, Qt::Key_Down);
-        settle();
-        auto t1 = Clock::now();
-        QTest::keyClick(plain.view.get(), Qt::Key_Down);
-        settle();
-        auto t2 = Clock::now();
+        auto down = [](QWidget* w) {
+            auto t0 = Clock::now();
+            QTest::keyClick(w, Qt::Key_Down);
+            settle();
+            return std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        double mine = 0, theirs = 0;
+        if (pairs.oursFirst()) {
+            mine = down(list);
+            theirs = down(plain.view.get());
+        } else {
+            theirs = down(plain.view.get());
+            mine = down(list);
+        }
         ++row;
-        const double once = std::chrono::duration<double>(t1 - t0).count();
-        mine += once;
-        theirs += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(once);
-    }
-    if (grid->source()->gridCurrentRow() != row || list->currentIndex().row() != row ||
-        plain.view->currentIndex().row() != row)
-        state.SkipWithError("the lists did not follow the keys");
-    auto iterations = static_cast<double>(state.iterations());
-    state.counters["baseline_us"] = benchmark::Counter(iterations > 0 ? theirs * 1e6 / iterations : 0);
-    state.counters["ratio"] = benchmark::Counter(theirs > 0 ? mine / theirs : 0);
+        pairs.add(mine, theirs);
+        if ((grid->source()->gridCurrentRow() != row || list->currentIndex().row() != row ||
+             plain.view->currentIndex().row() != row) &&
+            !state.error_occurred())
+            state.SkipWithError("the lists did not follow the keys");
+        return mine;
+    };
+    for (auto _ : state)
+        state.SetIterationTime(pair());
+    while (!state.error_occurred() && pairs.size() < zk::bench::kLeastPairs)
+        pair();
+    pairs.report(state);
 }
 BENCHMARK(BM_InventoryListDownKey)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ std::int64_t roundedQuotient(__int128 numerator, __int128 denominator)
 
 // regne on a new 18-line order with a document rebate; the baseline makes
 // the same line sums, rebate and amount to pay in integers counting
-// ten-thousandths, with the cells already read.
+// ten-thousandths, with the cells already read. The result is the total
+// including VAT, in öre.
 void BM_Recalculation(benchmark::State& state)
 {
     zk::test::TempDrive drive;
@@ -137,7 +139,11 @@ void BM_Recalculation(benchmark::State& state)
         state,
         [&] {
             p.app.dispatch([&] { e.regne(); });
-            benchmark::DoNotOptimize(e.Label26.caption());
+            std::string shown;
+            for (char c : e.Label26.caption())
+                if (c != ' ')
+                    shown += c;
+            return std::llround(zk::rt::ccur(shown).toDouble() * 100);
         },
         [&] {
             std::int64_t sx = 0, si = 0, net[18], gross[18];
@@ -155,6 +161,7 @@ void BM_Recalculation(benchmark::State& state)
             benchmark::DoNotOptimize(gross);
             benchmark::DoNotOptimize(x);
             benchmark::DoNotOptimize(ore);
+            return static_cast<long long>(roundedQuotient(i, 100));
         });
     p.app.dispatch([&] { e.Data1.recordset().cancelUpdate(); });
 }
@@ -167,7 +174,7 @@ BENCHMARK(BM_Recalculation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // program keeps the rows it read while the file is unchanged; so does the
 // baseline: it asks SQLite whether the file changed and reads the first and
 // the last row only when it did, then takes every field of both as a window
-// shows them.
+// shows them. The result is the number of the document shown.
 void BM_OpenLastDocument(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -187,8 +194,7 @@ void BM_OpenLastDocument(benchmark::State& state)
                 e.Data1.recordset().moveFirst();
                 e.visSisteDokument();
             });
-            if (e.Text8.text() != std::to_string(kLastNumber))
-                state.SkipWithError(("wrong document " + e.Text8.text()).c_str());
+            return e.Text8.text();
         },
         [&] {
             long long version = 0;
@@ -215,6 +221,7 @@ void BM_OpenLastDocument(benchmark::State& state)
                 shown = row;
                 benchmark::DoNotOptimize(shown);
             }
+            return shown.empty() ? std::string() : shown[0];
         });
 }
 BENCHMARK(BM_OpenLastDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -222,7 +229,8 @@ BENCHMARK(BM_OpenLastDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // "Fakturor" with the editor closed, as on a fresh start: the window made,
 // its file opened, its table opened, the last document shown, and the
 // window and its file closed again. The baseline opens a connection,
-// prepares its statement and reads the last row.
+// prepares its statement and reads the last row. The result is the number
+// of the document shown.
 void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -230,23 +238,31 @@ void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
     versus(
         state,
         [&] {
+            std::string number;
             p.app.dispatch([&] {
                 p.app.form<Form5>().visSisteDokument();
+                number = p.app.form<Form5>().Text8.text();
                 p.app.unload<Form5>();
             });
             data::closeFile(big.invoices());
+            return number;
         },
         [&] {
             Plain db(big.invoices());
             Statement last(db, "SELECT * FROM fakt ORDER BY rowid DESC LIMIT 1");
-            if (sqlite3_step(last) == SQLITE_ROW)
+            std::string number;
+            if (sqlite3_step(last) == SQLITE_ROW) {
                 readRow(last);
+                number = std::to_string(sqlite3_column_int64(last, 0));
+            }
+            return number;
         });
 }
 BENCHMARK(BM_OpenLastDocumentInANewWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Sök Faktura": the table read again, the document found by its number,
-// edited and recalculated. The baseline reads the row by its number.
+// edited and recalculated. The baseline reads the row by its number. The
+// result is the number of the document shown.
 void BM_FindDocumentByNumber(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -254,21 +270,24 @@ void BM_FindDocumentByNumber(benchmark::State& state)
     Form5& e = p.app.form<Form5>();
     Plain db(big.invoices());
     Statement byNumber(db, "SELECT * FROM fakt WHERE Fakturanr = ?");
-    int i = 0;
+    int i = 0, j = 0;
     versus(
         state,
         [&] {
-            const int number = 10001 + (i * 7919) % kDocuments;
+            const int number = 10001 + (i++ * 7919) % kDocuments;
             bool found = false;
             p.app.dispatch([&] { found = e.hentDokument(number); });
-            if (!found)
-                state.SkipWithError("not found");
+            return found ? e.Text8.text() : std::string();
         },
         [&] {
-            sqlite3_bind_int64(byNumber, 1, 10001 + (i++ * 7919) % kDocuments);
-            if (sqlite3_step(byNumber) == SQLITE_ROW)
+            std::string number;
+            sqlite3_bind_int64(byNumber, 1, 10001 + (j++ * 7919) % kDocuments);
+            if (sqlite3_step(byNumber) == SQLITE_ROW) {
                 readRow(byNumber);
+                number = std::to_string(sqlite3_column_int64(byNumber, 0));
+            }
             sqlite3_reset(byNumber);
+            return number;
         });
 }
 BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -281,7 +300,7 @@ BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecon
 // row does not hold: SQLite leaves a row rewritten with the bytes it holds
 // untouched and commits nothing to disk), reads the document again by its
 // number and reads the customer by name; each side makes one durable
-// commit.
+// commit. The result is the reference stored and the customer found.
 void BM_SaveWithCustomerRegistration(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -294,15 +313,31 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
     Statement write(invoices, "UPDATE fakt SET Kontakt = ? WHERE Fakturanr = ?");
     Statement read(invoices, "SELECT * FROM fakt WHERE Fakturanr = ?");
     Statement customer(customers, "SELECT * FROM Kunde WHERE Navn = ?");
-    int i = 0;
+    Statement stored(invoices, "SELECT Kontakt FROM fakt WHERE Fakturanr = ?");
+    // The reference the document holds, read after a run, and whether the
+    // customer was found.
+    auto storedReference = [&](bool found) {
+        std::string reference;
+        sqlite3_bind_int64(stored, 1, kLastNumber);
+        if (sqlite3_step(stored) == SQLITE_ROW)
+            reference = reinterpret_cast<const char*>(sqlite3_column_text(stored, 0));
+        sqlite3_reset(stored);
+        return reference + (found ? " with the customer" : " without the customer");
+    };
+    int i = 0, j = 0;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { e.Text15.setText("Ref " + std::to_string(i)); });
+            const std::string reference = "Ref " + std::to_string(i++);
+            p.app.dispatch([&] { e.Text15.setText(reference); });
             p.user.click(e.Command10);
+            return [&, reference] {
+                std::string held = storedReference(p.app.isLoaded<zk::customers::Form8>());
+                return held.substr(0, reference.size()) == reference ? held.substr(reference.size()) : held;
+            };
         },
         [&] {
-            const std::string reference = "Ref " + std::to_string(i++) + " direkt";
+            const std::string reference = "Ref " + std::to_string(j++) + " direkt";
             sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(write, 2, kLastNumber);
             sqlite3_step(write);
@@ -311,10 +346,17 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
             if (sqlite3_step(read) == SQLITE_ROW)
                 readRow(read);
             sqlite3_reset(read);
+            bool found = false;
             sqlite3_bind_text(customer, 1, "Kund 4999", -1, SQLITE_STATIC);
-            if (sqlite3_step(customer) == SQLITE_ROW)
+            if (sqlite3_step(customer) == SQLITE_ROW) {
                 readRow(customer);
+                found = true;
+            }
             sqlite3_reset(customer);
+            return [&, reference, found] {
+                std::string held = storedReference(found);
+                return held.substr(0, reference.size()) == reference ? held.substr(reference.size()) : held;
+            };
         });
     if (!p.app.isLoaded<zk::customers::Form8>())
         state.SkipWithError("the customer was not registered");

@@ -76,7 +76,8 @@ struct PrintBench {
     std::filesystem::path pdf() const { return drive.root() / "bench.pdf"; }
 };
 
-void writeDirect(const std::filesystem::path& file, const printing::Page& page, int pages)
+// The page drawn `pages` times; returns the texts drawn.
+std::size_t writeDirect(const std::filesystem::path& file, const printing::Page& page, int pages)
 {
     bench::PlainPdf pdf(file);
     for (int i = 0; i < pages; ++i) {
@@ -84,10 +85,12 @@ void writeDirect(const std::filesystem::path& file, const printing::Page& page, 
             pdf.newPage();
         pdf.page(page);
     }
+    return page.texts().size() * static_cast<std::size_t>(pages);
 }
 
 // The page laid out and written as a PDF file, against its texts and rules
-// drawn straight into a PDF file with QPdfWriter.
+// drawn straight into a PDF file with QPdfWriter. The result is the number
+// of texts on the pages written.
 void BM_InvoicePage(benchmark::State& state)
 {
     PrintBench b;
@@ -95,8 +98,16 @@ void BM_InvoicePage(benchmark::State& state)
     printing::writePdf(document, b.pdf());   // starts Qt and loads the fonts once
     const std::filesystem::path direct = b.drive.root() / "direct.pdf";
     bench::versus(
-        state, [&] { printing::writePdf(b.printOne(), b.pdf()); },
-        [&] { writeDirect(direct, document.pages.at(0), 1); });
+        state,
+        [&] {
+            const printing::Document& printed = b.printOne();
+            printing::writePdf(printed, b.pdf());
+            std::size_t texts = 0;
+            for (const printing::Page& page : printed.pages)
+                texts += page.texts().size();
+            return texts;
+        },
+        [&] { return writeDirect(direct, document.pages.at(0), 1); });
 }
 BENCHMARK(BM_InvoicePage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

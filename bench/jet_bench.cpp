@@ -5,13 +5,17 @@
 // in the same run. The tables are small, so each figure walks them all.
 // The figures are the "ratio" counters:
 //
-//   JetWalkAgain   the files are open: each walk refreshes every data
-//                  control and moves through its records; libmdb binds
-//                  every column of each table read before and fetches its
-//                  rows
+//   JetWalkAgain   the files are open, their rows held in memory as the
+//                  program holds them once it read a file: each walk
+//                  refreshes every data control and moves through its
+//                  records; the baseline holds the rows libmdb read in an
+//                  in-memory SQLite database and walks each table with a
+//                  prepared SELECT, every column read
 //   JetWalk        each walk opens the files anew (the program's first look
 //                  at an old file): the data controls read the files, libmdb
 //                  opens them, reads their catalogs and table definitions
+//
+// The result of each side is the number of rows walked.
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
@@ -24,8 +28,12 @@
 #include <iconv.h>
 #include <mdbtools.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -176,58 +184,112 @@ void BM_JetWalk(benchmark::State& state)
 {
     Windows w;
     std::vector<std::vector<char>> buffers;
-    std::size_t ours = 0, theirs = 0;
+    std::size_t rows = 0;
     versus(
         state,
         [&] {
             for (const char* name : kFiles)
                 data::closeFile(w.kFolder / name);
-            ours = w.walk();
+            return rows = w.walk();
         },
         [&] {
-            theirs = 0;
+            std::size_t theirs = 0;
             for (const char* name : kFiles) {
                 MdbHandle* mdb = mdb_open((w.kFolder / name).c_str(), MDB_NOFLAGS);
                 for (MdbCatalogEntry* entry : userTables(mdb))
                     theirs += mdbWalk(mdb, entry, buffers);
                 mdb_close(mdb);
             }
+            return theirs;
         });
-    if (ours != theirs || ours == 0)
-        state.SkipWithError("the walks saw different rows");
-    state.counters["rows"] = static_cast<double>(ours);
+    if (rows == 0 && !state.error_occurred())
+        state.SkipWithError("no rows walked");
+    state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_JetWalk)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The rows of every table of the files, read by libmdb into an in-memory
+// SQLite database, a table of text columns for each; a prepared SELECT for
+// each table walks it.
+class RowsInMemory {
+public:
+    explicit RowsInMemory(const fs::path& folder)
+    {
+        sqlite3_open(":memory:", &db_);
+        std::vector<std::vector<char>> buffers;
+        int n = 0;
+        for (const char* name : kFiles) {
+            MdbHandle* mdb = mdb_open((folder / name).c_str(), MDB_NOFLAGS);
+            for (MdbCatalogEntry* entry : userTables(mdb)) {
+                MdbTableDef* table = mdb_read_table(entry);
+                mdb_read_columns(table);
+                const std::string t = "t" + std::to_string(n++);
+                std::string columns, marks;
+                for (unsigned c = 0; c < table->num_cols; ++c) {
+                    columns += (c ? ", c" : "c") + std::to_string(c);
+                    marks += c ? ", ?" : "?";
+                }
+                sqlite3_exec(db_, ("CREATE TABLE " + t + " (" + columns + ")").c_str(), nullptr, nullptr, nullptr);
+                sqlite3_stmt* insert = nullptr;
+                sqlite3_prepare_v2(db_, ("INSERT INTO " + t + " VALUES (" + marks + ")").c_str(), -1, &insert,
+                                   nullptr);
+                buffers.assign(table->num_cols, std::vector<char>(mdb->bind_size));
+                for (unsigned c = 0; c < table->num_cols; ++c)
+                    mdb_bind_column(table, static_cast<int>(c) + 1, buffers[c].data(), nullptr);
+                mdb_rewind_table(table);
+                while (mdb_fetch_row(table)) {
+                    for (unsigned c = 0; c < table->num_cols; ++c)
+                        sqlite3_bind_text(insert, static_cast<int>(c) + 1, buffers[c].data(), -1, SQLITE_TRANSIENT);
+                    sqlite3_step(insert);
+                    sqlite3_reset(insert);
+                }
+                sqlite3_finalize(insert);
+                mdb_free_tabledef(table);
+                sqlite3_stmt* select = nullptr;
+                sqlite3_prepare_v2(db_, ("SELECT * FROM " + t).c_str(), -1, &select, nullptr);
+                selects_.push_back(select);
+            }
+            mdb_close(mdb);
+        }
+    }
+    ~RowsInMemory()
+    {
+        for (sqlite3_stmt* st : selects_)
+            sqlite3_finalize(st);
+        sqlite3_close(db_);
+    }
+    RowsInMemory(const RowsInMemory&) = delete;
+    RowsInMemory& operator=(const RowsInMemory&) = delete;
+
+    // Every row of every table, every column read; returns the rows.
+    std::size_t walk()
+    {
+        std::size_t rows = 0;
+        for (sqlite3_stmt* st : selects_) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                ++rows;
+            }
+            sqlite3_reset(st);
+        }
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> selects_;
+};
 
 void BM_JetWalkAgain(benchmark::State& state)
 {
     Windows w;
-    std::vector<std::vector<char>> buffers;
-    std::vector<MdbHandle*> handles;
-    std::vector<std::pair<MdbHandle*, MdbTableDef*>> tables;
-    for (const char* name : kFiles) {
-        handles.push_back(mdb_open((w.kFolder / name).c_str(), MDB_NOFLAGS));
-        for (MdbCatalogEntry* entry : userTables(handles.back())) {
-            MdbTableDef* table = mdb_read_table(entry);
-            mdb_read_columns(table);
-            tables.emplace_back(handles.back(), table);
-        }
-    }
-    std::size_t ours = 0, theirs = 0;
-    versus(
-        state, [&] { ours = w.walk(); },
-        [&] {
-            theirs = 0;
-            for (auto [mdb, table] : tables)
-                theirs += mdbRows(mdb, table, buffers);
-        });
-    for (auto [mdb, table] : tables)
-        mdb_free_tabledef(table);
-    for (MdbHandle* mdb : handles)
-        mdb_close(mdb);
-    if (ours != theirs || ours == 0)
-        state.SkipWithError("the walks saw different rows");
-    state.counters["rows"] = static_cast<double>(ours);
+    RowsInMemory plain(w.kFolder);
+    std::size_t rows = 0;
+    versus(state, [&] { return rows = w.walk(); }, [&] { return plain.walk(); });
+    if (rows == 0 && !state.error_occurred())
+        state.SkipWithError("no rows walked");
+    state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_JetWalkAgain)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,8 @@
 // on SQLite directly over the same file. The figures are the "ratio"
 // counters. The printouts go into a PDF file; their baseline reads the
 // same rows with one SELECT and draws them with Qt's PDF writer into a PDF
-// file, and "ratio_read" compares with the walk that only reads them.
+// file, and "ratio_read" compares with the walk that only reads them. Each
+// figure's result is checked: the document shown, the rows printed.
 #include "app/main_menu.h"
 #include "app/menu_actions.h"
 #include "bench_support.h"
@@ -85,9 +86,10 @@ std::filesystem::path baselinePdf() { return BigJournal::use().file().parent_pat
 // in it: closing the journal leaves the program running with its settings
 // window loaded.
 struct Program : zk::bench::Program {
+    std::shared_ptr<zk::bench::PdfFile> printed = std::make_shared<zk::bench::PdfFile>(programPdf());
     Program()
     {
-        zk::printing::resetPrinter(std::make_shared<zk::bench::PdfFile>(programPdf()));
+        zk::printing::resetPrinter(printed);
         app.dispatch([&] { app.show<zk::app::Form9>(); });
     }
     Form29& journal()
@@ -104,7 +106,8 @@ constexpr int kShownRows = 20;
 
 // The main menu's "Fakturajournal": the window shown, the grid fitted, the
 // last document current. The baseline counts the documents and reads the
-// last screenful of rows, the journal's columns of each.
+// last screenful of rows, the journal's columns of each. The result is the
+// number of the document shown.
 void BM_JournalOpen(benchmark::State& state)
 {
     BigJournal& big = BigJournal::use();
@@ -117,19 +120,24 @@ void BM_JournalOpen(benchmark::State& state)
         state,
         [&] {
             Form29& journal = p.journal();
-            if (journal.Text1.text() != std::to_string(10000 + kDocuments))
-                state.SkipWithError(("wrong document " + journal.Text1.text()).c_str());
+            const std::string shown = journal.Text1.text();
             p.app.dispatch([&] { p.app.unload<Form29>(); });
+            return shown;
         },
         [&] {
             if (sqlite3_step(count) == SQLITE_ROW)
                 benchmark::DoNotOptimize(sqlite3_column_int64(count, 0));
             sqlite3_reset(count);
+            std::string shown;
             sqlite3_bind_int(last, 1, kShownRows);
-            while (sqlite3_step(last) == SQLITE_ROW)
+            while (sqlite3_step(last) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(last); ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(last, c));
+                if (shown.empty())
+                    shown = reinterpret_cast<const char*>(sqlite3_column_text(last, 0));
+            }
             sqlite3_reset(last);
+            return shown;
         });
 }
 BENCHMARK(BM_JournalOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -138,7 +146,8 @@ BENCHMARK(BM_JournalOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A number typed key by key: each change finds the first document, in the
 // table's order, whose number is not below the text. The baseline is the
-// query that answers it, its document read whole.
+// query that answers it, its document read whole. The result is the number
+// of the document shown.
 void BM_JournalNumberSearch(benchmark::State& state)
 {
     BigJournal& big = BigJournal::use();
@@ -148,19 +157,24 @@ void BM_JournalNumberSearch(benchmark::State& state)
     Statement st(plain, "SELECT * FROM fakt WHERE Fakturanr >= ? ORDER BY rowid LIMIT 1");
     static const std::vector<std::string> typed = {"5", "50", "500", "5000", "50000", "500000",
                                                    "1", "10", "100", "1000", "10000", "100000", "100001"};
-    std::size_t i = 0;
+    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { journal.Text9.setText(typed[i % typed.size()]); });
+            p.app.dispatch([&] { journal.Text9.setText(typed[i++ % typed.size()]); });
             benchmark::DoNotOptimize(journal.Text2.text());
+            return journal.Text1.text();
         },
         [&] {
-            sqlite3_bind_int64(st, 1, std::stoll(typed[i++ % typed.size()]));
-            if (sqlite3_step(st) == SQLITE_ROW)
+            std::string shown;
+            sqlite3_bind_int64(st, 1, std::stoll(typed[j++ % typed.size()]));
+            if (sqlite3_step(st) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                shown = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
             sqlite3_reset(st);
+            return shown;
         });
 }
 BENCHMARK(BM_JournalNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -172,8 +186,8 @@ BENCHMARK(BM_JournalNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond
 // formatting of the amounts of the chosen ones. With a PDF it draws the
 // chosen rows in the printout's font at its columns, a page after another.
 template <typename Chosen>
-void walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State& state, int expectedRows,
-                  zk::bench::PlainPdf* pdf)
+int walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State& state, int expectedRows,
+                 zk::bench::PlainPdf* pdf)
 {
     namespace geometry = zk::printing::page_geometry;
     const zk::forms::Font font{"Arial", 9};
@@ -216,40 +230,64 @@ void walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State
     sqlite3_reset(st);
     benchmark::DoNotOptimize(rt::format(excluding, "###,###,###.00"));
     benchmark::DoNotOptimize(rt::format(including - excluding, "###,###,###.00"));
-    if (printedRows != expectedRows)
+    if (printedRows != expectedRows && !state.error_occurred())
         state.SkipWithError(("baseline chose " + std::to_string(printedRows)).c_str());
+    return printedRows;
 }
 
-// Ours against two baselines in turn: the walk on SQLite that draws the
-// same rows into a PDF file ("ratio"), and the walk that only reads and
-// converts them ("ratio_read": what laying out and writing the pages adds
-// is then ours).
+// Ours against two baselines, in pairs whose order alternates as in
+// zk::bench::versus: the walk on SQLite that draws the same rows into a PDF
+// file ("ratio"), and the walk that only reads and converts them
+// ("ratio_read": what laying out and writing the pages adds is then ours).
+// Each returns the rows it printed; a difference fails the benchmark.
 template <typename Ours, typename Walk>
 void versusWalks(benchmark::State& state, Ours&& ours, Walk&& walk)
 {
     using Clock = std::chrono::steady_clock;
-    double mine = 0, printed = 0, read = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        ours();
-        auto t1 = Clock::now();
-        {
-            zk::bench::PlainPdf pdf(baselinePdf());
-            walk(&pdf);
+    zk::bench::Pairs pairs;
+    std::vector<double> mine, read;
+    auto pair = [&] {
+        double once = 0, printed = 0, readOnly = 0;
+        int ourRows = 0, theirRows = 0;
+        auto runOurs = [&] {
+            auto t0 = Clock::now();
+            ourRows = ours();
+            once = std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        auto runWalks = [&] {
+            auto t1 = Clock::now();
+            {
+                zk::bench::PlainPdf pdf(baselinePdf());
+                theirRows = walk(&pdf);
+            }
+            auto t2 = Clock::now();
+            walk(nullptr);
+            auto t3 = Clock::now();
+            printed = std::chrono::duration<double>(t2 - t1).count();
+            readOnly = std::chrono::duration<double>(t3 - t2).count();
+        };
+        if (pairs.oursFirst()) {
+            runOurs();
+            runWalks();
+        } else {
+            runWalks();
+            runOurs();
         }
-        auto t2 = Clock::now();
-        walk(nullptr);
-        auto t3 = Clock::now();
-        double once = std::chrono::duration<double>(t1 - t0).count();
-        mine += once;
-        printed += std::chrono::duration<double>(t2 - t1).count();
-        read += std::chrono::duration<double>(t3 - t2).count();
-        state.SetIterationTime(once);
-    }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["baseline_us"] = benchmark::Counter(n > 0 ? printed * 1e6 / n : 0);
-    state.counters["ratio"] = benchmark::Counter(printed > 0 ? mine / printed : 0);
-    state.counters["ratio_read"] = benchmark::Counter(read > 0 ? mine / read : 0);
+        pairs.add(once, printed);
+        mine.push_back(once);
+        read.push_back(readOnly);
+        if (ourRows != theirRows && !state.error_occurred())
+            state.SkipWithError(("the program printed " + std::to_string(ourRows) + " rows, the baseline " +
+                                 std::to_string(theirRows))
+                                    .c_str());
+        return once;
+    };
+    for (auto _ : state)
+        state.SetIterationTime(pair());
+    while (!state.error_occurred() && pairs.size() < zk::bench::kLeastPairs)
+        pair();
+    pairs.report(state);
+    state.counters["ratio_read"] = benchmark::Counter(zk::bench::Pairs::ratio(mine, read));
 }
 
 constexpr const char* kWalk = "SELECT Fakturanr, Navn, \"Pris inkl\", Forfallsdato, Betalt, Fakturadato, Status, "
@@ -285,8 +323,12 @@ void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, co
     Statement st(plain, kWalk);
     printOut(p, box, from, to);   // Qt started and the fonts loaded once, untimed
     versusWalks(
-        state, [&] { printOut(p, box, from, to); },
-        [&](zk::bench::PlainPdf* pdf) { walkOnSqlite(st, bound + 2, chosen, state, expected, pdf); });
+        state,
+        [&] {
+            printOut(p, box, from, to);
+            return zk::bench::wholeNumbersIn(p.printed->last(), 10001, 10000 + kDocuments);
+        },
+        [&](zk::bench::PlainPdf* pdf) { return walkOnSqlite(st, bound + 2, chosen, state, expected, pdf); });
 }
 
 void BM_JournalPrintWholeList(benchmark::State& state)

@@ -93,6 +93,23 @@ public:
     }
 };
 
+// What a run left stored, read untimed: the invoices after the template by
+// status, and the members registered as customers.
+std::string stored(const Members& m)
+{
+    std::string held;
+    Plain invoices(m.invoiceFile());
+    Statement byStatus(invoices, "SELECT Status, COUNT(*) FROM fakt WHERE Fakturanr > 10001 GROUP BY Status");
+    while (sqlite3_step(byStatus) == SQLITE_ROW)
+        held += std::to_string(sqlite3_column_int(byStatus, 1)) + " invoices " +
+                reinterpret_cast<const char*>(sqlite3_column_text(byStatus, 0)) + ", ";
+    Plain customers(m.customerFile());
+    Statement registered(customers, "SELECT COUNT(*) FROM Kunde WHERE Navn LIKE 'Medlem %'");
+    if (sqlite3_step(registered) == SQLITE_ROW)
+        held += std::to_string(sqlite3_column_int(registered, 0)) + " customers";
+    return held;
+}
+
 // The least work for the run's result.
 void plainRun(const Members& m, const printing::Page& page, const bench::FieldRuns& fields, benchmark::State& state)
 {
@@ -154,8 +171,8 @@ void plainRun(const Members& m, const printing::Page& page, const bench::FieldRu
         }
     }
     if (sqlite3_exec(invoices, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(customers, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK || written != kMembers / kEvery)
-        state.SkipWithError("the baseline did not store every invoice");
+        sqlite3_exec(customers, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError("the baseline did not store its invoices");
 }
 
 void BM_MemberInvoiceRun(benchmark::State& state)
@@ -182,7 +199,7 @@ void BM_MemberInvoiceRun(benchmark::State& state)
     auto run = [&] {
         dialogs->printerAnswers.push_back({"PDF", "Medlemsavgifter", 1, false});
         user.click(window->Command1);
-        if (window->Text5.text() != std::to_string(kMembers / kEvery))
+        if (window->Text5.text() != std::to_string(kMembers / kEvery) && !state.error_occurred())
             state.SkipWithError(("the run made " + window->Text5.text() + " invoices" +
                                  (dialogs->messages.empty() ? std::string() : ": " + dialogs->messages.back().prompt))
                                     .c_str());
@@ -197,7 +214,17 @@ void BM_MemberInvoiceRun(benchmark::State& state)
         return;
     const bench::FieldRuns fields(*page, bench::documentRow(members.invoiceFile(), kTemplate + 1));
 
-    bench::versus(state, setup, run, [&] { plainRun(members, *page, fields, state); });
+    auto check = [&] { return stored(members); };
+    bench::versus(
+        state, setup,
+        [&] {
+            run();
+            return check;
+        },
+        [&] {
+            plainRun(members, *page, fields, state);
+            return check;
+        });
     state.counters["invoices"] = static_cast<double>(kMembers / kEvery);
     for (const char* name : {"Form2001", "Form2000", "Form2005", "Form5", "Form8"})
         app.unloadByName(name);

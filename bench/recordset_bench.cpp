@@ -19,7 +19,7 @@ const char* const kFields[] = {"Vare", "Info", "Beholdning", "Pris", "Antall", "
 
 // The recordset is open; each walk starts at its first record and reads
 // every field of every record. The baseline reads every column of every
-// row of the table.
+// row of the table. The result is the number of records read.
 void BM_MoveThroughAllRecords(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
@@ -29,19 +29,27 @@ void BM_MoveThroughAllRecords(benchmark::State& state)
     versus(
         state,
         [&] {
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            int read = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 for (const char* field : kFields)
                     benchmark::DoNotOptimize(rs.value(field));
+                ++read;
+            }
+            return read;
         },
         [&] {
+            int read = 0;
             Statement st(plain, "SELECT * FROM Lager1");
-            while (sqlite3_step(st) == SQLITE_ROW)
+            while (sqlite3_step(st) == SQLITE_ROW) {
                 for (int c = 0; c < 6; ++c) {
                     if (sqlite3_column_type(st, c) == SQLITE_TEXT)
                         benchmark::DoNotOptimize(sqlite3_column_text(st, c));
                     else
                         benchmark::DoNotOptimize(sqlite3_column_double(st, c));
                 }
+                ++read;
+            }
+            return read;
         });
     db.reset();
     data::closeAll();
@@ -51,7 +59,8 @@ BENCHMARK(BM_MoveThroughAllRecords)->UseManualTime()->Unit(benchmark::kMilliseco
 // Every fourth item has Antall 2, every fourth Antall 3; the walks take
 // turns with the two, so that no walk finds what the one before learnt.
 // Each found item's name is read. The baseline walks the rows the same
-// criterion selects and reads their names.
+// criterion selects and reads their names. The result is the number of
+// items found.
 void BM_FindNextWalk(benchmark::State& state)
 {
     StockItems& items = StockItems::use(static_cast<int>(state.range(0)));
@@ -61,23 +70,26 @@ void BM_FindNextWalk(benchmark::State& state)
     const data::Criteria criteria[] = {{"Antall", "=", std::int64_t{2}}, {"Antall", "=", std::int64_t{3}}};
     const char* const sql[] = {"SELECT rowid, * FROM Lager1 WHERE Antall = 2 ORDER BY rowid",
                                "SELECT rowid, * FROM Lager1 WHERE Antall = 3 ORDER BY rowid"};
-    int walk = 0;
+    int walk = 0, baselineWalk = 0;
     versus(
         state,
         [&] {
-            const data::Criteria& c = criteria[walk % 2];
+            const data::Criteria& c = criteria[walk++ % 2];
             int found = 0;
             for (rs.findFirst(c); !rs.noMatch(); rs.findNext(c)) {
                 benchmark::DoNotOptimize(rs.value("Vare"));
                 ++found;
             }
-            if (found != items.count() / 4)
-                state.SkipWithError("wrong number of items found");
+            return found;
         },
         [&] {
-            Statement st(plain, sql[walk++ % 2]);
-            while (sqlite3_step(st) == SQLITE_ROW)
+            int found = 0;
+            Statement st(plain, sql[baselineWalk++ % 2]);
+            while (sqlite3_step(st) == SQLITE_ROW) {
                 benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                ++found;
+            }
+            return found;
         });
     db.reset();
     data::closeAll();

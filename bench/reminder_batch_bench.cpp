@@ -105,6 +105,18 @@ private:
     int overdueEvery_;
 };
 
+// What a run left stored, read untimed: the documents by status.
+std::string statuses(const UnpaidInvoices& documents)
+{
+    std::string held;
+    Plain db(documents.file());
+    Statement st(db, "SELECT Status, COUNT(*) FROM fakt GROUP BY Status ORDER BY Status");
+    while (sqlite3_step(st) == SQLITE_ROW)
+        held += std::to_string(sqlite3_column_int(st, 1)) + " " +
+                reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) + ", ";
+    return held;
+}
+
 // The least work for a run's result: the documents read with one SELECT,
 // each drawn into one PDF file from the template page with its own fields,
 // and every document's new fields stored in one transaction.
@@ -144,8 +156,9 @@ struct PlainRun {
                 sqlite3_reset(st);
             }
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
-            static_cast<int>(ids.size()) != expected)
+        if ((sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK ||
+             static_cast<int>(ids.size()) != expected) &&
+            !state.error_occurred())
             state.SkipWithError("the baseline did not store every document");
     }
 };
@@ -178,7 +191,7 @@ void batchBenchmark(benchmark::State& state, UnpaidInvoices& documents, int expe
         dialogs->printerAnswers.push_back(toPdf);
         user.click(app.form<invoicing::Form40>().Command1);
         batchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (app.form<invoicing::Form40>().Text5.text() != std::to_string(expected))
+        if (app.form<invoicing::Form40>().Text5.text() != std::to_string(expected) && !state.error_occurred())
             state.SkipWithError(("the run printed " + app.form<invoicing::Form40>().Text5.text() + " documents" +
                                  (dialogs->messages.empty() ? std::string() : ": " + dialogs->messages.back().prompt))
                                     .c_str());
@@ -193,7 +206,17 @@ void batchBenchmark(benchmark::State& state, UnpaidInvoices& documents, int expe
     const bench::FieldRuns fields(*page, bench::documentRow(documents.file(), kFirstNumber));
     batchSeconds = 0;
 
-    bench::versus(state, setup, batch, [&] { plain(documents, *page, fields, expected, state); });
+    auto check = [&] { return statuses(documents); };
+    bench::versus(
+        state, setup,
+        [&] {
+            batch();
+            return check;
+        },
+        [&] {
+            plain(documents, *page, fields, expected, state);
+            return check;
+        });
     const double walked = static_cast<double>(documents.count()) * static_cast<double>(state.iterations());
     state.counters["us_per_invoice"] = walked > 0 ? batchSeconds * 1e6 / walked : 0;
     state.counters["documents"] = static_cast<double>(expected);

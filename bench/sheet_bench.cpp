@@ -99,9 +99,25 @@ struct PlainSheet {
     Statement lines, fixed;
 };
 
+// The lines of calculation name whose stored price is its cost at the
+// contribution percent, read untimed: the result of a price change.
+int pricedAt(sqlite3* db, const std::string& name, const char* percentText)
+{
+    const rt::Currency hundred = rt::Currency::fromInt(100), percent = rt::ccur(percentText);
+    Statement st(db, "SELECT cost, price FROM kalk_produkt WHERE navn = ?");
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    int priced = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if ((rt::Currency::fromRaw(sqlite3_column_int64(st, 0)) * hundred / (hundred - percent)).raw() ==
+            sqlite3_column_int64(st, 1))
+            ++priced;
+    return priced;
+}
+
 // Choosing the other calculation in the sheet's list: the totals of the one
 // left stored, the chosen one's lines and fixed costs read, computed and
-// shown in the rows.
+// shown in the rows. The result is the profit shown, in whole kronor as the
+// sheet shows it.
 void BM_CalculationSheetOpening(benchmark::State& state)
 {
     auto& made = SheetData::use();
@@ -111,27 +127,30 @@ void BM_CalculationSheetOpening(benchmark::State& state)
     Plain plain(made.file());
     Statement store(plain, "UPDATE kalk SET totcost = ?, totprice = ? WHERE navn = ?");
     PlainSheet sheet(plain);
-    int turn = 0;
+    int turn = 0, baselineTurn = 0;
     versus(
         state,
         [&] {
             p.user.chooseCombo(w.Produktbox, ++turn % 2);
-            benchmark::DoNotOptimize(w.Label30.caption());
+            return w.Label30.caption();
         },
         [&] {
+            const int chosen = ++baselineTurn % 2;
             sqlite3_bind_int64(store, 1, 12345670000);
             sqlite3_bind_int64(store, 2, 23456780000);
-            sqlite3_bind_text(store, 3, kNames[turn % 2 ? 0 : 1], -1, SQLITE_STATIC);
+            sqlite3_bind_text(store, 3, kNames[chosen ? 0 : 1], -1, SQLITE_STATIC);
             sqlite3_step(store);
             sqlite3_reset(store);
-            benchmark::DoNotOptimize(sheet.read(kNames[turn % 2]));
+            return rt::format(sheet.read(kNames[chosen]), "#####");
         });
 }
 BENCHMARK(BM_CalculationSheetOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Beräkna" of "Beräkna nya priser med ny tb %" over the 250 lines: new
 // prices worked out, the 250 updates in one transaction, the lines read
-// again. The baseline runs the same updates and reads on SQLite directly.
+// again. The baseline runs the same updates and reads on SQLite directly,
+// at a percent of its own (so that each side changes every price). The
+// result is the number of lines priced at the side's percent.
 void BM_CalculationSheetNewPrices(benchmark::State& state)
 {
     auto& made = SheetData::use();
@@ -144,17 +163,20 @@ void BM_CalculationSheetNewPrices(benchmark::State& state)
     Statement costs(plain, "SELECT produkt, cost FROM kalk_produkt WHERE navn = ? ORDER BY rowid");
     Statement update(plain, "UPDATE kalk_produkt SET price = ? WHERE navn = ? AND produkt = ?");
     PlainSheet sheet(plain);
-    int turn = 0;
+    int turn = 0, baselineTurn = 0;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { dialog.Text1.setText(++turn % 2 ? "40" : "50"); });
+            const char* percent = ++turn % 2 ? "40" : "50";
+            p.app.dispatch([&] { dialog.Text1.setText(percent); });
             p.user.click(dialog.Command3);
             benchmark::DoNotOptimize(w.Label30.caption());
+            return [&, percent] { return pricedAt(plain, w.current_prod, percent); };
         },
         [&] {
+            const char* percentText = ++baselineTurn % 2 ? "45" : "55";
             const rt::Currency hundred = rt::Currency::fromInt(100);
-            const rt::Currency percent = rt::ccur(turn % 2 ? "45" : "55");
+            const rt::Currency percent = rt::ccur(percentText);
             const char* name = w.current_prod.c_str();
             sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
             sqlite3_bind_text(costs, 1, name, -1, SQLITE_STATIC);
@@ -171,6 +193,7 @@ void BM_CalculationSheetNewPrices(benchmark::State& state)
             sqlite3_reset(costs);
             sqlite3_exec(plain, "COMMIT", nullptr, nullptr, nullptr);
             benchmark::DoNotOptimize(sheet.read(name));
+            return [&, percentText] { return pricedAt(plain, w.current_prod, percentText); };
         });
 }
 BENCHMARK(BM_CalculationSheetNewPrices)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -89,8 +90,19 @@ public:
     std::filesystem::path file() const { return root() / "ZK_Kalk" / "calc.mdb"; }
 };
 
-// The eight texts of a sheet row, drawn with plain Qt.
-void drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, double tb, double baseQuantity)
+// An amount as a box shows it, in hundredths.
+long long hundredths(const std::string& shown)
+{
+    std::string text;
+    for (char c : shown)
+        if (c != ' ')
+            text += c;
+    return std::llround(zk::rt::ccur(text).toDouble() * 100);
+}
+
+// The eight texts of a sheet row, drawn with plain Qt; returns its total
+// income.
+double drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, double tb, double baseQuantity)
 {
     const double k = cost / 10000.0, p = price / 10000.0, q = quantity / 10000.0;
     const QString texts[] = {QString::number(k, 'f', 2), QString::number(p, 'f', 2), QString::number(q, 'f', 1),
@@ -99,13 +111,14 @@ void drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, doubl
                              QString::number(q * k, 'f', 2), QString::number(q * p, 'f', 2)};
     for (const QString& t : texts)
         benchmark::DoNotOptimize(t.size());
+    return q * p;
 }
 
 // The free simulation switching between two simulations of 18 scenario
 // rows: the open one stored (its base updated, its rows deleted and written
 // again, in one transaction) and the chosen one read and drawn. The
 // baseline runs the same statements on its own connection and draws the
-// rows' texts.
+// rows' texts. The result is the last row's total income, in hundredths.
 void BM_SimulationStoreAndReopen(benchmark::State& state)
 {
     auto& made = SimulationData::use();
@@ -120,17 +133,18 @@ void BM_SimulationStoreAndReopen(benchmark::State& state)
     Statement insert(plain, "INSERT INTO Samenligne_linjer VALUES (?, ?, ?, ?)");
     Statement base(plain, "SELECT * FROM Samenligne_produkt WHERE navn = ?");
     Statement lines(plain, "SELECT * FROM Samenligne_linjer WHERE navn = ? ORDER BY rowid");
-    int turn = 0;
+    int turn = 0, baselineTurn = 0;
     const std::string names[] = {simulationName(first), simulationName(second)};
     versus(
         state,
         [&] {
             p.user.chooseCombo(w.Produktbox, ++turn % 2 ? second : first);
-            benchmark::DoNotOptimize(w.jrute[kScenarioRows].text());
+            return hundredths(w.jrute[kScenarioRows].text());
         },
         [&] {
-            const std::string& left = names[turn % 2 ? 0 : 1];
-            const std::string& chosen = names[turn % 2];
+            const int now = ++baselineTurn % 2;
+            const std::string& left = names[now ? 0 : 1];
+            const std::string& chosen = names[now];
             sqlite3_exec(plain, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             sqlite3_bind_int64(store, 1, 600000);
             sqlite3_bind_int64(store, 2, 1000000);
@@ -160,11 +174,13 @@ void BM_SimulationStoreAndReopen(benchmark::State& state)
                 drawRow(cost, price, quantity, tb, baseQuantity);
             }
             sqlite3_reset(base);
+            double income = 0;
             sqlite3_bind_text(lines, 1, chosen.c_str(), -1, SQLITE_STATIC);
             while (sqlite3_step(lines) == SQLITE_ROW)
-                drawRow(sqlite3_column_int64(lines, 3), sqlite3_column_int64(lines, 1), sqlite3_column_int64(lines, 2),
-                        tb, baseQuantity);
+                income = drawRow(sqlite3_column_int64(lines, 3), sqlite3_column_int64(lines, 1),
+                                 sqlite3_column_int64(lines, 2), tb, baseQuantity);
             sqlite3_reset(lines);
+            return std::llround(income * 100);
         });
 }
 BENCHMARK(BM_SimulationStoreAndReopen)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -174,7 +190,8 @@ BENCHMARK(BM_SimulationStoreAndReopen)->UseManualTime()->Unit(benchmark::kMillis
 // Totalt and Tb % computed; closed again untimed. The baseline runs the
 // same statements on SQLite directly: the first and last row ids, which a
 // browse over the table needs to know its ends, and the first period; and
-// computes the three figures.
+// computes the three figures. The result is the period shown and its
+// total.
 void BM_BudgetOpen(benchmark::State& state)
 {
     auto& made = SimulationData::use();
@@ -191,9 +208,12 @@ void BM_BudgetOpen(benchmark::State& state)
         state, closeBudget,
         [&] {
             p.user.click(launcher.Command3);
-            benchmark::DoNotOptimize(p.app.form<zk::costing::Form533>().Text5.text());
+            auto& budget = p.app.form<zk::costing::Form533>();
+            benchmark::DoNotOptimize(budget.Text5.text());
+            return budget.Text1.text() + " " + std::to_string(hundredths(budget.Text7.text()));
         },
         [&] {
+            std::string shown;
             std::int64_t id = 0;
             if (sqlite3_step(ends) == SQLITE_ROW)
                 id = sqlite3_column_int64(ends, 0);
@@ -208,8 +228,10 @@ void BM_BudgetOpen(benchmark::State& state)
                                          QString::number(100 * (tot - cost) / tot, 'f', 1)};
                 for (const QString& t : texts)
                     benchmark::DoNotOptimize(t.size());
+                shown = period.toStdString() + " " + std::to_string(std::llround(tot * 100));
             }
             sqlite3_reset(first);
+            return shown;
         });
 }
 BENCHMARK(BM_BudgetOpen)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "platform/data/install.h"
 #include "support/file_helpers.h"
 #include "support/temp_drive.h"
+#include "versus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,28 +40,41 @@ double run(benchmark::State& state, std::vector<std::string> arguments)
     pid_t pid = 0;
     int status = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        state.SkipWithError("the probe did not show its window");
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!state.error_occurred())
+            state.SkipWithError("the probe did not show its window");
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration starts the minimal window and then the program, so both
-// meet the same load of the machine; the time is the program's, and the
-// counters give the window's mean time and the ratio of the two. before()
-// runs untimed before each start of the program.
+// The minimal window and the program started in pairs, the one that starts
+// first alternating as in zk::bench::versus; the time is the program's, the
+// counters give the window's mean time and the median of the pairs' ratios.
+// Each side's result is that it showed its window. before() runs untimed
+// before each start of the program.
 template <typename Before>
 void versusMinimalWindow(benchmark::State& state, const std::vector<std::string>& program, Before&& before)
 {
-    double mine = 0, window = 0;
-    for (auto _ : state) {
-        window += run(state, {ZK_MINIMAL_WINDOW});
-        before();
-        double once = run(state, program);
-        mine += once;
-        state.SetIterationTime(once);
-    }
-    state.counters["baseline_ms"] = benchmark::Counter(window * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(window > 0 ? mine / window : 0);
+    zk::bench::Pairs pairs;
+    auto pair = [&] {
+        double once = 0, window = 0;
+        if (pairs.oursFirst()) {
+            before();
+            once = run(state, program);
+            window = run(state, {ZK_MINIMAL_WINDOW});
+        } else {
+            window = run(state, {ZK_MINIMAL_WINDOW});
+            before();
+            once = run(state, program);
+        }
+        pairs.add(once, window);
+        return once;
+    };
+    for (auto _ : state)
+        state.SetIterationTime(pair());
+    while (!state.error_occurred() && pairs.size() < zk::bench::kLeastPairs)
+        pair();
+    pairs.report(state, "baseline_ms", 1e3);
 }
 
 void BM_StartupStockWindow(benchmark::State& state)

@@ -159,17 +159,18 @@ void BM_StatisticsAllProducts(benchmark::State& state)
         window->Text4.setText("2025-12-31");
     });
     auto closeList = [&] { p.app.dispatch([&] { p.app.unload<Form50>(); }); };
-    auto ours = [&] { p.user.click(window->Command1); };
-
-    // The two give the same table.
-    ours();
-    const std::vector<std::string> mine = workTable(plain);
-    baseline(plain);
-    if (mine != workTable(plain) || mine.size() != static_cast<std::size_t>(kProducts))
-        state.SkipWithError("the work tables differ");
-    closeList();
-
-    versus(state, closeList, ours, [&] { baseline(plain); });
+    // The work table each leaves, read untimed.
+    auto table = [&] { return workTable(plain); };
+    versus(
+        state, closeList,
+        [&] {
+            p.user.click(window->Command1);
+            return table;
+        },
+        [&] {
+            baseline(plain);
+            return table;
+        });
 }
 BENCHMARK(BM_StatisticsAllProducts)->UseManualTime()->Unit(benchmark::kMillisecond);
 

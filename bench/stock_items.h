@@ -2,7 +2,7 @@
 // location 1, built once per size and kept for the whole run; a plain
 // SQLite connection to the same file for the baselines; a program with the
 // settings loaded for the windows; and the measuring of a figure of ours
-// against its baseline in turn.
+// against its baseline in turn (versus.h).
 #pragma once
 
 #include "bench_support.h"
@@ -14,11 +14,11 @@
 #include "platform/system/paths.h"
 #include "settings/settings_window.h"
 #include "support/temp_drive.h"
+#include "versus.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -119,38 +119,5 @@ struct Program {
         data::closeAll();
     }
 };
-
-// Runs ours and then the baseline on each iteration, so that both meet the
-// same load of the machine; setup() runs, untimed, before each of the two
-// (a figure that changes its data puts it back there). The benchmark's time
-// is ours; the counters give the baseline's mean time in microseconds and
-// the ratio of the two. Register with UseManualTime().
-template <typename Setup, typename Ours, typename Baseline>
-void versus(benchmark::State& state, Setup&& setup, Ours&& ours, Baseline&& baseline)
-{
-    using Clock = std::chrono::steady_clock;
-    double mine = 0, theirs = 0;
-    for (auto _ : state) {
-        setup();
-        auto start = Clock::now();
-        ours();
-        double once = std::chrono::duration<double>(Clock::now() - start).count();
-        setup();
-        auto middle = Clock::now();
-        baseline();
-        mine += once;
-        theirs += std::chrono::duration<double>(Clock::now() - middle).count();
-        state.SetIterationTime(once);
-    }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["baseline_us"] = benchmark::Counter(n > 0 ? theirs * 1e6 / n : 0);
-    state.counters["ratio"] = benchmark::Counter(theirs > 0 ? mine / theirs : 0);
-}
-
-template <typename Ours, typename Baseline>
-void versus(benchmark::State& state, Ours&& ours, Baseline&& baseline)
-{
-    versus(state, [] {}, std::forward<Ours>(ours), std::forward<Baseline>(baseline));
-}
 
 } // namespace zk::bench

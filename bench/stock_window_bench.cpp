@@ -11,6 +11,9 @@
 #include "stock_items.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cmath>
 
 #include <vector>
 
@@ -54,8 +57,19 @@ struct InventoryWindow {
     }
 };
 
+// An amount as shown ("92 856 250,00"), in öre.
+long long ore(const std::string& shown)
+{
+    std::string text;
+    for (char c : shown)
+        if (c != ' ')
+            text += c;
+    return std::llround(zk::rt::ccur(text).toDouble() * 100);
+}
+
 // One key: the window finds the first item not less than the text and
 // shows it. The baseline is the one LIMIT 1 query that finds that item.
+// The result is the item's name.
 void BM_TypeAhead(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
@@ -63,28 +77,37 @@ void BM_TypeAhead(benchmark::State& state)
     StockItems::Plain plain(items.file());
     Statement st(plain, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
     auto texts = typed(state.range(0) != 0);
-    std::size_t i = 0;
+    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            const std::string& text = texts[i % texts.size()];
-            w.app.dispatch([&] { benchmark::DoNotOptimize(zk::common::findFrom(w.window->Data1, "Vare", text)); });
+            const std::string& text = texts[i++ % texts.size()];
+            std::string found;
+            w.app.dispatch([&] {
+                if (zk::common::findFrom(w.window->Data1, "Vare", text))
+                    found = w.window->Data1.recordset().text("Vare");
+            });
+            return found;
         },
         [&] {
-            const std::string& text = texts[i++ % texts.size()];
+            const std::string& text = texts[j++ % texts.size()];
+            std::string found;
             sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW)
+            if (sqlite3_step(st) == SQLITE_ROW) {
                 for (int c = 0; c < 7; ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                found = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            }
             sqlite3_reset(st);
+            return found;
         });
 }
 BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Summera på skärm": the window walks the location item by item (at most
-// 30,002 of them, as the walk is bounded) through its bound fields. The
-// baseline is one SELECT summing the same items' values, each rounded to
-// four decimals as the window adds it, and the total formatted.
+// "Summera på skärm": the total of every item of the location. The
+// baseline is one SELECT summing the items' values, each rounded to four
+// decimals as the window adds it, and the total formatted; the result is
+// the total, in öre.
 void BM_InventoryTotal(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
@@ -94,13 +117,14 @@ void BM_InventoryTotal(benchmark::State& state)
         state,
         [&] {
             w.user.click(w.window->Command11);
-            benchmark::DoNotOptimize(w.window->Text11.text());
+            return ore(w.window->Text11.text());
         },
         [&] {
-            Statement st(plain, "SELECT SUM(ROUND(Beholdning * Pris / Antall, 4)) "
-                                "FROM (SELECT Beholdning, Pris, Antall FROM Lager1 LIMIT 30002)");
+            std::string total;
+            Statement st(plain, "SELECT SUM(ROUND(Beholdning * Pris / Antall, 4)) FROM Lager1");
             if (sqlite3_step(st) == SQLITE_ROW)
-                benchmark::DoNotOptimize(zk::rt::format(sqlite3_column_double(st, 0), "#,##0.00"));
+                total = zk::rt::format(sqlite3_column_double(st, 0), "#,##0.00");
+            return ore(total);
         });
 }
 BENCHMARK(BM_InventoryTotal)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -22,7 +22,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,6 +50,23 @@ long long scrambled(int i) { return (static_cast<long long>(i) * 7919 + 13) % kR
 
 void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 const char* column(sqlite3_stmt* st, int i) { return reinterpret_cast<const char*>(sqlite3_column_text(st, i)); }
+// The rows a query gives, as their number and a digest of every value, read
+// untimed as a run's result.
+std::string digest(const fs::path& file, const char* sql)
+{
+    Plain db(file);
+    Statement st(db, sql);
+    std::size_t rows = 0, hash = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const char* text = column(st, c);
+            hash = hash * 1000003 ^ std::hash<std::string_view>{}(text ? text : "");
+        }
+    }
+    return std::to_string(rows) + " rows, digest " + std::to_string(hash);
+}
+
 void bindText(sqlite3_stmt* st, int i, const std::string& text)
 {
     sqlite3_bind_text(st, i, text.c_str(), -1, SQLITE_TRANSIENT);
@@ -102,7 +121,8 @@ void press(Program& p)
 }
 
 // The cards the register lacks fetched: 50,000 customers added with their
-// ten fields. The setup removes them again.
+// ten fields. The setup removes them again. The result is the customers
+// afterwards.
 void BM_SyncFetchCards(benchmark::State& state)
 {
     SyncData& d = SyncData::use();
@@ -113,9 +133,17 @@ void BM_SyncFetchCards(benchmark::State& state)
     Statement find(customers, "SELECT 1 FROM Kunde WHERE Navn = ? COLLATE SWEDISH LIMIT 1");
     Statement add(customers, "INSERT INTO Kunde (Navn, Adr1, Adr2, Postnr, Sted, Tlf, Fax, Mob, Email, Kontakt) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    auto register_ = [&] {
+        return digest(d.file("kunder.mdb"),
+                      "SELECT Navn, Adr1, Adr2, Postnr, Sted, Tlf, Fax, Mob, Email, Kontakt FROM Kunde "
+                      "ORDER BY Navn, rowid");
+    };
     versus(
         state, [&] { run(customers, "DELETE FROM Kunde WHERE Navn < 'Kund 050000'"); },
-        [&] { press<zk::followup::Form1022>(p); },
+        [&] {
+            press<zk::followup::Form1022>(p);
+            return register_;
+        },
         [&] {
             int added = 0;
             run(customers, "BEGIN");
@@ -133,15 +161,16 @@ void BM_SyncFetchCards(benchmark::State& state)
             }
             sqlite3_reset(all);
             run(customers, "COMMIT");
-            if (added != kRecords / 2)
-                state.SkipWithError("wrong customers");
+            benchmark::DoNotOptimize(added);
+            return register_;
         });
     run(customers, "DELETE FROM Kunde WHERE Navn < 'Kund 050000'");
 }
 BENCHMARK(BM_SyncFetchCards)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // One direction of "Uppdatera": every record of the source whose name the
-// target holds gives the first record of that name its nine fields.
+// target holds gives the first record of that name its nine fields. The
+// result is the target afterwards.
 void update(benchmark::State& state, bool cardsFirst)
 {
     SyncData& d = SyncData::use();
@@ -159,6 +188,10 @@ void update(benchmark::State& state, bool cardsFirst)
                                          "Mob = ?, Email = ?, Kontakt = ? WHERE rowid = ?"
                                        : "UPDATE kund SET Adresse = ?, Adresse2 = ?, Postnr = ?, Sted = ?, Telefon = ?, "
                                          "Fax = ?, Mobil = ?, Over = ?, Kontakt = ? WHERE rowid = ?");
+    auto targetNow = [&, cardsFirst] {
+        return cardsFirst ? digest(d.file("kunder.mdb"), "SELECT * FROM Kunde ORDER BY rowid")
+                          : digest(d.file("Kunde.mdb"), "SELECT * FROM kund ORDER BY rowid");
+    };
     versus(
         state,
         [&] {
@@ -166,6 +199,7 @@ void update(benchmark::State& state, bool cardsFirst)
                 press<zk::followup::Form1019>(p);
             else
                 press<zk::followup::Form1020>(p);
+            return targetNow;
         },
         [&] {
             int written = 0;
@@ -184,8 +218,8 @@ void update(benchmark::State& state, bool cardsFirst)
             }
             sqlite3_reset(all);
             run(target, "COMMIT");
-            if (written != kRecords / 2)
-                state.SkipWithError("wrong updates");
+            benchmark::DoNotOptimize(written);
+            return targetNow;
         });
 }
 void BM_SyncUpdateRegister(benchmark::State& state) { update(state, true); }
@@ -242,10 +276,16 @@ private:
     std::uintmax_t olderSize_ = 0;
 };
 
+// The takeover against the files copied and the e-mail merge on SQLite; the
+// result is the cards and the to-do list afterwards.
 void BM_SyncTakeover(benchmark::State& state)
 {
     OlderFollowUp& d = OlderFollowUp::use();
     Program p;
+    auto takenOver = [&] {
+        return digest(d.live("Kunde.mdb"), "SELECT * FROM kund ORDER BY rowid") + "; " +
+               digest(d.live("Husk.mdb"), "SELECT * FROM Huske ORDER BY rowid");
+    };
     versus(
         state, [&] { d.removeKept(); },
         [&] {
@@ -256,6 +296,7 @@ void BM_SyncTakeover(benchmark::State& state)
                     p.app.unloadForm(*f);
             });
             data::closeAll();
+            return takenOver;
         },
         [&] {
             // The files copied over the live ones, then the merge: each
@@ -281,8 +322,8 @@ void BM_SyncTakeover(benchmark::State& state)
                 sqlite3_reset(find);
             }
             run(live, "COMMIT");
-            if (written != kRecords)
-                state.SkipWithError("wrong merge");
+            benchmark::DoNotOptimize(written);
+            return takenOver;
         });
     state.counters["older_MB"] = benchmark::Counter(static_cast<double>(d.olderSize()) / 1e6);
 }

@@ -1,8 +1,9 @@
-// The time lists at size, 100,000 lists and 100,000 time customers:
-// opening the editor on the last list, "Ny Tidlista", "Spara" with the
-// customer's registration, the overview's opening, its number search and
-// its printout, each against the same work on SQLite directly, over the
-// same files, in turn. The figures are the "ratio" counters.
+// The time lists at size, 100,000 and 1,000,000 lists and 100,000 time
+// customers: opening the editor on the last list, "Ny Tidlista", "Spara"
+// with the customer's registration, the overview's opening, its number
+// search and (at 100,000 lists) its printout, each against the same work on
+// SQLite directly, over the same files, in turn. The figures are the
+// "ratio" counters; each checks its result against the baseline's.
 #include "bench_support.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
@@ -36,7 +37,7 @@ using zk::bench::exec;
 using zk::bench::Statement;
 using zk::bench::versus;
 
-constexpr int kLists = 100000;
+constexpr int kLists = 100000;   // the size of the printout's figure
 constexpr int kCustomers = 100000;
 
 std::string customerName(int i)
@@ -44,11 +45,11 @@ std::string customerName(int i)
     return zk::bench::scrambledName("Kund", i, kCustomers);
 }
 
-// A drive with 100,000 time lists of five activity lines each and 100,000
-// time customers, each the customer of a list; built once.
+// A drive with n time lists of five activity lines each and 100,000 time
+// customers, each the customer of a list; built once per size.
 class BigTimeLists : public zk::bench::InstalledDrive {
 public:
-    BigTimeLists()
+    explicit BigTimeLists(int n) : n_(n)
     {
         {
             Plain db(lists());
@@ -71,7 +72,7 @@ public:
                 }
             }
             Statement st(db, (sql + ") VALUES (" + values + ")").c_str());
-            for (int i = 0; i < kLists; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const std::string name = customerName(i);
                 sqlite3_bind_int(st, 1, 10001 + i);
                 sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -94,12 +95,23 @@ public:
         }
         exec(db, "COMMIT");
     }
-    static BigTimeLists& use() { return zk::bench::madeOnce<BigTimeLists>(); }
+    static BigTimeLists& use(int n) { return zk::bench::madeOnceFor<BigTimeLists>(n, n); }
+    int size() const { return n_; }
+    int lastNumber() const { return 10000 + n_; }
     std::filesystem::path lists() const { return root() / "ZK_Time" / "time.mdb"; }
     std::filesystem::path customers() const { return root() / "Tavrino" / "kunde2.mdb"; }
     std::filesystem::path programPdf() const { return root() / "overview.pdf"; }
     std::filesystem::path baselinePdf() const { return root() / "baseline.pdf"; }
+
+private:
+    int n_;
 };
+
+// The sizes of the time lists measured.
+void listSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kLists)->Arg(1000000);
+}
 
 struct Program : zk::bench::Program {
     Program()
@@ -113,73 +125,68 @@ struct Program : zk::bench::Program {
     }
 };
 
-// Reads every column of the statement's row, as a window showing it does.
-bool readRow(sqlite3_stmt* st)
+// Reads every column of the statement's row, as a window showing it does;
+// returns the text of its column `column` ("" without a row).
+std::string readRow(sqlite3_stmt* st, int column = 0)
 {
-    const bool row = sqlite3_step(st) == SQLITE_ROW;
-    if (row)
+    std::string text;
+    if (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        const unsigned char* value = sqlite3_column_text(st, column);
+        text = value ? reinterpret_cast<const char*>(value) : "";
+    }
     sqlite3_reset(st);
-    return row;
+    return text;
 }
 
 // ---------------------------------------------------------------- the editor
 
 // "Tidlistor" of the main window with the editor open on the first list:
 // the last list shown, in editing, recomputed. The baseline reads the last
-// list whole.
+// list whole. The result is the number of the list shown.
 void BM_TimeListOpenLast(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
     Plain plain(big.lists());
-    Statement last(plain, "SELECT * FROM timer ORDER BY rowid DESC LIMIT 1");
+    Statement last(plain, "SELECT Listenr, * FROM timer ORDER BY rowid DESC LIMIT 1");
     auto& w = p.editor();
     versus(
         state, [&] { p.app.dispatch([&] { w.Data1.browse(zk::data::DataControl::Arrow::First); }); },
-        [&] {
-            if (p.editor().Text8.text() != std::to_string(10000 + kLists))
-                state.SkipWithError("not the last list");
-        },
-        [&] {
-            if (!readRow(last))
-                state.SkipWithError("no list");
-        });
+        [&] { return p.editor().Text8.text(); }, [&] { return readRow(last); });
 }
-BENCHMARK(BM_TimeListOpenLast)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeListOpenLast)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same with the editor closed, as on the first "Tidlistor" after a
 // start: the window made, its table opened, the last list shown. The
-// baseline prepares its statement and reads the last list.
+// baseline prepares its statement and reads the last list. The result is
+// the number of the list shown.
 void BM_TimeListOpenLastInANewWindow(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
     Plain plain(big.lists());
     p.editor();
     versus(
         state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form105>(); }); },
+        [&] { return p.editor().Text8.text(); },
         [&] {
-            if (p.editor().Text8.text().empty())
-                state.SkipWithError("no list");
-        },
-        [&] {
-            Statement last(plain, "SELECT * FROM timer ORDER BY rowid DESC LIMIT 1");
-            if (!readRow(last))
-                state.SkipWithError("no list");
+            Statement last(plain, "SELECT Listenr, * FROM timer ORDER BY rowid DESC LIMIT 1");
+            return readRow(last);
         });
 }
-BENCHMARK(BM_TimeListOpenLastInANewWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeListOpenLastInANewWindow)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A name typed and "Ny Tidlista": the list written, a new one numbered
 // after the last with the settings' defaults, written and shown. The
 // baseline writes a name of its own into the last row, checks the next
 // number is free, adds the new row and reads it: two durable commits, as
-// ours.
+// ours. The result is whether the new list is numbered after the last one
+// (the last number read untimed before each).
 void BM_TimeListNew(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
     auto& w = p.editor();
     Plain plain(big.lists());
@@ -188,11 +195,24 @@ void BM_TimeListNew(benchmark::State& state)
     Statement taken(plain, "SELECT 1 FROM timer WHERE Listenr = ?");
     Statement add(plain, "INSERT INTO timer (Listenr, Utforer, Oppdrag, Timeprko, Timeprku, Timeprre, Check2) "
                          "VALUES (?, '', '', '500', '650', '300', 0)");
-    Statement read(plain, "SELECT * FROM timer WHERE rowid = ?");
+    Statement read(plain, "SELECT Listenr, * FROM timer WHERE rowid = ?");
+    long long lastBefore = 0;
+    auto following = [&](const std::string& number) {
+        return number == std::to_string(lastBefore + 1) ? std::string("the number after the last") : number;
+    };
     int i = 0;
     versus(
-        state, [&] { p.app.dispatch([&] { w.Text1.setText("Kund " + std::to_string(i)); }); },
-        [&] { p.user.click(w.Command113); },
+        state,
+        [&] {
+            p.app.dispatch([&] { w.Text1.setText("Kund " + std::to_string(i)); });
+            sqlite3_step(lastNumber);
+            lastBefore = sqlite3_column_int64(lastNumber, 1);
+            sqlite3_reset(lastNumber);
+        },
+        [&] {
+            p.user.click(w.Command113);
+            return following(w.Text8.text());
+        },
         [&] {
             sqlite3_step(lastNumber);
             const sqlite3_int64 row = sqlite3_column_int64(lastNumber, 0);
@@ -210,21 +230,22 @@ void BM_TimeListNew(benchmark::State& state)
             sqlite3_step(add);
             sqlite3_reset(add);
             sqlite3_bind_int64(read, 1, sqlite3_last_insert_rowid(plain));
-            readRow(read);
+            return following(readRow(read));
         });
 }
-BENCHMARK(BM_TimeListNew)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeListNew)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A reference typed and "Spara": the list written and found again by its
 // number, recomputed, its customer found by name among 100,000 and its
 // number looked for in the customer's list. The baseline writes a change of
 // its own (one durable commit, as ours), reads the list again by its number
-// and reads the customer's hundred places.
+// and reads the customer's hundred places. The result is whether the list
+// holds the reference written, read untimed.
 void BM_TimeListSave(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
-    constexpr int kListNumber = 10000 + kLists;   // a list of the drive as built
+    const int kListNumber = big.lastNumber();   // a list of the drive as built
     p.app.dispatch([&] { zk::timereg::visTidlista(p.app, zk::timereg::WhichList::number(kListNumber)); });
     auto& w = p.app.form<zk::timereg::Form105>();
     const std::string name = w.Text1.text();
@@ -236,13 +257,27 @@ void BM_TimeListSave(benchmark::State& state)
     for (int i = 0; i < 100; ++i)
         places += ", a" + std::to_string(i);
     Statement customer(customers, (places + " FROM Kunde WHERE Navn = ? LIMIT 1").c_str());
+    Statement stored(plain, "SELECT ref FROM timer WHERE Listenr = ?");
+    // Whether the list holds the reference written, read untimed.
+    auto holds = [&](std::string reference) {
+        return [&, reference] {
+            sqlite3_bind_int64(stored, 1, kListNumber);
+            const std::string held = readRow(stored);
+            return held == reference ? std::string("stored") : "not stored: " + held;
+        };
+    };
     p.user.click(w.Command15);   // the customer registered once, untimed
-    int i = 0;
+    int i = 0, j = 0;
     versus(
-        state, [&] { p.app.dispatch([&] { w.Text15.setText("Ref " + std::to_string(i)); }); },
-        [&] { p.user.click(w.Command15); },
+        state,
         [&] {
-            const std::string reference = "Ref " + std::to_string(i++) + " direkt";
+            const std::string reference = "Ref " + std::to_string(i++);
+            p.app.dispatch([&] { w.Text15.setText(reference); });
+            p.user.click(w.Command15);
+            return holds(reference);
+        },
+        [&] {
+            const std::string reference = "Ref " + std::to_string(j++) + " direkt";
             sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(write, 2, kListNumber);
             sqlite3_step(write);
@@ -250,19 +285,21 @@ void BM_TimeListSave(benchmark::State& state)
             sqlite3_bind_int64(find, 1, kListNumber);
             readRow(find);
             sqlite3_bind_text(customer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-            if (!readRow(customer))
+            if (readRow(customer).empty() && !state.error_occurred())
                 state.SkipWithError(("no customer: " + std::string(sqlite3_errmsg(customers)) + " " + name).c_str());
+            return holds(reference);
         });
 }
-BENCHMARK(BM_TimeListSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeListSave)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- the overview
 
 // "Tidlista Översikt": the window shown on the last list, its grid fitted.
-// The baseline counts the lists and reads the last screenful of rows.
+// The baseline counts the lists and reads the last screenful of rows. The
+// result is the number of the list shown.
 void BM_TimeOverviewOpen(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
     Plain plain(big.lists());
     Statement count(plain, "SELECT count(*) FROM timer");
@@ -272,24 +309,29 @@ void BM_TimeOverviewOpen(benchmark::State& state)
         state, [&] { p.app.dispatch([&] { p.app.unload<zk::timereg::Form129>(); }); },
         [&] {
             p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
-            if (p.app.form<zk::timereg::Form129>().Label3.caption().empty())
-                state.SkipWithError("no list");
+            return p.app.form<zk::timereg::Form129>().Label3.caption();
         },
         [&] {
             readRow(count);
-            while (sqlite3_step(rows) == SQLITE_ROW)
+            std::string last;
+            while (sqlite3_step(rows) == SQLITE_ROW) {
                 for (int c = 0; c < 6; ++c)
                     benchmark::DoNotOptimize(sqlite3_column_text(rows, c));
+                if (last.empty())
+                    last = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            }
             sqlite3_reset(rows);
+            return last;
         });
 }
-BENCHMARK(BM_TimeOverviewOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeOverviewOpen)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The overview's search box as numbers are typed: the first list numbered
-// as typed or higher. The baseline reads that list's row.
+// as typed or higher. The baseline reads that list's row. The result is the
+// number of the list shown.
 void BM_TimeOverviewNumberSearch(benchmark::State& state)
 {
-    BigTimeLists& big = BigTimeLists::use();
+    BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
     Program p;
     p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
     auto& w = p.app.form<zk::timereg::Form129>();
@@ -299,22 +341,30 @@ void BM_TimeOverviewNumberSearch(benchmark::State& state)
     const std::vector<int> typed = {1, 10, 100, 1000, 10001, 50000, 99999, 110000};
     std::size_t i = 0, j = 0;
     versus(
-        state, [&] { p.app.dispatch([&] { w.Text9.setText(std::to_string(typed[i++ % typed.size()])); }); },
+        state,
+        [&] {
+            p.app.dispatch([&] { w.Text9.setText(std::to_string(typed[i++ % typed.size()])); });
+            return w.Label3.caption();
+        },
         [&] {
             sqlite3_bind_int(find, 1, typed[j++ % typed.size()]);
-            readRow(find);
+            return readRow(find);
         });
 }
-BENCHMARK(BM_TimeOverviewNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimeOverviewNumberSearch)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Skriv Ut" of the overview: every list's row into one PDF file. The
 // baseline reads the same rows with one SELECT and draws them in the
-// printout's font at its columns with Qt's PDF writer, page after page.
+// printout's font at its columns with Qt's PDF writer, page after page. The
+// result is the number of rows printed. (Only at 100,000 lists: at a
+// million, a run of both sides takes minutes, and the pages grow with the
+// rows on both sides alike.)
 void BM_TimeOverviewPrint(benchmark::State& state)
 {
     namespace geometry = zk::printing::page_geometry;
-    BigTimeLists& big = BigTimeLists::use();
-    zk::printing::resetPrinter(std::make_shared<zk::bench::PdfFile>(big.programPdf()));
+    BigTimeLists& big = BigTimeLists::use(kLists);
+    auto printed = std::make_shared<zk::bench::PdfFile>(big.programPdf());
+    zk::printing::resetPrinter(printed);
     Program p;
     p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
     auto& w = p.app.form<zk::timereg::Form129>();
@@ -327,8 +377,13 @@ void BM_TimeOverviewPrint(benchmark::State& state)
     static const int tabs[] = {4, 15, 42, 81, 91, 101};
     p.user.click(w.Command2);   // Qt started and the fonts loaded once, untimed
     versus(
-        state, [&] { p.user.click(w.Command2); },
+        state,
         [&] {
+            p.user.click(w.Command2);
+            return zk::bench::wholeNumbersIn(printed->last(), 10001, big.lastNumber());
+        },
+        [&] {
+            int rowsPrinted = 0;
             zk::bench::PlainPdf pdf(big.baselinePdf());
             double y = 0;
             while (sqlite3_step(rows) == SQLITE_ROW) {
@@ -341,8 +396,10 @@ void BM_TimeOverviewPrint(benchmark::State& state)
                     pdf.text(tabs[c] * column, y, font, text ? reinterpret_cast<const char*>(text) : "");
                 }
                 y += line;
+                ++rowsPrinted;
             }
             sqlite3_reset(rows);
+            return rowsPrinted;
         });
 }
 BENCHMARK(BM_TimeOverviewPrint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,8 +157,23 @@ const std::vector<std::string>& typedNames()
     return texts;
 }
 
+// The first row the statement gives for text, read whole: its first column.
+std::string readFirst(sqlite3_stmt* st, const std::string& text)
+{
+    std::string first;
+    sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        first = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_reset(st);
+    return first;
+}
+
 // One key typed into the name search: the first customer in name order not
-// less than the text, shown. The baseline reads that customer whole.
+// less than the text, shown. The baseline reads that customer whole. The
+// result is the name shown.
 void BM_TimeRegisterNameSearch(benchmark::State& state)
 {
     BigTimeRegister& big = BigTimeRegister::use();
@@ -170,21 +186,17 @@ void BM_TimeRegisterNameSearch(benchmark::State& state)
     std::size_t i = 0, j = 0;
     versus(
         state,
-        [&] { p.app.dispatch([&] { w.Text16.setText(typedNames()[i++ % typedNames().size()]); }); },
         [&] {
-            const std::string& text = typedNames()[j++ % typedNames().size()];
-            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            sqlite3_reset(st);
-        });
+            p.app.dispatch([&] { w.Text16.setText(typedNames()[i++ % typedNames().size()]); });
+            return w.Text1.text();
+        },
+        [&] { return readFirst(st, typedNames()[j++ % typedNames().size()]); });
 }
 BENCHMARK(BM_TimeRegisterNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The number search as the customer numbers are typed: only a whole
 // number finds its customer. The baseline reads the first customer in
-// name order with that number.
+// name order with that number. The result is the name shown.
 void BM_TimeRegisterNumberSearch(benchmark::State& state)
 {
     BigTimeRegister& big = BigTimeRegister::use();
@@ -198,15 +210,11 @@ void BM_TimeRegisterNumberSearch(benchmark::State& state)
     std::size_t i = 0, j = 0;
     versus(
         state,
-        [&] { p.app.dispatch([&] { w.Text12.setText(typed[i++ % typed.size()]); }); },
         [&] {
-            const std::string& text = typed[j++ % typed.size()];
-            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            sqlite3_reset(st);
-        });
+            p.app.dispatch([&] { w.Text12.setText(typed[i++ % typed.size()]); });
+            return w.Text1.text();
+        },
+        [&] { return readFirst(st, typed[j++ % typed.size()]); });
 }
 BENCHMARK(BM_TimeRegisterNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -225,22 +233,20 @@ void BM_TimeFirstFreeNumber(benchmark::State& state)
                                "free(n) AS (SELECT n + 1 FROM start UNION ALL SELECT n + 1 FROM free "
                                "WHERE EXISTS (SELECT 1 FROM Kunde WHERE Felt1 = CAST(free.n AS TEXT))) "
                                "SELECT MAX(n) FROM free");
-    const std::string expected = std::to_string(kTimeCustomers + 1);
     versus(
         state,
         [&] {
             p.user.click(w.Command10);
-            if (w.Text11.text() != expected)
-                state.SkipWithError(("wrong number " + w.Text11.text()).c_str());
+            const std::string number = w.Text11.text();
             p.app.dispatch([&] { w.Data1.updateControls(); });   // the number not kept
+            return number;
         },
         [&] {
             long long candidate = 0;
             if (sqlite3_step(firstFree) == SQLITE_ROW)
                 candidate = sqlite3_column_int64(firstFree, 0);
             sqlite3_reset(firstFree);
-            if (candidate != kTimeCustomers + 1)
-                state.SkipWithError("wrong number");
+            return std::to_string(candidate);
         });
 }
 BENCHMARK(BM_TimeFirstFreeNumber)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -249,7 +255,8 @@ BENCHMARK(BM_TimeFirstFreeNumber)->UseManualTime()->Unit(benchmark::kMillisecond
 
 // A list fill: the totals of the lists found and their rows in the work
 // table in place of the earlier ones. The baseline reads the same totals
-// and writes the same rows with the same statements.
+// and writes the same rows with the same statements. The result is the
+// number of lists and the work table afterwards.
 void listFill(benchmark::State& state, const char* field, const char* value, const zk::timereg::ListSelection& sel)
 {
     TimeLists& lists = TimeLists::use(static_cast<int>(state.range(0)));
@@ -263,7 +270,21 @@ void listFill(benchmark::State& state, const char* field, const char* value, con
                              where + " ORDER BY rowid")
                                 .c_str());
     Statement drop(plain, "DELETE FROM Forfallet WHERE rowid <= ?");
-    const int found = static_cast<int>(state.range(0)) / 10;
+    Statement table(plain, "SELECT COUNT(*), group_concat(Listenr, ' ') FROM (SELECT Listenr FROM Forfallet "
+                           "ORDER BY rowid)");
+    // The work table, read untimed.
+    auto workTable = [&](int lists) {
+        return [&, lists] {
+            std::string rows = std::to_string(lists) + " lists: ";
+            if (sqlite3_step(table) == SQLITE_ROW) {
+                const unsigned char* numbers = sqlite3_column_text(table, 1);
+                rows += std::to_string(sqlite3_column_int(table, 0)) + " rows " +
+                        (numbers ? reinterpret_cast<const char*>(numbers) : "");
+            }
+            sqlite3_reset(table);
+            return rows;
+        };
+    };
     auto number = [](const unsigned char* text) {
         std::string s = text ? reinterpret_cast<const char*>(text) : "";
         for (char& c : s)
@@ -276,8 +297,7 @@ void listFill(benchmark::State& state, const char* field, const char* value, con
         [&] {
             std::optional<zk::timereg::ListTotals> t;
             p.app.dispatch([&] { t = zk::timereg::fillListTable(p.app, sel); });
-            if (!t || t->lists != found)
-                state.SkipWithError("wrong lists");
+            return workTable(t ? t->lists : -1);
         },
         [&] {
             double hours = 0, amount = 0;
@@ -299,8 +319,7 @@ void listFill(benchmark::State& state, const char* field, const char* value, con
             sqlite3_bind_int64(drop, 1, kept);
             sqlite3_step(drop);
             sqlite3_reset(drop);
-            if (rows != found)
-                state.SkipWithError("wrong lists");
+            return workTable(rows);
         });
 }
 
@@ -320,7 +339,8 @@ BENCHMARK(BM_InternalListFill)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(b
 
 // A transfer window's walk from its button to its finished message. The
 // baseline reads the source's customers, finds each by name in the target
-// and writes the same rows, in one transaction.
+// and writes the same rows, in one transaction. The result is the target
+// register afterwards.
 template <typename Window>
 void transfer(benchmark::State& state, bool intoTime, bool update)
 {
@@ -344,6 +364,22 @@ void transfer(benchmark::State& state, bool intoTime, bool update)
                                          "Fax = ?, Mob = ?, ") +
                              targetEmail + " = ?, Kontakt = ? WHERE rowid = ?")
                                 .c_str());
+    const std::string targetRows = "SELECT Navn, Adr1, Adr2, Postnr, Sted, Tlf, Fax, Mob, " + std::string(targetEmail) +
+                                   ", Kontakt FROM main.Kunde ORDER BY rowid";
+    Statement rows(plain, targetRows.c_str());
+    // The target's rows, read untimed: their number and a digest.
+    auto targetNow = [&] {
+        std::size_t count = 0, hash = 0;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            ++count;
+            for (int c = 0; c < 10; ++c) {
+                const unsigned char* text = sqlite3_column_text(rows, c);
+                hash = hash * 1000003 ^ std::hash<std::string>{}(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        sqlite3_reset(rows);
+        return std::to_string(count) + " customers, digest " + std::to_string(hash);
+    };
     versus(
         state,
         [&] {
@@ -355,7 +391,10 @@ void transfer(benchmark::State& state, bool intoTime, bool update)
                 p.app.show<Window>();
             });
         },
-        [&] { p.user.click(p.app.form<Window>().Command1); },
+        [&] {
+            p.user.click(p.app.form<Window>().Command1);
+            return targetNow;
+        },
         [&] {
             exec(plain, "BEGIN");
             while (sqlite3_step(read) == SQLITE_ROW) {
@@ -378,6 +417,7 @@ void transfer(benchmark::State& state, bool intoTime, bool update)
             }
             sqlite3_reset(read);
             exec(plain, "COMMIT");
+            return targetNow;
         });
 }
 
