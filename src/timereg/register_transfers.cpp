@@ -74,6 +74,12 @@ void TransferWindow::walkAll()
     std::vector<std::vector<data::Value>> customers;
     try {
         auto source = data::openWindowsPath(direction_.sourceFile);
+        // A register file without any table (an empty file) holds no
+        // customers: the run has nothing to bring and is finished.
+        if (source->tables().empty()) {
+            transfer(customers);
+            return;
+        }
         customers = source->query("SELECT " + fieldList(direction_.sourceEmail) + " FROM Kunde ORDER BY rowid LIMIT ?",
                                   {std::int64_t{common::kWalkSteps + 2}});
     } catch (const std::exception& e) {

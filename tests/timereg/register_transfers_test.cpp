@@ -49,6 +49,32 @@ protected:
 
 } // namespace
 
+// An invoicing register without customers, and an empty kunder.mdb (a file
+// without any table): the run ends as any run does, told as finished, with
+// nothing added.
+TEST_F(Transfers, FetchingAllFromAnEmptyRegisterIsToldAsFinished)
+{
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "empty file" : "no customers");
+        setInvoicingCustomers({});
+        if (emptyFile) {
+            data::closeAll();
+            std::filesystem::resize_file(drive.root() / "Tavrino" / "kunder.mdb", 0);
+        }
+        auto& reg = openTimeRegister();
+        user.click(reg.Command6);
+        user.click(app.form<timereg::Form115>().Command1);
+        user.click(app.form<timereg::Form118>().Command1);
+        user.click(app.form<timereg::Form121>().Command1);
+        expectFinished("Överföringen är färdig", "Överföringen är nu färdig - Välj Tillbaka.");
+        EXPECT_EQ(column(*timeCustomerDb(), "Kunde", "Navn"), (std::vector<std::string>{"berg", "Ek"}));
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
+}
+
 TEST_F(Transfers, FetchingAllIntoTheTimeRegisterAddsOnlyTheMissingWithTenFields)
 {
     auto& reg = openTimeRegister();
