@@ -333,12 +333,12 @@ void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, co
 
 void BM_JournalPrintWholeList(benchmark::State& state)
 {
-    printoutBenchmark(state, &Form46::Check1, "", "", Form46::kWholeListBound, [](auto&&) { return true; },
+    printoutBenchmark(state, &Form46::Check1, "", "", kDocuments, [](auto&&) { return true; },
                       kDocuments);
 }
 BENCHMARK(BM_JournalPrintWholeList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// January to June of 2025: about half of the 30,002 records the walk takes.
+// January to June of 2025: about half of the records.
 void BM_JournalPrintPeriod(benchmark::State& state)
 {
     const rt::DateSerial from = rt::cdate("2025-01-01"), to = rt::cdate("2025-06-30");
@@ -347,12 +347,12 @@ void BM_JournalPrintPeriod(benchmark::State& state)
         Plain plain(BigJournal::use().file());
         Statement count(plain, "SELECT COUNT(*) FROM (SELECT Fakturadato FROM fakt ORDER BY rowid LIMIT ?) "
                                "WHERE Fakturadato BETWEEN '2025-01-01' AND '2025-06-30'");
-        sqlite3_bind_int(count, 1, Form46::kRangeBound + 2);
+        sqlite3_bind_int(count, 1, kDocuments + 2);
         sqlite3_step(count);
         expected = sqlite3_column_int(count, 0);
     }
     printoutBenchmark(
-        state, &Form46::Check6, "2025-01-01", "2025-06-30", Form46::kRangeBound,
+        state, &Form46::Check6, "2025-01-01", "2025-06-30", kDocuments,
         [&](auto&& text) {
             const rt::DateSerial d = rt::cdate(text(5));
             return from <= d && d <= to;
@@ -361,11 +361,11 @@ void BM_JournalPrintPeriod(benchmark::State& state)
 }
 BENCHMARK(BM_JournalPrintPeriod)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Numbers 20001 to 30000: 10,000 of the 30,002 records the walk takes.
+// Numbers 20001 to 30000: 10,000 of the records.
 void BM_JournalPrintNumberRange(benchmark::State& state)
 {
     printoutBenchmark(
-        state, &Form46::Check5, "20001", "30000", Form46::kRangeBound,
+        state, &Form46::Check5, "20001", "30000", kDocuments,
         [](auto&& text) {
             const double n = rt::val(text(0));
             return 20001 <= n && n <= 30000;

@@ -29,7 +29,6 @@ const TodaysNotice kToDoOnly = {
 
 bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
 {
-    constexpr int kMaxSteps = 30000;
     data::Recordset& rs = list.recordset();
     const int count = rs.recordCount();
     if (count == 0)
@@ -40,7 +39,7 @@ bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
     const std::string& name = date.binding() ? date.binding()->field : std::string();
     while (field < rs.fields().size() && rs.fields()[field].name != name)
         ++field;
-    const int rows = std::min(count, kMaxSteps + 2);
+    const int rows = count;
     const double today = std::floor(rt::today());
     // The dates a block at a time, only that field (a recordset that cannot
     // read them so gives each row whole).
@@ -62,10 +61,7 @@ bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
             return true;
         }
     }
-    if (rows == count)
-        list.moveLast();
-    else
-        rs.moveTo(rows - 1);
+    list.moveLast();
     return false;
 }
 

@@ -13,8 +13,8 @@ namespace zk::app {
 // whose date field (the text box bound to it) reads as today; a time of day
 // in the text plays no part, and an entry whose date cannot be read is
 // passed over. The found entry stays current. Without one the walk ends at
-// the end of the table, on its last record, or after 30001 steps past the
-// first record, on the record reached; an empty table holds nothing due.
+// the end of the table, on its last record; an empty table holds nothing
+// due.
 // Errors: a failing move raises, and the walk stops there.
 bool findFirstDue(data::DataControl& list, const forms::TextBox& date);
 

@@ -62,20 +62,20 @@ void emptyLine(printing::Printer& p, double size, int count)
         p.print();
 }
 
-int walkRecords(data::DataControl& data, int bound, const std::function<void()>& visit)
+void walkRecords(data::DataControl& data, const std::function<void()>& visit)
 {
     data.moveFirst();
-    visit();
     data::Recordset& rs = data.recordset();
-    for (int step = 0; step <= bound; ++step) {
+    const int held = rs.recordCount();
+    visit();
+    for (int visited = 1; visited < held; ++visited) {
         data.moveNext();
         if (rs.eof()) {
             data.moveLast();
-            return 0;
+            return;
         }
         visit();
     }
-    return rs.position() < rs.recordCount() - 1 ? rs.position() + 1 : 0;
 }
 
 void reportPrintFailure(forms::Application& app, const std::exception& e, const std::string& caption)

@@ -53,12 +53,12 @@ void ruleBox(printing::Printer& p, double length, double left = 0);
 // size stays in force.
 void emptyLine(printing::Printer& p, double size, int count = 1);
 
-// The walk of a list printout over its data control: the first record is
-// visited, then at most `bound` + 1 further ones, one move each; past the
-// last record the last is current again. Returns 0 when the walk reached
-// the end of the table, or else how many records it visited before it
-// stopped at its bound. Raises when a move fails; `visit` may raise too.
-int walkRecords(data::DataControl& data, int bound, const std::function<void()>& visit);
+// The walk of a list printout over its data control: every record the
+// register held when the walk began is visited, from the first on, one
+// move each; past the last record the last is current again (a register
+// that grows under the walk ends it on the last record it held). Raises
+// when a move fails; `visit` may raise too.
+void walkRecords(data::DataControl& data, const std::function<void()>& visit);
 
 // Tells the user that a printout did not come out, or not whole: nothing
 // for a cancelled printer dialog; otherwise FormMsgF54 with the caption,

@@ -2,21 +2,28 @@
 
 namespace zk::common {
 
-void walkEditing(data::Recordset& records, const std::function<void()>& visit)
+void walkRecords(data::Recordset& records, const std::function<void()>& visit)
 {
     records.moveFirst();
-    records.edit();
+    const int held = records.recordCount();
     visit();
-    for (int step = 0; step <= kWalkSteps; ++step) {
+    for (int visited = 1; visited < held; ++visited) {
         records.moveNext();
         if (records.eof()) {
             records.moveLast();
-            records.edit();
             return;
         }
-        records.edit();
         visit();
     }
+}
+
+void walkEditing(data::Recordset& records, const std::function<void()>& visit)
+{
+    walkRecords(records, [&] {
+        records.edit();
+        visit();
+    });
+    records.edit();
 }
 
 } // namespace zk::common

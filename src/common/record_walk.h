@@ -1,7 +1,8 @@
 // Walking a register record by record, as the list printouts and the
 // whole-register commands do: from the first record on, one move at a time,
-// never more than kWalkSteps moves, so that a register that keeps growing
-// under the walk cannot hold it forever.
+// to the end. A walk visits the records the register held when it began,
+// each once: a register that grows under it (the walk's own adds) cannot
+// hold it forever.
 #pragma once
 
 #include "platform/data/recordset.h"
@@ -10,12 +11,14 @@
 
 namespace zk::common {
 
-inline constexpr int kWalkSteps = 30000;
+// Visits the records from the first on; past the last record the last is
+// current again. Raises when a move fails; `visit` may raise too, which
+// ends the walk where it is.
+void walkRecords(data::Recordset& records, const std::function<void()>& visit);
 
-// Visits the records from the first on, each put into editing first, so
-// that the window's bound fields show it and the visit may change it.
-// Past the last record the last is current, and in editing, again. Raises
-// when a move fails; `visit` may raise too, which ends the walk where it is.
+// The same, each record put into editing first, so that the window's bound
+// fields show it and the visit may change it; at the end the last record
+// is in editing again.
 void walkEditing(data::Recordset& records, const std::function<void()>& visit);
 
 } // namespace zk::common

@@ -71,15 +71,13 @@ int refillWorkTable(data::Database& db, const std::string& table, const std::str
     return added;
 }
 
-void keepFirstRow(data::Recordset& rs, int bound)
+void keepFirstRow(data::Recordset& rs)
 {
     rs.requery();
     std::vector<data::Recordset::Bookmark> rows = rowsOf(rs);
     if (rows.size() <= 1)
         return;
     rows.erase(rows.begin());
-    if (bound >= 0 && rows.size() > static_cast<std::size_t>(bound) + 1)
-        rows.resize(static_cast<std::size_t>(bound) + 1);
     removeRows(rs, rows);
 }
 

@@ -55,9 +55,7 @@ int refillWorkTable(data::Database& db, const std::string& table, const std::str
 
 // Deletes every row but the first, in one change of the file (none when a
 // delete fails, which raises RuntimeError); re-reads the recordset. An empty
-// table stays empty. With a `bound` (0 or more), as a walk with a step
-// counter: at most `bound` + 1 rows after the first are deleted, and the
-// rows beyond stay until the next fill removes them.
-void keepFirstRow(data::Recordset& rs, int bound = -1);
+// table stays empty.
+void keepFirstRow(data::Recordset& rs);
 
 } // namespace zk::common

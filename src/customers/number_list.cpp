@@ -1,6 +1,5 @@
 #include "customers/number_list.h"
 
-#include "common/record_walk.h"
 #include "platform/data/database.h"
 #include "platform/system/runtime.h"
 
@@ -85,9 +84,7 @@ void giveFirstFreeNumber(data::DataControl& data, forms::TextBox& number, std::s
     if (rs.editMode() == data::EditMode::AddNew)
         data.refresh();
     rs.moveFirst();
-    for (int step = 0; number.text().empty(); ++step) {
-        if (step > common::kWalkSteps)
-            break;
+    while (number.text().empty()) {
         rs.moveNext();
         if (rs.eof()) {
             rs.moveLast();

@@ -80,7 +80,7 @@ void RegisterRun::run()
     program.setMousePointer(forms::kPointerHourglass);
     data::DataControl& source = run_.cardsFirst ? Data2 : Data1;
     data::DataControl& target = run_.cardsFirst ? Data1 : Data2;
-    NameWalk walk{.source = source, .target = target, .bound = run_.bound};
+    NameWalk walk{.source = source, .target = target};
     const auto write = [this, &target](bool add) {
         data::Recordset& records = target.recordset();
         if (add)

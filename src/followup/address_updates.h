@@ -10,14 +10,14 @@
 //       "Uppdatera" -> Form1019: the customers take the addresses of the
 //                                cards of the same names
 //
-// A run walks its source from the first record (walkByName, at most
-// kSyncWalkBound + 2 records) with the hourglass, its writes stored in one
-// transaction, and ends with the register beneath (the customer register
-// window or the card) read again on its first record, in editing, and a
-// notice: one when the walk reached the end of the source, one of its own
-// when the bound stopped it, and one naming the record a failure stopped
-// it on, with how many records were done before. What was written before a
-// failure stays. A failed fetch keeps its window open; an update closes.
+// A run walks its source from the first record to the last (walkByName)
+// with the hourglass, its writes stored in one transaction, and ends with
+// the register beneath (the customer register window or the card) read
+// again on its first record, in editing, and a notice: one when the walk
+// reached the end of the source, and one naming the record a failure
+// stopped it on, with how many records were done before. What was written
+// before a failure stays. A failed fetch keeps its window open; an update
+// closes.
 #pragma once
 
 #include "followup/pair_window.h"
@@ -64,13 +64,11 @@ protected:
         int buttonTop, runLeft, backLeft;
     };
     // What a run is: its kind, which register is walked (cardsFirst: Data2,
-    // else Data1), the words of a run that did not finish, and the walk's
-    // bound.
+    // else Data1), and the words of a run that did not finish.
     struct Run {
         Kind kind;
         bool cardsFirst;
         const RunWords& words;
-        int bound = kSyncWalkBound;
     };
     RegisterRun(forms::Application& app, std::string name, const Register& data2, const Register& data1,
                 const Design& design, const Run& run);
@@ -79,8 +77,8 @@ protected:
     virtual bool mayRun() { return true; }
     // The register window beneath that shows the target, when it is open.
     virtual data::DataControl* shownTarget();
-    // After a run that reached the end of its source (or, in the windows'
-    // own words, its bound): the window's notice of a finished run. The
+    // After a run that reached the end of its source: the window's notice
+    // of a finished run. The
     // window has closed, unless the notice closes it.
     virtual void tellFinished();
 

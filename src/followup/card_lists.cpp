@@ -71,7 +71,7 @@ void printList(forms::Application& app, data::DataControl& records, const ListPr
         p.setFontSize(10);
         p.setForeColor(forms::qbColor(0));
 
-        common::walkRecords(records, kListWalkBound, [&] {
+        common::walkRecords(records, [&] {
             if (layout.editEach)
                 records.recordset().edit();
             const std::vector<printing::Item> line = layout.row();
@@ -89,7 +89,7 @@ void printList(forms::Application& app, data::DataControl& records, const ListPr
 // ---------------------------------------------------------------- search list
 
 SearchListWindow::SearchListWindow(forms::Application& app, std::string name, const SearchListTexts& texts)
-    : Form(app, std::move(name)), texts_(texts), clearBound_(texts.clearBound)
+    : Form(app, std::move(name)), texts_(texts)
 {
     lookAsModuleWindow(*this, "Sök och Lista", 10080, 7395);
 
@@ -104,7 +104,7 @@ SearchListWindow::SearchListWindow(forms::Application& app, std::string name, co
     placeListGrid(DBGrid1, Data1, 60, 240, 9960, kDesignedGridHeight, 2350, true, common::arial(9));
     // Rows as high as the steps of kSearchListHeights, so a fitted grid shows them all.
     DBGrid1.rowHeight = 210;
-    DBGrid1.DblClick.set([this] { goToCard(true); });
+    DBGrid1.DblClick.set([this] { goToCard(); });
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(texts_.gridErrorText); });
 
     common::placeButton(Command3, texts_.goToButton, 4800, 6840, 1635, 420);
@@ -112,7 +112,7 @@ SearchListWindow::SearchListWindow(forms::Application& app, std::string name, co
     common::placeButton(Command1, "Tillbaka", 8400, 6840, 1635, 420);
     Command1.setCancel(true);
     common::setTabOrder({&DBGrid1, &Command3, &Command2, &Command1});
-    Command3.Click.set([this] { goToCard(false); });
+    Command3.Click.set([this] { goToCard(); });
     Command2.Click.set([this] { Command2_Click(); });
     Command1.Click.set([this] { unload(); });
 
@@ -134,14 +134,12 @@ void SearchListWindow::showList(const std::string& heading)
     app::fitGrid(DBGrid1, Data1.recordset().recordCount(), kSearchListHeights);
 }
 
-void SearchListWindow::goToCard(bool doubleClick)
+void SearchListWindow::goToCard()
 {
     try {
         RegisterCard& c = card();
         common::findFrom(c.Data1, "Navn", Label3.caption());
         c.editCurrent();
-        if (doubleClick)
-            clearBound_ = texts_.clearBoundOnDoubleClick;
         unload();
     } catch (const std::exception&) {
         // What was done stays; the list stays open.
@@ -154,7 +152,7 @@ void SearchListWindow::Form_Unload()
 {
     hide();
     try {
-        common::keepFirstRow(Data1.recordset(), clearBound_);
+        common::keepFirstRow(Data1.recordset());
     } catch (const std::exception&) {
         // The rows left go with the next search's fill.
     }

@@ -44,9 +44,6 @@ void lookAsModuleWindow(forms::Form& window, const std::string& caption, int cli
 void placeListGrid(forms::DataGrid& grid, data::DataControl& data, int left, int top, int width, int height,
                    int columnWidth, bool editable, const forms::Font& font);
 
-// The walks of the lists stop after this many steps past the first record.
-inline constexpr int kListWalkBound = 100000;
-
 // A printed list of a data control's records, in landscape: the title, a
 // red rule, the date, the blue headings between green rules, one line per
 // record from the first (the record left current is the last), a closing
@@ -91,11 +88,6 @@ struct SearchListTexts {
     const char* heading4;
     const char* heading5;
     ListPrintout (*printout)(SearchListWindow&);
-    // How far closing the list clears Folgupp down to its first row: the
-    // bound of the clearing's step counter, -1 for none. A double click
-    // on a row clears with its own bound.
-    int clearBound = -1;
-    int clearBoundOnDoubleClick = -1;
 };
 
 class SearchListWindow : public forms::Form {
@@ -130,11 +122,10 @@ protected:
     virtual RegisterCard& card() = 0;
 
 private:
-    void goToCard(bool doubleClick);
+    void goToCard();
     void Command2_Click();
 
     const SearchListTexts& texts_;
-    int clearBound_;
 };
 
 // ---------------------------------------------------------------- overview

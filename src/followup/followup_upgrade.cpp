@@ -35,9 +35,6 @@ void backToCard(forms::Form& window, forms::CommandButton& b, int left, int top)
 
 // The e-mail merge that did not reach the end of the older register.
 const RunWords kSwedishMerge{
-    .stoppedCaption = "Uppgraderingen är inte färdig",
-    .stopped = "E-postadresserna fördes över för {n} kunder, det största antal som gås igenom på en gång.",
-    .notReached = "Kunderna därefter har sina e-postadresser kvar i det äldre fältet och inte i kortet.",
     .failedCaption = "Uppgraderingen är inte färdig",
     .failedAt = "E-postadresserna kunde inte föras över vid kunden {name}: {reason}",
     .failedAtStart = "E-postadresserna kunde inte föras över: {reason}",

@@ -84,7 +84,8 @@ void walkCounting(const NameWalk& walk, WalkResult& result)
 {
     // The source's bound controls are filled only for the records acted on.
     data::DataControl::QuietMoves quiet(walk.source);
-    if (walk.source.recordset().recordCount() == 0) {
+    const int held = walk.source.recordset().recordCount();
+    if (held == 0) {
         result.complete = true;
         return;
     }
@@ -92,15 +93,14 @@ void walkCounting(const NameWalk& walk, WalkResult& result)
     NamesAhead names(walk);
     handle(walk, names.at(0));
     ++result.handled;
-    for (int step = 0; step <= walk.bound; ++step) {
+    while (result.handled < held) {
         walk.source.moveNext();
-        if (walk.source.recordset().eof()) {
-            result.complete = true;
-            return;
-        }
+        if (walk.source.recordset().eof())
+            break;
         handle(walk, names.at(result.handled));
         ++result.handled;
     }
+    result.complete = true;
 }
 
 } // namespace

@@ -7,8 +7,7 @@
 //
 //     followup::NameWalk walk{.source = Data2, .target = Data1,
 //                             .missing = [&] { addCopy(); }};        // found: nothing
-//     followup::WalkResult r = followup::walkByName(walk);
-//     if (!r.complete) { ...stopped by its bound after r.handled records... }
+//     followup::WalkResult r = followup::walkByName(walk);   // r.handled records
 //
 // A name is found as the store compares text (letter case ignored), bound
 // as a value, so no character of it can change the find.
@@ -40,9 +39,6 @@ inline constexpr FieldPair kRegisterPairs[10] = {
 // value as it stands, an empty one emptying its target.
 void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* const> to, int firstPair);
 
-// The steps a walk may take past its first record.
-inline constexpr int kSyncWalkBound = 100000;
-
 struct NameWalk {
     data::DataControl& source;      // walked from its first record, only read
     data::DataControl& target;      // searched by name
@@ -54,8 +50,6 @@ struct NameWalk {
     std::function<void()> found = nullptr;
     // The target lacks the name.
     std::function<void()> missing = nullptr;
-    // The step counter's bound: one walk handles at most bound + 2 records.
-    int bound = kSyncWalkBound;
     // An action that failed: true passes over the record and goes on; empty,
     // or false, ends the walk with the failure.
     std::function<bool(const std::exception&)> passOver = nullptr;
@@ -63,10 +57,12 @@ struct NameWalk {
 
 struct WalkResult {
     int handled = 0;        // source records handled
-    bool complete = false;  // the end of the source was reached; false: stopped by the bound
+    bool complete = false;  // every record of the source was handled
 };
 
-// Walks the source record by record. A failing move or find ends the walk
+// Walks the source record by record, every record it held when the walk
+// began (a source that grows under the walk cannot hold it forever). A
+// failing move or find ends the walk
 // with the failure (what was written before stays written); an empty
 // source is a complete walk that handled nothing.
 WalkResult walkByName(const NameWalk& walk);

@@ -17,9 +17,6 @@ const char* const kCardFields[] = {"Navn", "Over"};
 
 // The cards copied into the older register.
 const RunWords kSwedishFetchOlder{
-    .stoppedCaption = "Överföringen är inte färdig",
-    .stopped = "Överföringen stannade efter {n} kunder, det största antal som gås igenom på en gång.",
-    .notReached = "Kunderna därefter i Kund Uppföljning har inte gåtts igenom och inte förts över.",
     .failedCaption = "Överföringen avbröts",
     .failedAt = "Överföringen avbröts vid kunden {name}: {reason}",
     .failedAtStart = "Överföringen kunde inte göras: {reason}",

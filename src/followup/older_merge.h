@@ -49,8 +49,8 @@ public:
     // record being added.
     void over();
     // The same walk with the hourglass, ending with "Överföringen av data
-    // är färdig." and the window closed; a file it cannot use, a failure
-    // or the bound is told instead.
+    // är färdig." and the window closed; a file it cannot use or a failure
+    // is told instead.
     void hentInnAlle();
 
 protected:

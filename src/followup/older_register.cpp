@@ -129,7 +129,7 @@ Form19::Form19(forms::Application& app)
                    .width = 5070, .height = 1755,
                    .textLeft = 165, .textTop = 75, .textWidth = 4695, .textHeight = 885,
                    .buttonTop = 1080, .runLeft = 690, .backLeft = 3150},
-                  {Kind::Update, true, kNorwegianUpdate, kOlderWalkBound})
+                  {Kind::Update, true, kNorwegianUpdate})
 {
 }
 

@@ -8,13 +8,12 @@
 //          added to the register when its name is not there (ten pairs)
 //   Form19 "Oppdater adresser fra Ferrolin": every customer of the register
 //          takes pairs 2 to 10 of Ferrolin's customer of the same name
-//          (walkByName, at most kOlderWalkBound + 2 customers)
+//          (walkByName)
 //
 // The e-mail address runs from Ferrolin's Email into the register's Annet.
 // Nothing in the program opens Form15; the windows are complete all the same.
 // A file they cannot use is told by name and nothing changes
-// (older_files.h); a run that fails or stops at its bound says how far it
-// got.
+// (older_files.h); a run that fails says how far it got.
 #pragma once
 
 #include "followup/address_updates.h"
@@ -23,7 +22,6 @@ namespace zk::followup {
 
 inline constexpr const char* kFerrolinFile = "C:\\MORVIK\\Ferrolin\\KUNDE.MDB";
 inline constexpr const char* kOlvenorFile = "C:\\MORVIK\\OLVENOR\\KUNDER.MDB";
-inline constexpr int kOlderWalkBound = 30000;
 
 class Form15 : public forms::Form {
 public:

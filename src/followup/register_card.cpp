@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kClientWidth = 16800;
 constexpr int kClientHeight = 7860;
-// The walks of the card stop after this many steps past the first record.
-constexpr int kWalkBound = 100000;
 
 // The calendar and its "Avbryt".
 constexpr int kCalendarLeft = 7530;
@@ -585,7 +583,7 @@ void RegisterCard::countCards()
     program.setMousePointer(forms::kPointerHourglass);
     try {
         int count = 0;
-        common::walkRecords(Data1, kWalkBound, [&] {
+        common::walkRecords(Data1, [&] {
             ++count;
             editCurrent();
         });

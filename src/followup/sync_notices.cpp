@@ -10,9 +10,6 @@
 namespace zk::followup {
 
 const RunWords kSwedishFetch{
-    .stoppedCaption = "Överföringen är inte färdig",
-    .stopped = "Överföringen stannade efter {n} företag, det största antal som gås igenom på en gång.",
-    .notReached = "Företagen därefter i Kund Uppföljning har inte gåtts igenom och inte hämtats in.",
     .failedCaption = "Överföringen avbröts",
     .failedAt = "Överföringen avbröts vid företaget {name}: {reason}",
     .failedAtStart = "Överföringen kunde inte göras: {reason}",
@@ -23,9 +20,6 @@ const RunWords kSwedishFetch{
 };
 
 const RunWords kSwedishUpdateRegister{
-    .stoppedCaption = "Uppdateringen är inte färdig",
-    .stopped = "Uppdateringen stannade efter {n} företag, det största antal som gås igenom på en gång.",
-    .notReached = "Företagen därefter i Kund Uppföljning har inte gåtts igenom: deras kunder är oförändrade.",
     .failedCaption = "Uppdateringen avbröts",
     .failedAt = "Uppdateringen avbröts vid företaget {name}: {reason}",
     .failedAtStart = "Uppdateringen kunde inte göras: {reason}",
@@ -35,9 +29,6 @@ const RunWords kSwedishUpdateRegister{
 };
 
 const RunWords kSwedishUpdateCards{
-    .stoppedCaption = "Uppdateringen är inte färdig",
-    .stopped = "Uppdateringen stannade efter {n} företag, det största antal som gås igenom på en gång.",
-    .notReached = "Företagen därefter i Kundregistret har inte gåtts igenom: deras kort är oförändrade.",
     .failedCaption = "Uppdateringen avbröts",
     .failedAt = "Uppdateringen avbröts vid företaget {name}: {reason}",
     .failedAtStart = "Uppdateringen kunde inte göras: {reason}",
@@ -47,9 +38,6 @@ const RunWords kSwedishUpdateCards{
 };
 
 const RunWords kNorwegianUpdate{
-    .stoppedCaption = "Oppdateringen er ikke ferdig",
-    .stopped = "Oppdateringen stoppet etter {n} kunder, det største antallet som gjennomgås på en gang.",
-    .notReached = "Kundene deretter i Ferrolin er ikke gjennomgått: deres kunder er uendret.",
     .failedCaption = "Oppdateringen ble avbrutt",
     .failedAt = "Oppdateringen ble avbrutt ved kunden {name}: {reason}",
     .failedAtStart = "Oppdateringen kunne ikke gjøres: {reason}",
@@ -91,13 +79,9 @@ std::string reasonOf(const std::exception_ptr& failure)
 
 bool tellUnfinished(forms::Application& app, const StoredWalk& run, const RunWords& w)
 {
-    if (!run.failure && run.walk.complete)
+    if (!run.failure)
         return false;
     const std::string n = std::to_string(run.walk.handled);
-    if (!run.failure) {
-        messages::showMsgF54(app, w.stoppedCaption, filled(w.stopped, {{"{n}", n}}), w.notReached);
-        return true;
-    }
     const std::string reason = reasonOf(run.failure);
     if (run.lost) {
         messages::showMsgF54(app, w.failedCaption, filled(w.lost, {{"{reason}", reason}}), w.nothingChanged);

@@ -1,6 +1,6 @@
 // What the runs of the register synchronisation tell when they did not
-// reach the end of their source: a run the walk's bound stopped, and a run
-// a failure ended, each with how far it got, in the window's language.
+// reach the end of their source: a run a failure ended, with how far it
+// got, in the window's language.
 #pragma once
 
 #include "followup/name_matched_walk.h"
@@ -17,9 +17,6 @@ namespace zk::followup {
 // for the name of the record the run ended on, {reason} for the failure's
 // own text.
 struct RunWords {
-    const char* stoppedCaption;   // the bound reached
-    const char* stopped;          // "... stannade efter {n} företag ..."
-    const char* notReached;       // the records after them
     const char* failedCaption;
     const char* failedAt;         // "... avbröts vid {name}: {reason}"
     const char* failedAtStart;    // no record reached: "... kunde inte göras: {reason}"
@@ -33,7 +30,7 @@ extern const RunWords kSwedishUpdateRegister; // the customer register from the 
 extern const RunWords kSwedishUpdateCards;   // the cards from the customer register
 extern const RunWords kNorwegianUpdate;      // the older register from the older cards
 
-// Tells a run that stopped at its bound or on a failure (FormMsgF54), and
+// Tells a run that stopped on a failure (FormMsgF54), and
 // answers true; a run that reached the end of its source tells nothing
 // here (false): the window shows its own notice of a finished run.
 bool tellUnfinished(forms::Application& app, const StoredWalk& run, const RunWords& words);

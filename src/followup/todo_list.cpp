@@ -21,8 +21,6 @@ namespace zk::followup {
 
 namespace {
 
-// The walks stop after this many steps past the first entry.
-constexpr int kWalkBound = 100000;
 constexpr common::HelpPlace kHelpPlace{5340, 4000, 4800, 1100};
 constexpr int kGridHeights[] = {500, 1000, 2420, 3210, 4000, 4800, 5600, 6390, 7180};
 
@@ -128,7 +126,7 @@ void Form1012::Form_Activate()
 int Form1012::findRow(const std::function<bool(int row, double day)>& wanted)
 {
     data::Recordset& rs = Data1.recordset();
-    const int rows = std::min(rs.recordCount(), kWalkBound + 2);
+    const int rows = rs.recordCount();
     std::size_t dateField = 0;
     while (dateField < rs.fields().size() && rs.fields()[dateField].name != "Dato")
         ++dateField;

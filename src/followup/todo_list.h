@@ -75,8 +75,8 @@ private:
     // row of the first entry dated today or later, -1 when there is none.
     int markDays();
     // The row of the first entry whose date meets `wanted` (entries whose
-    // date cannot be read are passed over), reading at most the bound's
-    // rows as they stand; -1 when none does.
+    // date cannot be read are passed over), reading the rows as they
+    // stand; -1 when none does.
     int findRow(const std::function<bool(int row, double day)>& wanted);
     // To that row and into editing; to the last entry when there is none.
     void goToFirstFrom(double day);

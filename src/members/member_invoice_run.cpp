@@ -115,7 +115,8 @@ public:
     void walk(const std::optional<data::Criteria>& criterion)
     {
         data::Recordset& rs = w_.Data1.recordset();
-        const int bound = w_.variant_.bound;
+        // Every member the register held when the run began, each once.
+        const int held = rs.recordCount();
         // The next member: false at the end, or when it cannot be reached.
         auto next = [&](bool first) {
             try {
@@ -132,7 +133,7 @@ public:
         };
         if (!next(true) || !memberSteps())
             return;
-        for (int steps = 0; steps <= bound; ++steps)
+        for (int visited = 1; visited < held; ++visited)
             if (!next(false) || !memberSteps())
                 return;
     }

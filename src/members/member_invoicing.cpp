@@ -244,7 +244,7 @@ forms::TextBox* MemberInvoicing::criterionBox(int option)
 // ------------------------------------------------------------ Form2001
 
 Form2001::Form2001(forms::Application& app)
-    : MemberInvoicing(app, {.name = "Form2001", .codePrefix = "2001-", .bound = 50000, .email = false})
+    : MemberInvoicing(app, {.name = "Form2001", .codePrefix = "2001-", .email = false})
 {
     place(Label15, 480, 840, 10600, 255,
           "(Om du skapar en ny faktura så behövs inte namn och adress läggas in eftersom detta hämtas från "

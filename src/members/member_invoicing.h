@@ -159,7 +159,6 @@ protected:
     struct Variant {
         const char* name;          // "Form2001"
         const char* codePrefix;    // "2001-": the date notices' field codes
-        int bound;                 // the walk stops once its step counter passes it
         bool email;
     };
     MemberInvoicing(forms::Application& app, const Variant& variant);

@@ -61,8 +61,6 @@ const followup::SearchListTexts kSearchList{
     .heading4 = "Mobil:",
     .heading5 = "Telefon:",
     .printout = searchPrintout,
-    .clearBound = 50000,
-    .clearBoundOnDoubleClick = 100000,
 };
 
 const followup::OverviewTexts kOverview{

@@ -5,8 +5,7 @@
 //     the search text, from the work table Folgupp, each with its mobile
 //     number under "Mobil:". "Gå till Medlem" (or a double click) moves the
 //     card, which stays open beneath, to the listed member. Every way out
-//     clears Folgupp down to its first row, with the bound 50000 (100000
-//     for a double click).
+//     clears Folgupp down to its first row.
 //   - "Medlems Översikt" (Form2004): every member in a grid, whose cells
 //     the user may change but whose delete key deletes nobody: a member is
 //     deleted on the card, which asks first and keeps three. It replaces

@@ -17,7 +17,7 @@ const char* const Form2002::kHelpText =
     "8. Upprepa steg 5-7 för alla fakturor.";
 
 Form2002::Form2002(forms::Application& app)
-    : MemberInvoicing(app, {.name = "Form2002", .codePrefix = "2002-", .bound = 100000, .email = true})
+    : MemberInvoicing(app, {.name = "Form2002", .codePrefix = "2002-", .email = true})
 {
     setClientSize(11400, 9000);
     Label5.move(240, 900, 600, 255);

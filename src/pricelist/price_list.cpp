@@ -292,15 +292,7 @@ void Form13::printPriceList()
         p.setForeColor(forms::qbColor(0));
 
         if (rs.hasCurrent())
-            line(p);
-        for (int step = 0; step <= common::kWalkSteps && rs.hasCurrent(); ++step) {
-            rs.moveNext();
-            if (rs.eof()) {
-                rs.moveLast();
-                break;
-            }
-            line(p);
-        }
+            common::walkRecords(rs, [&] { line(p); });
 
         p.setForeColor(forms::qbColor(10));
         p.setDrawWidth(1);

@@ -10,7 +10,6 @@
 #include "statistics/statistics_windows.h"
 
 #include <exception>
-#include <limits>
 
 namespace zk::statistics {
 
@@ -138,7 +137,7 @@ void Form50::Command1_Click()
             bar(p);
             p.setFontSize(10);
             colour(p, 0);
-            common::walkRecords(Data1, std::numeric_limits<int>::max() - 1, [this] { skrivRad(); });
+            common::walkRecords(Data1, [this] { skrivRad(); });
             colour(p, 10);
             p.setDrawWidth(1);
             bar(p);

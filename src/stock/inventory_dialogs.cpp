@@ -105,8 +105,9 @@ void FormMsgF66::answerYes(Form4013& inventory)
     try {
         auto& items = inventory.Data1.recordset();
         items.moveFirst();
+        const int held = items.recordCount();
         bool reachedEnd = false;
-        for (int step = 0; step <= common::kWalkSteps; ++step) {
+        for (int visited = 1; visited <= held; ++visited) {
             items.moveNext();
             if (items.eof()) {
                 reachedEnd = true;

@@ -139,7 +139,7 @@ private:
     void Command10_Click();
     void Command11_Click();
     // Walks the location's items in the list's order, each current in turn
-    // and shown in the bound fields; at most 30002 items.
+    // and shown in the bound fields; every item the location held.
     void walk(const std::function<void()>& process);
     // Prints one document per copy chosen in the printer dialog: the page
     // head before the first item, a row per item, the end. Raises on a

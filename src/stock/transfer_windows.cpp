@@ -1,7 +1,6 @@
 #include "stock/transfer_windows.h"
 
 #include "common/look.h"
-#include "common/record_walk.h"
 #include "messages/notice_look.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -89,8 +88,9 @@ void TransferWindow::run(Mode mode)
     try {
         auto& source = Data1.recordset();
         source.moveFirst();
+        const int held = source.recordCount();
         treat(mode);
-        for (int step = 0; step <= common::kWalkSteps; ++step) {
+        for (int visited = 1; visited < held; ++visited) {
             source.moveNext();
             if (source.eof())
                 break;

@@ -232,7 +232,6 @@ void Form113::Command8_Click()
     using printing::Tab;
     using printing::Zone;
     forms::Application& program = app();
-    int cutAfter = 0;
     try {
         common::printCopies(program, [&](printing::Printer& p) {
             common::printTitle(p, {Zone, Spc(9), "Aktivitets Register"});
@@ -244,7 +243,7 @@ void Form113::Command8_Click()
             common::emptyLine(p, 1);
             p.setFontSize(9);
             p.setForeColor(forms::qbColor(0));
-            cutAfter = common::walkRecords(Data1, common::kWalkSteps, [&] {
+            common::walkRecords(Data1, [&] {
                 p.print(Tab(1), " ", Tab(4), Text1.text(), Tab(65), Text4.text(), Tab(80), Text14.text());
             });
             p.setForeColor(forms::qbColor(10));
@@ -253,10 +252,6 @@ void Form113::Command8_Click()
             common::emptyLine(p, 1);
             common::emptyLine(p, 10);
         });
-        if (cutAfter > 0)
-            program.msgBox("Utskriften omfattar bara de första " +
-                               rt::format(static_cast<double>(cutAfter), "###,###,###") + " aktiviteterna.",
-                           forms::mb::Exclamation);
     } catch (const std::exception& e) {
         common::reportPrintFailure(program, e, "Aktivitetslistan kunde inte skrivas ut");
     }

@@ -3,7 +3,6 @@
 #include "backup/backup_messages.h"
 #include "common/control_lists.h"
 #include "common/look.h"
-#include "common/record_walk.h"
 #include "common/type_ahead.h"
 #include "customers/customer_register.h"
 #include "followup/address_updates.h"
@@ -80,8 +79,7 @@ void TransferWindow::walkAll()
             transfer(customers);
             return;
         }
-        customers = source->query("SELECT " + fieldList(direction_.sourceEmail) + " FROM Kunde ORDER BY rowid LIMIT ?",
-                                  {std::int64_t{common::kWalkSteps + 2}});
+        customers = source->query("SELECT " + fieldList(direction_.sourceEmail) + " FROM Kunde ORDER BY rowid");
     } catch (const std::exception& e) {
         fail(e);
         return;

@@ -15,8 +15,8 @@
 // an update writes the nine fields after the name into every target
 // customer of the same name, an empty source field emptying its target
 // field. Neither ever deletes a customer or changes a name; the source is
-// only read. The walks visit the source in its stored order, at most 30002
-// customers.
+// only read. The walks visit every customer of the source in its stored
+// order.
 //
 // A customer the target refuses (the time register keeps 30 characters of
 // e-mail, the invoicing register 40) is left out whole and named at the end;
@@ -74,7 +74,7 @@ protected:
 
 private:
     // The walk of "Uppdatera" or "Hämta in": the source's customers in its
-    // stored order, at most 30002.
+    // stored order.
     void walkAll();
     // The target register re-read, this window closed, the finished message,
     // and the customers the target refused named.

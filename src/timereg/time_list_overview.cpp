@@ -63,7 +63,7 @@ void printListRows(printing::Printer& p, data::DataControl& data, const forms::T
     // A register without lists prints its headings without rows.
     data::Recordset& rs = data.recordset();
     if (!(rs.bof() && rs.eof())) {
-        common::walkRecords(data, common::kWalkSteps, [&] {
+        common::walkRecords(data, [&] {
             p.print(Tab(1), " ", Tab(4), fields[0]->text(), Tab(15), fields[1]->text(), Tab(42), fields[2]->text(),
                     Tab(81), fields[3]->text(), Tab(91), fields[4]->text(), Tab(101), fields[5]->text());
         });
@@ -217,7 +217,7 @@ void Form141::Form_Load() { centre(); }
 void Form141::emptyAndClose()
 {
     try {
-        common::keepFirstRow(Data1.recordset(), common::kWalkSteps);
+        common::keepFirstRow(Data1.recordset());
     } catch (const std::exception&) {
         return;
     }

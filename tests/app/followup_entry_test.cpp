@@ -112,12 +112,13 @@ TEST_F(FollowUpScan, AnEmptyListHoldsNothingDue)
     EXPECT_FALSE(app::findFirstDue(list().Data1, list().Text1));
 }
 
-TEST_F(FollowUpScan, LooksAtNoMoreThanTheFirst30002Entries)
+// The scan once stopped after 30,002 entries.
+TEST_F(FollowUpScan, LooksAtEveryEntryOfTheList)
 {
     makeList("INSERT INTO Lista (Dato) WITH RECURSIVE n(x) AS (VALUES (1) UNION ALL SELECT x + 1 FROM n "
              "WHERE x < 30003) SELECT CASE WHEN x = 30003 THEN '2026-03-10' ELSE '2026-01-01' END FROM n;");
-    EXPECT_FALSE(app::findFirstDue(list().Data1, list().Text1));
-    EXPECT_EQ(current(), 30001);
+    EXPECT_TRUE(app::findFirstDue(list().Data1, list().Text1));
+    EXPECT_EQ(current(), 30002) << "the last entry";
 }
 
 TEST(TodaysNotice, NamesTheListsThatHoldSomethingForToday)

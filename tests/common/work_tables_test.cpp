@@ -89,16 +89,3 @@ TEST_F(WorkTables, RowsThatCannotAllBeRemovedAreAllKept)
     EXPECT_THROW(fill.removeKeptRows(), std::exception);
     EXPECT_EQ(names(), (std::vector<std::string>{"kept", "Anna", "Bo", "Cilla", "Dan"}));
 }
-
-TEST_F(WorkTables, ClosingWithABoundDeletesAtMostTheBoundAndOneRows)
-{
-    for (int i = 0; i < 5; ++i)
-        add(10001 + i, "R" + std::to_string(i));
-    common::keepFirstRow(rs, 2);
-    EXPECT_EQ(names(), (std::vector<std::string>{"kept", "R3", "R4"})) << "three deleted, the rest stays";
-    EXPECT_EQ(rs.recordCount(), 3);
-    common::keepFirstRow(rs, 5);
-    EXPECT_EQ(names(), (std::vector<std::string>{"kept"}));
-    common::keepFirstRow(rs, 0);
-    EXPECT_EQ(names(), (std::vector<std::string>{"kept"}));
-}

@@ -221,15 +221,8 @@ TEST_F(AddressUpdates, AFailedRunKeepsWhatWasWrittenAndSaysWhereItStopped)
     EXPECT_NE(notice54().find("vid företaget Dahl"), std::string::npos) << notice54();
 }
 
-TEST_F(AddressUpdates, ARunStoppedByItsBoundSaysHowFarItGot)
+TEST_F(AddressUpdates, ARunThatReachedTheEndTellsNothingOfItsOwn)
 {
-    followup::StoredWalk stopped;
-    stopped.walk = {.handled = 100002, .complete = false};
-    EXPECT_TRUE(followup::tellUnfinished(app, stopped, followup::kSwedishUpdateCards));
-    EXPECT_EQ(notice54(), "Uppdateringen är inte färdig | Uppdateringen stannade efter 100002 företag, det största "
-                          "antal som gås igenom på en gång. | Företagen därefter i Kundregistret har inte gåtts "
-                          "igenom: deras kort är oförändrade.");
-    closeNotices();
     followup::StoredWalk whole;
     whole.walk = {.handled = 3, .complete = true};
     EXPECT_FALSE(followup::tellUnfinished(app, whole, followup::kSwedishUpdateCards));

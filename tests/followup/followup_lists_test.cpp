@@ -261,26 +261,24 @@ TEST_F(FollowUpLists, ACustomerWhoseCardCannotBeStoredIsPassedOverAndTold)
     EXPECT_TRUE(card().visible());
 }
 
-TEST_F(FollowUpLists, TheWalkHandlesTheFirstRecordAndAtMostItsBoundMore)
+// Every record of the source, however many: the walk once stopped after
+// 100,002 of them.
+TEST_F(FollowUpLists, TheWalkHandlesEveryRecordOfTheSource)
 {
     setCardNames({});
-    std::vector<test::Fields> customers;
-    for (int i = 0; i < 8; ++i)
-        customers.push_back({{"Navn", "K" + std::to_string(i)}});
-    setCustomers(customers);
+    customers()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100003) "
+                         "INSERT INTO Kunde (Navn) SELECT 'K' || i FROM n");
     auto& holder = app.form<followup::Form1021>();
     int missing = 0;
-    followup::WalkResult r = followup::walkByName(
-        {.source = holder.Data2, .target = holder.Data1, .missing = [&] { ++missing; }, .bound = 4});
-    EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.handled, 6) << "the first, then steps 0 to 4";
-    EXPECT_EQ(missing, 6);
-    r = followup::walkByName({.source = holder.Data2, .target = holder.Data1, .bound = 6});
-    EXPECT_FALSE(r.complete) << "the bound passed as the last record was handled";
-    EXPECT_EQ(r.handled, 8);
-    r = followup::walkByName({.source = holder.Data2, .target = holder.Data1, .bound = 7});
+    std::string last;
+    followup::WalkResult r = followup::walkByName({.source = holder.Data2, .target = holder.Data1, .missing = [&] {
+                                                       ++missing;
+                                                       last = holder.Data2.recordset().text("Navn");
+                                                   }});
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(r.handled, 8);
+    EXPECT_EQ(r.handled, 100003);
+    EXPECT_EQ(missing, 100003);
+    EXPECT_EQ(last, "K100003");
 
     setCustomers({});
     holder.Data2.refresh();

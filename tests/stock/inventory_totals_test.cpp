@@ -306,7 +306,8 @@ TEST_F(InventoryTotals, ALongListRunsOnToFurtherPages)
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
-TEST_F(InventoryTotals, TheWalkStopsAfter30002Items)
+// The walk once stopped after 30,002 items.
+TEST_F(InventoryTotals, TheTotalTakesEveryItemOfTheLocation)
 {
     auto db = stockDb();
     db->execute("DELETE FROM Lager5");
@@ -315,8 +316,8 @@ TEST_F(InventoryTotals, TheWalkStopsAfter30002Items)
                 "SELECT 'Vara ' || i, '', 1, 10, 1, 'st' FROM n");
     auto& w = openLocation(5);
     user.click(w.Command11);
-    EXPECT_EQ(w.Text11.text(), "300020,00");
-    EXPECT_EQ(w.Text1.text(), "Vara 30002");
+    EXPECT_EQ(w.Text11.text(), "300030,00");
+    EXPECT_EQ(w.Text1.text(), "Vara 30003") << "the last item";
 }
 
 namespace {

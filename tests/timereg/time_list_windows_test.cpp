@@ -366,3 +366,22 @@ TEST_F(TimeListWindows, AnEmptyRegisterPrintsTheOverviewWithoutRows)
     for (const char* text : {"Tidlista Översikt", "Listnr", "Namn"})
         EXPECT_NE(page.findText(text), nullptr) << text;
 }
+
+// The overview once printed 30,002 lists of a longer register.
+TEST_F(TimeListWindows, TheOverviewPrintsEveryListOfALongRegister)
+{
+    setLists({});
+    timeDb()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30003) "
+                      "INSERT INTO timer (Listenr, Navn) SELECT i, 'Kund ' || i FROM n");
+    app.dispatch([&] { timereg::visTidlistaOversikt(app); });
+    auto& overview = app.form<timereg::Form129>();
+    dialogs->printerAnswers.push_back({"PDF", "", 1});
+    user.click(overview.Command2);
+    ASSERT_EQ(sink->documents.size(), 1u);
+    int rows = 0;
+    for (const printing::Page& page : sink->documents.at(0).pages)
+        for (const auto* text : page.texts())
+            rows += text->text.starts_with("Kund ") ? 1 : 0;
+    EXPECT_EQ(rows, 30003);
+    EXPECT_NE(sink->documents.at(0).pages.back().findText("Kund 30003"), nullptr) << "the last list";
+}

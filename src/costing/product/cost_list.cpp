@@ -380,7 +380,7 @@ void Form513::skriv()
         common::emptyLine(p, 1);
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
-        common::walkRecords(Data1, common::kWalkSteps, [&] {
+        common::walkRecords(Data1, [&] {
             p.print(Tab(1), " ", Tab(4), Text1.text(), Tab(40), Text3.text(), Tab(71), Text4.text(), Tab(88),
                     Text5.text(), Tab(100), Text14.text(), Tab(112), Text13.text(), Tab(122), Text17.text());
         });
@@ -451,7 +451,7 @@ void Form540::andraPriset()
         };
         if (rs.recordCount() > 0) {
             list.Data1.moveFirst();
-            common::walkRecords(list.Data1, common::kWalkSteps, treat);
+            common::walkRecords(list.Data1, treat);
         }
         scope.commit();
     } catch (const std::exception& e) {

@@ -263,7 +263,7 @@ void Form503::skriv()
         p.setFontSize(9);
         p.setForeColor(forms::qbColor(0));
         if (Data1.recordset().recordCount() > 0)
-            common::walkRecords(Data1, common::kWalkSteps, [&] {
+            common::walkRecords(Data1, [&] {
                 p.print(Tab(1), " ", Tab(4), Text1.text(), Tab(45), Text3.text(), Tab(65), Text4.text(), Tab(85),
                         Text2.text());
             });

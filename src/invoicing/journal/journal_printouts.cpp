@@ -38,9 +38,9 @@ void greenRule(printing::Printer& p)
     common::emptyLine(p, 1);
 }
 
-// What the user is told after a printout that left documents out or stopped
-// at its bound; "" when there is nothing to tell.
-std::string leftOutMessage(const std::vector<std::string>& skipped, int cutAfter)
+// What the user is told after a printout that left documents out; "" when
+// there is nothing to tell.
+std::string leftOutMessage(const std::vector<std::string>& skipped)
 {
     std::string message;
     if (!skipped.empty()) {
@@ -52,23 +52,16 @@ std::string leftOutMessage(const std::vector<std::string>& skipped, int cutAfter
             message += " och " + std::to_string(skipped.size() - kNamedSkips) + " till";
         message += ".";
     }
-    if (cutAfter > 0) {
-        message += (message.empty() ? "" : "\n\n");
-        message += "Utskriften omfattar bara de första " + rt::format(static_cast<double>(cutAfter), "###,###,###") +
-                   " dokumenten i fakturajournalen.";
-    }
     return message;
 }
 
 
-// The walk of a printout over the journal: its first record and at most
-// `bound` + 1 more in the table's order, each read as the hidden fields
-// show it; the record it ends on becomes the journal's current record, the
-// last when it reached the end of the table. The rows are read as they
-// stand in the data control, without making each one current in turn.
-// Returns 0 when the walk reached the end, or else how many records it read.
+// The walk of a printout over the journal: every record it held when the
+// walk began, in the table's order, each read as the hidden fields show
+// it; the last becomes the journal's current record. The rows are read as
+// they stand in the data control, without making each one current in turn.
 template <typename Row, typename Visit>
-int walkJournal(data::DataControl& data, int bound, Visit visit)
+void walkJournal(data::DataControl& data, Visit visit)
 {
     data.moveFirst();
     data::Recordset& rs = data.recordset();
@@ -84,7 +77,7 @@ int walkJournal(data::DataControl& data, int bound, Visit visit)
                                    indexOf("Forfallsdato"), indexOf("Betalt"), indexOf("Fakturadato"),
                                    indexOf("Status"),    indexOf("Pris eks")};
     const int count = rs.recordCount();
-    const int last = std::min(count - 1, bound + 1);
+    const int last = count - 1;
     for (int record = 0; record <= last; ++record) {
         std::vector<data::Value> values = rs.rowValues(record);
         auto text = [&](int i) {
@@ -96,7 +89,6 @@ int walkJournal(data::DataControl& data, int bound, Visit visit)
         visit(Row{text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)});
     }
     rs.moveTo(last);
-    return last < count - 1 ? last + 1 : 0;
 }
 
 } // namespace
@@ -111,7 +103,6 @@ struct Form46::JournalRow {
 struct Form46::Printout {
     int blanksBeforeTitle;
     std::string rangeLine;      // "" for the whole list
-    int bound;
     const char* vatCaption;
     // Whether the document is chosen. Raises when what it reads cannot be
     // read; `unreadable` then names what that was.
@@ -220,7 +211,7 @@ void Form46::Command1_Click()
 
 void Form46::skrivHelaListan()
 {
-    print({6, "", kWholeListBound, "Moms denna period: ", [](const JournalRow&) { return true; }, ""});
+    print({6, "", "Moms denna period: ", [](const JournalRow&) { return true; }, ""});
 }
 
 void Form46::skrivPeriod()
@@ -233,7 +224,7 @@ void Form46::skrivPeriod()
         }
         *date = rt::cdate(box->text());
     }
-    print({8, "Gäller Period:  " + Text2.text() + "  till  " + Text4.text(), kRangeBound, "Moms denna period:  ",
+    print({8, "Gäller Period:  " + Text2.text() + "  till  " + Text4.text(), "Moms denna period:  ",
            [from, to](const JournalRow& row) {
                const rt::DateSerial d = rt::cdate(row.invoiceDate);
                return from <= d && d <= to;
@@ -245,7 +236,7 @@ void Form46::skrivNummer()
 {
     const double from = rt::val(Text3.text());
     const double to = rt::val(Text1.text());
-    print({8, "Gäller Faktura nr:  " + Text3.text() + "  till  " + Text1.text(), kRangeBound, "Moms denna period: ",
+    print({8, "Gäller Faktura nr:  " + Text3.text() + "  till  " + Text1.text(), "Moms denna period: ",
            [from, to](const JournalRow& row) {
                const double n = rt::val(row.number);
                return from <= n && n <= to;
@@ -274,7 +265,6 @@ void Form46::print(const Printout& out)
     Form29& journal = program.form<Form29>();
     data::DataControl& data = journal.Data1;
     std::vector<std::string> skipped;
-    int cutAfter = 0;
     bool finished = false;
 
     try {
@@ -324,7 +314,7 @@ void Form46::print(const Printout& out)
 
             p.setFontSize(9);
             colour(p, kBlack);
-            cutAfter = walkJournal<JournalRow>(data, out.bound, examine);
+            walkJournal<JournalRow>(data, examine);
             Text5.setText(excludingText);
             Text6.setText(includingText);
 
@@ -356,7 +346,7 @@ void Form46::print(const Printout& out)
         program.unload<Form29>();
     if (!finished)
         return;
-    const std::string message = leftOutMessage(skipped, cutAfter);
+    const std::string message = leftOutMessage(skipped);
     if (!message.empty())
         program.msgBox(message, forms::mb::Exclamation);
 }

@@ -14,9 +14,8 @@
 // printout any document whose invoice date, cannot be read is left out; the
 // printout ends with its foot and totals all the same, and the user is told
 // afterwards which documents were left out. A range date that cannot be
-// read prints nothing and is told. The printouts walk at most a bounded
-// number of records (walkBound); a journal longer than that is printed as
-// far as the bound and the user is told.
+// read prints nothing and is told. The printouts walk every record the
+// journal held when they began.
 //
 // Errors: a cancelled printer dialog prints nothing; any other failure ends
 // the printout quietly, the copy it cut short discarded; the window closes
@@ -68,10 +67,6 @@ public:
     // Prints the row of the journal's current document from Text5, Text6
     // and the journal's hidden fields.
     void skrivJournalrad();
-
-    // How many records after the first a printout visits at most.
-    static constexpr int kWholeListBound = 100000;
-    static constexpr int kRangeBound = 30000;
 
 protected:
     void Form_Load() override;

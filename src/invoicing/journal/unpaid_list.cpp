@@ -96,7 +96,6 @@ void Form41::Command2_Click()
     using printing::Zone;
     forms::Application& program = app();
     program.setMousePointer(forms::kPointerHourglass);
-    int cutAfter = 0;
     try {
         common::printCopies(program, [&](printing::Printer& p) {
             common::printTitle(p, {Zone, Spc(9), "Obetalda Fakturor"});
@@ -116,7 +115,7 @@ void Form41::Command2_Click()
 
             p.setFontSize(9);
             p.setForeColor(forms::qbColor(0));
-            cutAfter = common::walkRecords(Data1, kPrintBound, [&] {
+            common::walkRecords(Data1, [&] {
                 p.print(Tab(1), " ", Tab(4), Text1.text(), Tab(15), Text2.text(), Tab(72), Text3.text(), Tab(92),
                         Text4.text(), Tab(110), Text5.text(), Tab(129), Text6.text());
             });
@@ -126,10 +125,6 @@ void Form41::Command2_Click()
             p.setForeColor(forms::qbColor(0));
             p.print(Tab(4), "Totalt utestående: " + Label4.caption());
         });
-        if (cutAfter > 0)
-            program.msgBox("Utskriften omfattar bara de första " +
-                               rt::format(static_cast<double>(cutAfter), "###,###,###") + " fakturorna i listan.",
-                           forms::mb::Exclamation);
     } catch (const std::exception&) {
         // Cancelled, or a failure: the copies printed stay printed.
     }

@@ -54,8 +54,6 @@ public:
     common::HoverHelp help{Text41};
 
     static constexpr int kDesignedGridHeight = 5560;
-    // How many rows after the first the printout prints at most.
-    static constexpr int kPrintBound = 30000;
 
 protected:
     void Form_Load() override;

@@ -269,6 +269,22 @@ TEST_F(PriceChange, ChangesThePricesOfOneFactorByAPercentage)
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
 }
 
+// Every cost of the factor, however many: the walk once stopped after
+// 30,002 costs and left the rest unchanged.
+TEST_F(PriceChange, ChangesThePriceOfEveryCostOfTheFactor)
+{
+    calc()->execute("DELETE FROM Kostndb");
+    calc()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30003) "
+                    "INSERT INTO Kostndb SELECT printf('K%06d', i), '', '10', '1', 'st', '0', 1 + i % 2 FROM n");
+    auto& w = open();
+    change(w, "2", "10");
+    EXPECT_EQ(calc()->wholeNumbers("SELECT COUNT(*) FROM Kostndb WHERE Pris = '11,00'"),
+              (std::vector<std::int64_t>{15002}));
+    EXPECT_EQ(calc()->wholeNumbers("SELECT COUNT(*) FROM Kostndb WHERE Pris = '10'"),
+              (std::vector<std::int64_t>{15001}));
+    EXPECT_EQ(storedCost("K030003", "Pris"), "11,00") << "the last cost";
+}
+
 TEST_F(PriceChange, NothingChangesWhenAnInputOrACostIsNoNumber)
 {
     auto& w = open();

@@ -286,22 +286,35 @@ TEST_F(JournalPrintouts, ALongNamePushesTheRestOfItsRowOntoTheNextLine)
     EXPECT_EQ(r[1], "64:80,00|82:100,00|97:2026-04-01|111:Nej|120:2026-03-10|135:F");
 }
 
-// The range printouts walk the first record and at most 30,001 more; a
-// longer journal is printed that far, and the user is told.
-TEST_F(JournalPrintouts, ARangePrintoutStopsAtItsBoundAndSaysSo)
+// The printouts walk every document of the journal, however many: the
+// range printouts once stopped after 30,002 of them, the whole list after
+// 100,002.
+TEST_F(JournalPrintouts, EveryPrintoutReachesTheLastDocument)
 {
-    invoices()->execute("DELETE FROM fakt");
-    invoices()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30003) "
-                        "INSERT INTO fakt (Fakturanr, Navn, \"Pris eks\", \"Pris inkl\", Fakturadato) "
-                        "SELECT 10000 + i, 'Kund', '1,00', '1,25', '2026-03-01' FROM n");
-    printRange(&Form46::Check5, "1", "99999");
-    ASSERT_EQ(printed->documents.size(), 1u);
-    const auto& pages = printed->documents[0].pages;
-    EXPECT_EQ(test::rowWith(pages.back(), "Exkl. moms:  "), "11:Exkl. moms:  |40:30\u00A0002,00");
-    EXPECT_EQ(test::rowWith(pages.back(), "Inkl. moms: "), "11:Inkl. moms: |40:37\u00A0502,50");
-    EXPECT_EQ(app.form<Form29>().Text1.text(), "40002") << "the walk ends where it stopped";
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt, "Utskriften omfattar bara de första 30\u00A0002 dokumenten i fakturajournalen.");
+    struct Case {
+        forms::CheckBox Form46::*box;
+        int documents;
+    };
+    for (const Case& c : {Case{&Form46::Check5, 30003}, Case{&Form46::Check1, 100003}}) {
+        SCOPED_TRACE(c.documents);
+        invoices()->execute("DELETE FROM fakt");
+        invoices()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                            "INSERT INTO fakt (Fakturanr, Navn, \"Pris eks\", \"Pris inkl\", Fakturadato) "
+                            "SELECT 10000 + i, 'Kund', '1,00', '1,25', '2026-03-01' FROM n",
+                            {std::int64_t{c.documents}});
+        app.dispatch([&] { app.unload<Form29>(); });
+        dialogs->messages.clear();
+        printed->documents.clear();
+        printRange(c.box, "1", "999999");
+        ASSERT_EQ(printed->documents.size(), 1u);
+        const auto& pages = printed->documents[0].pages;
+        const std::string n = rt::format(static_cast<double>(c.documents), "###,###");
+        EXPECT_EQ(test::rowWith(pages.back(), "Exkl. moms:  "), "11:Exkl. moms:  |40:" + n + ",00");
+        EXPECT_EQ(test::rowWith(pages.back(), "Inkl. moms: "),
+                  "11:Inkl. moms: |40:" + rt::format(c.documents * 1.25, "###,###.00"));
+        EXPECT_EQ(app.form<Form29>().Text1.text(), std::to_string(10000 + c.documents)) << "the walk ends on the last";
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 } // namespace
