@@ -5,13 +5,17 @@
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
 #include "messages/storage_failure.h"
+#include "platform/data/database.h"
 #include "platform/data/recordset.h"
+#include "platform/data/statements.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 #include "pricelist/stock_receipt.h"
 
 #include <exception>
+#include <memory>
 
 namespace zk::pricelist {
 
@@ -31,6 +35,36 @@ std::string failureText(const std::exception& e)
 {
     const std::string storage = messages::storageFailureText(e);
     return storage.empty() ? userMessage(e) : storage;
+}
+
+// The file of the documents and of the price list's stock.
+std::shared_ptr<data::Database> documentsFile() { return data::openWindowsPath("C:\\Tavrino\\fakt.mdb"); }
+
+// The stock of the open document reduced through the work area Form11
+// (loaded for it, closed again after); the products passed over.
+std::vector<std::string> reduceStock(forms::Application& app)
+{
+    app.load<Form11>();
+    std::vector<std::string> passedOver;
+    try {
+        passedOver = minskeLager(app);
+    } catch (...) {
+        app.unload<Form11>();
+        throw;
+    }
+    app.unload<Form11>();
+    return passedOver;
+}
+
+void tellPassedOver(forms::Application& app, const std::vector<std::string>& passedOver)
+{
+    if (passedOver.empty())
+        return;
+    std::string names;
+    for (const std::string& product : passedOver)
+        names += (names.empty() ? "" : ", ") + product;
+    messages::showMsgF54(app, "Lagret har inte minskats för alla produkter",
+                         "Lagret har inte minskats för: " + names + ".", "Lagret för övriga produkter har minskats.");
 }
 
 } // namespace
@@ -68,6 +102,7 @@ std::vector<std::string> minskeLager(forms::Application& app)
             products.edit();
             work.Text6.setText(rt::format(stock, "#####"));
             products.update();
+            sys::killPoint("lager-minskat");
         } catch (const std::exception& e) {
             tryEach([&] {
                 if (products.editMode() != data::EditMode::None)
@@ -82,22 +117,16 @@ std::vector<std::string> minskeLager(forms::Application& app)
 
 void reduceStockAndTell(forms::Application& app)
 {
-    app.load<Form11>();
     std::vector<std::string> passedOver;
-    try {
-        passedOver = minskeLager(app);
-    } catch (...) {
-        app.unload<Form11>();
-        throw;
+    {
+        // Every product of the document, or none: a program cut off half-way
+        // leaves no stock reduced for some lines and not for others.
+        std::shared_ptr<data::Database> stock = documentsFile();
+        data::Transaction together(*stock);
+        passedOver = reduceStock(app);
+        together.commit();
     }
-    app.unload<Form11>();
-    if (passedOver.empty())
-        return;
-    std::string names;
-    for (const std::string& product : passedOver)
-        names += (names.empty() ? "" : ", ") + product;
-    messages::showMsgF54(app, "Lagret har inte minskats för alla produkter",
-                         "Lagret har inte minskats för: " + names + ".", "Lagret för övriga produkter har minskats.");
+    tellPassedOver(app, passedOver);
 }
 
 StateBeforePrint stateBeforePrint(const invoicing::Form5& editor)
@@ -117,6 +146,22 @@ bool savePrinted(invoicing::Form5& editor, const StateBeforePrint& before, const
         messages::showMsgF54(editor.app(), "Fakturan är utskriven men kunde inte sparas", failureText(e), unchanged);
         return false;
     }
+}
+
+bool savePrintedAndReduceStock(invoicing::Form5& editor, const StateBeforePrint& before,
+                               const std::function<void()>& save, const std::string& unchanged)
+{
+    std::vector<std::string> passedOver;
+    std::shared_ptr<data::Database> documents = documentsFile();
+    const bool stored = savePrinted(editor, before, [&] {
+        data::Transaction together(*documents);
+        save();
+        passedOver = reduceStock(editor.app());
+        together.commit();
+    }, unchanged);
+    if (stored)
+        tellPassedOver(editor.app(), passedOver);
+    return stored;
 }
 
 StockQuestion::StockQuestion(forms::Application& app, std::string name, const std::string& caption,
@@ -159,9 +204,14 @@ void StockQuestion::answer(bool reduceStock)
             editor.Text9.setText("Ja");
         if (steps_.setsStatus)
             editor.Text17.setText("F");
-        if (steps_.saves &&
-            !savePrinted(editor, before, [&] { editor.lagreFaktura(invoicing::Registration::WithoutCustomer); },
-                         "Status och lager är oförändrade.")) {
+        const auto save = [&] { editor.lagreFaktura(invoicing::Registration::WithoutCustomer); };
+        if (steps_.saves && reduceStock) {
+            // The document and the stock it reduces are stored together.
+            savePrintedAndReduceStock(editor, before, save, "Status och lager är oförändrade.");
+            unload();
+            return;
+        }
+        if (steps_.saves && !savePrinted(editor, before, save, "Status och lager är oförändrade.")) {
             unload();
             return;
         }

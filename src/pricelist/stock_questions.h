@@ -13,12 +13,13 @@
 // or a failed print (which the print dispatcher reports) the stock, the
 // status, the paid flag and the document stay as they were.
 //
-// After a completed print the document is saved first (where the question
-// saves), and the stock is reduced only once the save has gone through, so
-// that what is stored of the document and of the stock say the same: a save
-// that fails is told as what it is (the storage-failure texts), the
-// document's status and paid flag go back to what they were before the
-// print, and the stock is left alone.
+// After a completed print the document is saved (where the question saves)
+// and the stock reduced in one transaction of fakt.mdb, which holds both, so
+// that what is stored of the document and of the stock say the same, also
+// when the program is cut off between them: a save that fails is told as
+// what it is (the storage-failure texts), the document's status and paid
+// flag go back to what they were before the print, and the stock is left
+// alone. The stock of all the document's products is reduced together too.
 //
 // The stock is reduced through the stock receipt window Form11, loaded
 // hidden as a work area (or the open one), and closed again at the end. A
@@ -53,8 +54,8 @@ namespace zk::pricelist {
 std::vector<std::string> minskeLager(forms::Application& app);
 
 // The stock of the open document reduced through the work area Form11
-// (loaded for it, closed again after), and the products passed over told
-// in FormMsgF54.
+// (loaded for it, closed again after), every product in one transaction,
+// and the products passed over told in FormMsgF54.
 void reduceStockAndTell(forms::Application& app);
 
 // The editor's status and paid flag as they stood before a print.
@@ -71,6 +72,11 @@ StateBeforePrint stateBeforePrint(const invoicing::Form5& editor);
 // nothing stored follows the print. False then.
 bool savePrinted(invoicing::Form5& editor, const StateBeforePrint& before, const std::function<void()>& save,
                  const std::string& unchanged);
+// savePrinted with the stock of the document reduced in the same
+// transaction: both stored, or (told as savePrinted tells it) neither. The
+// products passed over are told once both are stored.
+bool savePrintedAndReduceStock(invoicing::Form5& editor, const StateBeforePrint& before,
+                               const std::function<void()>& save, const std::string& unchanged);
 
 // What the four questions share: the question, "Ja" and "Nej"/"Nei".
 class StockQuestion : public forms::Form {

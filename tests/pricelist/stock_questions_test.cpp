@@ -5,6 +5,7 @@
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
 #include "pricelist/stock_questions.h"
+#include "support/child_program.h"
 #include "support/small_disk.h"
 
 using namespace zk;
@@ -53,7 +54,97 @@ protected:
     }
 };
 
+// The editor on the last document, its lines replaced, in this program or a
+// child.
+void fillEditor(forms::Application& app, const std::vector<std::array<std::string, 3>>& lines)
+{
+    app.dispatch([&] { app::visFakturor(app); });
+    auto& e = app.form<invoicing::Form5>();
+    app.dispatch([&] {
+        for (int row = 0; row < invoicing::kLines; ++row) {
+            const bool filled = row < static_cast<int>(lines.size());
+            e.g[row].setText(filled ? lines[row][0] : "");
+            e.d[row].setText(filled ? lines[row][1] : "");
+            e.c[row].setText(filled ? lines[row][2] : "");
+            e.b[row].setText("");
+            e.a[row].setText("");
+        }
+        e.regne();
+    });
+}
+
 } // namespace
+
+// The child: "Ja" of the invoice's stock question (which saves) or of the
+// order confirmation's (which does not), on a document of two products.
+TEST(StockQuestionChild, DISABLED_Answer)
+{
+    const auto drive = test::childSetting("ZK_CHILD_DRIVE");
+    const auto question = test::childSetting("ZK_CHILD_QUESTION");
+    if (!drive || !question)
+        GTEST_SKIP() << "run by the stock question tests only";
+    sys::DriveC::setRoot(*drive);
+    printing::resetPrinter(std::make_shared<printing::RecordingSink>());
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    fillEditor(app, {{"Färg", "3", "100"}, {"O'Neill lim", "2", "30"}});
+    StockQuestion* q = nullptr;
+    app.dispatch([&] {
+        if (*question == "Form12")
+            q = &app.show<Form12>();
+        else
+            q = &app.show<Form43>();
+    });
+    user.click(q->Command1);
+    data::closeAll();
+}
+
+TEST_F(StockQuestions, APrintCutOffWhileItsStockIsReducedStoresNeitherTheDocumentNorAnyStock)
+{
+    const auto number = openEditor({}).Text8.text();
+    app.dispatch([&] { app.unload<invoicing::Form5>(); });
+    data::closeAll();
+    struct Case {
+        const char* question;
+        const char* killAt;       // "" runs to the end
+        const char* status;       // stored afterwards
+        const char* paint;        // Färg, 12 before
+        const char* glue;         // O'Neill lim, 5 before
+    } cases[] = {
+        {"Form12", "lager-minskat:1", "", "12", "5"},
+        {"Form12", "lager-minskat:2", "", "12", "5"},
+        {"Form12", "", "F/Nej", "9", "3"},
+        {"Form43", "lager-minskat:1", "", "12", "5"},
+        {"Form43", "", "", "9", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + " " + c.killAt);
+        setProducts({{"Färg", "1", "100", "12"}, {"O'Neill lim", "1", "30", "5"}});
+        productDb()->execute("UPDATE fakt SET Status = 'O' WHERE Fakturanr = ?", {std::int64_t{std::stoll(number)}});
+        data::closeAll();
+        std::map<std::string, std::string> env = {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                  {"ZK_CHILD_QUESTION", c.question}};
+        if (*c.killAt)
+            env["ZK_KILL_AT"] = c.killAt;
+        const test::ChildEnd end = test::runChild("StockQuestionChild.DISABLED_Answer", env);
+        EXPECT_EQ(end.killed, *c.killAt != '\0');
+        auto rows = productDb()->query("SELECT Status FROM fakt WHERE Fakturanr = ?",
+                                       {std::int64_t{std::stoll(number)}});
+        ASSERT_EQ(rows.size(), 1u);
+        const std::string stored = data::displayText(rows[0][0]);
+        if (*c.status)
+            EXPECT_EQ(stored + "/" + data::displayText(productDb()->query(
+                                         "SELECT Betalt FROM fakt WHERE Fakturanr = ?",
+                                         {std::int64_t{std::stoll(number)}})[0][0]),
+                      c.status);
+        else
+            EXPECT_EQ(stored, "O") << "the document as before the print";
+        EXPECT_EQ(storedStock("Färg"), c.paint);
+        EXPECT_EQ(storedStock("O'Neill lim"), c.glue);
+        data::closeAll();
+    }
+}
 
 TEST_F(StockQuestions, TheDecrementFollowsTheLinesAsWritten)
 {

@@ -169,12 +169,13 @@ DocumentMailWindow* Form12a::mailWindow() { return app().isLoaded<Form88>() ? &a
 void Form12a::afterPrint(Form5& editor, DocumentMailWindow& window, bool reduce,
                          const pricelist::StateBeforePrint& before)
 {
-    if (!pricelist::savePrinted(editor, before, [&] { lagreForUtskrift(editor, SaveForm::Short); },
-                                "Status och lager är oförändrade och mailen har inte öppnats."))
+    const auto save = [&] { lagreForUtskrift(editor, SaveForm::Short); };
+    const std::string unchanged = "Status och lager är oförändrade och mailen har inte öppnats.";
+    // The invoice and the stock it reduces are stored together.
+    if (reduce ? !pricelist::savePrintedAndReduceStock(editor, before, save, unchanged)
+               : !pricelist::savePrinted(editor, before, save, unchanged))
         return;
     window.mail.handOver();
-    if (reduce)
-        reduceStock();
 }
 
 ZK_WINDOW(Form88);
