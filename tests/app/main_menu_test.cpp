@@ -15,6 +15,7 @@
 #include "pricelist/price_list.h"
 #include "pricelist/stock_receipt.h"
 #include "stock/stock_window.h"
+#include "timereg/grid_rows.h"
 
 #include <functional>
 
@@ -664,7 +665,8 @@ TEST(MenuActions, BatchPrintingPrintsWithTheGiroFormOnlyForExactlyJa)
     }
 }
 
-// The price list's and the journal's grids, fitted when the menu opens them.
+// The price list's and the journal's grids, fitted when the menu opens them,
+// and the time lists' list window, fitted to its fill.
 TEST(GridFitting, EachListHasItsOwnHeightsAndScrollsOutsideThem)
 {
     struct Case { const char* list; std::span<const int> heights; int records; int height; int scrollBars; };
@@ -680,13 +682,15 @@ TEST(GridFitting, EachListHasItsOwnHeightsAndScrollsOutsideThem)
         {"journal", app::kJournalGridHeights, 10, 2430, 0},
         {"journal", app::kJournalGridHeights, 22, 5320, 0},
         {"journal", app::kJournalGridHeights, 23, 5560, 2},
+        {"time lists", timereg::kListWindowGridHeights, 27, 6510, 0},
+        {"time lists", timereg::kListWindowGridHeights, 28, 6510, 2},
     };
     forms::Application application;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.records));
         auto& window = application.form<test::StandInWindow<"Grid">>();
         forms::DataGrid grid{window, "DBGrid1"};
-        grid.setHeight(c.heights.size() == 14 ? 3640 : 5560);
+        grid.setHeight(c.heights.size() == 14 ? 3640 : c.heights.size() == 27 ? 6510 : 5560);
         app::fitGrid(grid, c.records, c.heights);
         EXPECT_EQ(grid.height(), c.height);
         EXPECT_EQ(grid.scrollBars(), c.scrollBars);

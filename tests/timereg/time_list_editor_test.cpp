@@ -79,6 +79,8 @@ TEST_F(TimeListEditor, TheComputationGivesTheHoursAndAmountsWorkedOutByHand)
          "01:00", ",00", ",00", ",00", "0", "0", "0", "0", "0"},
         {"equal times", {{"10:00", "10:00", "1"}}, "100", "", "5",
          "00:00", ",00", ",00", ",00", "0", "0", "0", "0", "5"},
+        {"a total with a half", {{"08:00", "10:30", "1"}}, "1", "", "10",
+         "02:30", "2,50", ",00", "2,50", "2", "30", "3", "3", "7"},
     };
     std::vector<test::Fields> lists;
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -29,6 +29,8 @@ protected:
              {"Navn", "Berg"}, {"Fakturert", "Ja"}, {"Interntid", "Ja"}},
             {{"Listenr", "10003"}, {"Utforer", "Eva"}, {"Tottimer", "2,25"}, {"Totsum", ""},
              {"Navn", "Dahl"}, {"Fakturert", "Nej"}, {"Interntid", "Ja"}},
+            {{"Listenr", "10004"}, {"Utforer", "Per"}, {"Tottimer", "0,50"}, {"Totsum", "250"},
+             {"Navn", "Ek"}, {"Fakturert", "Nej"}, {"Interntid", "Nej"}},
         });
     }
     std::vector<std::string> workTable(const std::string& field) { return column(*timeDb(), "Forfallet", field); }
@@ -61,16 +63,16 @@ TEST_F(MainWindow, TheUninvoicedListsFillTheWorkTableWithTheirTotals)
         std::optional<timereg::ListTotals> totals;
         app.dispatch([&] { totals = timereg::fillListTable(app, timereg::uninvoicedLists()); });
         ASSERT_TRUE(totals);
-        EXPECT_EQ(totals->lists, 2);
-        EXPECT_EQ(rt::format(totals->hours, "###,###,###.00"), "9,75");
-        EXPECT_EQ(rt::format(totals->amount, "###,###,###.00"), "3\u00a0750,00")
+        EXPECT_EQ(totals->lists, 3);
+        EXPECT_EQ(rt::format(totals->hours, "###,###,###.00"), "10,25");
+        EXPECT_EQ(rt::format(totals->amount, "###,###,###.00"), "4\u00a0000,00")
             << "an empty amount adds nothing and the list keeps its row";
-        EXPECT_EQ(workTable("Listenr"), (std::vector<std::string>{"10001", "10003"}));
-        EXPECT_EQ(workTable("Navn"), (std::vector<std::string>{"O'Brien AB", "Dahl"}));
-        EXPECT_EQ(workTable("Utforer"), (std::vector<std::string>{"Eva", "Eva"}));
-        EXPECT_EQ(workTable("Oppdrag"), (std::vector<std::string>{"Tak", ""}));
-        EXPECT_EQ(workTable("Tottimer"), (std::vector<std::string>{"7,50", "2,25"}));
-        EXPECT_EQ(workTable("Totsum"), (std::vector<std::string>{"3750", ""}));
+        EXPECT_EQ(workTable("Listenr"), (std::vector<std::string>{"10001", "10003", "10004"}));
+        EXPECT_EQ(workTable("Navn"), (std::vector<std::string>{"O'Brien AB", "Dahl", "Ek"}));
+        EXPECT_EQ(workTable("Utforer"), (std::vector<std::string>{"Eva", "Eva", "Per"}));
+        EXPECT_EQ(workTable("Oppdrag"), (std::vector<std::string>{"Tak", "", ""}));
+        EXPECT_EQ(workTable("Tottimer"), (std::vector<std::string>{"7,50", "2,25", "0,50"}));
+        EXPECT_EQ(workTable("Totsum"), (std::vector<std::string>{"3750", "", "250"}));
     }
 
     std::optional<timereg::ListTotals> internal;
