@@ -210,6 +210,7 @@ private:
 
     // Lines (time_list_lines.cpp).
     void lineDefaults(int j);
+    void selectIfFocused(forms::TextBox& cell);
     void copyLine(int j);
 
     // Header (time_list_header.cpp).

@@ -7,6 +7,7 @@
 
 #include "common/key_filters.h"
 #include "common/length_check.h"
+#include "common/text_selection.h"
 #include "messages/field_too_long_notice.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -54,6 +55,14 @@ void checkOnLeave(Form105& editor, forms::TextBox& cell, const CellCheck& check)
 
 } // namespace
 
+// A default just written into the cell the focus is going to: typing
+// replaces it.
+void Form105::selectIfFocused(forms::TextBox& cell)
+{
+    if (app().focused() == &cell)
+        common::selectEntryDefault(cell);
+}
+
 void Form105::wireLines()
 {
     const CellCheck date{CellTest::Date, "Fältet Datum måste vara ett datum.", "105-C", false};
@@ -71,8 +80,10 @@ void Form105::wireLines()
 
         auto startLine = [this, j] {
             tryEach([this, j] {
-                if (c[j].text().empty())
+                if (c[j].text().empty()) {
                     c[j].setText(todayText());
+                    selectIfFocused(c[j]);
+                }
             });
         };
         c[j].GotFocus.set(startLine);
@@ -105,12 +116,18 @@ void Form105::lineDefaults(int j)
     if (g[j].text().empty())
         return;
     try {
-        if (d[j].text().empty())
+        if (d[j].text().empty()) {
             d[j].setText(timeOfDayText());
-        if (b[j].text().empty())
+            selectIfFocused(d[j]);
+        }
+        if (b[j].text().empty()) {
             b[j].setText(timeOfDayText());
-        if (e[j].text().empty())
+            selectIfFocused(b[j]);
+        }
+        if (e[j].text().empty()) {
             e[j].setText(app().form<Form106>().Text19.text());
+            selectIfFocused(e[j]);
+        }
         regne5();
     } catch (const std::exception&) {
     }

@@ -453,6 +453,40 @@ TEST_F(TimeListEditor, LeavingCellsChecksThemAndStartsTheLine)
     }
 }
 
+// A cell that gets a default as the focus comes to it by a click (today's
+// date, the time of day, the work type) has it selected, so that what is
+// typed replaces it instead of running on from it.
+TEST_F(TimeListEditor, ADefaultACellGetsAsItIsClickedIsReplacedByWhatIsTyped)
+{
+    struct Case {
+        const char* what;
+        forms::ControlArray<forms::TextBox> Form105::*cell;
+        const char* activity;   // typed into the line's activity first, "" none
+        const char* given;
+        const char* typed;
+    };
+    const Case cases[] = {{"date", &Form105::c, "", "2026-12-18", "2026-12-01"},
+                          {"from", &Form105::d, "Målning", "10:30", "08:00"},
+                          {"to", &Form105::b, "Målning", "10:30", "16:15"},
+                          {"type", &Form105::e, "Målning", "1", "2"}};
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}}});
+    Form105& w = open();
+    int line = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        forms::TextBox& cell = (w.*k.cell)[line];
+        if (*k.activity) {
+            user.click(w.g[line]);
+            user.type(w.g[line], k.activity);
+        }
+        user.click(cell);
+        EXPECT_EQ(cell.text(), k.given);
+        user.type(cell, k.typed);
+        EXPECT_EQ(cell.text(), k.typed);
+        ++line;
+    }
+}
+
 // Deleting a line closes the gap in one pass; a line whose date was emptied
 // while its activity stayed keeps its activity.
 TEST_F(TimeListEditor, DeletingALineClosesUpTheLinesBelow)
