@@ -1,9 +1,9 @@
 // The time registration at size: its customer register's searches and first
-// free number over 100,000 time customers, the two list fills over 10,000
-// and 100,000 time lists (a tenth of them found), and the transfers both
-// ways between registers of 10,000 and 30,000 customers (half the names in
-// both), each against the same finds and writes on SQLite directly, over
-// the same files, in turn. The figures are the "ratio" counters; the sizes
+// free number over 100,000 time customers, the two list fills over
+// 10,000, 100,000 and 1,000,000 time lists (a tenth of them found), and the
+// transfers both ways between registers of 10,000 and 30,000 customers
+// (half the names in both), each against the same finds and writes on
+// SQLite directly, over the same files, in turn. The figures are the "ratio" counters; the sizes
 // show whether a walk grows faster than its table.
 #include "bench_support.h"
 #include "platform/data/database.h"
@@ -327,13 +327,13 @@ void BM_UninvoicedListFill(benchmark::State& state)
 {
     listFill(state, "Fakturert", "Nej", zk::timereg::uninvoicedLists());
 }
-BENCHMARK(BM_UninvoicedListFill)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UninvoicedListFill)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InternalListFill(benchmark::State& state)
 {
     listFill(state, "Interntid", "Ja", zk::timereg::internalLists());
 }
-BENCHMARK(BM_InternalListFill)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InternalListFill)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the transfers
 
