@@ -582,13 +582,18 @@ void RegisterCard::countCards()
     forms::Application& program = app();
     program.setMousePointer(forms::kPointerHourglass);
     try {
-        int count = 0;
-        common::walkRecords(Data1, [&] {
-            ++count;
-            editCurrent();
-        });
-        editCurrent();
-        Text40.setText(rt::format(static_cast<double>(count), "######"));
+        // The card left is written first, as every move writes it (the
+        // blank card of an empty register when something was typed into
+        // it); then the cards are counted in the file, all of them.
+        data::Recordset& rs = Data1.recordset();
+        if (rs.recordCount() == 0)
+            Data1.refresh();
+        else
+            Data1.moveFirst();
+        const std::vector<std::int64_t> count =
+            rs.database().wholeNumbers("SELECT COUNT(*) FROM " + data::sqlIdentifier(rs.table()));
+        // Digits only, and 0 for a register without cards.
+        Text40.setText(rt::format(static_cast<double>(count.empty() ? 0 : count.front()), "#####0"));
         Text40.setVisible(true);
         Label24.setVisible(true);
         Data1.refresh();

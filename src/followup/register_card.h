@@ -354,11 +354,11 @@ protected:
     // is unsaved.
     bool refuseWhileNew(const Notice& notice);
 
-    // The count of the register: the walk over every card; `count` is the
-    // window's button.
+    // The count of the register: the card left written, every card of the
+    // file counted, the card on its first card again.
     void countCards();
     // The count button's click: the count, and the blank card again in a
-    // register without cards, which the walk leaves.
+    // register without cards.
     void countButton();
     // Fills the address block from the boxes as they stand.
     void fillTransferBlock();

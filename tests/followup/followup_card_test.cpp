@@ -385,6 +385,43 @@ TEST_F(FollowUpCard, CountingWalksTheRegisterAndLeavesTheFirstCard)
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
 }
 
+// Every card, however many (the count once stopped at 100,002), and none:
+// an empty register shows 0 on its blank card, a blank card typed into is
+// stored and counted as any card left is.
+TEST_F(FollowUpCard, CountingShowsTheNumberOfCardsAtEverySize)
+{
+    struct Case {
+        int cards;
+        const char* typed;      // into the first card before counting
+        const char* shown;
+        const char* first;      // the card's name afterwards
+    };
+    const Case cases[] = {
+        {0, "", "0", ""},
+        {0, "Alm", "1", "Alm"},
+        {1, "", "1", "Kund 000001"},
+        {100003, "", "100003", "Kund 000001"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.cards) + " " + k.typed);
+        setCardNames({});
+        cards()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                         "INSERT INTO kund (Navn) SELECT printf('Kund %06d', i) FROM n WHERE ? > 0",
+                         {std::int64_t{k.cards}, std::int64_t{k.cards}});
+        Form1001& c = openCard();
+        if (*k.typed)
+            user.type(c.Text1, k.typed);
+        user.click(c.Command25);
+        EXPECT_TRUE(c.Text40.visible());
+        EXPECT_TRUE(c.Label24.visible());
+        EXPECT_EQ(c.Text40.text(), k.shown);
+        EXPECT_EQ(c.Text1.text(), k.first);
+        EXPECT_EQ(c.Data1.recordset().editMode(),
+                  std::string(k.shown) == "0" ? data::EditMode::AddNew : data::EditMode::Edit);
+        user.click(c.Command9);
+    }
+}
+
 TEST_F(FollowUpCard, TheCalendarFillsTheDateOfItsModeOnly)
 {
     setCardNames({"Alm", "Berg", "Ceder"});

@@ -282,6 +282,25 @@ TEST_F(MemberCard, RaknaCountsTheRegisterAndLeavesTheFirstMember)
     EXPECT_EQ(c.Text40.text(), "25");
 }
 
+// Every member, however many (the count once stopped at 100,002), and
+// none: an empty register shows 0.
+TEST_F(MemberCard, RaknaShowsTheNumberOfMembersAtEverySize)
+{
+    for (const int count : {0, 100003}) {
+        SCOPED_TRACE(count);
+        setMemberNames({});
+        members()->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO kund (Navn) SELECT printf('Medlem %06d', i) FROM n WHERE ? > 0",
+                           {std::int64_t{count}, std::int64_t{count}});
+        Form2003& c = openCard();
+        user.click(c.Command21);                  // "Räkna"
+        EXPECT_TRUE(c.Text40.visible());
+        EXPECT_EQ(c.Text40.text(), std::to_string(count));
+        EXPECT_EQ(c.Text1.text(), count > 0 ? "Medlem 000001" : "");
+        user.click(c.Command9);
+    }
+}
+
 TEST_F(MemberCard, AnEmptyRegisterOpensOnABlankCardThatTakesTheFirstMember)
 {
     setMemberNames({});
@@ -291,8 +310,9 @@ TEST_F(MemberCard, AnEmptyRegisterOpensOnABlankCardThatTakesTheFirstMember)
     Form2003& c = card();
     EXPECT_TRUE(c.visible());
     EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
-    user.click(c.Command21);                      // "Räkna" finds nobody to count
-    EXPECT_FALSE(c.Text40.visible());
+    user.click(c.Command21);                      // "Räkna": nobody
+    EXPECT_TRUE(c.Text40.visible());
+    EXPECT_EQ(c.Text40.text(), "0");
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
 
     user.click(c.Command1);                       // "Ny Medlem"

@@ -625,11 +625,14 @@ struct Recordset::Impl {
                 fields = db->fields(table);
                 fieldsVersion = newFieldsVersion();
             }
+            // The change count from before the read: a write that comes
+            // while the rows are read makes them older than the count.
+            const std::uint64_t before = db->changeCountNow();
             if (wholeTable)
                 rows.openTable(db, table);
             else
                 rows.assign(db->wholeNumbers(rowsSql, params));
-            orderRead = db->changeCount();
+            orderRead = before;
         }
         lastSearch.reset();
         generation = db->generation();
@@ -645,6 +648,16 @@ struct Recordset::Impl {
         if (!wholeTable || db->generation() != generation)
             return false;
         return (lookNow ? db->changeCountNow() : db->changeCount()) == rowsVersion;
+    }
+
+    // A table in a declared order whose file nobody wrote to since its rows
+    // were read in that order (this recordset's own writes included): read
+    // again, they would be the same rows in the same order.
+    bool orderCurrent()
+    {
+        if (snapshot || wholeTable || declaredOrder.empty() || db->generation() != generation)
+            return false;
+        return db->changeCountNow() == orderRead;
     }
 
     // After an add or delete of this recordset, applied to its rows.
@@ -1965,7 +1978,7 @@ void Recordset::requery()
 {
     d->sync();
     d->leave(action::Close);
-    if (d->rowsCurrent(true))
+    if (d->rowsCurrent(true) || d->orderCurrent())
         d->restart();
     else
         d->loadRows();

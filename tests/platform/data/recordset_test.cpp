@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <thread>
 
@@ -82,6 +83,64 @@ TEST_F(DataTest, RowsAddedElsewhereAppearAfterRequeryAndChangesWhenCurrent)
     mine.requery();
     EXPECT_EQ(mine.recordCount(), 5);
     EXPECT_EQ(names(mine).back(), "Citron");
+}
+
+// A requery in a declared order keeps the rows it read only while nothing
+// was written to the file: each write before it, by this recordset,
+// another one, a statement or another program, is in the rows and their
+// order after it.
+TEST_F(DataTest, ARequeryInADeclaredOrderSeesEveryWriteBeforeIt)
+{
+    Recordset rs(db, "Kunde", "Navn");
+    Recordset other(db, "Kunde");
+    auto outside = [&](const char* sql) {
+        sqlite3* program = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &program), SQLITE_OK);
+        data::addSwedishCollation(program);
+        ASSERT_EQ(sqlite3_exec(program, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(program);
+    };
+    struct Case {
+        const char* write;
+        std::function<void()> make;
+        Names after;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"Apple", "Banan", "O'Hara", "Zebra"}},
+        {"its own edit of the order's field",
+         [&] {
+             rs.moveFirst();
+             rs.edit();
+             rs.setText("Navn", "Ölund");
+             rs.update();
+         },
+         {"Banan", "O'Hara", "Zebra", "Ölund"}},
+        {"its own add",
+         [&] {
+             rs.addNew();
+             rs.setText("Navn", "Aprikos");
+             rs.update();
+         },
+         {"Aprikos", "Banan", "O'Hara", "Zebra", "Ölund"}},
+        {"another recordset's delete",
+         [&] {
+             other.findFirst(Criteria("Navn", "=", std::string("Zebra")));
+             other.remove();
+         },
+         {"Aprikos", "Banan", "O'Hara", "Ölund"}},
+        {"a statement", [&] { db->execute("UPDATE Kunde SET Navn = 'Citron' WHERE Navn = 'Banan'"); },
+         {"Aprikos", "Citron", "O'Hara", "Ölund"}},
+        {"another program", [&] { outside("INSERT INTO Kunde (Navn) VALUES ('Ananas')"); },
+         {"Ananas", "Aprikos", "Citron", "O'Hara", "Ölund"}},
+        {"nothing again", [] {}, {"Ananas", "Aprikos", "Citron", "O'Hara", "Ölund"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        c.make();
+        rs.requery();
+        EXPECT_EQ(names(rs), c.after);
+        EXPECT_EQ(rs.recordCount(), static_cast<int>(c.after.size()));
+    }
 }
 
 TEST_F(DataTest, AddNewMakesTheAddedRecordCurrentAndCancelReturns)
