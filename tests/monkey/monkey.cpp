@@ -107,7 +107,7 @@ const std::vector<std::string>& textPool()
         "922337203685477,5808", "1e308", "abc", "2026-03-10", "2026-13-45", "10:30", "O'Hara", "'", "|", "\"",
         "%s%n", "; DROP TABLE fakt;--", "Rad 1\r\nRad 2", "\t", "😀", "\xC3", "C:\\Tavrino\\fakt.mdb",
         "../../etc/passwd", std::string(50, 'N'), std::string(51, 'N'), std::string(100, 'x'),
-        std::string(101, 'x'),
+        std::string(101, 'x'), "Bokhylla ek\r",
     };
     return pool;
 }
