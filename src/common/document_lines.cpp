@@ -384,9 +384,12 @@ void wireLineEntry(const DocumentLines& lines, const LineEntry& entry)
         forms::TextBox& text = lines.g[row];
         text.setSelectedOnKeyEntry(true);
         applyKeys(text, {.next = &lines.d[row]});
-        text.LostFocus.set([&text, textCode = entry.textCode, recalculate = entry.recalculate] {
+        const FieldLimit textLimit{kLineTextLimit, "Fältet Produkt / Tjänst kan ha 50 tecken inkl. mellanslag.",
+                                   entry.textCode};
+        checkPastedLength(text, textLimit);
+        text.LostFocus.set([&text, textLimit, recalculate = entry.recalculate] {
             recalculate();
-            checkLength(text, {kLineTextLimit, "Fältet Produkt / Tjänst kan ha 50 tecken inkl. mellanslag.", textCode});
+            checkLength(text, textLimit);
         });
         text.DblClick.set([row, askDelete = entry.askDelete] {
             try {

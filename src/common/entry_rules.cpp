@@ -19,6 +19,7 @@ std::vector<std::pair<forms::TextBox*, FieldLimit>> wireEntryRules(std::initiali
         if (r.name) {
             limit = FieldLimit{r.limit, messages::tooLongText(r.name, r.limit), r.code};
             limits.emplace_back(r.box, *limit);
+            checkPastedLength(*r.box, *limit);
         }
         r.box->LostFocus.set([box = r.box, limit, emptyBecomes = r.emptyBecomes] {
             if (limit)

@@ -1,7 +1,8 @@
 // The entry rules a window writes once as a table for its text boxes, as
 // the settings windows do: Enter moves the focus along a fixed chain and
 // "|" and "'" are refused (key_filters.h); leaving a box checks its length
-// (length_check.h) and then puts a default into it when it is empty.
+// (length_check.h), as a paste does, and then puts a default into it when it
+// is empty.
 //
 //     const auto limits = common::wireEntryRules({
 //         {&Text14, &Text13, "Namn", 50, "6-14", nullptr},

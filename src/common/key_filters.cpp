@@ -1,6 +1,7 @@
 #include "common/key_filters.h"
 
 #include "platform/forms/types.h"
+#include "platform/system/text.h"
 
 namespace zk::common {
 
@@ -31,6 +32,11 @@ bool accepted(Accepts accepts, int keyAscii)
     case Accepts::Date: return isDateKey(keyAscii);
     }
     return true;
+}
+
+bool isEditingKey(int keyAscii)
+{
+    return keyAscii > 0 && keyAscii < ' ' && keyAscii != kBackspaceKey && keyAscii != kEnterKey;
 }
 
 void CtrlShortcuts::keyDown(int keyCode, int shift)
@@ -68,6 +74,8 @@ void filterKey(const KeyRule& rule, int& keyAscii)
         keyAscii = 0;
     if (rule.shortcuts && rule.shortcuts->consume())
         return;
+    if (isEditingKey(typed))
+        return;
     if (!accepted(rule.accepts, typed)) {
         if (rule.refused)
             rule.refused();
@@ -98,7 +106,31 @@ void applyKeys(forms::TextBox& box, KeyRule rule)
         CtrlShortcuts* shortcuts = rule.shortcuts;
         box.KeyDown.set([shortcuts](int& keyCode, int shift) { shortcuts->keyDown(keyCode, shift); });
     }
+    checkPastes(box, rule);
     box.KeyPress.set([rule = std::move(rule)](int& keyAscii) { filterKey(rule, keyAscii); });
+}
+
+bool pasteAccepted(const KeyRule& rule, const std::string& pasted)
+{
+    for (char32_t ch : text::toU32(pasted)) {
+        // As typed: a swallowed "|" or "'" goes without a word where the
+        // field takes it otherwise; a character the field refuses is told.
+        const int c = static_cast<int>(ch);
+        const bool told = !accepted(rule.accepts, c);
+        if (told || (rule.dropBarAndQuote && isBarOrQuote(c))) {
+            if (told && rule.refused)
+                rule.refused();
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkPastes(forms::TextBox& box, const KeyRule& rule)
+{
+    box.setPasteCheck(kPasteCharacters, [rule](const forms::TextBox&, const std::string& pasted) {
+        return pasteAccepted(rule, pasted);
+    });
 }
 
 void entryChain(std::initializer_list<forms::TextBox*> boxes, forms::Control* after)

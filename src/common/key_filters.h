@@ -31,14 +31,23 @@
 //     common::applyKeys(Text9, {.dropBarAndQuote = false, .enter = common::Enter::Run,
 //                               .onEnter = [&] { search(); }});
 //
-// Text that reaches a box otherwise (pasted, read from a record, written by
-// code) is never filtered. applyKeys owns the box's KeyPress event; a
-// window that needs more wires KeyPress itself and calls filterKey().
+// The editing keys of a text box (Ctrl+A, C, V, X, Y, Z and the other
+// Ctrl+letters, Esc) reach KeyPress with their control character; they are
+// no typed character: the Ctrl flags see them, the test of the character
+// does not, so no field refuses them or tells anything.
+//
+// A paste (Ctrl+V, the context menu) is checked as typed text: when the
+// rule refuses or swallows any of its characters, the paste is refused
+// whole and `refused` runs once (checkPastes; applyKeys sets it). Text read
+// from a record or written by code is never filtered. applyKeys owns the
+// box's KeyPress event; a window that needs more wires KeyPress itself,
+// calls filterKey(), and gives the box its paste check with checkPastes().
 #pragma once
 
 #include "platform/forms/control.h"
 
 #include <functional>
+#include <string>
 
 namespace zk::common {
 
@@ -54,6 +63,9 @@ bool isDigitKey(int keyAscii);    // digit, backspace, Enter
 bool isDateKey(int keyAscii);     // digit, backspace, Enter, blank, "," "-" "." "/"
 bool isAmountCellKey(int keyAscii); // digit, backspace, Enter, ","
 bool accepted(Accepts accepts, int keyAscii);
+// A key of the box's own editing with a control character: anything below
+// a blank but Backspace and Enter.
+bool isEditingKey(int keyAscii);
 
 // The Ctrl+letter flags of one window. Wire keyDown to the KeyDown event of
 // the window's number fields (shiftWithCtrlOnly: Ctrl alone, no Shift or
@@ -84,8 +96,16 @@ struct KeyRule {
 // Applies the rule to one typed character.
 void filterKey(const KeyRule& rule, int& keyAscii);
 // Sets the box's KeyPress to filterKey with the rule; with rule.shortcuts
-// also its KeyDown to shortcuts->keyDown.
+// also its KeyDown to shortcuts->keyDown; and its paste check.
 void applyKeys(forms::TextBox& box, KeyRule rule);
+
+// Whether the rule lets every character of a pasted text in as typed;
+// when not, rule.refused has run, once.
+bool pasteAccepted(const KeyRule& rule, const std::string& pasted);
+// The box's paste check: pasteAccepted with the rule (its Enter, `next`
+// and shortcuts play no part).
+inline constexpr int kPasteCharacters = 0;   // the slot of TextBox::setPasteCheck
+void checkPastes(forms::TextBox& box, const KeyRule& rule);
 
 // An Enter chain of data-entry fields: each box swallows "|" and "'", and
 // Enter moves to the next box, from the last one to `after` (null: stays).

@@ -16,7 +16,19 @@ bool checkLength(const forms::TextBox& box, const FieldLimit& field)
 
 void lengthOnLeave(forms::TextBox& box, FieldLimit field)
 {
+    checkPastedLength(box, field);
     box.LostFocus.set([&box, field = std::move(field)] { checkLength(box, field); });
+}
+
+void checkPastedLength(forms::TextBox& box, FieldLimit field)
+{
+    box.setPasteCheck(kPasteLength, [field = std::move(field)](const forms::TextBox& b, const std::string& pasted) {
+        const int length = text::length(b.text()) - b.selLength() + text::length(pasted);
+        if (pasted.empty() || length <= field.limit)
+            return true;
+        messages::reportTooLong(b.app(), field.notice, length, field.code);
+        return false;
+    });
 }
 
 } // namespace zk::common

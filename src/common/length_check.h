@@ -18,6 +18,9 @@
 // or, for a field with nothing more to do on leaving:
 //
 //     common::lengthOnLeave(Text14, {50, messages::tooLongText("Namn", 50), "6-14"});
+//
+// A paste over the limit is refused with the same notice (checkPastedLength,
+// which lengthOnLeave sets; a window with a LostFocus of its own sets it).
 #pragma once
 
 #include "platform/forms/control.h"
@@ -35,7 +38,14 @@ struct FieldLimit {
 // True when the box's text is longer than the limit; the notice is then open
 // with the box's texts. False, and nothing happens, otherwise.
 bool checkLength(const forms::TextBox& box, const FieldLimit& field);
-// Sets the box's LostFocus to checkLength.
+// Sets the box's LostFocus to checkLength, and checkPastedLength.
 void lengthOnLeave(forms::TextBox& box, FieldLimit field);
+
+// A paste that would leave the text longer than the limit is refused whole
+// and the notice opened with the count the text would have had. A window
+// that calls checkLength from a LostFocus of its own gives each such box
+// this check where it wires the box.
+inline constexpr int kPasteLength = 1;   // the slot of TextBox::setPasteCheck
+void checkPastedLength(forms::TextBox& box, FieldLimit field);
 
 } // namespace zk::common

@@ -4,6 +4,7 @@
 // swallowed, so that what the field holds stays the figure typed. Enter
 // passes on to the field's own handler.
 //
+//     common::checkPastes(cell, costing::numberKeys(app()));   // a paste as typed
 //     cell.KeyPress.set([this, rule = costing::numberKeys(app())](int& key) {
 //         common::filterKey(rule, key);
 //         if (key == common::kEnterKey) { ... }

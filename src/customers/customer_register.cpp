@@ -222,6 +222,7 @@ void Form8::wireFields()
     for (const EntryField& f : kEntryFields) {
         forms::TextBox& box = this->*f.box;
         common::FieldLimit limit = limitOf(f);
+        common::checkPastedLength(box, limit);
         box.LostFocus.set([this, &box, limit] {
             // An emptied delivery post code or town is kept as one blank.
             if ((&box == &Text17 || &box == &Text18) && box.text().empty())

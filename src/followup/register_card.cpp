@@ -322,6 +322,7 @@ void RegisterCard::wireFieldRules()
         }
         common::FieldLimit limit{f.limit, messages::tooLongText(f.noticeName ? f.noticeName : texts_.typeName, f.limit),
                                  code};
+        common::checkPastedLength(box, limit);
         box.LostFocus.set([this, &box, limit] {
             common::checkLength(box, limit);
             if (&box == &Text4)

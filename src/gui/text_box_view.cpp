@@ -50,16 +50,17 @@ void doubleClicked(ControlView& view)
         view.formWindow().input([c](Driver& d) { d.dblClick(*c); });
 }
 
-// The selection the user made in the widget, in model positions.
-void selectInModel(ControlView& view, int qtStart, int qtEnd)
+// The selection the user made in the widget (from its anchor to the
+// caret), in model positions.
+void selectInModel(ControlView& view, int qtAnchor, int qtCaret)
 {
     auto* box = static_cast<TextBox*>(view.control());
     if (!box)
         return;
-    int start = modelPosition(box->text(), qtStart);
-    int length = modelPosition(box->text(), qtEnd) - start;
-    if (start != box->selStart() || length != box->selLength())
-        view.formWindow().input([box, start, length](Driver& d) { d.select(*box, start, length); });
+    int anchor = modelPosition(box->text(), qtAnchor);
+    int caret = modelPosition(box->text(), qtCaret);
+    if (anchor != box->anchor() || caret != box->caret())
+        view.formWindow().input([box, anchor, caret](Driver& d) { d.selectRange(*box, anchor, caret); });
 }
 
 void showContextMenu(ControlView& view, QWidget* owner, QPoint globalPos)
@@ -126,17 +127,13 @@ void LineTextView::syncContent()
     QString want = gui::displayText(box.text());
     if (text() != want)
         setText(want);
-    int start = qtPosition(box.text(), box.selStart());
-    int end = qtPosition(box.text(), box.selStart() + box.selLength());
-    int shownStart = hasSelectedText() ? selectionStart() : cursorPosition();
-    int shownEnd = hasSelectedText() ? selectionEnd() : cursorPosition();
-    // A selection the user drags leftwards has its caret at the start; it
-    // is left as it is while it covers what the model holds.
-    if (shownStart != start || shownEnd != end) {
-        if (end > start)
-            setSelection(start, end - start);
+    const int anchor = qtPosition(box.text(), box.anchor());
+    const int caret = qtPosition(box.text(), box.caret());
+    if (shownAnchor() != anchor || cursorPosition() != caret) {
+        if (anchor != caret)
+            setSelection(anchor, caret - anchor);    // from the anchor to the caret, either way
         else
-            setCursorPosition(start);
+            setCursorPosition(caret);
     }
     setAlignment(horizontalAlignment(box.alignment()) | Qt::AlignVCenter);
     setColours(QPalette::Base, QPalette::Text, true);
@@ -169,12 +166,14 @@ void LineTextView::showSelectionWithFocusOnly()
         setPalette(pal);
 }
 
-void LineTextView::selectionMoved()
+int LineTextView::shownAnchor() const
 {
-    int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    selectInModel(*this, start, end);
+    if (!hasSelectedText())
+        return cursorPosition();
+    return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
 }
+
+void LineTextView::selectionMoved() { selectInModel(*this, shownAnchor(), cursorPosition()); }
 
 void LineTextView::mousePressEvent(QMouseEvent* e)
 {
@@ -205,6 +204,9 @@ void LineTextView::contextMenuEvent(QContextMenuEvent* e) { showContextMenu(*thi
 MultiLineTextView::MultiLineTextView(FormWindow& window, TextBox& box, QWidget* parent)
     : QPlainTextEdit(parent), ControlView(window, box)
 {
+    // The widget's document only mirrors the model, which keeps the user's
+    // edits for Ctrl+Z: an undo history of its own would take in each
+    // redraw from the model and could change the text behind its back.
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
@@ -238,13 +240,13 @@ void MultiLineTextView::syncContent()
         shown_ = want;
     }
 
-    int start = qtPosition(box.text(), box.selStart());
-    int end = qtPosition(box.text(), box.selStart() + box.selLength());
+    const int anchor = qtPosition(box.text(), box.anchor());
+    const int caret = qtPosition(box.text(), box.caret());
     QTextCursor shown = textCursor();
-    if (shown.selectionStart() != start || shown.selectionEnd() != end) {
+    if (shown.anchor() != anchor || shown.position() != caret) {
         QTextCursor c(document());
-        c.setPosition(start);
-        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.setPosition(anchor);
+        c.setPosition(caret, QTextCursor::KeepAnchor);
         setTextCursor(c);
     }
 
@@ -265,7 +267,7 @@ void MultiLineTextView::syncContent()
 void MultiLineTextView::selectionMoved()
 {
     QTextCursor c = textCursor();
-    selectInModel(*this, c.selectionStart(), c.selectionEnd());
+    selectInModel(*this, c.anchor(), c.position());
 }
 
 void MultiLineTextView::mousePressEvent(QMouseEvent* e)

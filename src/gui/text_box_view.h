@@ -1,7 +1,9 @@
 // Views of a text box: a line edit for a single-line box, a plain text edit
 // for a multi-line one. Neither edits its text itself: keys reach the model
-// through the front end's key filter, and the widget shows the model's
-// text, selection, caret and first visible line. Selecting with the mouse
+// through the front end's key filter (the model keeps the editing keys of a
+// desktop text box: selecting with Shift, word moves, clipboard and undo),
+// and the widget shows the model's text, selection from its anchor to its
+// caret, and first visible line. Selecting with the mouse
 // sets the model's selection through the driver; the context menu copies,
 // cuts and pastes as the model's paste does (no KeyPress, Change fires).
 #pragma once
@@ -32,6 +34,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // Where the shown selection began (the caret when nothing is selected).
+    int shownAnchor() const;
     void selectionMoved();
     // The selection is shown only while the box has the focus: a box the
     // focus left keeps its selection unseen, as a box of the older

@@ -35,6 +35,9 @@ Form86::Form86(forms::Application& app) : Form(app, "Form86")
     Text7.move(2200, 900, 1800, 315);
     Text7.setTabIndex(0);
     Text7.KeyPress.set([this](int& keyAscii) { Text7_KeyPress(keyAscii); });
+    common::checkPastes(Text7, {.accepts = common::Accepts::Digits, .refused = [this] {
+                                    messages::showMsgF55(this->app(), "Startnumret måste vara ett äkta tal", kOnlyNumbersText);
+                                }});
     Label5.move(120, 1380, 6360, 480);
     Label5.setCaption(
         "Nummer serien ska huvudsakligen inte ändras, och kan därfor inte ändras efter detta.");
@@ -82,6 +85,8 @@ void Form86::check(const Wording& wording)
 
 void Form86::Text7_KeyPress(int& keyAscii)
 {
+    if (common::isEditingKey(keyAscii))
+        return;
     if (keyAscii != common::kBackspaceKey && keyAscii != common::kEnterKey &&
         !rt::isNumeric(text::fromCodePoint(static_cast<char32_t>(keyAscii))))
         messages::showMsgF55(app(), "Startnumret måste vara ett äkta tal", kOnlyNumbersText);

@@ -189,6 +189,7 @@ void Form108::wireFields()
     for (const Field& f : kFields) {
         forms::TextBox& box = this->*f.box;
         const common::FieldLimit limit{f.limit, messages::tooLongText(f.noticeName, f.limit), f.code};
+        common::checkPastedLength(box, limit);
         box.LostFocus.set([this, &box, limit] {
             common::checkLength(box, limit);
             if (&box == &Text4)

@@ -39,6 +39,8 @@ void Form105::wireHeader()
                             {&Text16, 10, "Kundnr", "105-16"}};
     for (const Limit& l : limits)
         common::lengthOnLeave(*l.box, {l.limit, messages::tooLongText(l.field, l.limit), l.code});
+    common::checkPastedLength(Text4, {10, messages::tooLongText("Postnr", 10), "105-4"});
+    common::checkPastedLength(Text11, {30, messages::tooLongText("Ort", 30), "105-11"});
     Text4.LostFocus.set([this] {
         common::checkLength(Text4, {10, messages::tooLongText("Postnr", 10), "105-4"});
         customers::completeTown(app(), Data6, Text4, Text11);

@@ -94,6 +94,7 @@ void Form105::wireLines()
         checkOnLeave(*this, b[j], to);
         checkOnLeave(*this, e[j], type);
         checkOnLeave(*this, a[j], hours);
+        common::checkPastedLength(g[j], {50, "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.", "105-G"});
         g[j].LostFocus.set([this, j] {
             common::checkLength(g[j], {50, "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.", "105-G"});
             lineDefaults(j);

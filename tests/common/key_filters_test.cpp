@@ -131,10 +131,92 @@ TEST_F(KeyFilters, TheKeyAfterACtrlShortcutPassesUnchecked)
     EXPECT_EQ(w.refusals, 0);
     EXPECT_FALSE(w.ctrlKeys.anySet());
 
-    // Ctrl with Shift sets no flag: the letter of the next key is tested.
+    // Ctrl with Shift sets no flag: the letter of the next key is tested
+    // (its own control character is an editing key, never refused).
     user.press(forms::key::V, forms::key::CtrlMask | forms::key::ShiftMask);
     user.type(w.Text1, "x");
-    EXPECT_EQ(w.refusals, 2) << "the Ctrl+Shift+V character and the x";
+    EXPECT_EQ(w.refusals, 1) << "the x";
+}
+
+TEST_F(KeyFilters, EditingKeysAreNoTypedCharactersOfAnyField)
+{
+    using forms::key::CtrlMask;
+    using forms::key::ShiftMask;
+    struct Key {
+        int code, shift;
+    };
+    const Key keys[] = {{forms::key::Home, ShiftMask}, {forms::key::End, ShiftMask},  {forms::key::Left, ShiftMask},
+                        {forms::key::Right, ShiftMask}, {forms::key::Left, CtrlMask},  {forms::key::Right, CtrlMask | ShiftMask},
+                        {forms::key::A, CtrlMask},      {forms::key::C, CtrlMask},     {forms::key::X, CtrlMask},
+                        {forms::key::V, CtrlMask},      {forms::key::Z, CtrlMask},     {forms::key::Y, CtrlMask},
+                        {forms::key::C, CtrlMask | ShiftMask}, {forms::key::Escape, 0}};
+    for (Accepts accepts : {Accepts::Number, Accepts::Digits, Accepts::DigitsAndComma, Accepts::Date}) {
+        for (bool marks : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(accepts));
+            Entry& w = window();
+            common::CtrlShortcuts* shortcuts = marks ? &w.ctrlKeys : nullptr;
+            common::applyKeys(w.Text1, {.accepts = accepts, .shortcuts = shortcuts,
+                                        .refused = [&w] { ++w.refusals; }, .swallowRefused = true});
+            app.screen().clipboard = "12";
+            w.Text1.setText("");
+            user.type(w.Text1, "1");
+            w.refusals = 0;
+            for (const Key& k : keys)
+                user.press(k.code, k.shift);
+            EXPECT_EQ(w.refusals, 0);
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_FALSE(w.ctrlKeys.anySet()) << "each mark went with its own key";
+            // Ctrl+A, Ctrl+C, Ctrl+X (the whole "1" to the clipboard), Ctrl+V, Ctrl+Z
+            // (the paste taken back); nothing of the keys was typed.
+            EXPECT_EQ(w.Text1.text(), "");
+            // With the marks, Ctrl+V still pastes.
+            if (shortcuts) {
+                user.press(forms::key::V, CtrlMask);
+                EXPECT_EQ(w.Text1.text(), "1");
+            }
+            app.dispatch([&] { w.unload(); });
+        }
+    }
+}
+
+TEST_F(KeyFilters, APasteIsCheckedAsTypedAndRefusedWholeWithOneMessage)
+{
+    struct Case {
+        Accepts accepts;
+        bool dropBarAndQuote;
+        const char* pasted;
+        const char* text;      // in the box afterwards (it held "7")
+        int refusals;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Accepts::Number, false, "12,5", "712,5", 0, "a number"},
+        {Accepts::Number, false, "1a2b", "7", 1, "letters: refused whole, told once"},
+        {Accepts::DigitsAndComma, false, "1.5", "7", 1, "a point in an amount cell"},
+        {Accepts::Digits, true, "30", "730", 0, "payment days"},
+        {Accepts::Any, true, "O'Hara", "7", 0, "a quote the field never takes: refused, nothing to tell"},
+        {Accepts::Any, false, "O'Hara", "7O'Hara", 0, "a field that takes quotes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Entry& w = window();
+        common::applyKeys(w.Text1, {.dropBarAndQuote = c.dropBarAndQuote, .accepts = c.accepts,
+                                    .refused = [&w] { ++w.refusals; }});
+        for (bool byKey : {true, false}) {
+            w.Text1.setText("7");
+            w.Text1.setSelStart(1);
+            w.refusals = 0;
+            if (byKey) {
+                app.screen().clipboard = c.pasted;
+                user.focus(w.Text1);
+                user.press(forms::key::V, forms::key::CtrlMask);
+            } else {
+                user.paste(w.Text1, c.pasted);
+            }
+            EXPECT_EQ(w.Text1.text(), c.text);
+            EXPECT_EQ(w.refusals, c.refusals);
+        }
+    }
 }
 
 TEST(CtrlShortcuts, OneKeyPressClearsOneFlagInTheOrderAYZXCV)

@@ -98,3 +98,39 @@ TEST_F(LengthCheck, CheckLengthTellsWhetherItReported)
     app.dispatch([&] { reported = common::checkLength(w.Text4, {11, "x", "8-4"}); });
     EXPECT_FALSE(reported);
 }
+
+TEST_F(LengthCheck, APasteOverTheLimitIsRefusedWithTheNotice)
+{
+    struct Case {
+        const char* why;
+        std::string before;
+        int selStart, selLength;
+        std::string pasted;
+        std::string after;
+        const char* used;      // the notice's count; "" for none
+    };
+    const Case cases[] = {
+        {"up to the limit", "123 45", 6, 0, "6789", "123 456789", ""},
+        {"one over", "123 45", 6, 0, "67890", "123 45", "Du har nu använt: 11 tecken."},
+        {"over the limit only without what it replaces", "123 45 6789", 0, 3, "1", "1 45 6789", ""},
+        {"cutting from a text over the limit", "123 45 67890", 0, 4, "", "45 67890", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& w = app.show<Register>();
+        w.Text4.setText(c.before);
+        user.focus(w.Text4);
+        user.select(w.Text4, c.selStart, c.selLength);
+        user.paste(w.Text4, c.pasted);
+        EXPECT_EQ(w.Text4.text(), c.after);
+        EXPECT_EQ(messages::isShown<FormMsgF53>(app), *c.used != 0);
+        if (*c.used) {
+            auto& n = app.form<FormMsgF53>();
+            EXPECT_EQ(n.Label7.caption(), "Fältet Postnr kan ha 10 tecken inkl. mellanslag.");
+            EXPECT_EQ(n.Label1.caption(), c.used);
+            EXPECT_EQ(n.Label3.caption(), "8-4");
+            app.dispatch([&] { n.unload(); });
+        }
+        app.dispatch([&] { w.unload(); });
+    }
+}

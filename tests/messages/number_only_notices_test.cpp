@@ -209,8 +209,10 @@ TEST_F(NumberOnly, LeaveCheckOpensTheLeaveNoticeOnlyForATextThatIsNoNumber)
         SCOPED_TRACE(c.text);
         auto& editor = app.show<WiredEditor>();
         editor.recalculations = 0;
+        // The text however it came into the cell (a paste of letters is
+        // refused as it comes).
         user.focus(editor.d[2]);
-        user.paste(editor.d[2], c.text);
+        app.dispatch([&] { editor.d[2].setText(c.text); });
         user.focus(editor.Text1);
         EXPECT_EQ(messages::isShown<FormMsgF53b>(app), c.notice);
         EXPECT_EQ(editor.recalculations, c.notice ? 0 : 1);

@@ -173,11 +173,17 @@ TEST_F(PriceList, NumberFieldsReportOtherCharactersAndFillEmptyOnes)
     EXPECT_EQ(w.Text4.text(), "0");
     EXPECT_EQ(w.Text5.text(), "1") << "an emptied stock becomes 1";
 
-    // The paste shortcut passes without a notice.
-    app.screen().clipboard = "abc";
+    // The paste shortcut passes without a notice; what it pastes is
+    // checked as typed: letters are refused whole, with the notice.
+    app.screen().clipboard = "12";
     user.focus(w.Text4);
     user.press(forms::key::V, forms::key::CtrlMask);
     EXPECT_FALSE(shown<messages::FormMsgF53>());
+    EXPECT_EQ(w.Text4.text(), "120");
+    app.screen().clipboard = "abc";
+    user.press(forms::key::V, forms::key::CtrlMask);
+    EXPECT_TRUE(shown<messages::FormMsgF53>());
+    EXPECT_EQ(w.Text4.text(), "120");
 }
 
 TEST_F(PriceList, UppdateraStoresTheChangeAndMovingARowWritesIt)

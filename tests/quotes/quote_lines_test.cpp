@@ -109,6 +109,12 @@ TEST_F(QuoteLinesTest, ACellLeftWithNoNumberIsReportedAndNotRecalculated)
     user.press('V', forms::key::CtrlMask);
     EXPECT_FALSE(app.isLoaded<messages::FormMsgF53a>()) << "the clipboard keys pass";
     user.paste(e.c[0], "tio");
+    EXPECT_EQ(e.c[0].text(), "10") << "a paste of letters is refused whole";
+    EXPECT_TRUE(app.isLoaded<messages::FormMsgF53a>());
+    app.dispatch([&] { app.unload<messages::FormMsgF53a>(); });
+    // Letters the cell holds however they came are reported on leaving.
+    user.focus(e.c[0]);
+    app.dispatch([&] { e.c[0].setText("tio"); });
     user.focus(e.b[0]);
     auto& notice = app.form<messages::FormMsgF53b>();
     EXPECT_TRUE(notice.visible());

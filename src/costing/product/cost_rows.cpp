@@ -65,6 +65,7 @@ void Form515::wireRows()
             app::faa_fokus();
             gammel_verdi = brute[i].text();
         });
+        common::checkPastes(brute[i], numberKeys(app()));
         brute[i].KeyPress.set([this, i, rule = numberKeys(app())](int& key) {
             common::filterKey(rule, key);
             if (key != common::kEnterKey)
@@ -90,6 +91,7 @@ void Form515::wireRows()
             app::faa_fokus();
             gammel_verdi = crute[i].text();
         });
+        common::checkPastes(crute[i], {});
         crute[i].KeyPress.set([this, i](int& key) {
             if (common::isBarOrQuote(key)) {
                 key = 0;
@@ -111,6 +113,7 @@ void Form515::wireRows()
             gammel_verdi = drute[i].text();
             app::faa_fokus();
         });
+        common::checkPastes(drute[i], numberKeys(app()));
         drute[i].KeyPress.set([this, i, rule = numberKeys(app())](int& key) {
             common::filterKey(rule, key);
             if (key == ',')
@@ -132,6 +135,7 @@ void Form515::wireRows()
             gammel_verdi = frute[i].text();
             app::faa_fokus();
         });
+        common::checkPastes(frute[i], numberKeys(app()));
         frute[i].KeyPress.set([this, i, rule = numberKeys(app())](int& key) {
             common::filterKey(rule, key);
             if (key == common::kEnterKey && !isNewRow(i))

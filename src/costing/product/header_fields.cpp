@@ -55,10 +55,12 @@ void Form515::wireFields()
     for (forms::TextBox* box : {&Text2, &Text29, &Text13, &Text14, &Text7, &Text25, &Text26, &Text21, &Text23,
                                 &Text18, &Text22, &Text19, &Text35, &Text46, &Text47, &Text48}) {
         box->GotFocus.set([] { app::faa_fokus(); });
+        common::checkPastes(*box, numberKeys(app()));
         box->KeyPress.set([rule = numberKeys(app())](int& key) { common::filterKey(rule, key); });
     }
     // An Enter of a field's own: the key is swallowed, then `action` runs.
     auto onEnter = [this](forms::TextBox& box, std::function<void()> action) {
+        common::checkPastes(box, numberKeys(app()));
         box.KeyPress.set([rule = numberKeys(app()), action = std::move(action)](int& key) {
             common::filterKey(rule, key);
             if (key != common::kEnterKey)

@@ -89,6 +89,7 @@ void Form502::wireRows()
             common::KeyRule rule = numberKeys(app());
             rule.refused = [this, text = std::string(n.refused)] { app().msgBox(text); };
             box.GotFocus.set([this, &box] { gammel_verdi = box.text(); });
+            common::checkPastes(box, rule);
             box.KeyPress.set([this, i, &box, rule, write = n.write, cells = n.cells](int& key) {
                 common::filterKey(rule, key);
                 if (key != common::kEnterKey)
@@ -198,6 +199,7 @@ void Form502::wireFixedCosts()
 {
     for (int i = 0; i < kFixedCostRows; ++i) {
         nrute[i].GotFocus.set([this, i] { gammel_verdi = nrute[i].text(); });
+        common::checkPastes(nrute[i], {});
         nrute[i].KeyPress.set([this, i](int& key) {
             if (common::isBarOrQuote(key)) {
                 key = 0;
@@ -216,6 +218,7 @@ void Form502::wireFixedCosts()
             app::faa_fokus();
             gammel_verdi = lrute[i].text();
         });
+        common::checkPastes(lrute[i], numberKeys(app()));
         lrute[i].KeyPress.set([this, i, rule = numberKeys(app())](int& key) {
             common::filterKey(rule, key);
             if (key != common::kEnterKey)

@@ -56,6 +56,7 @@ ny_produkt::ny_produkt(forms::Application& app) : Form(app, "ny_produkt")
     ok.setTabIndex(tab++);
     cancel.setTabIndex(tab++);
 
+    common::checkPastes(nytt_navn, {});
     nytt_navn.KeyPress.set([this](int& key) {
         if (common::isBarOrQuote(key)) {
             key = 0;
@@ -68,6 +69,7 @@ ny_produkt::ny_produkt(forms::Application& app) : Form(app, "ny_produkt")
         {&innpris, &utpris}, {&utpris, &antall}, {&antall, &ok}};
     for (const auto& [box, next] : numbers) {
         forms::Control* to = next;
+        common::checkPastes(*box, numberKeys(app));
         box->KeyPress.set([this, to, rule = numberKeys(app)](int& key) {
             common::filterKey(rule, key);
             if (key != common::kEnterKey)

@@ -99,6 +99,7 @@ void SimulationSheet::wireRow(int r)
         const Column c = column;
         b.GotFocus.set([this, &b] { forrige_tekst = b.text(); });
         b.KeyDown.set([this](int&, int) { Text1.setVisible(false); });
+        common::checkPastes(b, numberKeys(app()));
         b.KeyPress.set([this, c, r, rule = numberKeys(app())](int& key) {
             common::filterKey(rule, key);
             if (key != common::kEnterKey)

@@ -80,7 +80,9 @@ void Form5::wireFields()
     for (const Limited& l : kLimited) {
         forms::TextBox& field = this->*l.field;
         field.LostFocus.set([this, &field] { lengthChecked(*this, field); });
+        common::checkPastedLength(field, limitOf(l));
     }
+    common::checkPastes(Text1, {});
     Text1.LostFocus.set([this] {
         regne();
         lengthChecked(*this, Text1);
@@ -107,11 +109,19 @@ void Form5::wireFields()
     Text22.LostFocus.set([this] { Text22_LostFocus(); });
     Text14.KeyPress.set([this](int& keyAscii) { dateKeyPress(Text14, &Text23, false, false, keyAscii); });
     Text23.KeyPress.set([this](int& keyAscii) { dateKeyPress(Text23, &Command2, false, false, keyAscii); });
+    for (forms::TextBox* field : {&Text22, &Text14, &Text23, &Text6, &Text7})
+        common::checkPastes(*field, {.dropBarAndQuote = field != &Text14 && field != &Text23,
+                                     .accepts = common::Accepts::Date,
+                                     .refused = [this] { messages::reportDateKey(app()); }});
 
     // Payment days, invoice date and due date.
     for (forms::TextBox* field : {&Text12, &Text6, &Text7})
         field->KeyDown.set([this](int& keyCode, int shift) { ctrlKeys_.keyDown(keyCode, shift); });
     Text12.KeyPress.set([this](int& keyAscii) { Text12_KeyPress(keyAscii); });
+    common::checkPastes(Text12, {.accepts = common::Accepts::Digits, .refused = [this] {
+                                     messages::reportNumberKey(app(), messages::kNumberKeyCaption,
+                                                               "Fältet Betalningstid kan endast innehålla tal.");
+                                 }});
     Text12.LostFocus.set([this] { Text12_LostFocus(); });
     Text6.KeyPress.set([this](int& keyAscii) { dateKeyPress(Text6, &Text7, true, false, keyAscii); });
     Text6.LostFocus.set([this] { Text6_LostFocus(); });
@@ -161,6 +171,8 @@ void Form5::dateKeyPress(forms::TextBox& field, forms::Control* next, bool filte
             if (ctrlKeys_.consume())
                 return;
         }
+        if (common::isEditingKey(typed))
+            return;
         if (!common::isDateKey(typed)) {
             messages::reportDateKey(app());
             return;
@@ -198,7 +210,7 @@ void Form5::Text12_KeyPress(int& keyAscii)
         const int typed = keyAscii;
         if (common::isBarOrQuote(typed))
             keyAscii = 0;
-        if (ctrlKeys_.consume())
+        if (ctrlKeys_.consume() || common::isEditingKey(typed))
             return;
         if (!common::isDigitKey(typed)) {
             messages::reportNumberKey(app(), messages::kNumberKeyCaption, "Fältet Betalningstid kan endast innehålla tal.");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace zk::forms {
 
@@ -174,8 +175,17 @@ void TextBox::showValue(const std::string& v)
     text_ = v;
     selStart_ = 0;
     selLength_ = 0;
+    caretAtStart_ = false;
+    // What the user did to another text is no longer his to take back.
+    undo_.clear();
+    selectionMoved();
     changed();
     Change();
+}
+
+void TextBox::selectionMoved()
+{
+    typingAt_ = -1;
 }
 
 void TextBox::setSelStart(int s)
@@ -183,6 +193,8 @@ void TextBox::setSelStart(int s)
     int len = text::length(text_);
     selStart_ = std::clamp(s, 0, len);
     selLength_ = 0;
+    caretAtStart_ = false;
+    selectionMoved();
     changed();
 }
 
@@ -190,6 +202,20 @@ void TextBox::setSelLength(int n)
 {
     int len = text::length(text_);
     selLength_ = std::clamp(n, 0, len - selStart_);
+    caretAtStart_ = false;
+    selectionMoved();
+    changed();
+}
+
+void TextBox::selectRange(int anchor, int caret)
+{
+    int len = text::length(text_);
+    anchor = std::clamp(anchor, 0, len);
+    caret = std::clamp(caret, 0, len);
+    selStart_ = std::min(anchor, caret);
+    selLength_ = std::abs(caret - anchor);
+    caretAtStart_ = caret < anchor;
+    selectionMoved();
     changed();
 }
 
@@ -206,9 +232,22 @@ void TextBox::replaceSelection(const std::string& t)
     std::string next = text::left(text_, selStart_) + t + text::mid(text_, selStart_ + selLength_);
     int caret = selStart_ + text::length(t);
     bool differs = next != text_;
+    if (differs) {
+        // A character typed where the last one went in joins its step.
+        const bool typedOn = typingAt_ == selStart_ && selLength_ == 0 && text::length(t) == 1 && !undo_.empty();
+        if (typedOn)
+            undo_.back().inserted += t;
+        else
+            undo_.push_back({selStart_, selText(), t, selStart_, selLength_, caretAtStart_});
+    }
+    const bool typing = text::length(t) == 1 && t != "\r" && t != "\n";
     text_ = std::move(next);
     selStart_ = caret;
     selLength_ = 0;
+    caretAtStart_ = false;
+    selectionMoved();
+    if (differs && typing)
+        typingAt_ = caret;
     if (differs) {
         markDataChanged();
         changed();
@@ -217,6 +256,48 @@ void TextBox::replaceSelection(const std::string& t)
     } else {
         changed();
     }
+}
+
+bool TextBox::undo()
+{
+    if (undo_.empty())
+        return false;
+    Edit last = std::move(undo_.back());
+    undo_.pop_back();
+    text_ = text::left(text_, last.start) + last.removed + text::mid(text_, last.start + text::length(last.inserted));
+    const int len = text::length(text_);
+    selStart_ = std::clamp(last.selStart, 0, len);
+    selLength_ = std::clamp(last.selLength, 0, len - selStart_);
+    caretAtStart_ = last.caretAtStart;
+    selectionMoved();
+    markDataChanged();
+    changed();
+    Change();
+    UserChange();
+    return true;
+}
+
+void TextBox::setPasteCheck(int slot, PasteCheck check)
+{
+    auto it = std::find_if(pasteChecks_.begin(), pasteChecks_.end(), [slot](const auto& c) { return c.first >= slot; });
+    if (it != pasteChecks_.end() && it->first == slot) {
+        if (check)
+            it->second = std::move(check);
+        else
+            pasteChecks_.erase(it);
+    } else if (check) {
+        pasteChecks_.insert(it, {slot, std::move(check)});
+    }
+}
+
+bool TextBox::pasteAllowed(const std::string& pasted) const
+{
+    // A copy, as a check may wire the box again.
+    const auto checks = pasteChecks_;
+    for (const auto& [slot, check] : checks)
+        if (!check(*this, pasted))
+            return false;
+    return true;
 }
 
 // ---------------------------------------------------------------- Label

@@ -9,6 +9,7 @@
 #include "platform/forms/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -182,14 +183,34 @@ public:
     void setSelLength(int n);
     std::string selText() const;
     void selectAll();
+    // The selection as the keyboard makes it: it runs from the anchor,
+    // where it began, to the caret, which Shift with an arrow, Home or End
+    // moves (either side of the anchor). SelStart/SelLength set the caret
+    // at the end.
+    int anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+    int caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+    void selectRange(int anchor, int caret);
     // Whether Enter or Tab bringing the focus into the box selects its whole
     // text, so that what is typed next replaces it (the cells of a line
     // table). A click or the program's own SetFocus leaves the selection.
     bool selectedOnKeyEntry() const { return selectedOnKeyEntry_; }
     void setSelectedOnKeyEntry(bool v) { selectedOnKeyEntry_ = v; }
     // Replaces the selection as typing or pasting would (fires Change and
-    // UserChange): the user's own edits of the text come through here.
+    // UserChange): the user's own edits of the text come through here. Each
+    // is kept for undo (a run of characters typed one after the other as
+    // one step) until the text is written by code or from a record.
     void replaceSelection(const std::string& t);
+    // Takes back the last of the user's edits kept, with the selection it
+    // replaced (fires Change and UserChange); false when none is kept.
+    bool undo();
+    bool canUndo() const { return !undo_.empty(); }
+    // Whether a paste of the text may replace the selection: each check set
+    // (in the order of their slots) may refuse it, having told the user
+    // why. Cutting (an empty paste) is checked too. Setting a slot again
+    // replaces its check.
+    using PasteCheck = std::function<bool(const TextBox& box, const std::string& pasted)>;
+    void setPasteCheck(int slot, PasteCheck check);
+    bool pasteAllowed(const std::string& pasted) const;
 
     bool locked() const { return locked_; }
     void setLocked(bool v) { locked_ = v; changed(); }
@@ -217,8 +238,22 @@ protected:
     void showValue(const std::string& v) override;
 
 private:
+    // One edit of the user's: at `start`, `removed` gave way to `inserted`;
+    // the selection before it.
+    struct Edit {
+        int start = 0;
+        std::string removed, inserted;
+        int selStart = 0, selLength = 0;
+        bool caretAtStart = false;
+    };
+    void selectionMoved();
+
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
+    bool caretAtStart_ = false;
+    std::vector<Edit> undo_;
+    int typingAt_ = -1;        // the caret after a typed character, while typing runs on
+    std::vector<std::pair<int, PasteCheck>> pasteChecks_;
     bool locked_ = false, multiLine_ = false, selectedOnKeyEntry_ = false;
     int maxLength_ = 0, alignment_ = 0, scrollBars_ = 0, scrollLine_ = 0;
 };

@@ -49,6 +49,90 @@ void backspace(TextBox& t)
     t.replaceSelection("");
 }
 
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n'; }
+
+// One character left or right of a position; a CR LF pair is one step.
+int stepLeft(const std::u32string& s, int pos)
+{
+    if (pos <= 0)
+        return 0;
+    if (pos >= 2 && s[static_cast<std::size_t>(pos - 2)] == U'\r' && s[static_cast<std::size_t>(pos - 1)] == U'\n')
+        return pos - 2;
+    return pos - 1;
+}
+
+int stepRight(const std::u32string& s, int pos)
+{
+    const int len = static_cast<int>(s.size());
+    if (pos >= len)
+        return len;
+    if (pos + 1 < len && s[static_cast<std::size_t>(pos)] == U'\r' && s[static_cast<std::size_t>(pos + 1)] == U'\n')
+        return pos + 2;
+    return pos + 1;
+}
+
+// Ctrl+Left: the start of the word before the position (or the one it
+// stands in); Ctrl+Right: the start of the next word, or the end.
+int wordLeft(const std::u32string& s, int pos)
+{
+    while (pos > 0 && isSpace(s[static_cast<std::size_t>(pos - 1)]))
+        --pos;
+    while (pos > 0 && !isSpace(s[static_cast<std::size_t>(pos - 1)]))
+        --pos;
+    return pos;
+}
+
+int wordRight(const std::u32string& s, int pos)
+{
+    const int len = static_cast<int>(s.size());
+    while (pos < len && !isSpace(s[static_cast<std::size_t>(pos)]))
+        ++pos;
+    while (pos < len && isSpace(s[static_cast<std::size_t>(pos)]))
+        ++pos;
+    return pos;
+}
+
+// The caret keys of a text box: Home, End, Left, Right; with Shift the
+// selection runs from its anchor to where the caret goes, with Ctrl Left
+// and Right go by words. Without Shift an arrow ends a selection at its
+// own side.
+void moveCaret(TextBox& t, int keyCode, int shift)
+{
+    const std::u32string s = text::toU32(t.text());
+    const bool extend = (shift & key::ShiftMask) != 0;
+    const bool byWord = (shift & key::CtrlMask) != 0;
+    const int caret = t.caret();
+    int to = caret;
+    switch (keyCode) {
+    case key::Home: to = 0; break;
+    case key::End: to = static_cast<int>(s.size()); break;
+    case key::Left:
+        if (!extend && !byWord && t.selLength() > 0)
+            to = t.selStart();
+        else
+            to = byWord ? wordLeft(s, caret) : stepLeft(s, caret);
+        break;
+    case key::Right:
+        if (!extend && !byWord && t.selLength() > 0)
+            to = t.selStart() + t.selLength();
+        else
+            to = byWord ? wordRight(s, caret) : stepRight(s, caret);
+        break;
+    default: return;
+    }
+    if (extend)
+        t.selectRange(t.anchor(), to);
+    else
+        t.setSelStart(to);
+}
+
+// A paste the box's checks let through replaces the selection.
+void pasteInto(TextBox& t, const std::string& pasted)
+{
+    if (!t.locked() && t.pasteAllowed(pasted))
+        t.replaceSelection(pasted);
+}
+
 void deleteForward(TextBox& t)
 {
     if (t.selLength() == 0) {
@@ -262,16 +346,22 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
                     if (!t.locked())
                         backspace(t);
                 } else if (ascii == 3) {
-                    screen.clipboard = t.selText();
+                    // Nothing selected, nothing copied: the clipboard stays.
+                    if (t.selLength() > 0)
+                        screen.clipboard = t.selText();
                 } else if (ascii == 24) {
-                    screen.clipboard = t.selText();
-                    if (!t.locked())
-                        t.replaceSelection("");
+                    if (t.selLength() > 0) {
+                        screen.clipboard = t.selText();
+                        if (!t.locked())
+                            pasteInto(t, "");
+                    }
                 } else if (ascii == 22) {
-                    if (!t.locked())
-                        t.replaceSelection(screen.clipboard);
+                    pasteInto(t, screen.clipboard);
                 } else if (ascii == 1) {
                     t.selectAll();
+                } else if (ascii == 26) {
+                    if (!t.locked())
+                        t.undo();
                 } else if (ascii >= 32) {
                     bool full = t.maxLength() > 0 &&
                                 text::length(t.text()) - t.selLength() >= t.maxLength();
@@ -289,7 +379,6 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
         }
     } else if (keyKept && isTextBox(target)) {
         auto& t = static_cast<TextBox&>(*target);
-        int len = text::length(t.text());
         switch (keyCode) {
         case key::Delete:
             if (!t.locked())
@@ -303,10 +392,12 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
             if (t.multiLine())
                 t.setScrollLine(t.scrollLine() - 10);
             break;
-        case key::Home: t.setSelStart(0); break;
-        case key::End: t.setSelStart(len); break;
-        case key::Left: t.setSelStart(std::max(0, t.selStart() - 1)); break;
-        case key::Right: t.setSelStart(std::min(len, t.selStart() + t.selLength() + 1)); break;
+        case key::Home:
+        case key::End:
+        case key::Left:
+        case key::Right:
+            moveCaret(t, keyCode, shift);
+            break;
         default: break;
         }
     }
@@ -318,10 +409,7 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
 void Driver::paste(TextBox& c, std::string_view chars)
 {
     focus(c);
-    app_.dispatch([&] {
-        if (!c.locked())
-            c.replaceSelection(std::string(chars));
-    });
+    app_.dispatch([&] { pasteInto(c, std::string(chars)); });
 }
 
 void Driver::select(TextBox& c, int start, int length)
@@ -329,6 +417,8 @@ void Driver::select(TextBox& c, int start, int length)
     c.setSelStart(start);
     c.setSelLength(length);
 }
+
+void Driver::selectRange(TextBox& c, int anchor, int caret) { c.selectRange(anchor, caret); }
 
 void Driver::closeByTitleBar(Form& f)
 {

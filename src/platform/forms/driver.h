@@ -36,12 +36,20 @@ public:
     // caret, Change, KeyUp; "\r" or "\n" is the Enter key.
     void type(Control& c, std::string_view text);
     // A key to the focused control of the active window: Enter, Esc, Tab,
-    // Backspace, Delete, PageDown, F-keys, Ctrl+letters (shift mask).
+    // Backspace, Delete, PageDown, F-keys, Ctrl+letters (shift mask). A
+    // text box takes the editing keys of a desktop text box: Home, End,
+    // Left and Right move the caret, with Shift they select, with Ctrl the
+    // arrows go by words; Ctrl+A, C, X, V and Z select all, copy, cut,
+    // paste and undo, after their KeyPress with the control character.
     void press(int keyCode, int shift = 0);
     void focus(Control& c);
-    // Pastes as the context menu would: no KeyPress, Change fires.
+    // Pastes as the context menu would: no KeyPress, Change fires. A paste
+    // the box's paste checks refuse leaves it as it was (as Ctrl+V does).
     void paste(TextBox& c, std::string_view text);
     void select(TextBox& c, int start, int length);
+    // A selection the user made with the mouse, from where it began to
+    // where the caret stands.
+    void selectRange(TextBox& c, int anchor, int caret);
 
     void closeByTitleBar(Form& f);
     void activate(Form& f);

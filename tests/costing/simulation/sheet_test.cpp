@@ -191,17 +191,25 @@ TEST_F(Sheet, ANewScenarioCostFollowsWithThePriceOrTheQuantity)
 TEST_F(Sheet, KeysAndTheWayEnterMoves)
 {
     auto& w = worked();
-    // A point, a minus or a control key shows the notice and is swallowed:
-    // nothing takes its place.
+    // A point or a minus shows the notice and is swallowed: nothing takes
+    // its place.
     user.type(w.drute[1], "12.5");
     EXPECT_EQ(messages(), (std::vector<std::string>{"Använd endast siffror!"}));
     EXPECT_EQ(w.drute[1].text(), "125");
     retype(w.erute[1], "");
     user.type(w.erute[1], "-3");
     EXPECT_EQ(w.erute[1].text(), "3");
+    EXPECT_EQ(messages().size(), 1u);
+    // Ctrl+V is no typed key: it pastes, without the notice; a paste the
+    // cell refuses is refused whole with the notice once.
+    app.screen().clipboard = "4";
     user.press(forms::key::V, forms::key::CtrlMask);
-    EXPECT_EQ(w.erute[1].text(), "3");
-    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(w.erute[1].text(), "34");
+    EXPECT_TRUE(messages().empty());
+    app.screen().clipboard = "1.5";
+    user.press(forms::key::V, forms::key::CtrlMask);
+    EXPECT_EQ(w.erute[1].text(), "34");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Använd endast siffror!"}));
 
     const std::pair<forms::TextBox*, forms::TextBox*> moves[] = {
         {&w.brute[5], &w.drute[5]}, {&w.drute[5], &w.erute[5]}, {&w.erute[5], &w.brute[6]}, {&w.erute[18], &w.brute[0]}};

@@ -106,7 +106,7 @@ TEST_F(LineEntryTest, AWrongKeyInANumberCellIsReportedAndStaysInTheCell)
     }
 }
 
-TEST_F(LineEntryTest, PastedLettersAreReportedOnLeavingAndNothingIsRecalculated)
+TEST_F(LineEntryTest, PastedLettersAreRefusedAndLettersInACellAreReportedOnLeaving)
 {
     Form5& e = newOrder();
     user.type(e.g[0], "Vara\r");
@@ -117,7 +117,15 @@ TEST_F(LineEntryTest, PastedLettersAreReportedOnLeavingAndNothingIsRecalculated)
     user.focus(e.d[0]);
     user.press('V', forms::key::CtrlMask);
     EXPECT_FALSE(app.isLoaded<messages::FormMsgF53a>());
+    // A paste is checked as typed: refused whole, with the key notice.
     user.paste(e.d[0], "tre");
+    EXPECT_EQ(e.d[0].text(), "2");
+    EXPECT_TRUE(app.isLoaded<messages::FormMsgF53a>());
+    app.dispatch([&] { app.unload<messages::FormMsgF53a>(); });
+
+    // Letters the cell holds however they came are reported on leaving.
+    user.focus(e.d[0]);
+    app.dispatch([&] { e.d[0].setText("tre"); });
     user.focus(e.g[1]);
     auto& notice = app.form<messages::FormMsgF53b>();
     EXPECT_TRUE(notice.visible());
@@ -132,12 +140,14 @@ TEST_F(LineEntryTest, PastedLettersAreReportedOnLeavingAndNothingIsRecalculated)
     EXPECT_EQ(e.d[0].selLength(), static_cast<int>(e.d[0].text().size()));
 }
 
-TEST_F(LineEntryTest, CtrlWithShiftSetsNoFlagAndItsCharacterIsTested)
+TEST_F(LineEntryTest, CtrlWithShiftIsNoTypedKeyAndSetsNoFlag)
 {
     Form5& e = newOrder();
     user.focus(e.d[0]);
     user.press('V', forms::key::CtrlMask | forms::key::ShiftMask);
-    EXPECT_TRUE(app.isLoaded<messages::FormMsgF53a>());
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF53a>());
+    user.type(e.d[0], "x");
+    EXPECT_TRUE(app.isLoaded<messages::FormMsgF53a>()) << "no flag let the x pass unchecked";
 }
 
 TEST_F(LineEntryTest, LeavingAnEmptyNumberCellRecalculatesWithoutANotice)

@@ -95,7 +95,16 @@ TEST_F(InvoiceMail, ATextOverItsLimitIsReportedAndKept)
         Form88& w = openMailWindow();
         user.focus(w.Text1);
         user.select(w.Text1, 0, text::length(w.Text1.text()));
-        user.paste(w.Text1, std::string(length, 'a'));
+        user.paste(w.Text1, std::string(1500, 'a'));
+        if (length > 1500) {
+            // A paste over the limit is refused with the notice; typed
+            // characters go in, and leaving reports them.
+            user.paste(w.Text1, "a");
+            EXPECT_TRUE(shown<messages::FormMsgF53>());
+            EXPECT_EQ(static_cast<int>(w.Text1.text().size()), 1500);
+            app.dispatch([&] { app.unload<messages::FormMsgF53>(); });
+            user.type(w.Text1, "a");
+        }
         ASSERT_EQ(static_cast<int>(w.Text1.text().size()), length);
         user.click(w.Text2);   // leaves the text
         const bool reported = shown<messages::FormMsgF53>();
