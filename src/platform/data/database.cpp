@@ -422,7 +422,10 @@ BusyTimes& busyTimes()
 }
 
 // The program's own wait: the hourglass and the question in the
-// application in force; without one, half a minute.
+// application in force; without one, half a minute. A "Nej" gives up what
+// the user action it was asked in does with the file: every later wait of
+// that action for the file gives up at once, unasked, and step() refuses
+// its later writes to the file.
 class ProgramBusyWait : public BusyWait {
 public:
     void started(const fs::path&) override
@@ -440,11 +443,21 @@ public:
             const auto waited = busyTimes().askAfter * ++asked_;
             return waited < std::chrono::seconds(30);
         }
+        if (givenUp(file))
+            return false;
         const std::string prompt = "Filen " + file.filename().string() +
                                    " används just nu av ett annat program.\n\nVill du vänta tills filen är ledig? "
                                    "Svarar du Nej avbryts det du höll på med, och ingenting av det ändras.";
-        return app->msgBox(prompt, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2) ==
-               forms::mb::Yes;
+        if (app->msgBox(prompt, forms::mb::YesNo | forms::mb::Question | forms::mb::DefaultButton2) == forms::mb::Yes)
+            return true;
+        givenUp_ = {app, app->actionUnderWay(), file};
+        return false;
+    }
+    bool givenUp(const fs::path& file) override
+    {
+        const auto* app = forms::Application::currentOrNull();
+        return app && app == givenUp_.app && givenUp_.action != 0 && app->actionUnderWay() == givenUp_.action &&
+               file == givenUp_.file;
     }
     void ended() override
     {
@@ -455,6 +468,11 @@ public:
 private:
     int pointerBefore_ = forms::kPointerDefault;
     int asked_ = 0;
+    struct {
+        const forms::Application* app = nullptr;
+        std::uint64_t action = 0;
+        fs::path file;
+    } givenUp_;   // the action a "Nej" gave up, and the file asked for
 };
 
 std::shared_ptr<BusyWait>& busyWaitInForce()
@@ -501,6 +519,9 @@ int Database::busyHandler(void* self, int count)
 
 int Database::step(sqlite3_stmt* st, bool rowsBefore)
 {
+    if (!rowsBefore && !sqlite3_stmt_readonly(st) && busyWait().givenUp(path_))
+        throw RuntimeError(err::Locked, "Given up waiting for " + path_.string(),
+                           "Filen " + path_.filename().string() + " används av ett annat program.");
     for (;;) {
         const int rc = sqlite3_step(st);
         if ((rc & 0xff) != SQLITE_BUSY || rowsBefore) {

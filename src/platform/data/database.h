@@ -278,18 +278,27 @@ private:
 // What the program does while a statement waits for a file another program
 // holds. started() once the wait lasts more than a moment, keepWaiting()
 // after a few seconds and then every few seconds (true: wait on; false:
-// give up), ended() when the statement goes on or gave up.
+// give up), ended() when the statement goes on or gave up. givenUp(file)
+// tells whether a wait for the file was given up in the user action under
+// way: what that action does with the file is over, and no statement of it
+// writes the file any more.
 class BusyWait {
 public:
     virtual ~BusyWait() = default;
     virtual void started(const std::filesystem::path& file) = 0;
     virtual bool keepWaiting(const std::filesystem::path& file) = 0;
     virtual void ended() = 0;
+    virtual bool givenUp(const std::filesystem::path&) { return false; }
 };
 // The wait in force: the one set, or else the program's own, which shows
 // the hourglass in the application in force and asks there whether to wait
 // on for the file it names ("Filen fakt.mdb används av ett annat program"),
-// and without an application waits half a minute before it gives up.
+// and without an application waits half a minute before it gives up. Its
+// "Nej" gives up what the user action under way (one click, one key) does
+// with that file: a later wait of the action for the file gives up
+// unasked, and a later write of it to the file is refused, also when the
+// file is free again by then. What the action stores in other files (a run
+// recording what it printed) is not refused.
 BusyWait& busyWait();
 void setBusyWait(std::shared_ptr<BusyWait> wait);
 // How long a wait runs before started() and before each keepWaiting().

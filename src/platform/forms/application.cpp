@@ -319,7 +319,8 @@ void Application::removeObserver(Observer* o)
 
 void Application::dispatch(const std::function<void()>& action)
 {
-    ++depth_;
+    if (depth_++ == 0)
+        ++actions_;
     const bool windowShown = !zOrder_.empty();
     // An error no handler caught: report it in a short Swedish text and go
     // on, as the program's event loop did. What the engine said, with its

@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -145,6 +146,10 @@ public:
     // ends, unless one of them refuses and shows itself.
     void dispatch(const std::function<void()>& action);
     int dispatchDepth() const { return depth_; }
+    // The outermost action under way: a number that changes with each one
+    // (0 while none runs), so that what a user answered within one action
+    // (a click, a key) can hold for the rest of it.
+    std::uint64_t actionUnderWay() const { return depth_ > 0 ? actions_ : 0; }
 
     // Focus. requestFocus moves the focus at once for key routing and queues
     // LostFocus of the old control and GotFocus of the new one. A focus
@@ -192,6 +197,7 @@ private:
     std::shared_ptr<Dialogs> dialogs_;
     Screen screen_;
     int depth_ = 0;
+    std::uint64_t actions_ = 0;   // outermost actions begun
     bool ended_ = false;
     Application* previous_;   // the application in force before this one
 };

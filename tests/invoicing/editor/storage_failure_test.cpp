@@ -6,7 +6,11 @@
 #include "editor_fixture.h"
 
 #include "messages/message_windows.h"
+#include "platform/forms/dialogs.h"
 #include "support/storage_faults.h"
+
+#include <chrono>
+#include <thread>
 
 namespace zk::test {
 namespace {
@@ -117,6 +121,86 @@ TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
     app.dispatch([&] { e.Text6.setText("2026-03-01"); });
     user.click(e.Command11);
     EXPECT_EQ(stored(number, "Fakturadato"), "2026-03-01");
+}
+
+} // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Answers the question whether to wait for a held file as scripted, and
+// lets the other program end its write as the question is asked, so that
+// whatever the click does after the answer finds the file free.
+struct AnswerAsTheFileFrees : forms::ScriptedDialogs {
+    int messageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        if (prompt.find("används just nu av ett annat program") != std::string::npos && other)
+            other->run("ROLLBACK");
+        return ScriptedDialogs::messageBox(prompt, buttons, title);
+    }
+    OtherProgram* other = nullptr;
+};
+
+// One "->" with fakt.mdb held by another program asks once whether to
+// wait. "Nej" gives up the whole click: nothing of it is stored, even
+// though the file is free again before the click is over, and the typed
+// change stays in the window. "Ja" waits and stores it.
+TEST_F(EditorTest, OneClickOnAHeldFileAsksOnceAndANejStoresNothing)
+{
+    ShortBusyWait shortWait;
+    auto answering = std::make_shared<AnswerAsTheFileFrees>();
+    app.setDialogs(answering);
+    const struct {
+        int answer;
+        const char* reference;
+        const char* storedAfter;
+        const char* standsOn;
+    } cases[] = {
+        {forms::mb::No, "Medan filen hölls", "Anna Lind", "3"},
+        {forms::mb::Yes, "Sparad när filen blev ledig", "Sparad när filen blev ledig", "4"},
+    };
+    Form5& e = openEditor();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        openEditor();
+        user.click(e.Command11);   // "<-" to the document before the last
+        ASSERT_EQ(e.Text8.text(), "3");
+        ASSERT_EQ(stored(3, "Kontakt"), "Anna Lind");
+        user.focus(e.Text15);
+        user.select(e.Text15, 0, 100);
+        user.type(e.Text15, c.reference);
+
+        OtherProgram other(drive.root() / "Tavrino" / "fakt.mdb");
+        ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), 0);
+        answering->other = &other;
+        answering->messages.clear();
+        answering->messageAnswers = {c.answer};
+        // A moment passes before the click, as it does for a user, so that
+        // its first read looks for the other program's writes and waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        user.click(e.Command10);   // "->"
+        answering->other = nullptr;
+        other.run("ROLLBACK");
+
+        int asked = 0;
+        for (const auto& m : answering->messages)
+            asked += m.prompt.find("Filen fakt.mdb används just nu av ett annat program.") == 0;
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(stored(3, "Kontakt"), c.storedAfter);
+        EXPECT_EQ(e.Text8.text(), c.standsOn);
+        if (c.answer == forms::mb::No) {
+            EXPECT_EQ(e.Text15.text(), c.reference) << "the change stays in the window";
+            ASSERT_TRUE(messages::isShown<FormMsgF54>(app));
+            EXPECT_EQ(app.form<FormMsgF54>().Label7.caption(), "Filen används av ett annat program.");
+            app.dispatch([&] { app.unload<FormMsgF54>(); });
+            // Given up once, the next click asks again and stores.
+            answering->messageAnswers.clear();
+            user.click(e.Command10);
+            EXPECT_EQ(stored(3, "Kontakt"), c.reference);
+            invoices()->execute("UPDATE fakt SET Kontakt = 'Anna Lind' WHERE Fakturanr = 3");
+        }
+    }
 }
 
 } // namespace
