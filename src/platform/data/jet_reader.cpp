@@ -58,6 +58,23 @@ std::span<const unsigned char> fieldBytes(MdbHandle* mdb, MdbColumn* col)
     return {mdb->pg_buf + start, static_cast<std::size_t>(length)};
 }
 
+// What a damaged list of objects is named as to the user.
+constexpr const char* kObjectList = "förteckningen över filens tabeller";
+
+// The kinds of object the engine and the old program's database tool list:
+// tables, the database, containers, linked tables, queries, relations, and
+// the tool's forms, macros, reports, modules, users, documents and pages.
+bool isObjectType(std::int64_t type)
+{
+    switch (type) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case -32768: case -32766: case -32764: case -32761: case -32758: case -32757: case -32756:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The user tables, in the order the file lists its objects, read from its
 // own list of objects (MSysObjects, always on page 2) without the objects'
 // properties, which are not needed and which a damaged file can make
@@ -71,7 +88,7 @@ std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Ve
     std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
     std::unique_ptr<MdbTableDef, TableFreer> list(mdb_read_table(&objects));
     if (!list || !walkable(list.get()) || !mdb_read_columns(list.get()))
-        damaged(file, {}, "list of objects unreadable");
+        damaged(file, kObjectList, "list of objects unreadable");
     MdbColumn* id = nullptr;
     MdbColumn* name = nullptr;
     MdbColumn* type = nullptr;
@@ -89,7 +106,7 @@ std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Ve
             flags = col;
     }
     if (!id || !name || !type || !flags)
-        damaged(file, {}, "list of objects without its fields");
+        damaged(file, kObjectList, "list of objects without its fields");
     auto whole = [&](MdbColumn* col) -> std::int64_t {
         const auto bytes = fieldBytes(mdb, col);
         if (bytes.size() == 2)
@@ -101,7 +118,15 @@ std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Ve
     };
     std::vector<MdbCatalogEntry> out;
     mdb_rewind_table(list.get());
+    unsigned rows = 0;
     while (mdb_fetch_row(list.get())) {
+        ++rows;
+        // Every object has its type and flags, and the type is one the engine
+        // makes: otherwise it could be a table left out without a word.
+        if (fieldBytes(mdb, type).size() != 2 || fieldBytes(mdb, flags).size() != 4)
+            damaged(file, kObjectList, "object " + std::to_string(rows) + " without its type or flags");
+        if (!isObjectType(whole(type)))
+            damaged(file, kObjectList, "object " + std::to_string(rows) + " of type " + std::to_string(whole(type)));
         // A table (type 1) that is neither a system table nor hidden.
         if ((whole(type) & 0x7F) != MDB_TABLE || (whole(flags) & 0x80000002) != 0)
             continue;
@@ -111,10 +136,14 @@ std::vector<MdbCatalogEntry> userTables(const fs::path& file, MdbHandle* mdb, Ve
         entry.object_type = MDB_TABLE;
         entry.table_pg = static_cast<unsigned long>(whole(id) & 0x00FFFFFF);
         if (text.empty() || text.size() > MDB_MAX_OBJ_NAME)
-            damaged(file, {}, "a table without a name");
+            damaged(file, kObjectList, "a table without a name");
         std::snprintf(entry.object_name, sizeof entry.object_name, "%s", text.c_str());
         out.push_back(entry);
     }
+    // The list's own count of its rows tells a list whose pages are
+    // missing, which would leave tables out without a word.
+    if (rows != list->num_rows)
+        damaged(file, kObjectList, std::to_string(rows) + " objects read of " + std::to_string(list->num_rows));
     return out;
 }
 
@@ -157,9 +186,17 @@ Version readFile(const fs::path& file, TableReader& reader)
         std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(&entry));
         if (!table || !walkable(table.get()) || !mdb_read_columns(table.get()))
             damaged(file, where, "table " + name + " unreadable");
+        // A table has fields, each of a kind the engine knows: a table
+        // definition that says otherwise is damaged, and its table would
+        // be left out without a word.
+        if (table->num_cols == 0)
+            damaged(file, where, "table " + name + " without fields");
         std::vector<Column> columns;
         for (unsigned c = 0; c < table->num_cols; ++c) {
             MdbColumn* col = columnAt(table.get(), c);
+            if (!isKnownKind(col->col_type))
+                damaged(file, col->name[0] ? where + ", fältet " + col->name : where,
+                        "field of kind " + std::to_string(col->col_type));
             columns.push_back({col->name, col->col_type, col->col_size});
         }
         reader.beginTable(name, columns);

@@ -144,6 +144,20 @@ bool isReadable(int fieldKind)
     }
 }
 
+bool isKnownKind(int fieldKind)
+{
+    switch (fieldKind) {
+    case kind::Binary:
+    case kind::Ole:
+    case kind::ReplicationId:
+    case kind::Decimal:
+    case kind::Attachment:
+        return true;
+    default:
+        return isReadable(fieldKind);
+    }
+}
+
 std::string kindName(int fieldKind)
 {
     switch (fieldKind) {

@@ -53,6 +53,9 @@ inline constexpr int Attachment = 0x12;
 
 // Whether values of the kind are read (the ten kinds above).
 bool isReadable(int fieldKind);
+// Whether the kind is one of those above: any other comes from a damaged
+// table definition.
+bool isKnownKind(int fieldKind);
 // The kind's name as the user knows it from the old program ("Text",
 // "Replikerings-ID", "OLE-objekt", ...).
 std::string kindName(int fieldKind);

@@ -329,6 +329,46 @@ TEST_F(JetSourceTest, AFileWithDamagedPagesIsReadOrToldAsDamaged)
     }
 }
 
+// Copies whose list of tables or table definition a disk damaged at one
+// byte: each once read as a file with fewer tables or none. Each is told as
+// damaged, naming what cannot be read; a list that is whole and names no
+// table of the user's (every table a system table) reads as a file without
+// tables.
+TEST_F(JetSourceTest, ALostTableIsToldAsDamageNamingWhatCannotBeRead)
+{
+    const std::string list = "förteckningen över filens tabeller";
+    const struct {
+        const char* what;
+        fs::path original;
+        std::vector<std::pair<std::size_t, unsigned char>> bytes;
+        std::string cannotBeRead;   // empty: read, without tables
+    } cases[] = {
+        {"Jet 3, a field of the list's definition", jet3File(), {{4169, 0xFF}}, list},
+        {"Jet 4, a field of the list's definition", jet4File(), {{8350, 0xFF}}, list},
+        {"Jet 3, the object type of Table1 in the list", jet3File(), {{37763, 192}}, list},
+        {"Jet 3, the count of indexes of Table3's definition", jet3File(), {{102431, 121}}, "tabellen Table3"},
+        {"Jet 3, every table a system table", jet3File(), {{37583, 0x80}, {37650, 0x80}, {37717, 0x80}, {37784, 0x80}}, ""},
+        {"Jet 4, every table a system table", jet4File(), {{71323, 0x80}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = bytesOf(c.original);
+        for (const auto& [at, value] : c.bytes)
+            bytes.at(at) = static_cast<char>(value);
+        const fs::path copy = drive.root() / "dovozezo" / "sornel" / "skadad.mdb";
+        putFile(copy, bytes);
+        try {
+            auto db = data::open(copy);
+            EXPECT_EQ(c.cannotBeRead, "") << "read with the tables " << testing::PrintToString(db->tables());
+            EXPECT_TRUE(db->tables().empty());
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::DatabaseOpen);
+            EXPECT_EQ(e.message(), "Filen " + copy.string() + " är skadad: " + c.cannotBeRead + " kan inte läsas.");
+        }
+        data::closeAll();
+    }
+}
+
 TEST_F(JetSourceTest, AFileReplacedSinceItWasReadIsReadAgain)
 {
     const fs::path file = drive.root() / "dovozezo" / "sornel" / "lager.mdb";
