@@ -12,6 +12,11 @@
 //     test::writeRenameCount();      // ZK_CHILD_RENAMES: how many it made
 //
 // Without ZK_KILL_AT_RENAME a rename costs one test of a flag.
+//
+// The same for the removals of files by unlink(2) with ZK_KILL_AT_UNLINK,
+// counted on their own (ZK_CHILD_UNLINKS: how many it made): a data file
+// written in place becomes whole as its journal is removed, so that is
+// where a run that renames nothing is killed step by step.
 #pragma once
 
 namespace zk::test {
@@ -20,8 +25,10 @@ namespace zk::test {
 void armRenameKills();
 // The renames made since armRenameKills.
 int renamesSinceArmed();
-// Writes renamesSinceArmed() into the file that ZK_CHILD_RENAMES names, if
-// it names one.
+// The unlink(2) calls made since armRenameKills.
+int unlinksSinceArmed();
+// Writes renamesSinceArmed() into the file that ZK_CHILD_RENAMES names, and
+// unlinksSinceArmed() into the one ZK_CHILD_UNLINKS names, if they name one.
 void writeRenameCount();
 
 } // namespace zk::test

@@ -9,6 +9,7 @@
 #include "platform/system/runtime.h"
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
+#include "support/rename_kills.h"
 #include "support/storage_faults.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_windows.h"
@@ -47,6 +48,7 @@ TEST(TimeListChild, DISABLED_NewLists)
     forms::Application app;
     app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
     forms::Driver user{app};
+    armRenameKills();
     app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
     const auto log = childSetting("ZK_CHILD_LOG");
     for (int i = 0; i < std::stoi(*count); ++i) {
@@ -64,6 +66,7 @@ TEST(TimeListChild, DISABLED_NewLists)
         for (forms::Form* f : app.loadedForms())
             app.unloadForm(*f);
     });
+    writeRenameCount();
 }
 
 class TimeListsOfTwoPrograms : public TimeRegTest {
@@ -168,6 +171,108 @@ TEST_F(TimeListsOfTwoPrograms, WorkingAtTheSameTimeEachSaveGoesIntoItsOwnList)
     EXPECT_EQ(named[""], 0) << "no list is left without the name typed into it";
     for (const auto& [number, count] : numberCounts())
         EXPECT_EQ(count, 1) << "list " << number;
+}
+
+// What the next start finds after a run of the editor cut off: every list
+// whose save had returned (the log) is stored with its name and its
+// customer carries its number, no number twice, both files whole and no
+// file of the run left behind.
+class TimeListSavesKilled : public TimeListsOfTwoPrograms {
+protected:
+    int lostAfter(const std::filesystem::path& log)
+    {
+        app::finishInterruptedWork();
+        int lost = 0;
+        std::ifstream saved(log);
+        for (std::string line; std::getline(saved, line);) {
+            const std::size_t tab = line.find('\t');
+            const std::string number = line.substr(0, tab), name = line.substr(tab + 1);
+            lost += stored(std::stoll(number), "Navn") != name;
+            lost += fieldOf(*timeCustomerDb(), "Kunde", name, "a0") != number;
+        }
+        for (const auto& [number, count] : numberCounts())
+            lost += count != 1;
+        lost += !data::checkDatabase(timeFile()).ok();
+        lost += !data::checkDatabase(drive.root() / "Tavrino" / "kunde2.mdb").ok();
+        for (const char* folder : {"ZK_Time", "Tavrino"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(drive.root() / folder)) {
+                const std::string file = entry.path().filename().string();
+                lost += file[0] == '.' || file.ends_with("-journal");
+            }
+        }
+        data::closeAll();
+        return lost;
+    }
+    // Each run starts from the same lists and customers.
+    void keepStart()
+    {
+        data::closeAll();
+        for (const auto& file : dataFiles())
+            std::filesystem::copy_file(file, file.string() + "-start", std::filesystem::copy_options::overwrite_existing);
+    }
+    void backToStart()
+    {
+        data::closeAll();
+        for (const auto& file : dataFiles())
+            std::filesystem::copy_file(file.string() + "-start", file, std::filesystem::copy_options::overwrite_existing);
+    }
+    std::vector<std::filesystem::path> dataFiles()
+    {
+        return {timeFile(), drive.root() / "Tavrino" / "kunde2.mdb"};
+    }
+    std::map<std::string, std::string> child(const std::filesystem::path& log, int run, int lists)
+    {
+        return {{"ZK_CHILD_DRIVE", drive.root().string()},
+                {"ZK_CHILD_COUNT", std::to_string(lists)},
+                {"ZK_CHILD_TAG", "r" + std::to_string(run)},
+                {"ZK_CHILD_LOG", log.string()}};
+    }
+};
+
+// The editor making lists, killed at each rename(2) of its run and at each
+// unlink(2) (the data files are written in place: a write becomes whole as
+// its journal is removed), just before and just after each, then at random
+// moments. Each run starts from the same lists and customers.
+TEST_F(TimeListSavesKilled, KilledAtEachRenameAndUnlinkAndAtRandomMomentsNothingIsLost)
+{
+    KillCampaign campaign("tidlistor");
+    const int lists = std::getenv("ZK_KILL_CAMPAIGN") ? 6 : 1;
+    const std::filesystem::path log = drive.root().string() + "-sparat";
+    const std::filesystem::path renames = drive.root().string() + "-renames";
+    const std::filesystem::path unlinks = drive.root().string() + "-unlinks";
+    keepStart();
+    int run = 0;
+    auto environment = [&](std::map<std::string, std::string> more) {
+        std::filesystem::remove(log);
+        backToStart();
+        more.merge(child(log, ++run, lists));
+        return more;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runChild("TimeListChild.DISABLED_NewLists",
+                       environment({{"ZK_CHILD_RENAMES", renames.string()}, {"ZK_CHILD_UNLINKS", unlinks.string()}}))
+                  .exitCode,
+              0);
+    const auto span = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(lostAfter(log), 0) << "a run to its end";
+    const int renamed = std::stoi(fileText(renames)), removed = std::stoi(fileText(unlinks));
+    EXPECT_GE(removed, 3 * lists) << "each list is written twice and its customer once";
+
+    for (const auto& [variable, calls] : {std::pair{"ZK_KILL_AT_RENAME", renamed}, std::pair{"ZK_KILL_AT_UNLINK", removed}}) {
+        for (int n = 1; n <= calls; ++n) {
+            for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
+                const ChildEnd end = runChild("TimeListChild.DISABLED_NewLists", environment({{variable, at}}));
+                EXPECT_TRUE(end.killed) << variable << " " << at;
+                campaign.record(end.killed, lostAfter(log));
+            }
+        }
+    }
+    for (int i = 0; i < campaign.runs(); ++i) {
+        Child program("TimeListChild.DISABLED_NewLists", environment({}));
+        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+        campaign.record(end.killed, lostAfter(log));
+    }
+    std::filesystem::remove(log);
 }
 
 } // namespace
