@@ -13,15 +13,25 @@
 #include "common/browse_buttons.h"
 #include "common/document_editor.h"
 #include "common/document_numbers.h"
+#include "customers/owed_customers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
+#include "platform/data/statements.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 
 #include <exception>
 
 namespace zk::invoicing {
+
+namespace {
+
+// What the start names when it registers a customer the editor owed.
+constexpr const char* kOwedRun = "Sparandet av en faktura i fakturaredigeringen";
+
+} // namespace
 
 void Form5::NollAut() { common::zeroEmptyCells(lines(), &Data1.recordset()); }
 
@@ -67,10 +77,32 @@ void Form5::skrivApenPost() { common::writeOpenDocument(Data1); }
 
 void Form5::lagreFaktura(Registration registration)
 {
-    lagreDokument();
+    if (registration == Registration::WithoutCustomer || Text1.text().empty()) {
+        lagreDokument();
+        lagreForm6();
+        return;
+    }
+    // The document and its customer are stored in two files. A document
+    // written is stored with a mark that the customer register owes it its
+    // customer, so that a program cut off between the two has the customer
+    // registered by the next start, which says so. A document only looked
+    // at is not written, and the file not held for a mark.
+    NollAut();
+    data::Database& documents = Data1.recordset().database();
+    const bool writes = Data1.hasUnwrittenChanges();
+    if (writes) {
+        data::Transaction withMark(documents);
+        lagreDokument();
+        customers::markOwedCustomers(documents, {Text8.text()}, kOwedRun);
+        withMark.commit();
+        sys::killPoint("faktura-sparad");
+    } else {
+        lagreDokument();
+    }
     lagreForm6();
-    if (registration == Registration::WithCustomer && !Text1.text().empty())
-        lagreKunde();
+    lagreKunde();
+    if (writes)
+        customers::clearOwedCustomers(documents, {Text8.text()});
 }
 
 void Form5::lagreDokument()

@@ -262,6 +262,11 @@ void rereadAll(forms::Application& app)
 
 // ------------------------------------------------------------ writing
 
+bool DataControl::hasUnwrittenChanges() const
+{
+    return rs_ && (rs_->editMode() == EditMode::AddNew || boundChanged() || rs_->hasPendingValues());
+}
+
 bool DataControl::boundChanged() const
 {
     return std::any_of(bound_.begin(), bound_.end(),

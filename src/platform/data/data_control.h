@@ -42,6 +42,9 @@ public:
     Recordset& recordset();
     // Writes the changed bound fields without moving.
     void updateRecord();
+    // Whether writing the current record now would write anything: a record
+    // being added, bound fields changed, or values set on the record.
+    bool hasUnwrittenChanges() const;
     // Refills the bound controls from the current record as stored, dropping
     // the edits not yet written (a new record stays new).
     void updateControls();
