@@ -110,35 +110,36 @@ const std::vector<std::string>& typedProducts()
     return texts;
 }
 
-// One key typed into a name search: the window finds the first record
+// A name typed into a name search key by key: at each key the window finds the first record
 // not less than the text and shows it. The baseline is the LIMIT 1 query
 // that finds that record, read whole; the result is the name shown (the
-// query's first column).
+// query's first column), the one shown before when the query finds none.
 template <typename Window>
 void nameSearch(benchmark::State& state, const std::filesystem::path& file, const char* sql,
                 const std::vector<std::string>& texts, Window& window, forms::TextBox& box, Program& p)
 {
     Plain plain(file);
     Statement st(plain, sql);
-    std::size_t i = 0, j = 0;
+    std::string name;
     versus(
         state,
         [&] {
-            const std::string& text = texts[i++ % texts.size()];
-            p.app.dispatch([&] { box.setText(text); });
-            return window.Text1.text();
+            return zk::bench::inTurn(texts, [&](const std::string& text) {
+                p.app.dispatch([&] { box.setText(text); });
+                return window.Text1.text();
+            });
         },
         [&] {
-            const std::string& text = texts[j++ % texts.size()];
-            std::string name;
-            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            }
-            sqlite3_reset(st);
-            return name;
+            return zk::bench::inTurn(texts, [&](const std::string& text) {
+                sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    for (int c = 0; c < sqlite3_column_count(st); ++c)
+                        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                    name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                }
+                sqlite3_reset(st);
+                return name;
+            });
         });
 }
 
@@ -224,8 +225,8 @@ const std::vector<std::string>& postCodes()
     return codes;
 }
 
-// A post code left with an empty town: the town of the first entry with
-// that code, through the register's copy of the book. The result is the
+// Post codes left with an empty town, one after another: the town of the
+// first entry with each code, through the register's copy of the book. The result is the
 // town.
 void BM_PostCodeLookup(benchmark::State& state)
 {
@@ -234,26 +235,27 @@ void BM_PostCodeLookup(benchmark::State& state)
     auto& w = p.app.show<zk::customers::Form8>();
     Plain plain(big.postCodes());
     Statement st(plain, "SELECT Sted FROM Postnrba WHERE Postnr = ? ORDER BY rowid LIMIT 1");
-    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            const std::string& code = postCodes()[i++ % postCodes().size()];
-            p.app.dispatch([&] {
-                w.Text4.setText(code);
-                w.Text5.setText("");
-                zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
+            return zk::bench::inTurn(postCodes(), [&](const std::string& code) {
+                p.app.dispatch([&] {
+                    w.Text4.setText(code);
+                    w.Text5.setText("");
+                    zk::customers::completeTown(p.app, w.Data6, w.Text4, w.Text5);
+                });
+                return w.Text5.text();
             });
-            return w.Text5.text();
         },
         [&] {
-            const std::string& code = postCodes()[j++ % postCodes().size()];
-            std::string town;
-            sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW)
-                town = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            sqlite3_reset(st);
-            return town;
+            return zk::bench::inTurn(postCodes(), [&](const std::string& code) {
+                std::string town;
+                sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    town = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                sqlite3_reset(st);
+                return town;
+            });
         });
 }
 BENCHMARK(BM_PostCodeLookup)->UseManualTime()->Unit(benchmark::kMicrosecond);

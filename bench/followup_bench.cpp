@@ -182,9 +182,10 @@ std::string textOf(sqlite3_stmt* st, int column)
 
 // ---------------------------------------------------------------- searches
 
-// One key typed into the name search: the card moves to the first name not
-// less than the text (past the last name, to the last card). The baseline
-// finds that card, read whole; the result is the name shown.
+// Names typed into the name search key by key: at each key the card moves
+// to the first name not less than the text, and stays where it was when
+// there is none. The
+// baseline finds that card, read whole; the result is the name shown.
 template <class Kind>
 void nameSearch(benchmark::State& state)
 {
@@ -196,28 +197,25 @@ void nameSearch(benchmark::State& state)
                                                    "Kund 05000", "Kund 099999", "Kund 07", "Kx"};
     Plain plain(d.file(Kind::file));
     Statement st(plain, "SELECT * FROM kund WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH LIMIT 1");
-    Statement last(plain, "SELECT * FROM kund ORDER BY Navn COLLATE SWEDISH DESC LIMIT 1");
-    std::size_t i = 0, j = 0;
+    std::string shown;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { c.Text16.setText(typed[i++ % typed.size()]); });
-            return c.Text1.text();
+            return zk::bench::inTurn(typed, [&](const std::string& text) {
+                p.app.dispatch([&] { c.Text16.setText(text); });
+                return c.Text1.text();
+            });
         },
         [&] {
-            const std::string& text = typed[j++ % typed.size()];
-            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_stmt* found = sqlite3_step(st) == SQLITE_ROW ? static_cast<sqlite3_stmt*>(st) : nullptr;
-            if (!found && sqlite3_step(last) == SQLITE_ROW)
-                found = last;
-            std::string name;
-            if (found) {
-                readRow(found);
-                name = textOf(found, 0);
-            }
-            sqlite3_reset(st);
-            sqlite3_reset(last);
-            return name;
+            return zk::bench::inTurn(typed, [&](const std::string& text) {
+                sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    readRow(st);
+                    shown = textOf(st, 0);
+                }
+                sqlite3_reset(st);
+                return shown;
+            });
         });
 }
 void BM_FollowUpNameSearch(benchmark::State& state) { nameSearch<FollowUpCard>(state); }

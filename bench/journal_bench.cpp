@@ -144,10 +144,10 @@ BENCHMARK(BM_JournalOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- number search
 
-// A number typed key by key: each change finds the first document, in the
+// Numbers typed key by key, one run all of them: each change finds the first document, in the
 // table's order, whose number is not below the text. The baseline is the
 // query that answers it, its document read whole. The result is the number
-// of the document shown.
+// of the document shown (none found: the one shown before).
 void BM_JournalNumberSearch(benchmark::State& state)
 {
     BigJournal& big = BigJournal::use();
@@ -157,24 +157,27 @@ void BM_JournalNumberSearch(benchmark::State& state)
     Statement st(plain, "SELECT * FROM fakt WHERE Fakturanr >= ? ORDER BY rowid LIMIT 1");
     static const std::vector<std::string> typed = {"5", "50", "500", "5000", "50000", "500000",
                                                    "1", "10", "100", "1000", "10000", "100000", "100001"};
-    std::size_t i = 0, j = 0;
+    std::string shown;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { journal.Text9.setText(typed[i++ % typed.size()]); });
-            benchmark::DoNotOptimize(journal.Text2.text());
-            return journal.Text1.text();
+            return zk::bench::inTurn(typed, [&](const std::string& text) {
+                p.app.dispatch([&] { journal.Text9.setText(text); });
+                benchmark::DoNotOptimize(journal.Text2.text());
+                return journal.Text1.text();
+            });
         },
         [&] {
-            std::string shown;
-            sqlite3_bind_int64(st, 1, std::stoll(typed[j++ % typed.size()]));
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                shown = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            }
-            sqlite3_reset(st);
-            return shown;
+            return zk::bench::inTurn(typed, [&](const std::string& text) {
+                sqlite3_bind_int64(st, 1, std::stoll(text));
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    for (int c = 0; c < sqlite3_column_count(st); ++c)
+                        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                    shown = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                }
+                sqlite3_reset(st);
+                return shown;
+            });
         });
 }
 BENCHMARK(BM_JournalNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -67,9 +67,10 @@ long long ore(const std::string& shown)
     return std::llround(zk::rt::ccur(text).toDouble() * 100);
 }
 
-// One key: the window finds the first item not less than the text and
-// shows it. The baseline is the one LIMIT 1 query that finds that item.
-// The result is the item's name.
+// The texts typed key by key, one run all of them: at each key the window
+// finds the first item not less than the text and shows it. The baseline is
+// the one LIMIT 1 query that finds that item. The result is the items'
+// names.
 void BM_TypeAhead(benchmark::State& state)
 {
     StockItems& items = StockItems::use(kItems);
@@ -77,29 +78,30 @@ void BM_TypeAhead(benchmark::State& state)
     StockItems::Plain plain(items.file());
     Statement st(plain, "SELECT rowid, * FROM Lager1 WHERE Vare >= ? ORDER BY rowid LIMIT 1");
     auto texts = typed(state.range(0) != 0);
-    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            const std::string& text = texts[i++ % texts.size()];
-            std::string found;
-            w.app.dispatch([&] {
-                if (zk::common::findFrom(w.window->Data1, "Vare", text))
-                    found = w.window->Data1.recordset().text("Vare");
+            return zk::bench::inTurn(texts, [&](const std::string& text) {
+                std::string found;
+                w.app.dispatch([&] {
+                    if (zk::common::findFrom(w.window->Data1, "Vare", text))
+                        found = w.window->Data1.recordset().text("Vare");
+                });
+                return found;
             });
-            return found;
         },
         [&] {
-            const std::string& text = texts[j++ % texts.size()];
-            std::string found;
-            sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                for (int c = 0; c < 7; ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                found = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            }
-            sqlite3_reset(st);
-            return found;
+            return zk::bench::inTurn(texts, [&](const std::string& text) {
+                std::string found;
+                sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_STATIC);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    for (int c = 0; c < 7; ++c)
+                        benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                    found = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                }
+                sqlite3_reset(st);
+                return found;
+            });
         });
 }
 BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -326,8 +327,8 @@ void BM_TimeOverviewOpen(benchmark::State& state)
 }
 BENCHMARK(BM_TimeOverviewOpen)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The overview's search box as numbers are typed: the first list numbered
-// as typed or higher. The baseline reads that list's row. The result is the
+// The overview's search box as numbers are typed, one run all of them: the
+// first list numbered as typed or higher. The baseline reads that list's row. The result is the
 // number of the list shown.
 void BM_TimeOverviewNumberSearch(benchmark::State& state)
 {
@@ -339,16 +340,19 @@ void BM_TimeOverviewNumberSearch(benchmark::State& state)
     Statement find(plain, "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer WHERE Listenr >= ? "
                           "ORDER BY rowid LIMIT 1");
     const std::vector<int> typed = {1, 10, 100, 1000, 10001, 50000, 99999, 110000};
-    std::size_t i = 0, j = 0;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { w.Text9.setText(std::to_string(typed[i++ % typed.size()])); });
-            return w.Label3.caption();
+            return zk::bench::inTurn(typed, [&](int number) {
+                p.app.dispatch([&] { w.Text9.setText(std::to_string(number)); });
+                return w.Label3.caption();
+            });
         },
         [&] {
-            sqlite3_bind_int(find, 1, typed[j++ % typed.size()]);
-            return readRow(find);
+            return zk::bench::inTurn(typed, [&](int number) {
+                sqlite3_bind_int(find, 1, number);
+                return readRow(find);
+            });
         });
 }
 BENCHMARK(BM_TimeOverviewNumberSearch)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -380,7 +384,7 @@ void BM_TimeOverviewPrint(benchmark::State& state)
         state,
         [&] {
             p.user.click(w.Command2);
-            return zk::bench::wholeNumbersIn(printed->last(), 10001, big.lastNumber());
+            return zk::bench::wholeNumbersIn(printed->last(), 10001, std::numeric_limits<long long>::max());
         },
         [&] {
             int rowsPrinted = 0;

@@ -157,10 +157,10 @@ const std::vector<std::string>& typedNames()
     return texts;
 }
 
-// The first row the statement gives for text, read whole: its first column.
-std::string readFirst(sqlite3_stmt* st, const std::string& text)
+// The first row the statement gives for text, read whole: its first column
+// (`first` as it was when the statement gives none).
+std::string readFirst(sqlite3_stmt* st, const std::string& text, std::string& first)
 {
-    std::string first;
     sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
@@ -171,9 +171,9 @@ std::string readFirst(sqlite3_stmt* st, const std::string& text)
     return first;
 }
 
-// One key typed into the name search: the first customer in name order not
-// less than the text, shown. The baseline reads that customer whole. The
-// result is the name shown.
+// A name typed into the name search key by key: at each key the first customer in name order not
+// less than the text, shown (none: the customer stays). The baseline reads
+// that customer whole. The result is the name shown.
 void BM_TimeRegisterNameSearch(benchmark::State& state)
 {
     BigTimeRegister& big = BigTimeRegister::use();
@@ -183,14 +183,19 @@ void BM_TimeRegisterNameSearch(benchmark::State& state)
     Plain plain(big.customers());
     Statement st(plain,
                  "SELECT * FROM Kunde WHERE Navn >= ? COLLATE SWEDISH ORDER BY Navn COLLATE SWEDISH, rowid LIMIT 1");
-    std::size_t i = 0, j = 0;
+    std::string shown;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { w.Text16.setText(typedNames()[i++ % typedNames().size()]); });
-            return w.Text1.text();
+            return zk::bench::inTurn(typedNames(), [&](const std::string& text) {
+                p.app.dispatch([&] { w.Text16.setText(text); });
+                return w.Text1.text();
+            });
         },
-        [&] { return readFirst(st, typedNames()[j++ % typedNames().size()]); });
+        [&] {
+            return zk::bench::inTurn(typedNames(),
+                                     [&](const std::string& text) { return readFirst(st, text, shown); });
+        });
 }
 BENCHMARK(BM_TimeRegisterNameSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -207,14 +212,16 @@ void BM_TimeRegisterNumberSearch(benchmark::State& state)
     Plain plain(big.customers());
     Statement st(plain, "SELECT * FROM Kunde WHERE Felt1 = ? ORDER BY Navn COLLATE SWEDISH, rowid LIMIT 1");
     const std::vector<std::string> typed = {"4", "45", "456", "4567", "45678", "98765"};
-    std::size_t i = 0, j = 0;
+    std::string shown;
     versus(
         state,
         [&] {
-            p.app.dispatch([&] { w.Text12.setText(typed[i++ % typed.size()]); });
-            return w.Text1.text();
+            return zk::bench::inTurn(typed, [&](const std::string& text) {
+                p.app.dispatch([&] { w.Text12.setText(text); });
+                return w.Text1.text();
+            });
         },
-        [&] { return readFirst(st, typed[j++ % typed.size()]); });
+        [&] { return zk::bench::inTurn(typed, [&](const std::string& text) { return readFirst(st, text, shown); }); });
 }
 BENCHMARK(BM_TimeRegisterNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -122,6 +122,19 @@ std::string difference(const A& a, const B& b)
     return "the program gave " + shown(a) + ", the baseline " + shown(b);
 }
 
+// A run over a sequence, such as the keys a search is typed with: fn of
+// each item in turn, the result every result in order. With the whole
+// sequence in each run, each pair does the same work on both sides however
+// much the items' work differs.
+template <typename Items, typename Fn>
+std::string inTurn(const Items& items, Fn&& fn)
+{
+    std::string all;
+    for (const auto& item : items)
+        all += shown(fn(item)) + "|";
+    return all;
+}
+
 // The seconds fn takes, and its result, settled after the clock stopped.
 template <typename Fn>
 auto timed(Fn& fn, double& seconds)
