@@ -16,7 +16,20 @@ namespace {
 
 // The marks: one row per invoice, with the program and the run that owe it.
 constexpr const char* kTable = "zk_kundregistrering";
-constexpr const char* kDocuments = "C:\\Tavrino\\fakt.mdb";
+// The files of documents whose customers a run may owe: the invoices and
+// the quotes (both keep their documents in a table fakt of one shape), with
+// how the start names their documents.
+struct DocumentFile {
+    const char* file;
+    const char* plural;     // "fakturorna"
+    const char* singular;   // "fakturan"
+    bool paymentDays;       // the documents give the customer's payment days
+};
+constexpr DocumentFile kDocumentFiles[] = {
+    {"C:\\Tavrino\\fakt.mdb", "fakturorna", "fakturan", true},
+    // A quote's Betbet is not used: the customer's payment days stay.
+    {"C:\\Tavrino\\Tilbud.mdb", "offerterna", "offerten", false},
+};
 constexpr const char* kCustomers = "C:\\Tavrino\\kunder.mdb";
 
 // Removes a program's marks of the invoices given, and the table with the
@@ -42,7 +55,7 @@ struct Owed {
 
 // The customers of one run registered from its stored invoices, in one
 // transaction; answers how many invoices had a customer to register.
-int registerOwed(data::Database& documents, const Owed& owed)
+int registerOwed(data::Database& documents, const Owed& owed, bool paymentDays)
 {
     auto file = data::openWindowsPath(kCustomers);
     data::Transaction tx(*file);
@@ -52,7 +65,9 @@ int registerOwed(data::Database& documents, const Owed& owed)
         for (std::int64_t number : owed.numbers) {
             if (documents.query("SELECT 1 FROM fakt WHERE Fakturanr = ?", {number}).empty())
                 continue;   // deleted since
-            const RegisteredCustomer customer = storedDocumentCustomer(documents, number);
+            RegisteredCustomer customer = storedDocumentCustomer(documents, number);
+            if (!paymentDays)
+                customer.paymentDays.reset();
             if (customer.name.empty())
                 continue;
             registerDocument(customers, customer, std::to_string(number));
@@ -85,18 +100,19 @@ void clearOwedCustomers(data::Database& documents, const std::vector<std::string
     clearMarks(documents, sys::programId(), marked);
 }
 
-std::vector<std::string> finishOwedCustomers()
+namespace {
+
+void finishOwedCustomersOf(const DocumentFile& kind, std::vector<std::string>& told)
 {
-    std::vector<std::string> told;
-    const auto documentsFile = sys::DriveC::map(kDocuments);
+    const auto documentsFile = sys::DriveC::map(kind.file);
     if (data::fileKind(documentsFile) != data::FileKind::Sqlite)
-        return told;
+        return;
     std::vector<Owed> runs;
     std::shared_ptr<data::Database> documents;
     try {
         documents = data::open(documentsFile);
         if (!documents->hasTable(kTable))
-            return told;
+            return;
         for (const auto& row :
              documents->query(std::string("SELECT Program, Korning, Fakturanr FROM ") + kTable + " ORDER BY rowid")) {
             const std::string program = data::displayText(row.at(0));
@@ -109,24 +125,33 @@ std::vector<std::string> finishOwedCustomers()
         }
     } catch (const std::exception&) {
         // A file the start cannot read is met, and told, where it is used.
-        return told;
+        return;
     }
     for (const Owed& owed : runs) {
-        const std::string cut = owed.run + " avbröts efter att fakturorna hade sparats, innan deras kunder hade lagts "
-                                           "in i kundregistret.";
+        const std::string cut = owed.run + " avbröts efter att " + kind.plural +
+                                " hade sparats, innan deras kunder hade lagts in i kundregistret.";
         try {
-            const int registered = registerOwed(*documents, owed);
+            const int registered = registerOwed(*documents, owed, kind.paymentDays);
             clearMarks(*documents, owed.program, owed.numbers);
             if (registered == 1)
-                told.push_back(cut + " Kunden till fakturan har nu lagts in i kundregistret.");
+                told.push_back(cut + " Kunden till " + kind.singular + " har nu lagts in i kundregistret.");
             else if (registered > 1)
-                told.push_back(cut + " Kunderna till de " + std::to_string(registered) +
-                               " fakturorna har nu lagts in i kundregistret.");
+                told.push_back(cut + " Kunderna till de " + std::to_string(registered) + " " + kind.plural +
+                               " har nu lagts in i kundregistret.");
         } catch (const std::exception& e) {
             told.push_back(cut + " De kunde inte heller läggas in nu: " + userMessage(e) +
                            "\n\nDe läggs in nästa gång programmet startas.");
         }
     }
+}
+
+} // namespace
+
+std::vector<std::string> finishOwedCustomers()
+{
+    std::vector<std::string> told;
+    for (const DocumentFile& kind : kDocumentFiles)
+        finishOwedCustomersOf(kind, told);
     return told;
 }
 

@@ -23,8 +23,9 @@
 
 namespace zk::customers {
 
-// Marks, in the invoices' file, the invoices (by number) whose customers the
-// run named `run` ("Medlemsfaktureringen") owes the customer register.
+// Marks, in the documents' file (fakt.mdb, or Tilbud.mdb for quotes), the
+// documents (by number) whose customers the run named `run`
+// ("Medlemsfaktureringen") owes the customer register.
 // Writes into the transaction under way, if any. Raises on a failed write.
 void markOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers, const std::string& run);
 
@@ -34,7 +35,8 @@ void markOwedCustomers(data::Database& documents, const std::vector<std::string>
 void clearOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers);
 
 // What a start does: the owed customers of programs no longer running on the
-// drive in force registered from fakt.mdb into kunder.mdb; one Swedish text
+// drive in force registered from fakt.mdb, and from Tilbud.mdb (the quotes,
+// whose table fakt has the same fields), into kunder.mdb; one Swedish text
 // per run, for the user.
 std::vector<std::string> finishOwedCustomers();
 

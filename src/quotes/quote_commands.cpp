@@ -16,9 +16,12 @@
 #include "common/document_numbers.h"
 #include "customers/customer_register.h"
 #include "customers/customer_picker.h"
+#include "customers/owed_customers.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
+#include "platform/data/statements.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 #include "pricelist/product_picker.h"
 #include "quotes/quote_print_choice.h"
@@ -35,6 +38,9 @@ namespace {
 
 // The number of the first quote of an empty table.
 constexpr std::int64_t kFirstQuoteNumber = 10001;
+
+// What the start names when it registers a customer the editor owed.
+constexpr const char* kOwedRun = "Sparandet av en offert i offertredigeringen";
 
 
 data::Criteria numberIs(std::int64_t number) { return data::Criteria("Fakturanr", "=", data::Value(number)); }
@@ -76,15 +82,35 @@ void Form3005::lagreApentTilbud()
 {
     Label24.setCaption(Text8.text());
     NollAut2();
-    common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+    // Saved before its customer is registered (registrerKunde), in another
+    // file: a quote written carries a mark that the customer register owes
+    // it its customer, so that a program cut off between the two has the
+    // customer registered by the next start. A quote only looked at is not
+    // written, and the file not held for a mark.
+    if (Text1.text().empty() || !Data1.hasUnwrittenChanges()) {
+        common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+    } else {
+        data::Database& quotes = Data1.recordset().database();
+        data::Transaction withMark(quotes);
+        common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+        customers::markOwedCustomers(quotes, {Text8.text()}, kOwedRun);
+        withMark.commit();
+        owesCustomer_ = true;
+        sys::killPoint("offert-sparad");
+    }
     Label24.setCaption(Text8.text());
     regne2();
 }
 
 void Form3005::registrerKunde()
 {
-    if (customers::registerDocument(app(), customers::documentCustomer(target()), Text8.text()) ==
-        customers::Registration::ListFull)
+    const customers::Registration registered =
+        customers::registerDocument(app(), customers::documentCustomer(target()), Text8.text());
+    if (owesCustomer_) {
+        customers::clearOwedCustomers(Data1.recordset().database(), {Text8.text()});
+        owesCustomer_ = false;
+    }
+    if (registered == customers::Registration::ListFull)
         messages::showMsgF55(app(), "Kundens lista över nummer är full",
                              "Kunden har redan 100 nummer. Offerten är sparad, men numret läggs inte till i kundens "
                              "lista.");

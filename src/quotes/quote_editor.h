@@ -228,6 +228,10 @@ protected:
     void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
+    // The saved quote carries a mark that its customer is owed (lagreApentTilbud),
+    // until registrerKunde has registered it.
+    bool owesCustomer_ = false;
+
     void layOut();
     void layOutHeader();
     void layOutLines();
