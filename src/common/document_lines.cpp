@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kLineTextLimit = 50;
 
-void forEachNumberCell(const DocumentLines& lines, int row, const std::function<void(forms::TextBox&)>& fn)
+template <typename Fn>
+void forEachNumberCell(const DocumentLines& lines, int row, Fn&& fn)
 {
     fn(lines.d[row]);
     fn(lines.c[row]);
@@ -265,6 +266,8 @@ namespace {
 LineTotals summedLines(const DocumentLines& lines, std::optional<PriceBasis> basis, PercentMode mode, bool show)
 {
     LineTotals totals{basis, {}, {}};
+    totals.lines.reserve(kDocumentLines);
+    totals.rows.reserve(kDocumentLines);
     for (int row = 0; row < kDocumentLines; ++row) {
         if (lines.g[row].text().empty() || lines.d[row].text().empty() || lines.c[row].text().empty())
             continue;

@@ -365,18 +365,32 @@ void DataControl::fillBound()
         int& depth;
         ~Done() { --depth; }
     } done{filling_};
-    std::string shown;
-    for (forms::Control* c : controls) {
-        auto at = std::find(bound_.begin(), bound_.end(), c);
-        if (at == bound_.end())
-            continue;
-        Recordset::FieldPlace& place = places_[static_cast<std::size_t>(at - bound_.begin())];
-        shown.clear();
+    // The file is looked at once for the record; a failure there is met
+    // again, and shown, by each field's read.
+    if (rs_) {
+        try {
+            rs_->syncWithFile();
+        } catch (const RuntimeError&) {
+        }
+    }
+    std::string scratch;
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        forms::Control* c = controls[k];
+        // The control stands where it stood unless a handler rebound.
+        std::size_t at = k;
+        if (at >= bound_.size() || bound_[at] != c) {
+            auto found = std::find(bound_.begin(), bound_.end(), c);
+            if (found == bound_.end())
+                continue;
+            at = static_cast<std::size_t>(found - bound_.begin());
+        }
+        Recordset::FieldPlace& place = places_[at];
+        std::string_view shown;
         if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
             try {
-                rs_->text(c->binding()->field, place, shown);
+                shown = rs_->text(c->binding()->field, place, scratch);
             } catch (const RuntimeError&) {
-                shown.clear();  // a row deleted elsewhere shows empty
+                shown = {};     // a row deleted elsewhere shows empty
             }
         }
         c->setBoundValue(shown);

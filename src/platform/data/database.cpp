@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -295,6 +296,17 @@ std::string sqlIdentifier(const std::string& name)
 }
 
 namespace {
+
+// A whole number's digits written into scratch, which keeps its buffer: a
+// bound window shows a record's numbers this way on every move.
+std::string_view wholeText(std::int64_t n, std::string& scratch)
+{
+    constexpr std::size_t kDigits = 24;
+    if (scratch.size() < kDigits)
+        scratch.resize(kDigits);
+    const char* end = std::to_chars(scratch.data(), scratch.data() + kDigits, n).ptr;
+    return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+}
 
 std::string numberText(double d)
 {
@@ -1087,23 +1099,25 @@ Value Rows::value(std::size_t row, std::size_t column) const
     }
 }
 
-void Rows::displayText(std::size_t row, std::size_t column, const FieldInfo& field, std::string& out) const
+std::string_view Rows::displayText(std::size_t row, std::size_t column, const FieldInfo& field,
+                                   std::string& scratch) const
 {
     const Cell& cell = cells_[row * width_ + column];
     switch (cell.kind) {
     case Cell::Text:
-        out.assign(buffer_, cell.at, cell.size);
-        break;
+        return std::string_view(buffer_).substr(cell.at, cell.size);
     case Cell::Whole:
-        out = std::to_string(cell.whole);
-        break;
+        return wholeText(cell.whole, scratch);
     case Cell::Real:
-        out = field.type == FieldType::Currency ? amountText(cell.real) : numberText(cell.real);
+        if (field.type != FieldType::Currency && cell.real == std::trunc(cell.real) && std::fabs(cell.real) < 1e15)
+            return wholeText(static_cast<std::int64_t>(cell.real), scratch);   // numberText's quick way
+        scratch = field.type == FieldType::Currency ? amountText(cell.real) : numberText(cell.real);
         break;
     default:
-        out = data::displayText(value(row, column), field);
+        scratch = data::displayText(value(row, column), field);
         break;
     }
+    return scratch;
 }
 
 std::int64_t Rows::wholeNumber(std::size_t row, std::size_t column) const

@@ -73,9 +73,11 @@ public:
     std::size_t width() const { return width_; }
     std::size_t size() const { return width_ ? cells_.size() / width_ : 0; }
     Value value(std::size_t row, std::size_t column) const;
-    // The cell as a bound control shows its field (displayText), written
-    // into out.
-    void displayText(std::size_t row, std::size_t column, const FieldInfo& field, std::string& out) const;
+    // The cell as a bound control shows its field (displayText): a text
+    // as it stands in the rows, a number written into scratch. The view
+    // lasts while the rows and scratch stay as they are.
+    std::string_view displayText(std::size_t row, std::size_t column, const FieldInfo& field,
+                                 std::string& scratch) const;
     // A whole-number column (a row id); 0 for anything else.
     std::int64_t wholeNumber(std::size_t row, std::size_t column) const;
     void append(const std::vector<Value>& row);
@@ -208,6 +210,10 @@ public:
             lookForReplacement();
         return generation_;
     }
+    // The openings counted so far, without looking at the file: a reader
+    // that looked once (generation()) and reads on tells by it that nothing
+    // it did meanwhile closed or reopened the file.
+    std::uint64_t generationKnown() const { return generation_; }
     // A number that grows whenever what the file holds may have changed: a
     // write through this connection, a write by another connection (looked
     // for at most once a millisecond, unless lookOutside is false), the file

@@ -406,9 +406,9 @@ struct RowRef {
     explicit operator bool() const { return static_cast<bool>(block); }
     std::size_t fieldCount() const { return block->data.width() - block->first; }
     Value field(std::size_t i) const { return block->data.value(index, block->first + i); }
-    void fieldText(std::size_t i, const FieldInfo& info, std::string& out) const
+    std::string_view fieldText(std::size_t i, const FieldInfo& info, std::string& scratch) const
     {
-        block->data.displayText(index, block->first + i, info, out);
+        return block->data.displayText(index, block->first + i, info, scratch);
     }
     std::vector<Value> fields() const
     {
@@ -724,6 +724,16 @@ struct Recordset::Impl {
             stepTo(again, At::Start);
         else
             toFirst();
+    }
+
+    // sync() for a reader that synced a moment ago and reads on: the rows
+    // are read again only when the file was closed or reopened since,
+    // without looking at the disk for a replacement once more.
+    void syncOpened()
+    {
+        if (snapshot || (db->isOpen() && db->generationKnown() == generation))
+            return;
+        sync();
     }
 
     void dropKept()
@@ -1915,18 +1925,20 @@ std::vector<std::optional<std::string>> Recordset::texts(const std::string& fiel
     return out;
 }
 
-void Recordset::text(const std::string& field, FieldPlace& place, std::string& out) const
+void Recordset::syncWithFile() { d->sync(); }
+
+std::string_view Recordset::text(const std::string& field, FieldPlace& place, std::string& scratch) const
 {
-    d->sync();
+    d->syncOpened();
     if (place.fields != d->fieldsVersion)
         place = {d->fieldsVersion, d->fieldIndex(field)};
     const std::size_t i = place.index;
     // A stored value is shown straight from the rows read; a value set and
     // not yet written as valueAt gives it.
     if (d->pending.empty() && mode_ != EditMode::AddNew)
-        d->current().fieldText(i, d->fields[i], out);
-    else
-        out = displayText(d->valueAt(i), d->fields[i]);
+        return d->current().fieldText(i, d->fields[i], scratch);
+    scratch = displayText(d->valueAt(i), d->fields[i]);
+    return scratch;
 }
 
 double Recordset::number(const std::string& field) const

@@ -172,7 +172,15 @@ public:
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;
     std::string text(const std::string& field) const;     // display text
-    void text(const std::string& field, FieldPlace& place, std::string& out) const;
+    // The same for the controls bound to the recordset, each through the
+    // place it keeps, read one after another after syncWithFile(): the file
+    // is looked at once for the whole record, not once per field. The text
+    // stands in the rows read or in scratch, and lasts until the next read
+    // or move.
+    std::string_view text(const std::string& field, FieldPlace& place, std::string& scratch) const;
+    // Reads the rows again when the file was reopened or replaced since they
+    // were read, staying on the current record (as every move does first).
+    void syncWithFile();
     double number(const std::string& field) const;        // Null and "" read 0
     void setValue(const std::string& field, const Value& v);
     // Text as a bound control writes it: numeric fields are read with the

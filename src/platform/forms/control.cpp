@@ -136,7 +136,7 @@ void Control::setFocus(FocusBy by)
 
 bool Control::hasFocus() const { return form_->app().focused() == this; }
 
-void Control::setBoundValue(const std::string& v)
+void Control::setBoundValue(std::string_view v)
 {
     showValue(v);
     if (binding_)
@@ -168,11 +168,11 @@ void TextBox::setText(const std::string& t)
     showValue(t);
 }
 
-void TextBox::showValue(const std::string& v)
+void TextBox::showValue(std::string_view v)
 {
     if (v == text_)
         return;
-    text_ = v;
+    text_.assign(v);
     selStart_ = 0;
     selLength_ = 0;
     caretAtStart_ = false;
@@ -316,11 +316,11 @@ void Label::setCaption(const std::string& c)
     showValue(c);
 }
 
-void Label::showValue(const std::string& v)
+void Label::showValue(std::string_view v)
 {
     if (v == caption_)
         return;
-    caption_ = v;
+    caption_.assign(v);
     changed();
     Change();
 }
@@ -404,7 +404,7 @@ void CheckBox::show(int v)
 
 std::string CheckBox::boundValue() const { return value_ == 1 ? "1" : "0"; }
 
-void CheckBox::showValue(const std::string& v) { show(rt::val(v) != 0 ? 1 : 0); }
+void CheckBox::showValue(std::string_view v) { show(rt::val(v) != 0 ? 1 : 0); }
 
 // ---------------------------------------------------------------- ComboBox
 

@@ -117,7 +117,7 @@ public:
     virtual std::string boundValue() const { return {}; }
     // Fills the control from its field (fires the change events) and clears
     // DataChanged.
-    void setBoundValue(const std::string& v);
+    void setBoundValue(std::string_view v);
 
     // Hooks of the window's life: after its Load handler has run (data
     // controls open here unless the handler opened them), and when it is
@@ -147,7 +147,7 @@ protected:
     void markDataChanged();
     // Shows a value as a change by code would (the change event fires when
     // it differs), without marking the field changed.
-    virtual void showValue(const std::string&) {}
+    virtual void showValue(std::string_view) {}
 
 private:
     Form* form_;
@@ -235,7 +235,7 @@ public:
     Event<> UserChange;
 
 protected:
-    void showValue(const std::string& v) override;
+    void showValue(std::string_view v) override;
 
 private:
     // One edit of the user's: at `start`, `removed` gave way to `inserted`;
@@ -277,7 +277,7 @@ public:
     Event<> Change;
 
 protected:
-    void showValue(const std::string& v) override;
+    void showValue(std::string_view v) override;
 
 private:
     std::string caption_;
@@ -339,7 +339,7 @@ public:
 
 protected:
     // A numeric field: 0 unticked, any other number ticked.
-    void showValue(const std::string& v) override;
+    void showValue(std::string_view v) override;
 
 private:
     void show(int v);

@@ -278,9 +278,8 @@ TEST(DisplayText, RowsShowTheirCellsAsTheirValuesShow)
         for (std::size_t c = 0; c < cells.size(); ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(outcome([&] {
-                          std::string shown = "what was shown before";
-                          rows.displayText(0, c, field, shown);
-                          return shown;
+                          std::string scratch = "what was shown before, longer than any number";
+                          return std::string(rows.displayText(0, c, field, scratch));
                       }),
                       outcome([&] { return data::displayText(cells[c], field); }));
         }
