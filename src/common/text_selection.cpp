@@ -15,19 +15,6 @@ void selectAllOnFocus(forms::TextBox& box)
     box.GotFocus.set([&box] { selectAll(box); });
 }
 
-void selectEntryDefault(forms::TextBox& box)
-{
-    selectAll(box);
-    auto done = [&box] {
-        box.Click.clear();
-        box.UserChange.clear();
-    };
-    box.Click.set([&box, done] {
-        if (box.selLength() == 0)
-            selectAll(box);
-        done();
-    });
-    box.UserChange.set(done);
-}
+void selectEntryDefault(forms::TextBox& box) { selectAll(box); }
 
 } // namespace zk::common

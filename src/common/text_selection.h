@@ -12,15 +12,14 @@ namespace zk::common {
 void selectFrom(forms::TextBox& box, int start);
 inline void selectAll(forms::TextBox& box) { box.selectAll(); }
 
-// The whole text selected each time the field gets the focus.
+// The whole text selected each time the field gets the focus. A click that
+// brings the focus keeps that selection (the front end places no caret
+// where the program selected as the focus came).
 void selectAllOnFocus(forms::TextBox& box);
 
 // A default the program has just written into a box as the focus comes to
 // it (a quantity of 1, today's date): its text is selected, so that what is
-// typed replaces it. A click that brought the focus leaves a caret where it
-// fell after that, so the box's next Click selects the text again when the
-// user selected nothing himself; typing (UserChange) ends it. For a box
-// whose Click and UserChange the window leaves alone.
+// typed replaces it, also after the click that brought the focus.
 void selectEntryDefault(forms::TextBox& box);
 
 } // namespace zk::common

@@ -16,6 +16,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <cstdint>
+
 namespace zk::gui {
 
 using forms::Driver;
@@ -23,18 +25,26 @@ using forms::TextBox;
 
 namespace {
 
-// Mouse down: the focus moves to the box first (its GotFocus may select the
-// text), then MouseDown; Qt places the caret after.
-void pressed(ControlView& view, QMouseEvent* e)
+// Mouse down: the focus moves to the box first (its GotFocus, or the
+// LostFocus of the box left, may select the text), then MouseDown; Qt
+// places the caret after. True when the press brought the focus and the
+// program selected text meanwhile: the press then keeps that selection,
+// so that what is typed next replaces it, and places no caret.
+bool pressed(ControlView& view, QMouseEvent* e)
 {
-    forms::Control* c = view.control();
-    if (!c)
-        return;
+    auto* box = static_cast<TextBox*>(view.control());
+    if (!box)
+        return false;
+    const bool hadFocus = box->hasFocus();
+    const std::uint64_t selectionBefore = box->selectionChanges();
     int button = mouseButton(e->button());
-    view.formWindow().input([c, button](Driver& d) {
-        d.focus(*c);
-        d.mouseDown(*c, button);
+    view.formWindow().input([box, button](Driver& d) {
+        d.focus(*box);
+        d.mouseDown(*box, button);
     });
+    box = static_cast<TextBox*>(view.control());
+    return box && !hadFocus && box->hasFocus() && box->selLength() > 0 &&
+           box->selectionChanges() != selectionBefore;
 }
 
 void released(ControlView& view, QMouseEvent* e)
@@ -177,16 +187,24 @@ void LineTextView::selectionMoved() { selectInModel(*this, shownAnchor(), cursor
 
 void LineTextView::mousePressEvent(QMouseEvent* e)
 {
-    pressed(*this, e);
-    if (control_ && e->button() == Qt::LeftButton)
+    keepSelection_ = pressed(*this, e);
+    if (control_ && e->button() == Qt::LeftButton && !keepSelection_)
         QLineEdit::mousePressEvent(e);
+}
+
+void LineTextView::mouseMoveEvent(QMouseEvent* e)
+{
+    // Dragging on from a press that kept the selection selects nothing.
+    if (!keepSelection_)
+        QLineEdit::mouseMoveEvent(e);
 }
 
 void LineTextView::mouseReleaseEvent(QMouseEvent* e)
 {
     // The middle button's paste of X11 is no input of the model.
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton && !keepSelection_)
         QLineEdit::mouseReleaseEvent(e);
+    keepSelection_ = false;
     released(*this, e);
 }
 
@@ -272,15 +290,22 @@ void MultiLineTextView::selectionMoved()
 
 void MultiLineTextView::mousePressEvent(QMouseEvent* e)
 {
-    pressed(*this, e);
-    if (control_ && e->button() == Qt::LeftButton)
+    keepSelection_ = pressed(*this, e);
+    if (control_ && e->button() == Qt::LeftButton && !keepSelection_)
         QPlainTextEdit::mousePressEvent(e);
+}
+
+void MultiLineTextView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!keepSelection_)
+        QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void MultiLineTextView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton && !keepSelection_)
         QPlainTextEdit::mouseReleaseEvent(e);
+    keepSelection_ = false;
     released(*this, e);
 }
 

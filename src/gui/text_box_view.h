@@ -3,7 +3,8 @@
 // through the front end's key filter (the model keeps the editing keys of a
 // desktop text box: selecting with Shift, word moves, clipboard and undo),
 // and the widget shows the model's text, selection from its anchor to its
-// caret, and first visible line. Selecting with the mouse
+// caret, and first visible line. A click that brings the focus keeps a
+// selection the program made as the focus came. Selecting with the mouse
 // sets the model's selection through the driver; the context menu copies,
 // cuts and pastes as the model's paste does (no KeyPress, Change fires).
 #pragma once
@@ -26,6 +27,7 @@ public:
 protected:
     void syncContent() override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -37,6 +39,7 @@ private:
     // Where the shown selection began (the caret when nothing is selected).
     int shownAnchor() const;
     void selectionMoved();
+    bool keepSelection_ = false;   // a press that brought the focus kept the program's selection
     // The selection is shown only while the box has the focus: a box the
     // focus left keeps its selection unseen, as a box of the older
     // programs does.
@@ -52,6 +55,7 @@ public:
 protected:
     void syncContent() override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -60,6 +64,7 @@ protected:
 
 private:
     void selectionMoved();
+    bool keepSelection_ = false;   // a press that brought the focus kept the program's selection
     QString shown_;             // the text the widget holds, as set from the model
     int appliedScrollLine_ = -1;
 };

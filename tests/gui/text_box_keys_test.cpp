@@ -1,5 +1,7 @@
-// The editing keys of a text box through real Qt key events.
+// The editing keys of a text box through real Qt key events, and the click
+// that brings the focus into a box whose text the program selected.
 #include "common/key_filters.h"
+#include "common/text_selection.h"
 #include "gui/form_window.h"
 #include "gui/front_end.h"
 #include "platform/forms/application.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace zk;
 using zk::gui::FormWindow;
@@ -126,4 +129,52 @@ TEST_F(TextBoxOnScreen, ANumberFieldRefusesNoneOfTheEditingKeys)
     EXPECT_EQ(number->text(), QStringLiteral("1212"));
     QTest::keyClicks(number, QStringLiteral("x"));
     EXPECT_EQ(boxes().refusals, 0) << "the Tab took the focus on";
+}
+
+// A box whose text the program selects as the focus comes keeps that
+// selection when a click brought the focus: what is typed next replaces it.
+// A click into a box that has the focus already places the caret.
+TEST_F(TextBoxOnScreen, AClickThatBringsTheFocusKeepsTheSelectionTheProgramMade)
+{
+    struct Case {
+        const char* how;
+        std::function<void(Boxes&)> wire;
+    };
+    const Case cases[] = {
+        {"selectAllOnFocus", [](Boxes& b) { common::selectAllOnFocus(b.Number); }},
+        {"selectEntryDefault as the box left writes a default",
+         [](Boxes& b) {
+             b.Name.LostFocus.set([&b] {
+                 b.Number.setText("1");
+                 common::selectEntryDefault(b.Number);
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        boxes().Number.setText("250");
+        boxes().Number.GotFocus.clear();
+        boxes().Name.LostFocus.clear();
+        c.wire(boxes());
+        app.dispatch([&] { boxes().Name.setFocus(); });
+        QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(number->width() - 3, number->height() / 2));
+        EXPECT_EQ(app.focused(), &boxes().Number);
+        ASSERT_FALSE(boxes().Number.text().empty());
+        EXPECT_EQ(boxes().Number.selText(), boxes().Number.text());
+        EXPECT_EQ(number->selectedText(), QString::fromStdString(boxes().Number.text()));
+        QTest::keyClicks(number, QStringLiteral("9"));
+        EXPECT_EQ(boxes().Number.text(), "9");
+
+        QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(2, number->height() / 2));
+        EXPECT_EQ(boxes().Number.selLength(), 0);
+        EXPECT_EQ(boxes().Number.selStart(), 0) << "a click into the focused box places the caret";
+    }
+    // A press that selected nothing (no handler) places the caret as always.
+    boxes().Number.GotFocus.clear();
+    boxes().Name.LostFocus.clear();
+    boxes().Number.setText("250");
+    app.dispatch([&] { boxes().Name.setFocus(); });
+    QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(2, number->height() / 2));
+    EXPECT_EQ(boxes().Number.selLength(), 0);
+    EXPECT_EQ(boxes().Number.selStart(), 0);
 }

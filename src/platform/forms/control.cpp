@@ -185,6 +185,7 @@ void TextBox::showValue(std::string_view v)
 
 void TextBox::selectionMoved()
 {
+    ++selectionChanges_;
     typingAt_ = -1;
 }
 

@@ -190,6 +190,10 @@ public:
     int anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
     int caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
     void selectRange(int anchor, int caret);
+    // Counts every change of the selection or the text, by code or by the
+    // user: a view tells by it whether handlers set the selection while an
+    // input of its own ran.
+    std::uint64_t selectionChanges() const { return selectionChanges_; }
     // Whether Enter or Tab bringing the focus into the box selects its whole
     // text, so that what is typed next replaces it (the cells of a line
     // table). A click or the program's own SetFocus leaves the selection.
@@ -251,6 +255,7 @@ private:
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
     bool caretAtStart_ = false;
+    std::uint64_t selectionChanges_ = 0;
     std::vector<Edit> undo_;
     int typingAt_ = -1;        // the caret after a typed character, while typing runs on
     std::vector<std::pair<int, PasteCheck>> pasteChecks_;
