@@ -156,6 +156,28 @@ RegisteredCustomer storedDocumentCustomer(data::Database& documents, std::int64_
     };
 }
 
+bool isRegistered(const RegisteredCustomer& customer, const std::string& number)
+{
+    // The first customer of the name in stored order, as the register's find
+    // meets it (Navn compares letter case aside by its collation).
+    std::string places;
+    for (int i = 0; i < kListPlaces; ++i)
+        places += (i ? ", " : "") + place(i);
+    const auto rows = data::openWindowsPath("C:\\Tavrino\\kunder.mdb")
+                          ->query("SELECT " + places + " FROM Kunde WHERE Navn = ? ORDER BY rowid LIMIT 1",
+                                  {customer.name});
+    if (rows.empty())
+        return false;
+    for (const data::Value& value : rows.front()) {
+        const std::string held = data::displayText(value);
+        if (held == number)
+            return true;
+        if (held.empty())
+            return false;
+    }
+    return false;
+}
+
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number)
 {

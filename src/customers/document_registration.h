@@ -60,6 +60,11 @@ enum class Registration {
 
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,
                               const std::string& number);
+// Whether the document's number is registered with its customer already,
+// so that registerDocument(app, ...) writes nothing (AlreadyListed): the
+// register holds a customer of that name whose list, up to its first empty
+// place, holds the number. Reads kunder.mdb only; raises when it cannot.
+bool isRegistered(const RegisteredCustomer& customer, const std::string& number);
 
 // The same registration straight into the register's records, without its
 // window, as a start finishes a run's registrations (owed_customers.h):

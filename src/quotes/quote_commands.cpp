@@ -83,8 +83,8 @@ void Form3005::lagreApentTilbud()
     Label24.setCaption(Text8.text());
     NollAut2();
     // Saved before its customer is registered (registrerKunde), in another
-    // file: a quote written carries a mark that the customer register owes
-    // it its customer, so that a program cut off between the two has the
+    // file: a quote written whose customer is not yet registered with its
+    // number carries a mark that the customer register owes it its customer, so that a program cut off between the two has the
     // customer registered by the next start. A quote only looked at is not
     // written, and the file not held for a mark.
     if (Text1.text().empty() || !Data1.hasUnwrittenChanges()) {
@@ -93,9 +93,11 @@ void Form3005::lagreApentTilbud()
         data::Database& quotes = Data1.recordset().database();
         data::Transaction withMark(quotes);
         common::writeAndFindAgain(Data1, "Fakturanr", Text8);
-        customers::markOwedCustomers(quotes, {Text8.text()}, kOwedRun);
+        if (!customers::isRegistered(customers::documentCustomer(target()), Text8.text())) {
+            customers::markOwedCustomers(quotes, {Text8.text()}, kOwedRun);
+            owesCustomer_ = true;
+        }
         withMark.commit();
-        owesCustomer_ = true;
         sys::killPoint("offert-sparad");
     }
     Label24.setCaption(Text8.text());

@@ -13,6 +13,7 @@
 #include "common/browse_buttons.h"
 #include "common/document_editor.h"
 #include "common/document_numbers.h"
+#include "customers/document_registration.h"
 #include "customers/owed_customers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
@@ -83,17 +84,20 @@ void Form5::lagreFaktura(Registration registration)
         return;
     }
     // The document and its customer are stored in two files. A document
-    // written is stored with a mark that the customer register owes it its
-    // customer, so that a program cut off between the two has the customer
-    // registered by the next start, which says so. A document only looked
-    // at is not written, and the file not held for a mark.
+    // written whose customer is not yet registered with its number is
+    // stored with a mark that the customer register owes it its customer,
+    // so that a program cut off between the two has the customer registered
+    // by the next start, which says so. A document only looked at is not
+    // written, and the file not held for a mark.
     NollAut();
     data::Database& documents = Data1.recordset().database();
-    const bool writes = Data1.hasUnwrittenChanges();
-    if (writes) {
+    bool owes = false;
+    if (Data1.hasUnwrittenChanges()) {
         data::Transaction withMark(documents);
         lagreDokument();
-        customers::markOwedCustomers(documents, {Text8.text()}, kOwedRun);
+        owes = !customers::isRegistered(customers::documentCustomer(target()), Text8.text());
+        if (owes)
+            customers::markOwedCustomers(documents, {Text8.text()}, kOwedRun);
         withMark.commit();
         sys::killPoint("faktura-sparad");
     } else {
@@ -101,7 +105,7 @@ void Form5::lagreFaktura(Registration registration)
     }
     lagreForm6();
     lagreKunde();
-    if (writes)
+    if (owes)
         customers::clearOwedCustomers(documents, {Text8.text()});
 }
 
