@@ -54,6 +54,7 @@ void Form3005::wireFields()
     Text1.KeyPress.set([this](int& keyAscii) {
         common::filterKey({.next = Text16.visible() ? static_cast<forms::Control*>(&Text16) : &Text2}, keyAscii);
     });
+    common::checkPastes(Text1, {});
     common::entryChain({&Text16, &Text2, &Text3, &Text4, &Text11, &Text15, &Text25, &Text13, &Text6, &Text7, &Text22,
                         &Text19, &Text21, &Text18},
                        &Text5);

@@ -102,6 +102,14 @@ TEST_F(QuoteTest, EnterWalksTheHeaderAndTheFieldsKeepBarsAndApostrophesOut)
     app.dispatch([&] { numbered.Text15.setText(""); });
     user.type(numbered.Text15, "O'Hara | AB");
     EXPECT_EQ(numbered.Text15.text(), "OHara  AB");
+    // A paste holding them is refused whole, in the name as in the others.
+    for (forms::TextBox* box : {&numbered.Text1, &numbered.Text15}) {
+        app.dispatch([&] { box->setText("Ab"); });
+        user.paste(*box, "O'Hara");
+        EXPECT_EQ(box->text(), "Ab") << box->name();
+        user.paste(*box, "Hara");
+        EXPECT_EQ(box->text(), "HaraAb") << box->name();
+    }
 }
 
 TEST_F(QuoteTest, ThePostCodeBookFillsAnEmptyTownOrPostCode)
