@@ -35,6 +35,25 @@ TEST(EditorSaveChild, DISABLED_NewOrder)
     data::closeAll();
 }
 
+// The child: the last document, whose customer lists it already, changed
+// and saved by "->".
+TEST(EditorSaveChild, DISABLED_ListedCustomer)
+{
+    const auto drive = childSetting("ZK_CHILD_DRIVE");
+    if (!drive)
+        GTEST_SKIP() << "run by the editor's save tests only";
+    sys::DriveC::setRoot(*drive);
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    app.dispatch([&] { app::visFakturor(app); });
+    auto& e = app.form<invoicing::Form5>();
+    app.dispatch([&] { e.Text15.setText("Andra referensen"); });
+    user.click(e.Command10);
+    data::closeAll();
+}
+
 class SaveInterrupted : public EditorTest {
 protected:
     std::string customerField(const std::string& field)
@@ -74,6 +93,29 @@ TEST_F(SaveInterrupted, ACustomerNotYetRegisteredWhenTheEditorWasCutOffIsRegiste
     EXPECT_FALSE(invoices()->hasTable("zk_kundregistrering"));
     data::closeAll();
     EXPECT_TRUE(app::finishInterruptedWork().empty());
+}
+
+TEST_F(SaveInterrupted, ADocumentWhoseCustomerListsItAlreadyOwesNothingWhenTheEditorIsCutOff)
+{
+    // The last document saved once with its customer, who lists it since.
+    auto& e = openEditor();
+    app.dispatch([&] { e.Text1.setText("Avbrutna Kunden AB"); });
+    user.click(e.Command10);
+    const std::string number = e.Text8.text();
+    ASSERT_EQ(customerField("a0"), number);
+    app.dispatch([&] { app.unload<invoicing::Form5>(); });
+    data::closeAll();
+
+    const ChildEnd end =
+        runChild("EditorSaveChild.DISABLED_ListedCustomer", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                             {"ZK_KILL_AT", "faktura-sparad:1"}});
+    ASSERT_TRUE(end.killed);
+    EXPECT_EQ(stored(std::stoi(number), "Kontakt"), "Andra referensen") << "the change was stored";
+    EXPECT_FALSE(invoices()->hasTable("zk_kundregistrering")) << "nothing was owed";
+    data::closeAll();
+    EXPECT_TRUE(app::finishInterruptedWork().empty());
+    EXPECT_EQ(customerField("a0"), number);
+    EXPECT_EQ(customerField("a1"), "") << "listed once";
 }
 
 } // namespace
