@@ -92,20 +92,73 @@ int wordRight(const std::u32string& s, int pos)
     return pos;
 }
 
-// The caret keys of a text box: Home, End, Left, Right; with Shift the
-// selection runs from its anchor to where the caret goes, with Ctrl Left
-// and Right go by words. Without Shift an arrow ends a selection at its
-// own side.
+bool isLineEnd(char32_t c) { return c == U'\r' || c == U'\n'; }
+
+// The start and the end of the line (of a multi-line box) a position
+// stands in.
+int lineStart(const std::u32string& s, int pos)
+{
+    while (pos > 0 && !isLineEnd(s[static_cast<std::size_t>(pos - 1)]))
+        --pos;
+    return pos;
+}
+
+int lineEnd(const std::u32string& s, int pos)
+{
+    while (pos < static_cast<int>(s.size()) && !isLineEnd(s[static_cast<std::size_t>(pos)]))
+        ++pos;
+    return pos;
+}
+
+// Up and Down in a multi-line box: the same column of the line before or
+// after, or its end when it is shorter; from the first line to the start,
+// from the last to the end.
+int lineUp(const std::u32string& s, int caret)
+{
+    const int start = lineStart(s, caret);
+    if (start == 0)
+        return 0;
+    const int prevEnd = stepLeft(s, start);
+    const int prevStart = lineStart(s, prevEnd);
+    return std::min(prevStart + (caret - start), prevEnd);
+}
+
+int lineDown(const std::u32string& s, int caret)
+{
+    const int end = lineEnd(s, caret);
+    if (end == static_cast<int>(s.size()))
+        return end;
+    const int nextStart = stepRight(s, end);
+    return std::min(nextStart + (caret - lineStart(s, caret)), lineEnd(s, nextStart));
+}
+
+// The caret keys of a text box: Home, End, Left, Right, and in a
+// multi-line box Up and Down; with Shift the selection runs from its
+// anchor to where the caret goes, with Ctrl Left and Right go by words.
+// Without Shift an arrow ends a selection at its own side. In a
+// multi-line box Home and End keep to the caret's line, with Ctrl they go
+// to the text's start and end.
 void moveCaret(TextBox& t, int keyCode, int shift)
 {
     const std::u32string s = text::toU32(t.text());
     const bool extend = (shift & key::ShiftMask) != 0;
     const bool byWord = (shift & key::CtrlMask) != 0;
+    const bool byLine = t.multiLine() && !byWord;
     const int caret = t.caret();
     int to = caret;
     switch (keyCode) {
-    case key::Home: to = 0; break;
-    case key::End: to = static_cast<int>(s.size()); break;
+    case key::Home: to = byLine ? lineStart(s, caret) : 0; break;
+    case key::End: to = byLine ? lineEnd(s, caret) : static_cast<int>(s.size()); break;
+    case key::Up:
+        if (!t.multiLine())
+            return;
+        to = lineUp(s, caret);
+        break;
+    case key::Down:
+        if (!t.multiLine())
+            return;
+        to = lineDown(s, caret);
+        break;
     case key::Left:
         if (!extend && !byWord && t.selLength() > 0)
             to = t.selStart();
@@ -396,6 +449,8 @@ void Driver::keyTo(Control* target, int keyCode, int shift, int ascii)
         case key::End:
         case key::Left:
         case key::Right:
+        case key::Up:
+        case key::Down:
             moveCaret(t, keyCode, shift);
             break;
         default: break;

@@ -97,6 +97,49 @@ TEST_F(TextBoxKeys, ShiftSelectsAndCtrlMovesByWords)
     }
 }
 
+TEST_F(TextBoxKeys, AMultiLineBoxMovesByLines)
+{
+    // "Rad ett" 0-7, CR LF, "två" 9-12, CR LF, "Rad tre" 14-21.
+    const std::string t = "Rad ett\r\ntvå\r\nRad tre";
+    struct Case {
+        const char* why;
+        int caret;
+        std::vector<Key> keys;
+        int selStart, selLength, caretAfter;
+    };
+    const Case cases[] = {
+        {"Home to its line's start", 17, {{key::Home, 0}}, 14, 0, 14},
+        {"End to its line's end", 10, {{key::End, 0}}, 12, 0, 12},
+        {"Shift+End selects to the line's end", 2, {{key::End, Shift}}, 2, 5, 7},
+        {"Ctrl+Home to the text's start", 17, {{key::Home, Ctrl}}, 0, 0, 0},
+        {"Ctrl+Shift+End selects to the text's end", 10, {{key::End, Ctrl | Shift}}, 10, 11, 21},
+        {"Down keeps the column", 1, {{key::Down, 0}}, 10, 0, 10},
+        {"Down to a shorter line stops at its end", 6, {{key::Down, 0}}, 12, 0, 12},
+        {"Up keeps the column", 16, {{key::Up, 0}, {key::Up, 0}}, 2, 0, 2},
+        {"Up from the first line goes to its start", 3, {{key::Up, 0}}, 0, 0, 0},
+        {"Down from the last line goes to its end", 15, {{key::Down, 0}}, 21, 0, 21},
+        {"Shift+Down selects a line", 0, {{key::Down, Shift}}, 0, 9, 9},
+    };
+    f->Text2.setMultiLine(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        f->Text2.setText(t);
+        drive.focus(f->Text2);
+        drive.select(f->Text2, c.caret, 0);
+        for (const Key& k : c.keys)
+            drive.press(k.code, k.shift);
+        EXPECT_EQ(f->Text2.selStart(), c.selStart);
+        EXPECT_EQ(f->Text2.selLength(), c.selLength);
+        EXPECT_EQ(f->Text2.caret(), c.caretAfter);
+    }
+    // A single-line box has no lines to go up and down.
+    TextBox& line = boxWith("Hej", 1);
+    drive.press(key::Up, 0);
+    drive.press(key::Down, Shift);
+    EXPECT_EQ(line.selStart(), 1);
+    EXPECT_EQ(line.selLength(), 0);
+}
+
 TEST_F(TextBoxKeys, CtrlLettersSelectAllCopyCutPasteAfterTheirKeyPress)
 {
     TextBox& box = boxWith("Soffa", 5);
