@@ -80,14 +80,18 @@ void RegisterRun::run()
     program.setMousePointer(forms::kPointerHourglass);
     data::DataControl& source = run_.cardsFirst ? Data2 : Data1;
     data::DataControl& target = run_.cardsFirst ? Data1 : Data2;
-    NameWalk walk{.source = source, .target = target};
-    const auto write = [this, &target](bool add) {
+    NameWalk walk{.source = source, .target = target, .showsSource = false};
+    const auto sourceLabels = run_.cardsFirst ? data2Labels() : data1Labels();
+    const auto targetLabels = run_.cardsFirst ? data1Labels() : data2Labels();
+    const auto write = [&](bool add) {
         data::Recordset& records = target.recordset();
         if (add)
             records.addNew();
         else
             records.edit();
-        over();
+        // A record added takes all ten pairs, a record found those after
+        // the name.
+        copyShownPairs(source, sourceLabels, target, targetLabels, add ? 1 : 2);
         records.update();
         // Every later find sees the record written (the data control finds
         // in the file as it stands): the target is not read again.
@@ -96,7 +100,13 @@ void RegisterRun::run()
         walk.missing = [&] { write(true); };
     else
         walk.found = [&] { write(false); };
-    const StoredWalk done = walkAndStore(walk);
+    StoredWalk done;
+    {
+        // Neither register's labels show the records walked, found or
+        // written; they show where the run ended once it is done.
+        data::DataControl::QuietMoves quiet(target);
+        done = walkAndStore(walk);
+    }
     if (done.failure)
         dropUnwritten(target);
 
@@ -126,8 +136,6 @@ Form1022::Form1022(forms::Application& app)
 {
 }
 
-void Form1022::over() { copyPairs(data2Labels(), data1Labels(), 1); }
-
 Form1019::Form1019(forms::Application& app)
     : RegisterRun(app, "Form1019", {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs},
                   {.caption = "Uppdatera adresser från Kund Uppföljning",
@@ -141,8 +149,6 @@ Form1019::Form1019(forms::Application& app)
 {
 }
 
-void Form1019::over() { copyPairs(data2Labels(), data1Labels(), 2); }
-
 Form1020::Form1020(forms::Application& app)
     : RegisterRun(app, "Form1020", {kCardFile, "kund", kCardPairs}, {kCustomerFile, "Kunde", kCustomerPairs},
                   {.caption = "Uppdatera adresser från Kundregistret",
@@ -155,8 +161,6 @@ Form1020::Form1020(forms::Application& app)
                   {Kind::Update, false, kSwedishUpdateCards})
 {
 }
-
-void Form1020::over() { copyPairs(data1Labels(), data2Labels(), 2); }
 
 ZK_WINDOW(Form1018);
 ZK_WINDOW(Form1022);

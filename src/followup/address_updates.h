@@ -11,7 +11,9 @@
 //                                cards of the same names
 //
 // A run walks its source from the first record to the last (walkByName)
-// with the hourglass, its writes stored in one transaction, and ends with
+// with the hourglass, its writes stored in one transaction, the pairs of
+// each record copied as the window's labels show them but without showing
+// each record there, and ends with
 // the register beneath (the customer register window or the card) read
 // again on its first record, in editing, and a notice: one when the walk
 // reached the end of the source, and one naming the record a failure
@@ -44,10 +46,6 @@ class RegisterRun : public PairWindow {
 public:
     forms::CommandButton Command1{*this, "Command1"};   // the run
     forms::CommandButton Command2{*this, "Command2"};   // "Tillbaka"
-
-    // The window's `over`: the pairs from the source's labels into the
-    // target's.
-    virtual void over() = 0;
 
 protected:
     enum class Kind {
@@ -88,25 +86,23 @@ private:
     Run run_;
 };
 
+// All ten pairs, from each card the customer register lacks into a new
+// customer.
 class Form1022 : public RegisterRun {
 public:
     explicit Form1022(forms::Application& app);
-    // All ten pairs, from the card into the new customer.
-    void over() override;
 };
 
+// Pairs 2 to 10, from each card into the customer of its name.
 class Form1019 : public RegisterRun {
 public:
     explicit Form1019(forms::Application& app);
-    // Pairs 2 to 10, from the card into the customer found.
-    void over() override;
 };
 
+// Pairs 2 to 10, from each customer into the card of its name.
 class Form1020 : public RegisterRun {
 public:
     explicit Form1020(forms::Application& app);
-    // Pairs 2 to 10, from the customer into the card found.
-    void over() override;
 };
 
 } // namespace zk::followup

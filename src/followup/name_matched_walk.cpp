@@ -15,6 +15,16 @@ void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* cons
         to[k]->setCaption(from[k]->caption());
 }
 
+void copyShownPairs(data::DataControl& fromData, std::span<forms::Label* const> from, data::DataControl& toData,
+                    std::span<forms::Label* const> to, int firstPair)
+{
+    for (std::size_t k = static_cast<std::size_t>(firstPair) - 1; k < from.size() && k < to.size(); ++k) {
+        const std::string value = fromData.boundText(*from[k]);
+        if (value != toData.boundText(*to[k]))
+            toData.recordset().setText(to[k]->binding()->field, value);
+    }
+}
+
 namespace {
 
 // Whether the target holds the name: where a found action needs it there,
@@ -70,7 +80,8 @@ void handle(const NameWalk& walk, const std::string& name)
         return;
     try {
         // The source's bound controls show the record the action copies.
-        walk.source.updateControls();
+        if (walk.showsSource)
+            walk.source.updateControls();
         action();
     } catch (const std::exception& e) {
         if (!walk.passOver || !walk.passOver(e))

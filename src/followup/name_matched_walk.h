@@ -38,6 +38,13 @@ inline constexpr FieldPair kRegisterPairs[10] = {
 // `firstPair` to 10 (1 for a record added, 2 for one found by name), every
 // value as it stands, an empty one emptying its target.
 void copyPairs(std::span<forms::Label* const> from, std::span<forms::Label* const> to, int firstPair);
+// The same for a walk that leaves the labels alone (QuietMoves): each value
+// read as the label of `from` would show it for its data control's record,
+// written into the record of the label of `to`'s data control where that
+// label would show another text, as the data control writes a label
+// changed.
+void copyShownPairs(data::DataControl& fromData, std::span<forms::Label* const> from, data::DataControl& toData,
+                    std::span<forms::Label* const> to, int firstPair);
 
 struct NameWalk {
     data::DataControl& source;      // walked from its first record, only read
@@ -50,6 +57,10 @@ struct NameWalk {
     std::function<void()> found = nullptr;
     // The target lacks the name.
     std::function<void()> missing = nullptr;
+    // Whether the actions read the source's record from its bound
+    // controls, which are then filled for each record acted on; false for
+    // actions that read it from the data control without them.
+    bool showsSource = true;
     // An action that failed: true passes over the record and goes on; empty,
     // or false, ends the walk with the failure.
     std::function<bool(const std::exception&)> passOver = nullptr;

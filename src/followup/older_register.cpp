@@ -141,8 +141,6 @@ void Form19::Form_Load()
 
 bool Form19::mayRun() { return usable(app(), olderRegisters(*this), kNorwegianFileWords); }
 
-void Form19::over() { copyPairs(data2Labels(), data1Labels(), 2); }
-
 void Form19::tellFinished() { app().msgBox(kDone); }
 
 // ---------------------------------------------------------------- Form20

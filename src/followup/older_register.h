@@ -59,11 +59,11 @@ private:
     void fetch();
 };
 
+// Pairs 2 to 10, from each of Ferrolin's customers into the customer of
+// its name.
 class Form19 : public RegisterRun {
 public:
     explicit Form19(forms::Application& app);
-    // Pairs 2 to 10, from Ferrolin's customer into the customer found.
-    void over() override;
 
 protected:
     void Form_Load() override;

@@ -2,9 +2,9 @@
 // location's total value, "Skriv Ut Behållning" prints the holding list with
 // each item's value and the total, "Skriv Ut för Inventering" prints the
 // count sheet with a line for the counted holding. All three walk the
-// location through Data1 and read each item through the bound fields, so the
-// window shows the last item visited when they end, or the item whose
-// values stopped them.
+// location through Data1 and read each item as the bound fields show it (the
+// sum without showing each item there), so the window shows the last item
+// visited when they end, or the item whose values stopped them.
 #include "stock/inventory_window.h"
 
 #include "common/printouts.h"
@@ -101,7 +101,16 @@ void Form4013::Command11_Click()
     rt::Currency total;
     app().setMousePointer(forms::kPointerHourglass);
     try {
-        walk([&] { total = addToTotal(total, vareverdi(Text17.text(), Text4.text(), Text5.text())); });
+        {
+            // Each item is read as the holding, price and quantity fields
+            // would show it, without showing it there: the window shows the
+            // item the walk ends on once, when it is done.
+            data::DataControl::QuietMoves quiet(Data1);
+            walk([&] {
+                total = addToTotal(total, vareverdi(Data1.boundText(Text17), Data1.boundText(Text4),
+                                                    Data1.boundText(Text5)));
+            });
+        }
         Label19.setVisible(true);
         Text11.setVisible(true);
         Text11.setText(formatValue(total));

@@ -149,6 +149,36 @@ TEST_F(AddressUpdates, UppdateraFromTheFollowUpGivesTheCustomersTheAddressesOfTh
     EXPECT_EQ(reg.Data1.recordset().editMode(), data::EditMode::Edit);
 }
 
+// The run reads and writes the records without showing each one in its
+// window's labels, and copies what the labels would have shown.
+TEST_F(AddressUpdates, ARunDoesNotShowEachRecordItWalksFindsOrWrites)
+{
+    std::vector<test::Fields> cards, customers;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "Kund " + std::to_string(i);
+        cards.push_back({{"Navn", name}, {"Adresse", "Kortgatan " + std::to_string(i)}, {"Over", "k@" + name}});
+        customers.push_back({{"Navn", name}, {"Adr1", "Gamla"}, {"Email", "k@" + name}});
+    }
+    setCards(cards);
+    setCustomers(customers);
+    auto& run = fromRegister<Form1019>(&Form1018::Command2);
+    int shown = 0;
+    for (data::DataControl* data : {&run.Data1, &run.Data2}) {
+        const auto own = data->Reposition.handler();
+        data->Reposition.set([&shown, own] {
+            ++shown;
+            if (own)
+                own();
+        });
+    }
+    user.click(run.Command1);
+    EXPECT_LE(shown, 2) << "each register shows where the run ended, once";
+    EXPECT_EQ(customerField("Kund 0", "Adr1"), "Kortgatan 0");
+    EXPECT_EQ(customerField("Kund 39", "Adr1"), "Kortgatan 39");
+    EXPECT_EQ(customerField("Kund 39", "Email"), "k@Kund 39");
+    EXPECT_EQ(finished(), "Uppdateringen är färdig | Uppdateringen är nu färdig - Välj Tillbaka.");
+}
+
 TEST_F(AddressUpdates, HamtaInAddsTheCardsTheRegisterLacksWithTheirTenFields)
 {
     setCards({{{"Navn", "alm"}, {"Adresse", "Kortgatan"}},

@@ -320,6 +320,31 @@ TEST_F(InventoryTotals, TheTotalTakesEveryItemOfTheLocation)
     EXPECT_EQ(w.Text1.text(), "Vara 30003") << "the last item";
 }
 
+// The sum reads each item as the window's fields show it, without showing
+// every item there: a price of 0,00456 is shown, and so counted, as
+// 0,0046 (the stored sum would be 136 813,68), and the window shows the
+// last item once, at the end.
+TEST_F(InventoryTotals, TheTotalTakesEachItemAsTheFieldsShowItWithoutShowingEachOne)
+{
+    auto db = stockDb();
+    db->execute("DELETE FROM Lager5");
+    db->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30003) "
+                "INSERT INTO Lager5 (Vare, Info, Beholdning, Pris, Antall, Enhet) "
+                "SELECT 'Vara ' || i, '', 1000, 0.00456, 1, 'st' FROM n");
+    auto& w = openLocation(5);
+    int shown = 0;
+    const auto reposition = w.Data1.Reposition.handler();
+    w.Data1.Reposition.set([&] {
+        ++shown;
+        reposition();
+    });
+    user.click(w.Command11);
+    EXPECT_EQ(w.Text11.text(), "138013,80");
+    EXPECT_EQ(w.Text1.text(), "Vara 30003");
+    EXPECT_EQ(w.Text4.text(), "0,0046");
+    EXPECT_EQ(shown, 1) << "the last item shown once";
+}
+
 namespace {
 
 // A printer whose output cannot be written.

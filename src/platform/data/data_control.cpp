@@ -397,6 +397,38 @@ void DataControl::fillBound()
     }
 }
 
+void DataControl::shownText(std::size_t i, std::string& out)
+{
+    out.clear();
+    forms::Control* c = bound_[i];
+    Recordset::FieldPlace& place = places_[i];
+    if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
+        try {
+            std::string scratch;
+            out.assign(rs_->text(c->binding()->field, place, scratch));
+        } catch (const RuntimeError&) {
+            out.clear();  // a row deleted elsewhere shows empty
+        }
+    }
+}
+
+std::string DataControl::boundText(const forms::Control& bound)
+{
+    std::string out;
+    auto at = std::find(bound_.begin(), bound_.end(), &bound);
+    if (at == bound_.end())
+        return out;
+    if (rs_) {
+        try {
+            rs_->syncWithFile();
+        } catch (const RuntimeError&) {
+            // Met again by the field's read, as in a fill.
+        }
+    }
+    shownText(static_cast<std::size_t>(at - bound_.begin()), out);
+    return out;
+}
+
 void DataControl::updateControls()
 {
     // Shows the record as stored: edits typed or refused so far are dropped

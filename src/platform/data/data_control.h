@@ -78,6 +78,12 @@ public:
         DataControl& control_;
         bool refilling_;
     };
+    // The text a bound control shows for the current record, read as a
+    // fill reads it (empty for a field the recordset lacks or a row
+    // deleted meanwhile), whether the control shows it now or not: for a
+    // walk under QuietMoves that takes each record as the window's fields
+    // would give it. Empty for a control not bound to this data control.
+    std::string boundText(const forms::Control& bound);
 
     // The arrows of the browse bar, a user's action: the record left is
     // written (a refusal raises Error), and at either end the arrows stay on
@@ -158,6 +164,9 @@ private:
     void dropChanges();
     bool boundChanged() const;
     void fillBound();
+    // The text bound control i shows for the current record, into `out`
+    // (as the fill reads it, one field on its own).
+    void shownText(std::size_t i, std::string& out);
     // Tells the grids on the control what changed: all rows, or only which
     // record is current.
     void refreshGrids(bool currentMoved = false);
