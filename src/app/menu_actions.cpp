@@ -174,7 +174,7 @@ void WindowCloser::reportFirstFailure()
     try {
         std::rethrow_exception(std::exchange(failure_, nullptr));
     } catch (const RuntimeError& e) {
-        app_.msgBox(data::DataControl::messageFor(e.number()), forms::mb::Exclamation);
+        app_.msgBox(data::DataControl::messageFor(e), forms::mb::Exclamation);
     }
 }
 

@@ -106,7 +106,7 @@ bool reportFailure(forms::Application& app, const data::StatementOutcome& outcom
 void reportFailure(forms::Application& app, const std::exception& e)
 {
     const auto* r = dynamic_cast<const RuntimeError*>(&e);
-    app.msgBox(data::DataControl::messageFor(r ? r->number() : err::Database));
+    app.msgBox(r ? data::DataControl::messageFor(*r) : data::DataControl::messageFor(err::Database));
 }
 
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome)

@@ -7,7 +7,13 @@ namespace zk::messages {
 std::string storageFailureText(const std::exception& e)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);
-    return failure ? zk::storageFailureText(failure->number()) : std::string();
+    if (!failure)
+        return {};
+    // A file that cannot be opened, written or read is named.
+    const int number = failure->number();
+    if ((number == err::DatabaseOpen || number == err::DeviceIO) && !zk::storageFailureText(number).empty())
+        return failure->message();
+    return zk::storageFailureText(number);
 }
 
 bool reportStorageFailure(forms::Application& app, const std::exception& e, const std::string& caption,

@@ -16,8 +16,9 @@
 
 namespace zk::messages {
 
-// The storage failure's text ("Disken är full."), or "" when e is no such
-// failure.
+// The storage failure's text ("Disken är full."; a file that cannot be
+// opened, written or read named: "Databasfilen … kan inte öppnas."), or ""
+// when e is no such failure.
 std::string storageFailureText(const std::exception& e);
 
 // Shows FormMsgF54 with the caption, the failure's text and then line2;

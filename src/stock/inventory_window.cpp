@@ -27,6 +27,14 @@ int errorNumber(const std::exception& e)
     return r ? r->number() : err::Database;
 }
 
+// The data control's words for the failure (naming a file that cannot be
+// opened).
+std::string messageOf(const std::exception& e)
+{
+    auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return r ? data::DataControl::messageFor(*r) : data::DataControl::messageFor(err::Database);
+}
+
 int g_openings = 0;
 
 // The item's fields with their captions, in the detail panel's order, and
@@ -175,8 +183,8 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     // The data controls' own failures (opening the file at load) go with the
     // window's, each reported once.
     for (data::DataControl* source : {&Data1, &Data2})
-        source->Error.set([this](int dataErr, int& response) {
-            reportDataFailure(dataErr);
+        source->Error.set([this, source](int dataErr, int& response) {
+            reportDataFailure(dataErr, source->errorMessage());
             response = 0;
         });
 
@@ -227,7 +235,7 @@ void Form4013::Form_Activate()
 {
     // A broken stock database must not end the program: the first failure
     // is reported, and the window stays usable as far as it can.
-    std::optional<int> failure;
+    std::optional<std::pair<int, std::string>> failure;
     try {
         // Record N of Navn names location N; location 10 uses the last record.
         int n = locationNumber(chosenLocationText(app()));
@@ -241,16 +249,16 @@ void Form4013::Form_Activate()
         }
         names.edit();
     } catch (const std::exception& e) {
-        failure = errorNumber(e);
+        failure = {errorNumber(e), messageOf(e)};
     }
     try {
         tilpassListe();
     } catch (const std::exception& e) {
         if (!failure)
-            failure = errorNumber(e);
+            failure = {errorNumber(e), messageOf(e)};
     }
     if (failure)
-        reportDataFailure(*failure);
+        reportDataFailure(failure->first, failure->second);
 }
 
 void Form4013::Form_Unload()
@@ -278,10 +286,10 @@ void Form4013::writeOnClose(data::DataControl& source, const std::function<void(
         auto* refusal = dynamic_cast<const RuntimeError*>(&e);
         if (refusal && !refusal->field().empty())
             app().msgBox("Fältet " + captionOf(refusal->field()) + " kunde inte sparas. " +
-                             data::DataControl::messageFor(refusal->number()),
+                             data::DataControl::messageFor(*refusal),
                          forms::mb::Exclamation);
         else
-            reportDataFailure(errorNumber(e));
+            reportDataFailure(errorNumber(e), messageOf(e));
         quietly([&] {
             auto& records = source.recordset();
             if (records.editMode() != data::EditMode::None)
@@ -291,11 +299,11 @@ void Form4013::writeOnClose(data::DataControl& source, const std::function<void(
     }
 }
 
-void Form4013::reportDataFailure(int errorNumber)
+void Form4013::reportDataFailure(int errorNumber, const std::string& message)
 {
     if (!reportedFailures_.insert(errorNumber).second)
         return;
-    app().msgBox(data::DataControl::messageFor(errorNumber), forms::mb::Exclamation);
+    app().msgBox(message.empty() ? data::DataControl::messageFor(errorNumber) : message, forms::mb::Exclamation);
 }
 
 void Form4013::tilpassListe()
@@ -453,7 +461,7 @@ void closeInventory(forms::Application& app)
     try {
         app.unload<Form4013>();
     } catch (const std::exception& e) {
-        app.msgBox(data::DataControl::messageFor(errorNumber(e)), forms::mb::Exclamation);
+        app.msgBox(messageOf(e), forms::mb::Exclamation);
     }
 }
 

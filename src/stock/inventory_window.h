@@ -124,7 +124,9 @@ private:
     // A data failure of load, activation or close, in the data control's
     // own words; each failure is reported once in an opening of the window,
     // not again at every activation.
-    void reportDataFailure(int errorNumber);
+    // Each class of failure once; its message, or else the data control's
+    // text of its class.
+    void reportDataFailure(int errorNumber, const std::string& message = {});
     void showValue();
     void Command1_Click();
     void Command3_Click();

@@ -102,7 +102,7 @@ public:
             values_.push_back(data::storedValue(*info, v));
         } catch (const RuntimeError& e) {
             throw Refused{what_ + ": fältet " + info->name + " kan inte ta värdet \"" + data::displayText(v) + "\" (" +
-                          errorText(e.number()) + ")"};
+                          e.message() + ")"};
         }
         columns_.push_back(info->name);
     }
@@ -122,7 +122,7 @@ public:
         } catch (const RuntimeError& e) {
             if (!isRefusedValue(e.number()))
                 throw;
-            throw Refused{what_ + ": " + errorText(e.number())};
+            throw Refused{what_ + ": " + e.message()};
         }
     }
 
@@ -290,7 +290,7 @@ std::string takeOverSettings(const OldTable& egne, data::Database& target, bool 
             try {
                 params.push_back(data::storedValue(f, value));
             } catch (const RuntimeError& e) {
-                return "Fältet " + f.name + " kan inte ta värdet \"" + value + "\" (" + errorText(e.number()) + ")";
+                return "Fältet " + f.name + " kan inte ta värdet \"" + value + "\" (" + e.message() + ")";
             }
             set += (set.empty() ? "" : ", ") + data::sqlIdentifier(f.name) + " = ?";
         }

@@ -44,7 +44,7 @@ TEST_F(SettingsSaveFailure, TillbakaAndBrowsingSayWhatWentWrongAndKeepTheEdits)
         const char* what;
         std::function<void()> fail;
         std::function<void()> mend;
-        const char* told;
+        std::string told;
     };
     const auto file = drive.root() / "Tavrino" / "Varedata.mdb";
     std::string kept;
@@ -63,7 +63,9 @@ TEST_F(SettingsSaveFailure, TillbakaAndBrowsingSayWhatWentWrongAndKeepTheEdits)
              kept = test::fileText(file);
              test::putFile(file, std::string(8192, 'Z'));
          },
-         [&] { test::putFile(file, kept); }, "Databasfilen kan inte öppnas."},
+         [&] { test::putFile(file, kept); },
+         "Filen " + file.string() +
+             " är varken en databasfil av programmets format eller en äldre versions Jet-databas och kan inte öppnas."},
     };
     int round = 0;
     for (const Case& c : cases) {

@@ -368,7 +368,9 @@ TEST_F(InventoryTotals, ACountSheetThatCannotBePrintedIsReportedOnce)
     ASSERT_TRUE(shown<messages::FormMsgF54>());
     auto& n = app.form<messages::FormMsgF54>();
     EXPECT_EQ(n.caption(), "Inventeringslistan kunde inte skrivas ut");
-    EXPECT_EQ(n.Label7.caption(), "Databasfilen kan inte öppnas.");
+    EXPECT_EQ(n.Label7.caption(), "Filen " + stockFile.string() +
+                                      " är varken en databasfil av programmets format eller en äldre versions "
+                                      "Jet-databas och kan inte öppnas.");
     EXPECT_EQ(n.Label1.caption(), "Ingen lista skrevs ut. Försök igen när felet är åtgärdat.");
     EXPECT_TRUE(sink->documents.empty());
     EXPECT_TRUE(dialogs->messages.empty());

@@ -436,7 +436,7 @@ TEST_F(InventoryWindow, ADataFailureIsReportedOnceAndTheProgramGoesOn)
     struct Case {
         const char* what;
         std::function<void()> breakIt;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"a name table shorter than the locations",
@@ -450,7 +450,7 @@ TEST_F(InventoryWindow, ADataFailureIsReportedOnceAndTheProgramGoesOn)
              data::closeAll();
              std::filesystem::remove(sys::DriveC::map(stock::kStockDatabase));
          },
-         "Databasfilen kan inte öppnas."},
+         "Databasfilen " + sys::DriveC::map(stock::kStockDatabase).string() + " kan inte öppnas."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

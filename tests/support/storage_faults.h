@@ -91,7 +91,8 @@ inline std::vector<StorageFault> storageFaults(SmallDisk& disk, const std::files
              data::closeAll();
              putFile(file, *kept);
          },
-         "Databasfilen kan inte öppnas."},
+         "Filen " + file.string() +
+             " är varken en databasfil av programmets format eller en äldre versions Jet-databas och kan inte öppnas."},
         {"file held by another program",
          [file, other] {
              *other = std::make_unique<OtherProgram>(file);

@@ -231,7 +231,8 @@ private:
     const std::string reason = sqlite3_errstr(rc);
     if ((rc & 0xff) == SQLITE_BUSY)
         fail(err::FileAccess, "The file is locked (" + reason + ")", from);
-    fail(err::DatabaseOpen, "Cannot open database (" + reason + ")", from);
+    throw RuntimeError(err::DatabaseOpen, "Cannot open database (" + reason + "): " + from.string(),
+                       cannotOpenText(from.string()));
 }
 
 // Page by page through SQLite's online backup, for a file whose committed
@@ -331,7 +332,8 @@ std::string headerForCopy(const fs::path& from, const fs::path& to)
     checkTarget(to);
     std::string header = headerOf(from);
     if (!header.empty() && !isDatabaseHeader(header))
-        fail(err::DatabaseOpen, "Cannot open database (not a database)", from);
+        throw RuntimeError(err::DatabaseOpen, "Cannot open database (not a database): " + from.string(),
+                           cannotOpenText(from.string()));
     return header;
 }
 

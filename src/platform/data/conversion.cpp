@@ -67,7 +67,7 @@ Value counterValue(const FieldInfo& f, const Value& v)
         where += ", fältet " + field;
     where += ", rad " + std::to_string(row);
     throw ConversionError(e.number(), std::string(e.what()) + " (table " + table + ", row " + std::to_string(row) + ")",
-                          conversionFailed(source) + where + ". " + errorText(e.number()), table, field, row);
+                          conversionFailed(source) + where + ". " + e.message(), table, field, row);
 }
 
 void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,

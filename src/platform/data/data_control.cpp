@@ -90,6 +90,12 @@ std::string DataControl::messageFor(int errorNumber)
     }
 }
 
+std::string DataControl::messageFor(const RuntimeError& e)
+{
+    const std::string general = messageFor(e.number());
+    return general == errorText(e.number()) ? e.message() : general;
+}
+
 // ------------------------------------------------------------ opening
 
 void DataControl::open()
@@ -236,9 +242,10 @@ void DataControl::reportRefused(const RuntimeError& e)
             return;     // the window's check of the box told the user
     }
     int response = 1;
+    errorMessage_ = messageFor(e);
     Error(e.number(), response);
     if (response != 0)
-        app().msgBox(messageFor(e.number()));
+        app().msgBox(messageFor(e));
 }
 
 void DataControl::reread()
@@ -483,12 +490,13 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
         return true;
     } catch (const RuntimeError& e) {
         int response = 1;
+        errorMessage_ = messageFor(e);
         if (g)
             g->Error(e.number(), response);
         else
             Error(e.number(), response);
         if (response != 0)
-            app().msgBox(messageFor(e.number()));
+            app().msgBox(messageFor(e));
         return false;
     }
 }

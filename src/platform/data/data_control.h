@@ -143,8 +143,14 @@ public:
     void setWrittenByUnloadHandler(bool v) { writtenByUnloadHandler_ = v; }
 
     // The control's own message for a data error (one Swedish text per
-    // class of failure), shown in the message box with the app title.
+    // class of failure), shown in the message box with the app title. For
+    // an error at hand, the words it carries where they say more (the file
+    // that cannot be opened or written, a text that is no date).
     static std::string messageFor(int errorNumber);
+    static std::string messageFor(const RuntimeError& e);
+    // While the Error event runs: the control's message for the failure it
+    // is raised for (messageFor), for a handler that tells it its own way.
+    const std::string& errorMessage() const { return errorMessage_; }
 
 private:
     // RecordsetObserver: what program code on the recordset sets off.
@@ -195,6 +201,7 @@ private:
     int leaving_ = -1;                         // the action of the record left, until recordChanged
     std::uint64_t gridGeneration_ = 0;         // the file's opening the grids were last shown from
     bool writtenByUnloadHandler_ = false;
+    std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
 };
 

@@ -63,6 +63,9 @@ std::string upperAscii(std::string_view s)
     int ext = db ? sqlite3_extended_errcode(db) : rc;
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     std::string description = what.empty() ? msg : what + ": " + msg;
+    // The file the user is told of, where the failure concerns the file.
+    const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const std::string file = name ? name : "";
     switch (ext) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -76,7 +79,7 @@ std::string upperAscii(std::string_view s)
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        throw RuntimeError(err::DatabaseOpen, description);
+        throw RuntimeError(err::DatabaseOpen, description, file.empty() ? std::string() : cannotOpenText(file));
     case SQLITE_FULL:
         throw RuntimeError(err::DiskFull, description);
     // On an open file, a journal that cannot be made beside it is a folder
@@ -86,7 +89,23 @@ std::string upperAscii(std::string_view s)
     case SQLITE_PERM:
         throw RuntimeError(err::PermissionDenied, description);
     case SQLITE_IOERR:
-        throw RuntimeError(err::DeviceIO, description);
+        // A write the disk refused (a file made unchangeable, a failing
+        // disk) is told as one, and a read as one, naming the file.
+        if (file.empty())
+            throw RuntimeError(err::DeviceIO, description);
+        switch (ext) {
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+        case SQLITE_IOERR_DELETE:
+            throw RuntimeError(err::DeviceIO, description, cannotWriteText(file));
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ:
+            throw RuntimeError(err::DeviceIO, description, cannotReadText(file));
+        default:
+            throw RuntimeError(err::DeviceIO, description);
+        }
     case SQLITE_BUSY:
         throw RuntimeError(err::Locked, description);
     default:
@@ -686,7 +705,8 @@ void Database::ensureOpen()
         return;
     std::error_code ec;
     if (!fs::is_regular_file(path_, ec))
-        throw RuntimeError(err::DatabaseOpen, "Could not find file '" + path_.string() + "'");
+        throw RuntimeError(err::DatabaseOpen, "Could not find file '" + path_.string() + "'",
+                           cannotOpenText(path_.string()));
     const FileKind kind = fileKind(path_);
     if (kind == FileKind::Neither)
         throw RuntimeError(err::DatabaseOpen, "Not a database: '" + path_.string() + "'", neitherMessage(path_));
@@ -729,7 +749,8 @@ void Database::ensureOpen()
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg);
+        throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg,
+                           cannotOpenText(path_.string()));
     }
     db_ = db;
     sqlite3_update_hook(

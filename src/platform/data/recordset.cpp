@@ -120,7 +120,8 @@ Value checkedValue(const FieldInfo& f, const Value& raw)
                                "The field is too small to accept the amount of data you attempted to add (field " +
                                    f.name + ", " + std::to_string(f.size) + " characters).");
         if (f.type == FieldType::Date && !s.empty() && !rt::isDate(s))
-            throw RuntimeError(err::DataTypeConversion, "Data type conversion error (field " + f.name + ").");
+            throw RuntimeError(err::DataTypeConversion, "Data type conversion error (field " + f.name + ", no date).",
+                               kNoDateText);
         if (f.required && s.empty())
             required();
         return s;

@@ -204,7 +204,7 @@ void paintDocument(QPagedPaintDevice& device, const Document& document,
 }
 
 // What the user is told of a file that cannot be written: its name.
-std::string cannotWriteMessage(const fs::path& file) { return "Filen " + file.string() + " kan inte skrivas."; }
+std::string cannotWriteMessage(const fs::path& file) { return cannotWriteText(file.string()); }
 
 void requireFolder(const fs::path& file)
 {

@@ -19,7 +19,7 @@ std::string errorText(int number)
     case err::FileNotFound:
         return "Filen hittades inte.";
     case err::DeviceIO:
-        return "Filen går inte att läsa från disken.";
+        return "Disken kunde inte läsa eller skriva filen.";
     case err::DiskFull:
         return "Disken är full.";
     case err::PermissionDenied:
@@ -57,6 +57,12 @@ std::string errorText(int number)
         return "Ett oväntat fel inträffade.";
     }
 }
+
+std::string cannotOpenText(const std::string& file) { return "Databasfilen " + file + " kan inte öppnas."; }
+
+std::string cannotWriteText(const std::string& file) { return "Filen " + file + " kan inte skrivas."; }
+
+std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }
 
 std::string RuntimeError::message() const { return message_.empty() ? errorText(number_) : message_; }
 

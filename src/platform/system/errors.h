@@ -61,6 +61,15 @@ private:
 // The short Swedish text of an error class ("Databasfilen kan inte
 // öppnas."), without paths; a general text for numbers without one.
 std::string errorText(int number);
+// What the user is told of a database file that cannot be opened, of a file
+// that cannot be written and of one that cannot be read from the disk, each
+// naming the file as the user finds it (the folder standing for drive C
+// included).
+std::string cannotOpenText(const std::string& file);
+std::string cannotWriteText(const std::string& file);
+std::string cannotReadText(const std::string& file);
+// What the user is told of a text that is no date where a date is wanted.
+inline constexpr const char* kNoDateText = "Fältet kan bara innehålla ett datum.";
 // What the user is told of an error no handler caught: the message of a
 // RuntimeError, a general text for anything else.
 std::string userMessage(const std::exception& e);

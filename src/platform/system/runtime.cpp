@@ -1181,7 +1181,8 @@ bool isDate(std::string_view text) { return readDate(text).has_value(); }
 DateSerial cdate(std::string_view text)
 {
     auto d = readDate(text);
-    if (!d) fail(err::TypeMismatch);
+    if (!d)
+        throw RuntimeError(err::TypeMismatch, "Type mismatch (no date: " + std::string(text) + ")", kNoDateText);
     return *d;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
+#include "platform/system/paths.h"
 
 #include <sqlite3.h>
 
@@ -715,7 +716,8 @@ TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
     TestForm& f = load();
     EXPECT_FALSE(f.Data1.isOpen());
     EXPECT_EQ(f.log, (Log{"Error " + std::to_string(err::DatabaseOpen)}));
-    EXPECT_EQ(messages(), (std::vector<std::string>{"Databasfilen kan inte öppnas."}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Databasfilen " + sys::DriveC::map("C:\\Tavrino\\KUNDER.MDB").string() +
+                                                    " kan inte öppnas."}));
     EXPECT_EQ(f.Text1.text(), "");
     EXPECT_EQ(errorOf([&] { f.Data1.recordset(); }), err::DatabaseOpen);
 }

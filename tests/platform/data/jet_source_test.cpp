@@ -251,7 +251,7 @@ TEST_F(JetSourceTest, EveryWriteIsRefusedAndTheFileStaysAsItWas)
     f.boxes[0]->setText("ny text");
     app->dispatch([&] { f.Data1.browse(data::DataControl::Arrow::Next); });
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt, "Databasfilen kan bara läsas, inte ändras.");
+    EXPECT_EQ(dialogs->messages[0].prompt, told);
     f.Data1.updateControls();
     EXPECT_EQ(f.boxes[0]->text(), "a");
     data::closeAll();
