@@ -462,7 +462,7 @@ void SalesCriteria::allProducts(By by)
 
 void SalesCriteria::tellStorageFailure(const std::exception& e)
 {
-    messages::reportStorageFailure(app(), e, "Statistikken ble ikke beregnet", "Prøv igjen når feilen er rettet.");
+    messages::reportStorageFailure(app(), e, "Statistiken kunde inte beräknas", "Försök igen när felet är åtgärdat.");
 }
 
 void SalesCriteria::tellProblems(const Run& run)

@@ -1,7 +1,7 @@
 // The sales statistics' windows: the chooser "Salgsstatistikk" (Form48)
 // and the two criteria windows on SalesCriteria (criteria_window.h), per
-// product (Form47) and per customer (Form51). No window of the program
-// opens the chooser.
+// product (Form47) and per customer (Form51). The invoice editor's menu
+// "Verktyg" opens the chooser ("Salgsstatistikk...").
 //
 //     Form48 --"Produkt"--> Form47, the chooser closed
 //            --"Kunde"----> Form51, the chooser closed

@@ -306,7 +306,8 @@ TEST_F(StatisticsRun, ARunTheDiskOrTheFileStoppedIsToldAsWhatStoppedItAndStoresN
         fault.fail();
         findAll(w);
         ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Statistikken ble ikke beregnet");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Statistiken kunde inte beräknas");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(), "Försök igen när felet är åtgärdat.");
         EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
         EXPECT_FALSE(app.isLoaded<Form50>());
         EXPECT_FALSE(app.isLoaded<Form49>());

@@ -18,6 +18,7 @@
 #include "pricelist/product_picker.h"
 #include "settings/company_settings.h"
 #include "settings/settings_window.h"
+#include "statistics/statistics_windows.h"
 
 #include <exception>
 
@@ -32,6 +33,8 @@ namespace zk::invoicing {
 forms::Form* visKundvelger(forms::Application& app) { return &app.show<customers::Form7>(); }
 
 forms::Form* visProduktvelger(forms::Application& app) { return &app.show<pricelist::Form10>(); }
+
+forms::Form* visSalgsstatistikk(forms::Application& app) { return &app.show<statistics::Form48>(); }
 
 void visKundFraNavn(forms::Application& app, const std::string& name)
 {
@@ -83,6 +86,7 @@ void Form5::wireCommands()
     mnuFakturere.Click.set([this] { visDokumentvelger(app()); });
     mnuBrevoppkrav.Click.set([this] { visBrevoppkrav(app()); });
     mnuRenteberegning.Click.set([this] { visRenteberegning(app()); });
+    mnuSalgsstatistikk.Click.set([this] { visSalgsstatistikk(app()); });
 }
 
 // "Kopiera"

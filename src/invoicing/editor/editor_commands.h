@@ -41,9 +41,11 @@ void visKundFraNavn(forms::Application& app, const std::string& name);
 void visKundregisteret(forms::Application& app);
 // The editor's menu "Verktyg": the document chooser Form23 ("Fakturere"),
 // the cash-on-delivery letter Form24 ("Brevoppkrav") and the interest
-// calculation Form52 ("Renteberegning"), each over the open document.
+// calculation Form52 ("Renteberegning"), each over the open document, and
+// the sales statistics' chooser Form48 ("Salgsstatistikk").
 forms::Form* visDokumentvelger(forms::Application& app);
 forms::Form* visBrevoppkrav(forms::Application& app);
 forms::Form* visRenteberegning(forms::Application& app);
+forms::Form* visSalgsstatistikk(forms::Application& app);
 
 } // namespace zk::invoicing

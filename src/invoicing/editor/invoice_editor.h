@@ -213,6 +213,7 @@ public:
     forms::Menu mnuFakturere{*this, "mnuFakturere", "&Fakturere...", &mnuVerktyg};
     forms::Menu mnuBrevoppkrav{*this, "mnuBrevoppkrav", "&Brevoppkrav...", &mnuVerktyg};
     forms::Menu mnuRenteberegning{*this, "mnuRenteberegning", "&Renteberegning...", &mnuVerktyg};
+    forms::Menu mnuSalgsstatistikk{*this, "mnuSalgsstatistikk", "&Salgsstatistikk...", &mnuVerktyg};
 
     // The help box, made last so that it lies over every other control.
     forms::TextBox Text20{*this, "Text20"};

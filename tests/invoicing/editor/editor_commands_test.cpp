@@ -8,6 +8,7 @@
 #include "invoicing/journal/document_chooser.h"
 #include "invoicing/journal/interest_calculation.h"
 #include "pricelist/product_picker.h"
+#include "statistics/statistics_windows.h"
 
 #include <functional>
 
@@ -32,8 +33,9 @@ TEST_F(EditorTest, SkrivUtMerPrintsWithTheGiroFormOnlyForBankgiro)
 }
 
 // The editor's menu bar reaches the windows over the open document that no
-// button opens; each shows over the editor, which stays as it was.
-TEST_F(EditorTest, TheMenuVerktygOpensTheChooserTheLetterAndTheInterestCalculation)
+// button opens, and the sales statistics' chooser; each shows over the
+// editor, which stays as it was.
+TEST_F(EditorTest, TheMenuVerktygOpensTheChooserTheLetterTheInterestCalculationAndTheStatistics)
 {
     Form5& e = openEditor();
     EXPECT_EQ(e.mnuVerktyg.caption(), "&Verktyg");
@@ -46,6 +48,8 @@ TEST_F(EditorTest, TheMenuVerktygOpensTheChooserTheLetterAndTheInterestCalculati
         {&e.mnuFakturere, "&Fakturere...", [&]() -> forms::Form& { return app.form<invoicing::Form23>(); }},
         {&e.mnuBrevoppkrav, "&Brevoppkrav...", [&]() -> forms::Form& { return app.form<invoicing::Form24>(); }},
         {&e.mnuRenteberegning, "&Renteberegning...", [&]() -> forms::Form& { return app.form<invoicing::Form52>(); }},
+        {&e.mnuSalgsstatistikk, "&Salgsstatistikk...",
+         [&]() -> forms::Form& { return app.form<statistics::Form48>(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
