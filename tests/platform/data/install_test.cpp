@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <regex>
 
 #include <sys/resource.h>
 
@@ -97,6 +98,34 @@ TEST_F(Install, LaysOutTheDeliveredFoldersAndFilesOnANewDrive)
     }
     EXPECT_FALSE(fs::exists(drive.root() / "ZK_Lager" / "control.cfg"));   // the terms are not accepted
     EXPECT_EQ(leftovers(drive.root()), 0);
+}
+
+// The delivered companies' texts print beside a due date that follows each
+// customer's days of payment: none of them, in either language, names a
+// number of days to pay in. A text an installed drive already holds stays
+// as it is at every later start.
+TEST_F(Install, TheDeliveredCompanyTextsNameNoDaysToPayInAndInstalledTextsStay)
+{
+    ASSERT_TRUE(data::install(drive.root()).ok());
+    auto companies = data::open(file("Varedata.mdb"));
+    const auto rows = companies->query("SELECT Navn, ftext, engtext FROM vardat ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 5u);
+    const std::regex daysToPay("[0-9]+ *(dagar|dager|days)", std::regex::icase);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(data::displayText(row[0]));
+        for (std::size_t text : {1u, 2u}) {
+            EXPECT_FALSE(data::displayText(row[text]).empty());
+            EXPECT_FALSE(std::regex_search(data::displayText(row[text]), daysToPay)) << data::displayText(row[text]);
+        }
+    }
+    const std::string older = "Betalningsvillkor 30 dagar netto.";
+    companies->execute("UPDATE vardat SET ftext = ?, engtext = 'Payment terms 30 days net.'", {older});
+    data::closeAll();
+    ASSERT_TRUE(data::install(drive.root()).ok());
+    for (const auto& row : data::open(file("Varedata.mdb"))->query("SELECT ftext, engtext FROM vardat")) {
+        EXPECT_EQ(data::displayText(row[0]), older);
+        EXPECT_EQ(data::displayText(row[1]), "Payment terms 30 days net.");
+    }
 }
 
 // The build makes the delivered files ahead and a first start copies them:
