@@ -27,10 +27,14 @@ bool isOrderStatus(const std::string& status)
 }
 
 // What a completed print does to the document, by the exact text of its kind.
+// A credit note printed as an invoice, a reminder or a collection notice
+// (the document chooser's buttons) stays a credit note.
 void moveStatusOn(Form5& editor)
 {
     const std::string kind = editor.Label30.caption();
     const std::string copyStatus = editor.Label63.caption();
+    if (editor.Text17.text() == "KF" && (kind == "1" || kind == "2" || kind == "3"))
+        return;
     if (kind == "1") {
         if (copyStatus != "I" && copyStatus != "P")
             editor.Text17.setText("F");

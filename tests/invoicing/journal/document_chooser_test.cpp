@@ -72,6 +72,24 @@ TEST_F(Chooser, EachPrintButtonPrintsItsKindAndStoresTheDocument)
     }
 }
 
+// A credit note printed through the chooser as an invoice, a reminder or a
+// collection notice is printed and stored, and stays a credit note: the
+// journal never lists it as an invoice.
+TEST_F(Chooser, ACreditNotePrintedAsAnotherKindStaysACreditNote)
+{
+    for (forms::CommandButton Form23::*button : {&Form23::Command1, &Form23::Command3, &Form23::Command4}) {
+        invoices()->execute("UPDATE fakt SET Status = 'KF' WHERE Fakturanr = 3");
+        printed->documents.clear();
+        auto& editor = openOrder("2");
+        ASSERT_EQ(editor.Text17.text(), "KF");
+        user.click(chooser().*button);
+        SCOPED_TRACE(editor.Label30.caption());
+        EXPECT_EQ(printed->documents.size(), 1u);
+        EXPECT_EQ(editor.Text17.text(), "KF");
+        EXPECT_EQ(stored(3, "Status"), "KF");
+    }
+}
+
 // Layout 4 prints the per-document pages of invoices, reminders and
 // collection notices and leaves the status; the other kinds have no page
 // there. Any other layout prints nothing. Where nothing prints the user is
