@@ -137,7 +137,7 @@ void hentKunde(forms::Application& app, const std::string& name)
         app.form<Form51>().Text22.setText(name);
 }
 
-ZK_WINDOW(Form48, forms::Reach::Registry);
+ZK_WINDOW(Form48);
 ZK_WINDOW(Form47);
 ZK_WINDOW(Form51);
 

@@ -56,7 +56,7 @@ TEST_F(StatisticsWindows, TheChooserOpensOneWindowAndCloses)
     this->chooser();
     user.press(forms::key::Escape);
     EXPECT_FALSE(app.isLoaded<Form48>());
-    EXPECT_EQ(forms::registeredWindow("Form48")->reach, forms::Reach::Registry) << "no window opens the chooser";
+    EXPECT_EQ(forms::registeredWindow("Form48")->reach, forms::Reach::Menus) << "the invoice editor's \"Verktyg\" opens it";
 }
 
 TEST_F(StatisticsWindows, ACriteriaWindowOpensOnOneProductAndTodaysDates)
