@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace zk::app {
 
@@ -33,29 +35,37 @@ bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
     const int count = rs.recordCount();
     if (count == 0)
         return false;
-    // The dates are read as each row stands, without making every entry
-    // current; the walk's end is made current as a walk would leave it.
-    std::size_t field = 0;
     const std::string& name = date.binding() ? date.binding()->field : std::string();
+    const double today = std::floor(rt::today());
+    // SQL picks the dates written as the program writes them that are
+    // today's, and every date written in another form, which is read here;
+    // the entry found is made current once, by its key.
+    if (rs.hasField(name) && rt::readsIsoDates()) {
+        const std::string field = data::sqlIdentifier(name) + " COLLATE BINARY";
+        std::optional<data::Recordset::Bookmark> found;
+        const bool searched =
+            rs.visitWhere(name, field + " = ? OR " + field + " NOT GLOB ?", {rt::isoDate(today), rt::kIsoDateGlob},
+                          [&](data::Recordset::Bookmark id, const std::string& text) {
+                              if (rt::isDate(text) && std::floor(rt::cdate(text)) == today)
+                                  found = id;
+                              return !found;
+                          });
+        if (searched) {
+            if (!found) {
+                list.moveLast();
+                return false;
+            }
+            rs.setBookmark(*found);
+            return true;
+        }
+    }
+    // Each row's date as it stands, without making every entry current;
+    // the walk's end is made current as a walk would leave it.
+    std::size_t field = 0;
     while (field < rs.fields().size() && rs.fields()[field].name != name)
         ++field;
-    const int rows = count;
-    const double today = std::floor(rt::today());
-    // The dates a block at a time, only that field (a recordset that cannot
-    // read them so gives each row whole).
-    constexpr int kBlock = 4096;
-    std::vector<std::optional<std::string>> block;
-    int blockFrom = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (row == 0 || row >= blockFrom + static_cast<int>(block.size())) {
-            block = field < rs.fields().size() ? rs.texts(name, row, std::min(kBlock, rows - row))
-                                               : std::vector<std::optional<std::string>>{};
-            blockFrom = row;
-        }
-        const std::size_t inBlock = static_cast<std::size_t>(row - blockFrom);
-        const std::string text = inBlock < block.size() && block[inBlock]
-                                     ? *block[inBlock]
-                                     : data::displayText(rs.rowValues(row).at(field));
+    for (int row = 0; row < count; ++row) {
+        const std::string text = data::displayText(rs.rowValues(row).at(field));
         if (rt::isDate(text) && std::floor(rt::cdate(text)) == today) {
             rs.moveTo(row);
             return true;

@@ -14,6 +14,8 @@
 #include "platform/system/runtime.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <exception>
 #include <initializer_list>
 
@@ -151,34 +153,68 @@ void Form1012::goToFirstFrom(double from)
     rs.edit();
 }
 
-int Form1012::markDays()
+Form1012::Entry Form1012::markDays()
 {
     const double today = day(rt::today());
     const double first = MonthView2.visibleDay(1);
     const double last = MonthView2.visibleDay(42);
-    int firstFromToday = -1;
-    findRow([&](int row, double d) {
+    auto mark = [&](double d) {
         if (d >= today && d > first && d < last)
             MonthView2.setDayBold(d, true);
+    };
+    data::Recordset& rs = Data1.recordset();
+    if (rt::readsIsoDates()) {
+        // SQL picks the dates written as the program writes them that are
+        // shown and from today, and every date written in another form,
+        // which is read here; then likewise the first entry from today.
+        const std::string date = "Dato COLLATE BINARY";
+        const std::string other = date + " NOT GLOB ?";
+        const std::string iso = rt::isoDate(today);
+        auto read = [](const std::string& text) {
+            return rt::isDate(text) ? std::optional<double>(day(rt::cdate(text))) : std::nullopt;
+        };
+        std::optional<data::Recordset::Bookmark> fromToday;
+        const bool searched =
+            rs.visitWhere("Dato", other + " OR (" + date + " >= ? AND " + date + " > ? AND " + date + " < ?)",
+                          {rt::kIsoDateGlob, iso, rt::isoDate(first), rt::isoDate(std::ceil(last))},
+                          [&](data::Recordset::Bookmark, const std::string& text) {
+                              if (const auto d = read(text))
+                                  mark(*d);
+                              return true;
+                          }) &&
+            rs.visitWhere("Dato", other + " OR " + date + " >= ?", {rt::kIsoDateGlob, iso},
+                          [&](data::Recordset::Bookmark id, const std::string& text) {
+                              if (const auto d = read(text); d && *d >= today)
+                                  fromToday = id;
+                              return !fromToday;
+                          });
+        if (searched)
+            return {fromToday, -1};
+    }
+    int firstFromToday = -1;
+    findRow([&](int row, double d) {
+        mark(d);
         if (d >= today && firstFromToday < 0)
             firstFromToday = row;
         return false;
     });
-    return firstFromToday;
+    return {std::nullopt, firstFromToday};
 }
 
 void Form1012::markerDager()
 {
-    const int row = markDays();
+    const Entry found = markDays();
     Data1.refresh();
     data::Recordset& rs = Data1.recordset();
     if (rs.recordCount() == 0)
         return;
-    // The table was read again, unchanged: the row found is the entry.
-    if (row < 0)
-        Data1.moveLast();
+    // The table was read again, unchanged: the entry found is still there.
+    if (found.key)
+        rs.setBookmark(*found.key);
+    else if (found.row >= 0)
+        rs.moveTo(found.row);
     else
-        rs.moveTo(row);
+        Data1.moveLast();
     rs.edit();
 }
 

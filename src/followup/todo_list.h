@@ -19,6 +19,7 @@
 #include "platform/forms/application.h"
 
 #include <functional>
+#include <optional>
 
 namespace zk::followup {
 
@@ -72,8 +73,13 @@ protected:
 
 private:
     // The marks alone; the current entry stays where it is. Returns the
-    // row of the first entry dated today or later, -1 when there is none.
-    int markDays();
+    // first entry dated today or later, by its key or (when the dates were
+    // read row by row) its row; neither when there is none.
+    struct Entry {
+        std::optional<data::Recordset::Bookmark> key;
+        int row = -1;
+    };
+    Entry markDays();
     // The row of the first entry whose date meets `wanted` (entries whose
     // date cannot be read are passed over), reading the rows as they
     // stand; -1 when none does.

@@ -90,6 +90,37 @@ TEST_F(FollowUpScan, FindsTheFirstEntryDatedTodayAndLeavesItCurrent)
     }
 }
 
+// Dates as the program writes them are compared as text; every other form
+// a date is read in is read as before.
+TEST_F(FollowUpScan, FindsTodayWrittenInAnyFormTheDatesAreReadIn)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> dates;
+        bool due;
+        int current;
+    };
+    const Case cases[] = {
+        {"short month and day", {"2026-03-09", "2026-3-10", "2026-03-10"}, true, 1},
+        {"blanks around it", {"2026-03-11", " 2026-03-10 ", "2026-03-10"}, true, 1},
+        {"a time of day before the program's form", {"2026-03-10 08:00", "2026-03-10"}, true, 0},
+        {"the program's form before another", {"2026-03-09", "2026-03-10", "2026-3-10"}, true, 1},
+        {"no such day, in the program's form", {"2026-02-30", "2026-13-10", "2026-03-10"}, true, 2},
+        {"other forms, none today", {"2026-3-9", " 2026-03-11", "2026-03-11 00:00", "snart", "2026-03-09"}, false,
+         4},
+        {"several today, in other forms only", {"2025-03-10", "2026-3-10 23:59", "2026-3-10"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
+        makeList(c.dates);
+        EXPECT_EQ(app::findFirstDue(list().Data1, list().Text1), c.due);
+        EXPECT_EQ(current(), c.current);
+        app.unload<ListWindow>();
+    }
+}
+
 TEST_F(FollowUpScan, ADateThatCannotBeReadIsPassedOver)
 {
     // An entry changed into something that is no date (by the list's

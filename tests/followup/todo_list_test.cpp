@@ -89,6 +89,50 @@ TEST_F(ToDoList, AnEntryWhoseDateCannotBeReadIsPassedOver)
     EXPECT_TRUE(w.MonthView2.dayBold(day(2026, 3, 30)));
 }
 
+// Dates as the program writes them are compared as text; every other form
+// a date is read in is read as before, for the marks and for the entry.
+TEST_F(ToDoList, MarksAndOpensOnDatesWrittenInAnyFormTheyAreReadIn)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> dates;
+        const char* entry;
+        std::vector<double> bold;
+    };
+    const Case cases[] = {
+        {"the program's form",
+         {"2026-03-02", "2026-03-25", "2026-03-12", "2026-03-12", "2026-04-20"},
+         "2026-03-25",
+         {day(2026, 3, 12), day(2026, 3, 25)}},
+        {"other forms first",
+         {"2026-3-2", "2026-3-26", " 2026-03-14 ", "2026-03-13 10:00", "2026-03-11"},
+         "2026-3-26",
+         {day(2026, 3, 11), day(2026, 3, 13), day(2026, 3, 14), day(2026, 3, 26)}},
+        {"today in another form",
+         {"2026-03-01", "2026-3-10 08:00", "2026-03-10"},
+         "2026-3-10 08:00",
+         {day(2026, 3, 10)}},
+        {"no such day, in the program's form",
+         {"2026-02-30", "2026-03-32", "snart", "2026-03-20"},
+         "2026-03-20",
+         {day(2026, 3, 20)}},
+        {"only past, in both forms", {"2026-03-09", "2026-3-9", "2026-02-28"}, "2026-02-28", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dated(c.dates);
+        Form1012& w = openList();
+        EXPECT_EQ(w.Text6.text(), c.entry);
+        std::vector<double> bold;
+        for (double d = w.MonthView2.visibleDay(1); d <= w.MonthView2.visibleDay(42); ++d)
+            if (w.MonthView2.dayBold(d))
+                bold.push_back(d);
+        EXPECT_EQ(bold, c.bold);
+        app.unload<Form1012>();
+        app.unload<followup::Form1001>();
+    }
+}
+
 TEST_F(ToDoList, ClickingADayGoesToItsEntryOrTheNextOne)
 {
     dated({"2026-03-12", "2026-03-20", "2026-03-15"});

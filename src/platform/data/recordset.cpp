@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -1924,6 +1925,45 @@ std::vector<std::optional<std::string>> Recordset::texts(const std::string& fiel
             out.emplace_back(displayText(rows.value(at->second, 1), d->fields[i]));
     }
     return out;
+}
+
+bool Recordset::visitWhere(const std::string& field, const std::string& where, const std::vector<Value>& args,
+                           const std::function<bool(Bookmark, const std::string&)>& visit)
+{
+    d->sync();
+    if (d->snapshot || mode_ == EditMode::AddNew || table_.empty())
+        return false;
+    const std::size_t i = d->fieldIndex(field);
+    const std::string head = "SELECT rowid, " + sqlName(d->fields[i].name) + " FROM " + sqlName(table_) + " WHERE ";
+    if (d->rows.ordered()) {
+        // In row id order a block at a time, so that a search that stops
+        // early reads no further than it looked.
+        constexpr std::size_t kBlock = 256;
+        const std::string sql = head + "rowid > ? AND (" + where + ") ORDER BY rowid LIMIT " + std::to_string(kBlock);
+        std::vector<Value> blockArgs{std::int64_t{0}};
+        blockArgs.insert(blockArgs.end(), args.begin(), args.end());
+        for (std::int64_t after = std::numeric_limits<std::int64_t>::min();;) {
+            blockArgs.front() = after;
+            const Rows rows = d->db->queryRows(sql, blockArgs, kBlock);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                after = std::get<std::int64_t>(rows.value(r, 0));
+                if (d->rows.find(after, true) && !visit(after, displayText(rows.value(r, 1), d->fields[i])))
+                    return true;
+            }
+            if (rows.size() < kBlock)
+                return true;
+        }
+    }
+    const Rows rows = d->db->queryRows(head + "(" + where + ")", args);
+    std::vector<std::pair<int, std::size_t>> held;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (auto place = d->rows.find(std::get<std::int64_t>(rows.value(r, 0)), true))
+            held.emplace_back(d->rows.rank(*place), r);
+    std::sort(held.begin(), held.end());
+    for (const auto& [rank, r] : held)
+        if (!visit(std::get<std::int64_t>(rows.value(r, 0)), displayText(rows.value(r, 1), d->fields[i])))
+            break;
+    return true;
 }
 
 void Recordset::syncWithFile() { d->sync(); }

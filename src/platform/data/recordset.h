@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -206,6 +207,16 @@ public:
     // recordset that cannot be read this way (a query's rows, a record
     // being added): the walk reads each record itself then.
     std::vector<std::optional<std::string>> texts(const std::string& field, int row, int count);
+    // The rows held whose stored fields meet an SQL condition on the table
+    // (where, every value in it a bound argument from args), in the
+    // recordset's order, each handed to visit as its bookmark and one
+    // field's text as texts() gives it, until visit returns false; read
+    // without moving: for a search whose condition SQL answers for most rows
+    // and program code judges the few it passes. Returns false, visiting
+    // nothing, for a recordset that cannot be read this way (as texts()):
+    // the search walks the records itself then.
+    bool visitWhere(const std::string& field, const std::string& where, const std::vector<Value>& args,
+                    const std::function<bool(Bookmark, const std::string&)>& visit);
     // A row's stored fields in the recordset's order (what a grid shows);
     // the current row with its pending edits.
     std::vector<Value> rowValues(int row) const;

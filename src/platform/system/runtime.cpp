@@ -1186,6 +1186,25 @@ DateSerial cdate(std::string_view text)
     return *d;
 }
 
+std::string isoDate(DateSerial d)
+{
+    int y = 0;
+    int m = 0;
+    int day = 0;
+    splitDate(d, y, m, day);
+    return pad(y, 4) + "-" + pad(m, 2) + "-" + pad(day, 2);
+}
+
+bool readsIsoDates()
+{
+    for (const DateSerial d : {dateSerial(2001, 2, 3), dateSerial(2001, 12, 31), std::floor(today())}) {
+        const std::string text = isoDate(d);
+        if (!isDate(text) || cdate(text) != d)
+            return false;
+    }
+    return true;
+}
+
 std::string shortDate(DateSerial d)
 {
     const Locale& loc = current();
