@@ -5,6 +5,7 @@
 // the main menu back with the report.
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
+#include "gui/upgrade/old_invoicing_version.h"
 #include "platform/data/database.h"
 #include "platform/system/paths.h"
 
@@ -20,26 +21,6 @@ using namespace zk;
 
 namespace {
 
-// Version 4.89's two files, as files of this program's format with the old
-// tables: one invoice of its own and one a new installation holds too.
-void layOutOldVersion()
-{
-    const auto folder = sys::DriveC::map("C:\\dovozezo\\Olvenor");
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"FAKT.MDB", "KUNDER.MDB"})
-        std::ofstream(folder / name).close();
-    auto fakt = data::open(folder / "FAKT.MDB");
-    fakt->execute("CREATE TABLE fakt (Fakturanr, Navn, Status)");
-    fakt->execute("INSERT INTO fakt VALUES (1, 'Demo', 'F'), (7001, 'Gammal Kund AB', 'F')");
-    fakt->execute("CREATE TABLE Produkter (Produkt, Pris)");
-    fakt->execute("CREATE TABLE egne (Navn, momsinst)");
-    fakt->execute("INSERT INTO egne VALUES ('Gamla Firman', 'Ja')");
-    auto kunder = data::open(folder / "KUNDER.MDB");
-    kunder->execute("CREATE TABLE Kunde (Navn, Annet)");
-    data::closeFile(folder / "FAKT.MDB");
-    data::closeFile(folder / "KUNDER.MDB");
-}
-
 } // namespace
 
 using TakeoverOnScreen = test::ProgramOnScreen;
@@ -49,7 +30,7 @@ TEST_F(TakeoverOnScreen, ReachedFromMittForetagAndRunToTheEnd)
     auto& app = program.application();
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     app.setDialogs(dialogs);
-    layOutOldVersion();
+    test::layOutOldVersion();
 
     QWidget* menu = test::openMainMenu(test::acceptTerms());
     ASSERT_NE(menu, nullptr);

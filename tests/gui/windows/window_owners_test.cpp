@@ -14,6 +14,7 @@
 #include "gui/front_end.h"
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
+#include "gui/upgrade/old_invoicing_version.h"
 #include "messages/message_windows.h"
 #include "platform/data/database.h"
 #include "platform/system/paths.h"
@@ -86,32 +87,13 @@ private:
     int turns_ = 0;
 };
 
-// Version 4.89's two files with one invoice, as the takeover reads them.
-void layOutOldVersion()
-{
-    const auto folder = sys::DriveC::map("C:\\dovozezo\\Olvenor");
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"FAKT.MDB", "KUNDER.MDB"})
-        std::ofstream(folder / name).close();
-    auto fakt = data::open(folder / "FAKT.MDB");
-    fakt->execute("CREATE TABLE fakt (Fakturanr, Navn, Status)");
-    fakt->execute("INSERT INTO fakt VALUES (7001, 'Gammal Kund AB', 'F')");
-    fakt->execute("CREATE TABLE Produkter (Produkt, Pris)");
-    fakt->execute("CREATE TABLE egne (Navn, momsinst)");
-    fakt->execute("INSERT INTO egne VALUES ('Gamla Firman', 'Ja')");
-    auto kunder = data::open(folder / "KUNDER.MDB");
-    kunder->execute("CREATE TABLE Kunde (Navn, Annet)");
-    data::closeFile(folder / "FAKT.MDB");
-    data::closeFile(folder / "KUNDER.MDB");
-}
-
 using WindowOwners = ProgramOnScreen;
 
 } // namespace
 
 TEST_F(WindowOwners, TheTakeoversReportStandsOverTheMainMenuShownInPlaceOfTheWindowThatAsked)
 {
-    layOutOldVersion();
+    test::layOutOldVersion();
     QWidget* menu = openMainMenu(acceptTerms());
     ASSERT_NE(menu, nullptr);
     click(menu, "Mitt Företag");
