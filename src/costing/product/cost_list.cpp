@@ -15,6 +15,7 @@
 #include "costing/product/product_calculation.h"
 #include "costing/store.h"
 #include "messages/notice_look.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -437,22 +438,30 @@ void Form540::andraPriset()
     program.setMousePointer(forms::kPointerHourglass);
     std::string cost;     // the cost being changed
     try {
+        // One statement changes every cost of the factor, each read and
+        // written as the list's boxes show and store it.
         CalcScope scope;
-        list.Data1.refresh();
-        auto& rs = list.Data1.recordset();
-        auto treat = [&] {
-            cost = list.Text1.text();
-            rs.edit();
-            if (rt::ccur(list.Text17.text()) != factor)
-                return;
-            list.Text4.setText(rt::format(changedPrice(rt::ccur(list.Text4.text()), percent), "#####.00"));
-            rs.update();
-            rs.edit();
+        const auto db = calcDatabase();
+        const auto& fields = db->fields("Kostndb");
+        const auto fieldNamed = [&](std::string_view name) -> const data::FieldInfo& {
+            const auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == name; });
+            if (it == fields.end())
+                throw RuntimeError(err::ObjectNotFound, "Kostndb has no field " + std::string(name));
+            return *it;
         };
-        if (rs.recordCount() > 0) {
-            list.Data1.moveFirst();
-            common::walkRecords(list.Data1, treat);
-        }
+        const data::FieldInfo& priceField = fieldNamed("Pris");
+        const data::FieldInfo& factorField = fieldNamed("Faktor");
+        auto isChanged = db->defineFunction("price_change_takes", 2, [&](std::span<const data::Value> v) {
+            cost = data::displayText(v[1]);
+            return data::Value(std::int64_t{rt::ccur(data::displayText(v[0], factorField)) == factor});
+        });
+        auto newPrice = db->defineFunction("price_change_price", 2, [&](std::span<const data::Value> v) {
+            cost = data::displayText(v[1]);
+            const rt::Currency price = rt::ccur(data::displayText(v[0], priceField));
+            return data::storedValue(priceField, rt::format(changedPrice(price, percent), "#####.00"));
+        });
+        db->execute("UPDATE Kostndb SET Pris = price_change_price(Pris, Kostnad) "
+                    "WHERE price_change_takes(Faktor, Kostnad)");
         scope.commit();
     } catch (const std::exception& e) {
         program.setMousePointer(forms::kPointerDefault);

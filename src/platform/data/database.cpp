@@ -713,6 +713,8 @@ void Database::ensureOpen()
     if (kind == FileKind::Jet) {
         openJet();
         kind_ = FileKind::Jet;
+        for (const auto& function : functions_)
+            registerFunction(*function);
         ++generation_;
         ++changeCount_;
         ownChanges_ = sqlite3_total_changes64(db_);
@@ -753,6 +755,8 @@ void Database::ensureOpen()
                            cannotOpenText(path_.string()));
     }
     db_ = db;
+    for (const auto& function : functions_)
+        registerFunction(*function);
     sqlite3_update_hook(
         db_,
         [](void* self, int op, const char*, const char* table, sqlite3_int64 rowid) {
@@ -986,6 +990,7 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
+    functionFailure_ = nullptr;
     const std::int64_t changedBefore = sqlite3_total_changes64(db);
     const std::uint64_t toldBefore = rowsTold_;
     int rc;
@@ -1004,9 +1009,114 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore)
         for (const auto& [table, watcher] : std::vector(watchers_))
             watcher->rowsUntold();
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        // A function of the program stopped the statement: what it raised.
+        if (auto failure = std::exchange(functionFailure_, nullptr))
+            std::rethrow_exception(failure);
         raiseFrom(db, rc, "");
+    }
     return true;
+}
+
+// ---------------------------------------------------------------- functions
+
+struct Database::DefinedFunction {
+    Database* owner;
+    std::string name;
+    int arguments;
+    Function function;
+    std::vector<Value> values;       // the arguments of the call under way
+};
+
+namespace {
+
+Value valueOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT: {
+        auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    }
+    case SQLITE_BLOB: {
+        auto p = static_cast<const unsigned char*>(sqlite3_value_blob(v));
+        return Blob(p, p + sqlite3_value_bytes(v));
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+void giveResult(sqlite3_context* context, const Value& v)
+{
+    if (auto n = std::get_if<std::int64_t>(&v))
+        sqlite3_result_int64(context, *n);
+    else if (auto d = std::get_if<double>(&v))
+        sqlite3_result_double(context, *d);
+    else if (auto s = std::get_if<std::string>(&v))
+        sqlite3_result_text(context, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    else if (auto b = std::get_if<Blob>(&v))
+        sqlite3_result_blob(context, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(context);
+}
+
+} // namespace
+
+void Database::registerFunction(DefinedFunction& function)
+{
+    const auto call = [](sqlite3_context* context, int count, sqlite3_value** args) {
+        auto& f = *static_cast<DefinedFunction*>(sqlite3_user_data(context));
+        try {
+            f.values.clear();
+            for (int i = 0; i < count; ++i)
+                f.values.push_back(valueOf(args[i]));
+            giveResult(context, f.function(f.values));
+        } catch (...) {
+            f.owner->functionFailure_ = std::current_exception();
+            sqlite3_result_error(context, ("raised in " + f.name).c_str(), -1);
+        }
+    };
+    // Only statements call it, never a view or trigger of the file.
+    const int rc = sqlite3_create_function_v2(db_, function.name.c_str(), function.arguments,
+                                              SQLITE_UTF8 | SQLITE_DIRECTONLY, &function, call, nullptr, nullptr,
+                                              nullptr);
+    if (rc != SQLITE_OK)
+        raiseFrom(db_, rc, "define " + function.name);
+}
+
+void Database::dropFunction(const std::string& name)
+{
+    const auto it = std::find_if(functions_.begin(), functions_.end(), [&](const auto& f) { return f->name == name; });
+    if (it == functions_.end())
+        return;
+    if (db_)
+        sqlite3_create_function_v2(db_, name.c_str(), (*it)->arguments, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+    functions_.erase(it);
+}
+
+Database::FunctionUse Database::defineFunction(const std::string& name, int arguments, Function function)
+{
+    dropFunction(name);
+    functions_.push_back(std::make_unique<DefinedFunction>(DefinedFunction{this, name, arguments, std::move(function), {}}));
+    try {
+        if (db_)
+            registerFunction(*functions_.back());
+    } catch (...) {
+        functions_.pop_back();
+        throw;
+    }
+    return FunctionUse(*this, name);
+}
+
+Database::FunctionUse::~FunctionUse()
+{
+    if (db_)
+        db_->dropFunction(name_);
 }
 
 std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params,

@@ -21,10 +21,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -229,6 +232,30 @@ public:
     // are told that rows changed untold.
     void rolledBack();
 
+    // A function of the program that the statements of this connection
+    // call by name, while the returned holder lives: a rule the program
+    // keeps, applied by one statement to many rows. It gets its arguments'
+    // values; what it raises stops the statement, and execute() raises it
+    // again as it was. It is defined again on each opening of the file.
+    //
+    //     auto rule = db.defineFunction("changed_price", 1, [&](std::span<const Value> v) -> Value {...});
+    //     db.execute("UPDATE Kostndb SET Pris = changed_price(Pris) WHERE Faktor = ?", {factor});
+    using Function = std::function<Value(std::span<const Value>)>;
+    class FunctionUse {
+    public:
+        FunctionUse(Database& db, std::string name) : db_(&db), name_(std::move(name)) {}
+        FunctionUse(FunctionUse&& other) noexcept : db_(std::exchange(other.db_, nullptr)), name_(other.name_) {}
+        FunctionUse(const FunctionUse&) = delete;
+        FunctionUse& operator=(const FunctionUse&) = delete;
+        FunctionUse& operator=(FunctionUse&&) = delete;
+        ~FunctionUse();
+
+    private:
+        Database* db_;
+        std::string name_;
+    };
+    [[nodiscard]] FunctionUse defineFunction(const std::string& name, int arguments, Function function);
+
     // A watcher of a table's adds and deletes, until unwatched. A watcher
     // must not use the connection while it is told.
     void watchRows(const std::string& table, RowWatcher* watcher);
@@ -279,6 +306,11 @@ private:
     std::uint64_t rowsTold_ = 0;             // rows the connection reported changed
     struct Cache;
     std::unique_ptr<Cache> cache_;
+    struct DefinedFunction;
+    std::vector<std::unique_ptr<DefinedFunction>> functions_;
+    std::exception_ptr functionFailure_;     // what a function raised in the statement under way
+    void registerFunction(DefinedFunction& function);
+    void dropFunction(const std::string& name);
 };
 
 // What the program does while a statement waits for a file another program

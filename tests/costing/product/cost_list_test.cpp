@@ -285,6 +285,21 @@ TEST_F(PriceChange, ChangesThePriceOfEveryCostOfTheFactor)
     EXPECT_EQ(storedCost("K030003", "Pris"), "11,00") << "the last cost";
 }
 
+// The new price is rounded to four decimals first, then written with two,
+// a half away from zero.
+TEST_F(PriceChange, TheNewPriceIsRoundedAsTheListWritesIt)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0,125", "0", ",13"}, {"-0,125", "0", "-,13"}, {"0,1", "4,995", ",11"}, {"10,5", "5", "11,03"},
+        {"1001,00", "0", "1001,00"}};
+    auto& w = open();
+    for (const auto& [price, percent, written] : cases) {
+        calc()->execute("UPDATE Kostndb SET Pris = ? WHERE Kostnad IN ('Skruv', 'Bult')", {std::string(price)});
+        change(w, "1001", percent);
+        EXPECT_EQ(prices(), (std::vector<std::string>{written, written, "10", "7"})) << price << " " << percent;
+    }
+}
+
 TEST_F(PriceChange, NothingChangesWhenAnInputOrACostIsNoNumber)
 {
     auto& w = open();

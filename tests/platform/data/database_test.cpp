@@ -3,10 +3,12 @@
 #include "platform/data/install.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
+#include "platform/system/text.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 
 namespace zk::test {
 namespace {
@@ -173,6 +175,31 @@ TEST_F(DataTest, ClosedFileReopensOnNextUse)
     EXPECT_FALSE(db->isOpen());
     EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{4}));
     EXPECT_TRUE(db->isOpen());
+}
+
+// A rule of the program applied by one statement: what it raises comes back
+// as it was and the statement writes nothing; it lasts as long as its holder,
+// across a reopening of the file.
+TEST_F(DataTest, AProgramFunctionServesStatementsWhileItsHolderLives)
+{
+    {
+        auto shout = db->defineFunction("shout", 1, [](std::span<const data::Value> v) {
+            const std::string name = data::displayText(v[0]);
+            if (name.empty())
+                throw RuntimeError(err::TypeMismatch, "no name");
+            return data::Value(text::upper(name));
+        });
+        db->execute("UPDATE Kunde SET Tlf = shout(Navn) WHERE rowid = 1");
+        data::closeFile(file);
+        EXPECT_EQ(db->query("SELECT Tlf = upper(Navn) FROM Kunde WHERE rowid = 1")[0][0],
+                  data::Value(std::int64_t{1}));
+        db->execute("UPDATE Kunde SET Navn = '' WHERE rowid = 2");
+        const auto before = db->query("SELECT Tlf FROM Kunde ORDER BY rowid");
+        EXPECT_EQ(errorOf([&] { db->execute("UPDATE Kunde SET Tlf = shout(Navn)"); }), err::TypeMismatch);
+        EXPECT_EQ(db->query("SELECT Tlf FROM Kunde ORDER BY rowid"), before) << "no row written";
+        EXPECT_EQ(db->query("SELECT count(*) FROM Kunde")[0][0], data::Value(std::int64_t{4})) << "still usable";
+    }
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Kunde SET Tlf = shout(Navn)"); }), err::Database) << "gone";
 }
 
 TEST(CreateFromScript, RefusesTextFieldsThatWouldNotKeepTheirText)
