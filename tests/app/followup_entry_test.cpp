@@ -57,6 +57,26 @@ protected:
     }
     int current() { return list().Data1.recordset().position(); }
     ListWindow& list() { return app.form<ListWindow>(); }
+    // A list of dates, whether today's search finds an entry, and the
+    // record it leaves current.
+    struct Case {
+        const char* what;
+        std::vector<std::string> dates;
+        bool due;
+        int current;
+    };
+    void scan(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            data::closeAll();
+            std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
+            makeList(c.dates);
+            EXPECT_EQ(app::findFirstDue(list().Data1, list().Text1), c.due);
+            EXPECT_EQ(current(), c.current);
+            app.unload<ListWindow>();
+        }
+    }
 
     test::TempDrive drive;
     forms::Application app;
@@ -66,41 +86,20 @@ protected:
 
 TEST_F(FollowUpScan, FindsTheFirstEntryDatedTodayAndLeavesItCurrent)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> dates;
-        bool due;
-        int current;
-    };
-    const Case cases[] = {
+    scan({
         {"first record", {"2026-03-10", "2026-03-10"}, true, 0},
         {"first of several", {"2026-03-09", "2026-03-11", "2026-03-10", "2026-03-12", "2026-03-10"}, true, 2},
         {"a time of day", {"2026-03-09", "2026-03-10 16:45"}, true, 1},
         {"yesterday and tomorrow", {"2026-03-09", "2026-03-11", "2025-03-10"}, false, 2},
         {"one record, not today", {"2026-03-11"}, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        data::closeAll();
-        std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
-        makeList(c.dates);
-        EXPECT_EQ(app::findFirstDue(list().Data1, list().Text1), c.due);
-        EXPECT_EQ(current(), c.current);
-        app.unload<ListWindow>();
-    }
+    });
 }
 
 // Dates as the program writes them are compared as text; every other form
 // a date is read in is read as before.
 TEST_F(FollowUpScan, FindsTodayWrittenInAnyFormTheDatesAreReadIn)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> dates;
-        bool due;
-        int current;
-    };
-    const Case cases[] = {
+    scan({
         {"short month and day", {"2026-03-09", "2026-3-10", "2026-03-10"}, true, 1},
         {"blanks around it", {"2026-03-11", " 2026-03-10 ", "2026-03-10"}, true, 1},
         {"a time of day before the program's form", {"2026-03-10 08:00", "2026-03-10"}, true, 0},
@@ -109,16 +108,7 @@ TEST_F(FollowUpScan, FindsTodayWrittenInAnyFormTheDatesAreReadIn)
         {"other forms, none today", {"2026-3-9", " 2026-03-11", "2026-03-11 00:00", "snart", "2026-03-09"}, false,
          4},
         {"several today, in other forms only", {"2025-03-10", "2026-3-10 23:59", "2026-3-10"}, true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        data::closeAll();
-        std::filesystem::remove(sys::DriveC::map("C:\\Tavrino\\Lista.mdb"));
-        makeList(c.dates);
-        EXPECT_EQ(app::findFirstDue(list().Data1, list().Text1), c.due);
-        EXPECT_EQ(current(), c.current);
-        app.unload<ListWindow>();
-    }
+    });
 }
 
 TEST_F(FollowUpScan, ADateThatCannotBeReadIsPassedOver)

@@ -14,46 +14,6 @@ using test::Product;
 
 namespace {
 
-class StockQuestions : public test::PriceListTest {
-protected:
-    StockQuestions()
-    {
-        setProducts({{"Färg", "1", "100", "12"}, {"Pensel", "1", "20", ""}, {"O'Neill lim", "1", "30", "5"},
-                     {"Trasig", "1", "10", "tio"}});
-    }
-    // The editor on the last delivered document, its lines replaced.
-    invoicing::Form5& openEditor(const std::vector<std::array<std::string, 3>>& lines)
-    {
-        app.dispatch([&] { app::visFakturor(app); });
-        auto& e = app.form<invoicing::Form5>();
-        app.dispatch([&] {
-            for (int row = 0; row < invoicing::kLines; ++row) {
-                const bool filled = row < static_cast<int>(lines.size());
-                e.g[row].setText(filled ? lines[row][0] : "");
-                e.d[row].setText(filled ? lines[row][1] : "");
-                e.c[row].setText(filled ? lines[row][2] : "");
-                e.b[row].setText("");
-                e.a[row].setText("");
-            }
-            e.regne();
-        });
-        return e;
-    }
-    std::string storedStatus(invoicing::Form5& e)
-    {
-        auto rows = data::openWindowsPath("C:\\Tavrino\\fakt.mdb")
-                        ->query("SELECT Status, Betalt FROM fakt WHERE Fakturanr = ?",
-                                {std::int64_t{std::stoll(e.Text8.text())}});
-        return data::displayText(rows.at(0).at(0)) + "/" + data::displayText(rows.at(0).at(1));
-    }
-    template <typename Question>
-    Question& ask()
-    {
-        app.dispatch([&] { app.show<Question>(); });
-        return app.form<Question>();
-    }
-};
-
 // The editor on the last document, its lines replaced, in this program or a
 // child.
 void fillEditor(forms::Application& app, const std::vector<std::array<std::string, 3>>& lines)
@@ -72,6 +32,35 @@ void fillEditor(forms::Application& app, const std::vector<std::array<std::strin
         e.regne();
     });
 }
+
+class StockQuestions : public test::PriceListTest {
+protected:
+    StockQuestions()
+    {
+        setProducts({{"Färg", "1", "100", "12"}, {"Pensel", "1", "20", ""}, {"O'Neill lim", "1", "30", "5"},
+                     {"Trasig", "1", "10", "tio"}});
+    }
+    // The editor on the last delivered document, its lines replaced.
+    invoicing::Form5& openEditor(const std::vector<std::array<std::string, 3>>& lines)
+    {
+        fillEditor(app, lines);
+        return app.form<invoicing::Form5>();
+    }
+    std::string storedStatus(invoicing::Form5& e)
+    {
+        auto rows = data::openWindowsPath("C:\\Tavrino\\fakt.mdb")
+                        ->query("SELECT Status, Betalt FROM fakt WHERE Fakturanr = ?",
+                                {std::int64_t{std::stoll(e.Text8.text())}});
+        return data::displayText(rows.at(0).at(0)) + "/" + data::displayText(rows.at(0).at(1));
+    }
+    template <typename Question>
+    Question& ask()
+    {
+        app.dispatch([&] { app.show<Question>(); });
+        return app.form<Question>();
+    }
+};
+
 
 } // namespace
 

@@ -11,28 +11,37 @@
 namespace zk::test {
 namespace {
 
+// The child program on the parent's drive, the editor opened on its last
+// document; `act` is what the user does there.
+void inChildEditor(const std::string& drive,
+                   const std::function<void(forms::Application&, forms::Driver&, invoicing::Form5&)>& act)
+{
+    sys::DriveC::setRoot(drive);
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    app.dispatch([&] { app::visFakturor(app); });
+    act(app, user, app.form<invoicing::Form5>());
+    data::closeAll();
+}
+
 // The child: a new order for a new customer, saved by "->".
 TEST(EditorSaveChild, DISABLED_NewOrder)
 {
     const auto drive = childSetting("ZK_CHILD_DRIVE");
     if (!drive)
         GTEST_SKIP() << "run by the editor's save tests only";
-    sys::DriveC::setRoot(*drive);
-    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    forms::Application app;
-    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
-    forms::Driver user{app};
-    app.dispatch([&] { app::visFakturor(app); });
-    auto& e = app.form<invoicing::Form5>();
-    user.click(e.Command1);   // the last document is printed: a new order at once
-    app.dispatch([&] {
-        e.Text1.setText("Avbrutna Kunden AB");
-        e.Text2.setText("Kungsgatan 1");
-        e.Text4.setText("111 11");
-        e.Text11.setText("Stockholm");
+    inChildEditor(*drive, [](forms::Application& app, forms::Driver& user, invoicing::Form5& e) {
+        user.click(e.Command1);   // the last document is printed: a new order at once
+        app.dispatch([&] {
+            e.Text1.setText("Avbrutna Kunden AB");
+            e.Text2.setText("Kungsgatan 1");
+            e.Text4.setText("111 11");
+            e.Text11.setText("Stockholm");
+        });
+        user.click(e.Command10);
     });
-    user.click(e.Command10);
-    data::closeAll();
 }
 
 // The child: the last document, whose customer lists it already, changed
@@ -42,16 +51,10 @@ TEST(EditorSaveChild, DISABLED_ListedCustomer)
     const auto drive = childSetting("ZK_CHILD_DRIVE");
     if (!drive)
         GTEST_SKIP() << "run by the editor's save tests only";
-    sys::DriveC::setRoot(*drive);
-    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    forms::Application app;
-    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
-    forms::Driver user{app};
-    app.dispatch([&] { app::visFakturor(app); });
-    auto& e = app.form<invoicing::Form5>();
-    app.dispatch([&] { e.Text15.setText("Andra referensen"); });
-    user.click(e.Command10);
-    data::closeAll();
+    inChildEditor(*drive, [](forms::Application& app, forms::Driver& user, invoicing::Form5& e) {
+        app.dispatch([&] { e.Text15.setText("Andra referensen"); });
+        user.click(e.Command10);
+    });
 }
 
 class SaveInterrupted : public EditorTest {
