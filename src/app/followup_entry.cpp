@@ -44,7 +44,7 @@ bool findFirstDue(data::DataControl& list, const forms::TextBox& date)
         const std::string field = data::sqlIdentifier(name) + " COLLATE BINARY";
         std::optional<data::Recordset::Bookmark> found;
         const bool searched =
-            rs.visitWhere(name, field + " = ? OR " + field + " NOT GLOB ?", {rt::isoDate(today), rt::kIsoDateGlob},
+            rs.visitWhere(name, field + " = ? OR NOT iso_date(" + data::sqlIdentifier(name) + ")", {rt::isoDate(today)},
                           [&](data::Recordset::Bookmark id, const std::string& text) {
                               if (rt::isDate(text) && std::floor(rt::cdate(text)) == today)
                                   found = id;

@@ -168,7 +168,7 @@ Form1012::Entry Form1012::markDays()
         // shown and from today, and every date written in another form,
         // which is read here; then likewise the first entry from today.
         const std::string date = "Dato COLLATE BINARY";
-        const std::string other = date + " NOT GLOB ?";
+        const std::string other = "NOT iso_date(Dato)";
         const std::string iso = rt::isoDate(today);
         auto read = [](const std::string& text) {
             return rt::isDate(text) ? std::optional<double>(day(rt::cdate(text))) : std::nullopt;
@@ -176,13 +176,13 @@ Form1012::Entry Form1012::markDays()
         std::optional<data::Recordset::Bookmark> fromToday;
         const bool searched =
             rs.visitWhere("Dato", other + " OR (" + date + " >= ? AND " + date + " > ? AND " + date + " < ?)",
-                          {rt::kIsoDateGlob, iso, rt::isoDate(first), rt::isoDate(std::ceil(last))},
+                          {iso, rt::isoDate(first), rt::isoDate(std::ceil(last))},
                           [&](data::Recordset::Bookmark, const std::string& text) {
                               if (const auto d = read(text))
                                   mark(*d);
                               return true;
                           }) &&
-            rs.visitWhere("Dato", other + " OR " + date + " >= ?", {rt::kIsoDateGlob, iso},
+            rs.visitWhere("Dato", other + " OR " + date + " >= ?", {iso},
                           [&](data::Recordset::Bookmark id, const std::string& text) {
                               if (const auto d = read(text); d && *d >= today)
                                   fromToday = id;

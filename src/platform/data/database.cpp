@@ -48,6 +48,36 @@ int swedishCollation(void*, int n1, const void* p1, int n2, const void* p2)
                                 std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
 }
 
+// The SQL function iso_date(x): 1 when x is a day written as the program
+// writes dates ("2026-03-10": four digits, a dash, two digits, a dash, two
+// digits and nothing more), 0 for any other value, NULL for NULL. It tells
+// the dates SQL can compare as text from those the program reads itself,
+// as a GLOB pattern of digits and dashes would, at a small part of its cost.
+void isoDateForm(sqlite3_context* context, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(args[0]);
+    bool form = t && sqlite3_value_bytes(args[0]) == 10;
+    for (int i = 0; form && i < 10; ++i)
+        form = i == 4 || i == 7 ? t[i] == '-' : t[i] >= '0' && t[i] <= '9';
+    sqlite3_result_int(context, form ? 1 : 0);
+}
+
+// What every connection of the program's own knows: the SWEDISH collation
+// and iso_date.
+int addProgramFunctions(sqlite3* db)
+{
+    int rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "iso_date", 1,
+                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                        isoDateForm, nullptr, nullptr, nullptr);
+    return rc;
+}
+
 std::string upperAscii(std::string_view s)
 {
     std::string out(s);
@@ -668,7 +698,7 @@ void Database::openJet()
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+        rc = addProgramFunctions(db);
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
@@ -729,7 +759,7 @@ void Database::ensureOpen()
     // not lock the connection around every call.
     int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
+        rc = addProgramFunctions(db);
     std::int64_t othersVersion = 0;
     if (rc == SQLITE_OK) {
         sqlite3_busy_handler(db, &Database::busyHandler, this);

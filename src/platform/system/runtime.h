@@ -99,11 +99,10 @@ bool isDate(std::string_view text);
 DateSerial cdate(std::string_view text);           // raises TypeMismatch
 std::string shortDate(DateSerial d);               // "2026-12-17"
 // A day as "yyyy-mm-dd" whatever the regional settings, for dates kept in
-// that form and compared as text (in SQL, those whose text matches the GLOB
-// pattern kIsoDateGlob); readsIsoDates says whether cdate reads that form
-// as the day it names, as such a comparison assumes.
+// that form and compared as text (in SQL, those for which the data layer's
+// iso_date(x) is 1); readsIsoDates says whether cdate reads that form as
+// the day it names, as such a comparison assumes.
 std::string isoDate(DateSerial d);
-inline constexpr const char* kIsoDateGlob = "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]";
 bool readsIsoDates();
 std::string shortTime(DateSerial d);               // "08:30"
 std::string formatDate(DateSerial d, std::string_view pattern); // "mmm yyyy"

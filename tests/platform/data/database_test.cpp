@@ -139,6 +139,36 @@ TEST_F(DataTest, TextSortsAndComparesInSwedishOrderIgnoringCase)
     EXPECT_EQ(db->query("SELECT Navn FROM Kunde WHERE Navn >= ?", {std::string("Ö")}).size(), 2u);
 }
 
+// iso_date(x) tells a day written as the program writes dates from every
+// other value, which the program reads itself.
+TEST_F(DataTest, IsoDateTellsTheProgramsOwnDateFormFromEveryOther)
+{
+    struct Case {
+        data::Value value;
+        const char* form;   // what iso_date gives, as text
+    };
+    const Case cases[] = {
+        {std::string("2026-03-10"), "1"},
+        {std::string("0000-99-99"), "1"},       // the form only, whatever day it names
+        {std::string("2026-3-10"), "0"},
+        {std::string("2026-03-1"), "0"},
+        {std::string("2026-03-10 "), "0"},
+        {std::string(" 2026-03-10"), "0"},
+        {std::string("2026-03-10 08:00"), "0"},
+        {std::string("10.03.2026"), "0"},
+        {std::string("2026/03/10"), "0"},
+        {std::string("2026-03-1a"), "0"},
+        {std::string("２026-03-10"), "0"},        // a wide digit is no digit
+        {std::string(""), "0"},
+        {std::int64_t{20260310}, "0"},
+        {data::Value{}, "NULL"},
+    };
+    for (const Case& c : cases) {
+        const auto rows = db->query("SELECT coalesce(iso_date(?), 'NULL')", {c.value});
+        EXPECT_EQ(data::displayText(rows.at(0).at(0)), c.form) << data::displayText(c.value);
+    }
+}
+
 TEST_F(DataTest, UniqueKeysIgnoreLetterCase)
 {
     struct Case {
