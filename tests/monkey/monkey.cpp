@@ -530,7 +530,15 @@ void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
     case ControlKind::TextBox:
         if (roll < 55) {
             e.kind = Event::Kind::Type;
-            e.text = between(rng, 0, 7) == 0 ? seenText(rng) + (between(rng, 0, 2) == 0 ? "\r" : "") : someText(rng);
+            if (between(rng, 0, 7) == 0) {
+                // A text shown elsewhere, typed as a user copies it: now and
+                // then over the box's own text (selected first), so that a
+                // search or a look-up gets exactly that text.
+                e.text = seenText(rng) + (between(rng, 0, 2) == 0 ? "\r" : "");
+                e.b = between(rng, 0, 1);
+            } else {
+                e.text = someText(rng);
+            }
         } else if (roll < 63) {
             e.kind = Event::Kind::Paste;
             e.text = someText(rng);
@@ -624,7 +632,15 @@ void Session::perform(const Event& e)
     switch (e.kind) {
     case Event::Kind::Click: user_.click(*c); break;
     case Event::Kind::DblClick: user_.dblClick(*c); break;
-    case Event::Kind::Type: user_.type(*c, e.text); break;
+    case Event::Kind::Type:
+        if (e.b && c->kind() == ControlKind::TextBox) {
+            auto& box = static_cast<forms::TextBox&>(*c);
+            user_.focus(box);
+            if (&box == app_.focused())
+                user_.select(box, 0, text::length(box.text()));
+        }
+        user_.type(*c, e.text);
+        break;
     case Event::Kind::Paste:
         if (c->kind() == ControlKind::TextBox)
             user_.paste(static_cast<forms::TextBox&>(*c), e.text);
@@ -800,7 +816,7 @@ std::string Event::describe() const
     switch (kind) {
     case Kind::Type:
     case Kind::Paste:
-        s << " " << quoted(text);
+        s << " " << quoted(text) << (kind == Kind::Type && b ? " over its text" : "");
         break;
     case Kind::Key:
         s << " key " << a << (b ? " shift " + std::to_string(b) : "");
