@@ -104,13 +104,19 @@ Registration registerNumber(data::Recordset& customers, forms::ControlArray<form
     return registerInPlaces(customers, labels, name, number, fillNewCustomer, lookup);
 }
 
-Registration registerDocument(data::Recordset& customers, const RegisteredCustomer& customer,
-                              const std::string& number)
+Registration registerNumber(data::Recordset& customers, const std::string& name, const std::string& number,
+                            const std::function<void()>& fillNewCustomer, NumberLookup lookup)
 {
     const NumberPlaces fields{[&](int i) { return customers.text(place(i)); },
                               [&](int i, const std::string& n) { customers.setText(place(i), n); }};
-    return registerInPlaces(
-        customers, fields, customer.name, number,
+    return registerInPlaces(customers, fields, name, number, fillNewCustomer, lookup);
+}
+
+Registration registerDocument(data::Recordset& customers, const RegisteredCustomer& customer,
+                              const std::string& number)
+{
+    return registerNumber(
+        customers, customer.name, number,
         [&] {
             // The fields the register window's boxes write for a new customer.
             customers.setText("Tlf", " ");
@@ -156,26 +162,36 @@ RegisteredCustomer storedDocumentCustomer(data::Database& documents, std::int64_
     };
 }
 
-bool isRegistered(const RegisteredCustomer& customer, const std::string& number)
+Registration registrationOf(const std::string& customerFile, const std::string& name, const std::string& number,
+                            NumberLookup lookup)
 {
     // The first customer of the name in stored order, as the register's find
     // meets it (Navn compares letter case aside by its collation).
     std::string places;
     for (int i = 0; i < kListPlaces; ++i)
         places += (i ? ", " : "") + place(i);
-    const auto rows = data::openWindowsPath("C:\\Tavrino\\kunder.mdb")
-                          ->query("SELECT " + places + " FROM Kunde WHERE Navn = ? ORDER BY rowid LIMIT 1",
-                                  {customer.name});
+    const auto rows = data::openWindowsPath(customerFile)
+                          ->query("SELECT " + places + " FROM Kunde WHERE Navn = ? ORDER BY rowid LIMIT 1", {name});
     if (rows.empty())
-        return false;
+        return Registration::Added;
+    bool freePlace = false;
     for (const data::Value& value : rows.front()) {
         const std::string held = data::displayText(value);
         if (held == number)
-            return true;
-        if (held.empty())
-            return false;
+            return Registration::AlreadyListed;
+        if (held.empty()) {
+            freePlace = true;
+            if (lookup == NumberLookup::BeforeFirstFreePlace)
+                break;
+        }
     }
-    return false;
+    return freePlace ? Registration::NumberAdded : Registration::ListFull;
+}
+
+bool isRegistered(const RegisteredCustomer& customer, const std::string& number)
+{
+    return registrationOf("C:\\Tavrino\\kunder.mdb", customer.name, number, NumberLookup::BeforeFirstFreePlace) ==
+           Registration::AlreadyListed;
 }
 
 Registration registerDocument(forms::Application& app, const RegisteredCustomer& customer,

@@ -92,5 +92,17 @@ enum class NumberLookup { BeforeFirstFreePlace, EveryPlace };
 Registration registerNumber(data::Recordset& customers, forms::ControlArray<forms::Label>& numbers,
                             const std::string& name, const std::string& number,
                             const std::function<void()>& fillNewCustomer, NumberLookup lookup);
+// The same over the register's records themselves, without its window, as a
+// start finishes a save's registration (owed_customers.h): a0 ... a99 are
+// the fields of the record `customers` stands on.
+Registration registerNumber(data::Recordset& customers, const std::string& name, const std::string& number,
+                            const std::function<void()>& fillNewCustomer, NumberLookup lookup);
+
+// What registerNumber(..., lookup) would do with the name and number in the
+// register's file (kunder.mdb, kunde2.mdb), read without writing anything:
+// Added when no customer of the name is there. Raises when the file cannot
+// be read.
+Registration registrationOf(const std::string& customerFile, const std::string& name, const std::string& number,
+                            NumberLookup lookup);
 
 } // namespace zk::customers

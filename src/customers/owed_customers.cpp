@@ -14,25 +14,56 @@ namespace zk::customers {
 
 namespace {
 
-// The marks: one row per invoice, with the program and the run that owe it.
+// The marks: one row per document, with the program and the run that owe
+// it.
 constexpr const char* kTable = "zk_kundregistrering";
-// The files of documents whose customers a run may owe: the invoices and
-// the quotes (both keep their documents in a table fakt of one shape), with
-// how the start names their documents.
+
+// Whether the stored document named a customer, who is now registered.
+using RegisterStored = bool (*)(data::Database& documents, data::Recordset& customers, std::int64_t number);
+
+// The files of documents whose customers a run may owe a register of
+// customers, with the table and number field of their documents, the
+// register, how the start names them, and how a stored document's customer
+// is registered there.
 struct DocumentFile {
     const char* file;
-    const char* plural;     // "fakturorna"
-    const char* singular;   // "fakturan"
-    bool paymentDays;       // the documents give the customer's payment days
+    const char* table;          // "fakt"
+    const char* numberField;    // "Fakturanr"
+    const char* plural;         // "fakturorna"
+    const char* singular;       // "fakturan"
+    const char* customerFile;   // the register's file
+    const char* registerName;   // "kundregistret"
+    RegisterStored registerStored;
 };
-constexpr DocumentFile kDocumentFiles[] = {
-    {"C:\\Tavrino\\fakt.mdb", "fakturorna", "fakturan", true},
-    // A quote's Betbet is not used: the customer's payment days stay.
-    {"C:\\Tavrino\\Tilbud.mdb", "offerterna", "offerten", false},
-};
-constexpr const char* kCustomers = "C:\\Tavrino\\kunder.mdb";
 
-// Removes a program's marks of the invoices given, and the table with the
+bool registerInvoiceCustomer(data::Database& invoices, data::Recordset& customers, std::int64_t number)
+{
+    const RegisteredCustomer customer = storedDocumentCustomer(invoices, number);
+    if (customer.name.empty())
+        return false;
+    registerDocument(customers, customer, std::to_string(number));
+    return true;
+}
+
+bool registerQuoteCustomer(data::Database& quotes, data::Recordset& customers, std::int64_t number)
+{
+    // A quote's Betbet is not used: the customer's payment days stay.
+    RegisteredCustomer customer = storedDocumentCustomer(quotes, number);
+    customer.paymentDays.reset();
+    if (customer.name.empty())
+        return false;
+    registerDocument(customers, customer, std::to_string(number));
+    return true;
+}
+
+constexpr DocumentFile kDocumentFiles[] = {
+    {"C:\\Tavrino\\fakt.mdb", "fakt", "Fakturanr", "fakturorna", "fakturan", "C:\\Tavrino\\kunder.mdb",
+     "kundregistret", registerInvoiceCustomer},
+    {"C:\\Tavrino\\Tilbud.mdb", "fakt", "Fakturanr", "offerterna", "offerten", "C:\\Tavrino\\kunder.mdb",
+     "kundregistret", registerQuoteCustomer},
+};
+
+// Removes a program's marks of the documents given, and the table with the
 // last mark.
 void clearMarks(data::Database& documents, const std::string& program, const std::vector<std::int64_t>& numbers)
 {
@@ -53,25 +84,21 @@ struct Owed {
     std::vector<std::int64_t> numbers;
 };
 
-// The customers of one run registered from its stored invoices, in one
-// transaction; answers how many invoices had a customer to register.
-int registerOwed(data::Database& documents, const Owed& owed, bool paymentDays)
+// The customers of one run registered from its stored documents, in one
+// transaction; answers how many documents had a customer to register.
+int registerOwed(const DocumentFile& kind, data::Database& documents, const Owed& owed)
 {
-    auto file = data::openWindowsPath(kCustomers);
+    auto file = data::openWindowsPath(kind.customerFile);
     data::Transaction tx(*file);
     int registered = 0;
     {
         data::Recordset customers(file, "Kunde");
+        const std::string stored = "SELECT 1 FROM " + data::sqlIdentifier(documents.tableName(kind.table)) +
+                                   " WHERE " + kind.numberField + " = ?";
         for (std::int64_t number : owed.numbers) {
-            if (documents.query("SELECT 1 FROM fakt WHERE Fakturanr = ?", {number}).empty())
+            if (documents.query(stored, {number}).empty())
                 continue;   // deleted since
-            RegisteredCustomer customer = storedDocumentCustomer(documents, number);
-            if (!paymentDays)
-                customer.paymentDays.reset();
-            if (customer.name.empty())
-                continue;
-            registerDocument(customers, customer, std::to_string(number));
-            ++registered;
+            registered += kind.registerStored(documents, customers, number);
         }
     }
     tx.commit();
@@ -128,16 +155,16 @@ void finishOwedCustomersOf(const DocumentFile& kind, std::vector<std::string>& t
         return;
     }
     for (const Owed& owed : runs) {
+        const std::string into = std::string(" har nu lagts in i ") + kind.registerName + ".";
         const std::string cut = owed.run + " avbröts efter att " + kind.plural +
-                                " hade sparats, innan deras kunder hade lagts in i kundregistret.";
+                                " hade sparats, innan deras kunder hade lagts in i " + kind.registerName + ".";
         try {
-            const int registered = registerOwed(*documents, owed, kind.paymentDays);
+            const int registered = registerOwed(kind, *documents, owed);
             clearMarks(*documents, owed.program, owed.numbers);
             if (registered == 1)
-                told.push_back(cut + " Kunden till " + kind.singular + " har nu lagts in i kundregistret.");
+                told.push_back(cut + " Kunden till " + kind.singular + into);
             else if (registered > 1)
-                told.push_back(cut + " Kunderna till de " + std::to_string(registered) + " " + kind.plural +
-                               " har nu lagts in i kundregistret.");
+                told.push_back(cut + " Kunderna till de " + std::to_string(registered) + " " + kind.plural + into);
         } catch (const std::exception& e) {
             told.push_back(cut + " De kunde inte heller läggas in nu: " + userMessage(e) +
                            "\n\nDe läggs in nästa gång programmet startas.");
