@@ -15,7 +15,7 @@ namespace zk::customers {
 namespace {
 
 // The marks: one row per document, with the program and the run that owe
-// it.
+// it. Fakturanr holds the document's number, for a time list its Listenr.
 constexpr const char* kTable = "zk_kundregistrering";
 
 // Whether the stored document named a customer, who is now registered.
@@ -56,11 +56,44 @@ bool registerQuoteCustomer(data::Database& quotes, data::Recordset& customers, s
     return true;
 }
 
+// As the time-list editor's save registers it (Form105::registerCustomer):
+// a new customer gets the list's header, the number goes into the first
+// free place of the whole list of 100, unless a place holds it already.
+bool registerTimeListCustomer(data::Database& lists, data::Recordset& customers, std::int64_t number)
+{
+    const auto rows = lists.query("SELECT Navn, Adr, Adr2, Postnr, Sted, ref, knr FROM " +
+                                      data::sqlIdentifier(lists.tableName("timer")) + " WHERE Listenr = ?",
+                                  {number});
+    if (rows.empty())
+        return false;
+    const auto text = [&](std::size_t i) { return data::displayText(rows.front().at(i)); };
+    const std::string name = text(0);
+    if (name.empty())
+        return false;
+    registerNumber(
+        customers, name, std::to_string(number),
+        [&] {
+            // The fields the time register window's boxes write.
+            customers.setText("Tlf", " ");
+            customers.setText("Navn", name);
+            customers.setText("Adr1", text(1));
+            customers.setText("Adr2", text(2));
+            customers.setText("Postnr", text(3));
+            customers.setText("Sted", text(4));
+            customers.setText("Kontakt", text(5));
+            customers.setText("Felt1", text(6));
+        },
+        NumberLookup::EveryPlace);
+    return true;
+}
+
 constexpr DocumentFile kDocumentFiles[] = {
     {"C:\\Tavrino\\fakt.mdb", "fakt", "Fakturanr", "fakturorna", "fakturan", "C:\\Tavrino\\kunder.mdb",
      "kundregistret", registerInvoiceCustomer},
     {"C:\\Tavrino\\Tilbud.mdb", "fakt", "Fakturanr", "offerterna", "offerten", "C:\\Tavrino\\kunder.mdb",
      "kundregistret", registerQuoteCustomer},
+    {"C:\\Tavrino\\time.mdb", "timer", "Listenr", "tidlistorna", "tidlistan", "C:\\Tavrino\\kunde2.mdb",
+     "kundregistret i Tids Registrering", registerTimeListCustomer},
 };
 
 // Removes a program's marks of the documents given, and the table with the

@@ -14,6 +14,11 @@
 // (a customer registered already, with the number listed, is left as it
 // is), removes the marks and tells the user. A registration that fails
 // keeps the marks for the next start, and says so.
+//
+// The invoice and quote editors' saves mark the one document they store
+// before registering its customer in kunder.mdb, and the time-list
+// editor's save the list it stores in time.mdb before registering its
+// customer in the time registration's kunde2.mdb.
 #pragma once
 
 #include "platform/data/database.h"
@@ -23,21 +28,21 @@
 
 namespace zk::customers {
 
-// Marks, in the documents' file (fakt.mdb, or Tilbud.mdb for quotes), the
-// documents (by number) whose customers the run named `run`
-// ("Medlemsfaktureringen") owes the customer register.
+// Marks, in the documents' file (fakt.mdb, Tilbud.mdb for quotes, time.mdb
+// for time lists), the documents (by number) whose customers the run named
+// `run` ("Medlemsfaktureringen") owes the customer register.
 // Writes into the transaction under way, if any. Raises on a failed write.
 void markOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers, const std::string& run);
 
-// Removes this program's marks of those invoices once their customers are
+// Removes this program's marks of those documents once their customers are
 // stored. Raises on a failed write (the next start then registers them
 // again, which changes nothing).
 void clearOwedCustomers(data::Database& documents, const std::vector<std::string>& numbers);
 
 // What a start does: the owed customers of programs no longer running on the
 // drive in force registered from fakt.mdb, and from Tilbud.mdb (the quotes,
-// whose table fakt has the same fields), into kunder.mdb; one Swedish text
-// per run, for the user.
+// whose table fakt has the same fields), into kunder.mdb, and from the time
+// lists of time.mdb into kunde2.mdb; one Swedish text per run, for the user.
 std::vector<std::string> finishOwedCustomers();
 
 } // namespace zk::customers

@@ -7,10 +7,13 @@
 #include "common/document_editor.h"
 #include "common/document_numbers.h"
 #include "customers/document_registration.h"
+#include "customers/owed_customers.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
+#include "platform/data/statements.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 #include "timereg/time_customers.h"
 #include "timereg/time_list_pickers.h"
@@ -19,11 +22,32 @@
 #include "timereg/time_settings.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace zk::timereg {
 
 namespace {
+
+// What the start names when it registers a customer the save owed.
+constexpr const char* kOwedRun = "Sparandet av en tidlista";
+constexpr const char* kTimeCustomers = "C:\\Tavrino\\kunde2.mdb";
+
+// Whether the registration of the list's customer (registerCustomer) would
+// write into the time customer register: a new customer, or one whose
+// list has a free place and not the number. A register that cannot be
+// read owes it, and its registration tells why.
+bool customerOwed(const std::string& name, const std::string& number)
+{
+    try {
+        const customers::Registration registration =
+            customers::registrationOf(kTimeCustomers, name, number, customers::NumberLookup::EveryPlace);
+        return registration == customers::Registration::Added ||
+               registration == customers::Registration::NumberAdded;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
 
 void showBlankName(forms::Application& app)
 {
@@ -199,9 +223,29 @@ bool Form105::lagreTidlista(AfterSave after)
         showBlankName(app());
         return false;
     }
+    // The list and its customer are stored in two files. A list whose
+    // customer is not yet registered with its number is stored with a mark
+    // that the time customer register owes it its customer, in the list's
+    // own write, so that a program cut off between the two has the customer
+    // registered by the next start, which says so. A list written before
+    // (a move, "Ny Tidlista", "Kopiera Tidlista") and saved unchanged gets
+    // the mark alone; one whose customer lists it already gets none, and a
+    // list only looked at does not hold the file.
+    data::Database& lists = Data1.recordset().database();
+    bool owes = false;
     try {
         Label24.setCaption(Text8.text());
+        NollAut4();
+        std::optional<data::Transaction> withMark;
+        if (Data1.hasUnwrittenChanges())
+            withMark.emplace(lists);
         common::writeAndFindAgain(Data1, "Listenr", Text8);
+        owes = customerOwed(Text1.text(), Text8.text());
+        if (owes)
+            customers::markOwedCustomers(lists, {Text8.text()}, kOwedRun);
+        if (withMark)
+            withMark->commit();
+        sys::killPoint("tidlista-sparad");
         regne5();
     } catch (const std::exception&) {
         lagringFeilet();
@@ -209,13 +253,17 @@ bool Form105::lagreTidlista(AfterSave after)
     }
     // The list is saved; its customer's file may still fail. The list stays
     // open, and "Spara" on it registers the customer once the file can be
-    // written.
+    // written; the mark stays meanwhile, for a start after the program ended.
     try {
         registerCustomer(after);
     } catch (const std::exception& e) {
         reportCustomerNotRegistered(program, e);
         return false;
     }
+    // A mark that cannot be removed stays: the next start registers the
+    // customer again, which changes nothing.
+    if (owes)
+        tryEach([&] { customers::clearOwedCustomers(lists, {Text8.text()}); });
     switch (after) {
     case AfterSave::Stay:
         break;
@@ -234,7 +282,9 @@ bool Form105::lagreTidlista(AfterSave after)
 }
 
 // The list's customer in the time customer register, with the list's
-// number in its list of numbers; a new customer gets the list's header.
+// number in its list of numbers; a new customer gets the list's header. A
+// start registers a stored list's customer the same way from the list's
+// fields (customers/owed_customers.cpp).
 void Form105::registerCustomer(AfterSave after)
 {
     Form108& customers = app().form<Form108>();

@@ -168,8 +168,10 @@ public:
     // with FormMsgF105 or the storage failure shown, when it cannot be.
     bool nyTidlista();
     // The save of "Spara", "Tillbaka" and "Gå till Kund": the name check,
-    // the list written and found again, recomputed, its customer registered
-    // in Form108, then what `after` says. False when the name was blank
+    // the list written and found again (with a mark of its customer owed
+    // while the customer is not registered with its number,
+    // customers/owed_customers.h), recomputed, its customer registered in
+    // Form108 and the mark removed, then what `after` says. False when the name was blank
     // (told) or the save failed (told: FormMsgF105, the empty lines'
     // dates and types emptied again).
     bool lagreTidlista(AfterSave after = AfterSave::Stay);

@@ -5,6 +5,7 @@
 // then completes the installation.
 #include "app/start_up.h"
 
+#include "customers/owed_customers.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
 #include "platform/data/install.h"
@@ -127,6 +128,55 @@ TEST_F(InterruptedStart, AnUpgradeCutOffLeavesTheFileAsItWasAndNothingBehind)
 
     EXPECT_TRUE(data::install(drive.root()).ok());
     EXPECT_EQ(data::checkDatabase(invoices).tables.size(), tablesBefore + 1);
+}
+
+// Customers owed by another program's save: a start leaves the marks of a
+// program still running on the drive (this one, here) alone, and registers
+// their customers once it has ended, for each kind of document.
+TEST(OwedCustomersAtStart, TheMarksOfAProgramStillRunningStayUntilItHasEnded)
+{
+    TempDrive drive;
+    data::installIfMissing(drive.root());
+    const struct {
+        const char* documents;
+        const char* stored;     // the document 20001 of the customer ?
+        const char* customers;
+        const char* run;
+        const char* told;
+    } cases[] = {
+        {"C:\\Tavrino\\fakt.mdb",
+         "INSERT INTO fakt (Fakturanr, Navn, Adresse, Betbet) VALUES (20001, ?, 'Hamngatan 2', 30)",
+         "C:\\Tavrino\\kunder.mdb", "Sparandet av en faktura i fakturaredigeringen",
+         "Sparandet av en faktura i fakturaredigeringen avbröts efter att fakturorna hade sparats, innan deras kunder "
+         "hade lagts in i kundregistret. Kunden till fakturan har nu lagts in i kundregistret."},
+        {"C:\\Tavrino\\time.mdb", "INSERT INTO timer (Listenr, Navn, Adr) VALUES (20001, ?, 'Hamngatan 2')",
+         "C:\\Tavrino\\kunde2.mdb", "Sparandet av en tidlista",
+         "Sparandet av en tidlista avbröts efter att tidlistorna hade sparats, innan deras kunder hade lagts in i "
+         "kundregistret i Tids Registrering. Kunden till tidlistan har nu lagts in i kundregistret i Tids "
+         "Registrering."},
+    };
+    const std::string name = "Ägd Kund AB";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.documents);
+        auto documents = data::openWindowsPath(c.documents);
+        documents->execute(c.stored, {name});
+        customers::markOwedCustomers(*documents, {"20001"}, c.run);
+        auto customer = [&] {
+            return data::openWindowsPath(c.customers)->query("SELECT a0, Adr1 FROM Kunde WHERE Navn = ?", {name});
+        };
+        EXPECT_TRUE(app::finishInterruptedWork().empty());
+        EXPECT_TRUE(documents->hasTable("zk_kundregistrering")) << "the running program's mark stays";
+        EXPECT_TRUE(customer().empty());
+
+        // The program that marked it has ended.
+        documents->execute("UPDATE zk_kundregistrering SET Program = ?", {std::string("0123456789abcdef")});
+        EXPECT_EQ(app::finishInterruptedWork(), std::vector<std::string>{c.told});
+        const auto registered = customer();
+        ASSERT_EQ(registered.size(), 1u);
+        EXPECT_EQ(data::displayText(registered[0][0]), "20001");
+        EXPECT_EQ(data::displayText(registered[0][1]), "Hamngatan 2");
+        EXPECT_FALSE(documents->hasTable("zk_kundregistrering"));
+    }
 }
 
 } // namespace

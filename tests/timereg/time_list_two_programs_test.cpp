@@ -69,6 +69,49 @@ TEST(TimeListChild, DISABLED_NewLists)
     writeRenameCount();
 }
 
+// The child: one list saved, its customer's header typed into a new list
+// ("Ny Tidlista") and saved by the button ZK_CHILD_SAVE names ("Spara",
+// "Tillbaka", "Gå till Kund"); or, with "Kopiera Tidlista", the last list
+// copied and the copy saved by "Spara" with nothing typed.
+TEST(TimeListChild, DISABLED_OneSave)
+{
+    const auto drive = childSetting("ZK_CHILD_DRIVE");
+    const auto save = childSetting("ZK_CHILD_SAVE");
+    if (!drive || !save)
+        GTEST_SKIP() << "run by the time-list tests only";
+    sys::DriveC::setRoot(*drive);
+    forms::Application app;
+    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    forms::Driver user{app};
+    app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
+    Form105& e = app.form<Form105>();
+    if (*save == "Kopiera Tidlista") {
+        user.click(e.Command112);
+        user.click(e.Command15);
+    } else {
+        user.click(e.Command113);
+        app.dispatch([&] {
+            e.Text1.setText(childSetting("ZK_CHILD_NAME").value_or(""));
+            e.Text2.setText("Storgatan 7");
+            e.Text3.setText("Box 12");
+            e.Text4.setText("722 10");
+            e.Text11.setText("Västerås");
+            e.Text15.setText("Lena Ek");
+            e.Text16.setText("K-17");
+        });
+        const std::map<std::string, forms::CommandButton*> buttons = {
+            {"Spara", &e.Command15}, {"Tillbaka", &e.Command18}, {"Gå till Kund", &e.Command5}};
+        user.click(*buttons.at(*save));
+    }
+    data::closeAll();
+}
+
+// What the start tells when it registers the customer of a list whose save
+// was cut off.
+constexpr const char* kListCustomerRegistered =
+    "Sparandet av en tidlista avbröts efter att tidlistorna hade sparats, innan deras kunder hade lagts in i "
+    "kundregistret i Tids Registrering. Kunden till tidlistan har nu lagts in i kundregistret i Tids Registrering.";
+
 class TimeListsOfTwoPrograms : public TimeRegTest {
 protected:
     std::filesystem::path timeFile() { return drive.root() / "ZK_Time" / "time.mdb"; }
@@ -181,8 +224,28 @@ class TimeListSavesKilled : public TimeListsOfTwoPrograms {
 protected:
     int lostAfter(const std::filesystem::path& log)
     {
-        app::finishInterruptedWork();
+        // A list stored with its customer owed: the start registers it and
+        // says so, once.
+        const bool owed = timeDb()->hasTable("zk_kundregistrering") &&
+                          !timeDb()->query("SELECT 1 FROM zk_kundregistrering JOIN timer ON Listenr = Fakturanr "
+                                           "WHERE Navn <> ''")
+                               .empty();
+        data::closeAll();
+        const std::vector<std::string> told = app::finishInterruptedWork();
         int lost = 0;
+        EXPECT_EQ(told, owed ? std::vector<std::string>{kListCustomerRegistered} : std::vector<std::string>{});
+        lost += told != (owed ? std::vector<std::string>{kListCustomerRegistered} : std::vector<std::string>{});
+        lost += timeDb()->hasTable("zk_kundregistrering");
+        // Every list the editor stored with a customer, its save returned or
+        // not, is registered with its customer.
+        const std::vector<std::string> numbers = column(*timeDb(), "timer", "Listenr");
+        const std::vector<std::string> names = column(*timeDb(), "timer", "Navn");
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (names[i].starts_with("Tid ")) {
+                EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0"), numbers[i]) << names[i];
+                lost += fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0") != numbers[i];
+            }
+        }
         std::ifstream saved(log);
         for (std::string line; std::getline(saved, line);) {
             const std::size_t tab = line.find('\t');
@@ -215,6 +278,26 @@ protected:
         data::closeAll();
         for (const auto& file : dataFiles())
             std::filesystem::copy_file(file.string() + "-start", file, std::filesystem::copy_options::overwrite_existing);
+    }
+    // The customer's fields that hold a text, "" for none of that name.
+    std::map<std::string, std::string> customerFields(const std::string& name)
+    {
+        std::map<std::string, std::string> out;
+        const auto rows = timeCustomerDb()->query("SELECT * FROM Kunde WHERE Navn = ?", {name});
+        if (rows.empty())
+            return out;
+        const std::vector<data::FieldInfo> fields = timeCustomerDb()->fields("Kunde");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string text = data::displayText(rows.front().at(i));
+            if (!text.empty())
+                out[fields[i].name] = text;
+        }
+        return out;
+    }
+    // The delivered lists again: list 10001 only.
+    void backToList10001()
+    {
+        timeDb()->execute("DELETE FROM timer WHERE Listenr <> 10001");
     }
     std::vector<std::filesystem::path> dataFiles()
     {
@@ -267,12 +350,100 @@ TEST_F(TimeListSavesKilled, KilledAtEachRenameAndUnlinkAndAtRandomMomentsNothing
             }
         }
     }
+    // Each list stored, its customer not yet registered.
+    for (int n = 1; n <= lists; ++n) {
+        const ChildEnd end = runChild("TimeListChild.DISABLED_NewLists",
+                                      environment({{"ZK_KILL_AT", "tidlista-sparad:" + std::to_string(n)}}));
+        EXPECT_TRUE(end.killed) << "list " << n << " stored";
+        campaign.record(end.killed, lostAfter(log));
+    }
     for (int i = 0; i < campaign.runs(); ++i) {
         Child program("TimeListChild.DISABLED_NewLists", environment({}));
         const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
         campaign.record(end.killed, lostAfter(log));
     }
     std::filesystem::remove(log);
+}
+
+// The editor cut off once the list is stored, before its customer is
+// registered in the time customer register: the next start registers the
+// customer from the stored list as the save would have (a new customer
+// with the list's header and the number in a0, a known one with the number
+// in its first free place), says so once and leaves no mark. A customer
+// listing the number already was owed nothing.
+TEST_F(TimeListSavesKilled, CutOffBeforeTheCustomerIsRegisteredTheNextStartRegistersIt)
+{
+    struct Case {
+        const char* save;           // how the child saves (TimeListChild.DISABLED_OneSave)
+        const char* name;           // the list's customer
+        std::vector<Fields> known;  // the time customer register before
+        const char* place;          // where the list's number is expected
+        bool owed;
+    };
+    const Case cases[] = {
+        {"Spara", "Ny Kund AB", {}, "a0", true},
+        {"Tillbaka", "Ny Kund AB", {}, "a0", true},
+        {"Gå till Kund", "Ny Kund AB", {}, "a0", true},
+        {"Spara", "Känd Kund AB", {{{"Navn", "Känd Kund AB"}, {"Adr1", "Gamla vägen 1"}, {"a0", "5"}, {"a2", "6"}}},
+         "a1", true},
+        {"Gå till Kund", "Känd Kund AB", {{{"Navn", "Känd Kund AB"}, {"a0", "5"}, {"a1", "6"}}}, "a2", true},
+        // Its list is looked at in every place, past an empty one.
+        {"Spara", "Känd Kund AB", {{{"Navn", "Känd Kund AB"}, {"a0", "5"}, {"a2", "10002"}}}, "a2", false},
+        // The copy was stored by "Kopiera Tidlista"; "Spara" writes only the mark.
+        {"Kopiera Tidlista", "Exempelkund AB", {}, "a0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.save) + " " + c.name);
+        setTimeCustomers(c.known);
+        const std::map<std::string, std::string> before = customerFields(c.name);
+        data::closeAll();
+        const ChildEnd end = runChild("TimeListChild.DISABLED_OneSave", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                                          {"ZK_CHILD_SAVE", c.save},
+                                                                          {"ZK_CHILD_NAME", c.name},
+                                                                          {"ZK_KILL_AT", "tidlista-sparad:1"}});
+        ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
+        const std::int64_t number = std::stoll(column(*timeDb(), "timer", "Listenr").back());
+        ASSERT_EQ(number, 10002);
+        ASSERT_EQ(stored(number, "Navn"), c.name) << "the list was stored";
+        EXPECT_EQ(customerFields(c.name), before) << "its customer not yet";
+        data::closeAll();
+
+        const std::vector<std::string> told = app::finishInterruptedWork();
+        EXPECT_EQ(told, c.owed ? std::vector<std::string>{kListCustomerRegistered} : std::vector<std::string>{});
+        std::map<std::string, std::string> expected = before;
+        if (before.empty()) {
+            // A new customer with the list's header.
+            expected = {{"Navn", c.name},           {"Adr1", stored(number, "Adr")},
+                        {"Adr2", stored(number, "Adr2")}, {"Postnr", stored(number, "Postnr")},
+                        {"Sted", stored(number, "Sted")}, {"Kontakt", stored(number, "ref")},
+                        {"Felt1", stored(number, "knr")}, {"Tlf", " "}};
+        }
+        expected[c.place] = std::to_string(number);
+        std::erase_if(expected, [](const auto& field) { return field.second.empty(); });
+        const std::map<std::string, std::string> registered = customerFields(c.name);
+        EXPECT_EQ(registered, expected);
+        if (c.save != std::string("Kopiera Tidlista")) {
+            EXPECT_EQ(stored(number, "Sted"), "Västerås");
+            EXPECT_EQ(stored(number, "knr"), "K-17");
+        }
+        EXPECT_FALSE(timeDb()->hasTable("zk_kundregistrering")) << "nothing owed any more";
+        data::closeAll();
+        EXPECT_TRUE(app::finishInterruptedWork().empty()) << "told once";
+
+        // The same save run to its end owes nothing.
+        backToList10001();
+        setTimeCustomers(c.known);
+        data::closeAll();
+        const ChildEnd whole = runChild("TimeListChild.DISABLED_OneSave", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                                            {"ZK_CHILD_SAVE", c.save},
+                                                                            {"ZK_CHILD_NAME", c.name}});
+        EXPECT_EQ(whole.exitCode, 0);
+        EXPECT_FALSE(timeDb()->hasTable("zk_kundregistrering"));
+        EXPECT_EQ(customerFields(c.name), registered) << "the save registers as the start did";
+        data::closeAll();
+        EXPECT_TRUE(app::finishInterruptedWork().empty());
+        backToList10001();
+    }
 }
 
 } // namespace
