@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <optional>
 
 namespace zk::backup {
@@ -57,10 +58,7 @@ void checkSource(const OlderFile& f)
         throw Stop{Result::Missing, f.where + " saknas."};
     case data::FileKind::Neither:
         throw Stop{Result::NotTheData, f.where + " kan inte läsas: den är ingen databas som programmet känner."};
-    case data::FileKind::Sqlite:
-        if (data::checkDatabase(f.source).fault == data::FileFault::Damaged)
-            throw Stop{Result::NotTheData, f.where + " är skadad."};
-        break;
+    case data::FileKind::Sqlite:   // its pages are checked by PageChecks
     case data::FileKind::Jet:
         break;
     }
@@ -84,6 +82,49 @@ void checkSource(const OlderFile& f)
     if (stop)
         throw *stop;
 }
+
+// The check of every page of each source of this program's format
+// (SQLite's integrity check, on a connection of its own), each on a thread
+// of its own beside the rest of the takeover, which reads the sources as
+// they are: nothing takes a live file's place before every source has
+// passed it, and a source that fails it is told as damaged whatever its
+// copy met meanwhile.
+class PageChecks {
+public:
+    explicit PageChecks(const std::vector<OlderFile>& files) : files_(files)
+    {
+        for (const OlderFile& f : files)
+            damaged_.push_back(data::fileKind(f.source) == data::FileKind::Sqlite
+                                   ? std::async(std::launch::async,
+                                                [&f] {
+                                                    return data::checkDatabase(f.source).fault ==
+                                                           data::FileFault::Damaged;
+                                                })
+                                   : std::future<bool>());
+    }
+    ~PageChecks()
+    {
+        for (auto& d : damaged_)
+            if (d.valid())
+                d.wait();
+    }
+    PageChecks(const PageChecks&) = delete;
+    PageChecks& operator=(const PageChecks&) = delete;
+
+    // Waits for the checks of the first `count` sources, in their order, and
+    // stops at the first found damaged (a check that could not read its
+    // file raises what stopped it).
+    void await(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count && i < damaged_.size(); ++i)
+            if (damaged_[i].valid() && damaged_[i].get())
+                throw Stop{Result::NotTheData, files_[i].where + " är skadad."};
+    }
+
+private:
+    const std::vector<OlderFile>& files_;
+    std::vector<std::future<bool>> damaged_;
+};
 
 // A file made ready beside its live file; it goes again unless it took the
 // live file's place.
@@ -128,6 +169,33 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
     return staged;
 }
 
+// Every source made ready beside its live file, then the callers' work in
+// the files made ready.
+void makeReadyAll(const std::vector<OlderFile>& files, std::vector<Staged>& staged,
+                  std::vector<Replacement>& replacements)
+{
+    for (const OlderFile& f : files) {
+        const fs::path live = sys::DriveC::map(f.live);
+        staged.push_back(makeReady(f, live));
+        std::error_code ec;
+        replacements.push_back({staged.back().path, live, fs::exists(live, ec) ? data::keptName(live) : fs::path()});
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].beforeSwap)
+            continue;
+        const std::string& liveName = files[i].live;
+        const std::string folder = liveName.substr(0, liveName.find_last_of('\\') + 1);
+        try {
+            files[i].beforeSwap(folder + staged[i].path.filename().string());
+        } catch (const std::exception& e) {
+            data::closeFile(staged[i].path);
+            throw Stop{Result::Failed, userMessage(e)};
+        }
+        // Nothing of the program holds the file across its move.
+        data::closeFile(staged[i].path);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> lacking(data::Database& db, const std::string& table, std::span<const std::string> fields)
@@ -151,28 +219,25 @@ TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& 
     std::vector<Staged> staged;
     std::vector<Replacement> replacements;
     try {
-        for (const OlderFile& f : files)
-            checkSource(f);
-        for (const OlderFile& f : files) {
-            const fs::path live = sys::DriveC::map(f.live);
-            staged.push_back(makeReady(f, live));
-            std::error_code ec;
-            replacements.push_back({staged.back().path, live, fs::exists(live, ec) ? data::keptName(live) : fs::path()});
-        }
+        PageChecks pages(files);
+        // What a source's check would have stopped first is told first: a
+        // source damaged before the one that stops the takeover, and any
+        // damaged source once all are checked otherwise.
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!files[i].beforeSwap)
-                continue;
-            const std::string& liveName = files[i].live;
-            const std::string folder = liveName.substr(0, liveName.find_last_of('\\') + 1);
             try {
-                files[i].beforeSwap(folder + staged[i].path.filename().string());
-            } catch (const std::exception& e) {
-                data::closeFile(staged[i].path);
-                throw Stop{Result::Failed, userMessage(e)};
+                checkSource(files[i]);
+            } catch (...) {
+                pages.await(i + 1);
+                throw;
             }
-            // Nothing of the program holds the file across its move.
-            data::closeFile(staged[i].path);
         }
+        try {
+            makeReadyAll(files, staged, replacements);
+        } catch (...) {
+            pages.await(files.size());
+            throw;
+        }
+        pages.await(files.size());
         replaceAll(replacements, run);
     } catch (const Stop& stop) {
         out.result = stop.result;

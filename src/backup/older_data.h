@@ -6,7 +6,9 @@
 //
 //   1. each source is there and is a database of this program's format or a
 //      Jet file of the older versions, holding the tables and fields the
-//      caller names (letter case aside);
+//      caller names (letter case aside), and every page of a file of this
+//      program's format passes SQLite's integrity check (run beside steps
+//      2 and 3, and waited for before step 4);
 //   2. each is made ready beside its live file: a Jet file converted into
 //      this program's format with the live file's delivered schema
 //      (data::convertFile, which leaves behind what the schema lacks), a

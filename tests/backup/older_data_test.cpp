@@ -69,6 +69,14 @@ protected:
                 {older / "Husk.mdb", "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}},
                  "Filen Husk.mdb"}};
     }
+    // The table's first page overwritten, as a failing disk leaves it: the
+    // file still opens and lists its tables.
+    static void damagePage(const fs::path& file)
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        f << std::string(3000, '\x5a');
+    }
     static fs::path live(const char* name) { return sys::DriveC::map(std::string("c:\\Tavrino\\") + name); }
     // Files in the product folder other than the data files and the
     // program's claim: kept files and anything left behind.
@@ -140,6 +148,27 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
         {"a Jet file of other tables",
          [](const fs::path& cards, const fs::path&) { fs::copy_file(jet3File(), cards); },
          TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar tabellen kund."},
+        // The pages are checked beside the rest of the run; what is told is
+        // what a check of each source in turn would have met first.
+        {"a damaged page in the cards",
+         [this](const fs::path& cards, const fs::path&) {
+             olderCards({{"Gamla Firman", ""}});
+             damagePage(cards);
+         },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb är skadad."},
+        {"a damaged page in the to-do list",
+         [this](const fs::path&, const fs::path& toDo) {
+             olderCards({{"Gamla Firman", ""}});
+             damagePage(toDo);
+         },
+         TakenOver::Result::NotTheData, "Filen Husk.mdb är skadad."},
+        {"the cards damaged, the to-do file missing",
+         [this](const fs::path& cards, const fs::path& toDo) {
+             olderCards({{"Gamla Firman", ""}});
+             damagePage(cards);
+             fs::remove(toDo);
+         },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb är skadad."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
