@@ -19,6 +19,7 @@
 #include "platform/forms/hourglass.h"
 #include "platform/printing/printer.h"
 #include "platform/system/errors.h"
+#include "platform/system/kill_points.h"
 #include "platform/system/runtime.h"
 #include "platform/system/shell.h"
 #include "platform/system/text.h"
@@ -43,6 +44,8 @@ constexpr const char* kCriterionCaption = "Fyll in sökkriterium";
 
 // The run as a start names it when it registers the customers the run owed.
 constexpr const char* kRunName = "Medlemsfaktureringen";
+
+constexpr const char* kCustomerFile = "C:\\Tavrino\\kunder.mdb";
 
 // The empty-criterion texts, by option 2 to 8.
 constexpr const char* kEmptyCriterion[] = {
@@ -148,6 +151,7 @@ public:
         } catch (const std::exception&) {
         }
         current = who;
+        const Shown before = shown();
         // 1: the template for the first member while it is an order, else a
         // copy of the invoice saved before.
         if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses))) {
@@ -180,27 +184,58 @@ public:
         // 3 to 5
         e.regne();
         e.regne2();
-        const std::optional<customers::Registration> registration = w_.lagre();
-        if (registration)
-            registered.push_back(number);
-        if (registration == customers::Registration::ListFull &&
-            std::find(fullLists.begin(), fullLists.end(), e.Text1.text()) == fullLists.end())
-            fullLists.push_back(e.Text1.text());
-        e.lagreForm6();
-        // 6 and the mail
-        names_.name(number);
-        const bool printed = w_.utskrift();
-        if (!printed)
-            notPrinted.push_back(number + " (" + who + ")");
-        if (printed && w_.variant_.email) {
-            const std::string& address = w_.member_.email;
-            if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
-                noAddress.push_back(who + ": " + address);
-            if (!w_.mailStep(address))
-                mailRefused = true;
+        // By e-mail each member's invoice and its customer are one unit: the
+        // customer is registered in a transaction of kunder.mdb that is
+        // committed only once the invoice is stored (storeInvoice). A
+        // program cut off before leaves neither (the transaction goes with
+        // the program); a failure on the way undoes the registration, drops
+        // the invoice from the editor, which shows the invoice it was made
+        // from again, and stops the run. On paper the run's own transactions
+        // hold both files.
+        std::optional<data::Transaction> customer;
+        bool owes = false;
+        try {
+            if (w_.variant_.email) {
+                if (!customerFile_)
+                    customerFile_ = data::openWindowsPath(kCustomerFile);
+                customer.emplace(*customerFile_);
+            }
+            const std::optional<customers::Registration> registration = w_.lagre();
+            owes = registration && *registration != customers::Registration::AlreadyListed;
+            if (registration)
+                registered.push_back(number);
+            if (registration == customers::Registration::ListFull &&
+                std::find(fullLists.begin(), fullLists.end(), e.Text1.text()) == fullLists.end())
+                fullLists.push_back(e.Text1.text());
+            sys::killPoint("medlemskund-registrerad");
+            e.lagreForm6();
+            // 6 and the mail
+            names_.name(number);
+            const bool printed = w_.utskrift();
+            if (!printed)
+                notPrinted.push_back(number + " (" + who + ")");
+            if (printed && w_.variant_.email) {
+                const std::string& address = w_.member_.email;
+                if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
+                    noAddress.push_back(who + ": " + address);
+                if (!w_.mailStep(address))
+                    mailRefused = true;
+            }
+            // 7: saved, and found again by its number
+            if (customer)
+                storeInvoice(owes);
+            else
+                e.lagreDokument();
+        } catch (const std::exception&) {
+            if (w_.variant_.email) {
+                customer.reset();
+                readCustomersAnew();
+                backTo(before);
+            }
+            throw;
         }
-        // 7: saved, and found again by its number
-        e.lagreDokument();
+        if (customer)
+            registerCustomer(*customer, owes);
         ++count;
         return true;
     }
@@ -247,14 +282,94 @@ public:
     bool mailRefused = false;
     std::vector<std::string> registered;   // the invoices whose customers the register took
     std::string stoppedAt;                 // where a stopped run stopped
+    std::string customerFailure;           // why the register could not take the invoices' customers
     std::string current;                   // the member whose steps run
 
 private:
+    // The e-mail run's invoice stored in its own transaction of fakt.mdb
+    // together with the mark of the customer it owes the register, so that
+    // a start after a stop before the customer is stored registers it.
+    void storeInvoice(bool owes)
+    {
+        invoicing::Form5& e = editor_;
+        data::Database& documents = e.Data1.recordset().database();
+        data::Transaction withMark(documents);
+        e.lagreDokument();
+        if (owes)
+            customers::markOwedCustomers(documents, {e.Text8.text()}, kRunName);
+        withMark.commit();
+        sys::killPoint("medlemsfaktura-sparad");
+    }
+
+    // Then its customer stored, and the mark removed. A register that
+    // cannot take it leaves the mark for the next start, and the report
+    // says so.
+    void registerCustomer(data::Transaction& customer, bool owes)
+    {
+        invoicing::Form5& e = editor_;
+        try {
+            customer.commit();
+        } catch (const std::exception& ex) {
+            if (customerFailure.empty())
+                customerFailure = failureText(ex);
+            readCustomersAnew();
+            return;
+        }
+        if (owes) {
+            try {
+                customers::clearOwedCustomers(e.Data1.recordset().database(), {e.Text8.text()});
+            } catch (const std::exception&) {
+                // The next start finds the customer registered.
+            }
+        }
+    }
+
+    // What the editor showed before a member's steps, and the number series.
+    struct Shown {
+        std::string invoice;
+        std::string series[2];
+    };
+    Shown shown() const
+    {
+        settings::Form6& company = w_.app().form<settings::Form6>();
+        return {editor_.Text8.text(), {company.Text42.text(), company.Text43.text()}};
+    }
+    // The member's invoice that was not stored dropped.
+    void backTo(const Shown& before)
+    {
+        invoicing::Form5& e = editor_;
+        settings::Form6& company = w_.app().form<settings::Form6>();
+        company.Text42.setText(before.series[0]);
+        company.Text43.setText(before.series[1]);
+        try {
+            e.forkastEndringer();
+            e.hentDokument(rt::clng(before.invoice));
+        } catch (const std::exception&) {
+        }
+    }
+
+    // The customer register shows what its file holds once a transaction
+    // of it was undone.
+    void readCustomersAnew()
+    {
+        forms::Application& app = w_.app();
+        if (!app.isLoaded<customers::Form8>())
+            return;
+        try {
+            data::DataControl& data = app.form<customers::Form8>().Data1;
+            if (data.recordset().editMode() != data::EditMode::None)
+                data.recordset().cancelUpdate();
+            data.refresh();
+        } catch (const std::exception&) {
+        }
+    }
+
     MemberInvoicing& w_;
     invoicing::Form5& editor_;
     bool overAll_;
     bool first_ = true;
     DocumentNames names_;
+    std::shared_ptr<data::Database> customerFile_;   // kunder.mdb, by e-mail
 };
 
 void MemberInvoicing::Command1_Click()
@@ -304,7 +419,7 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     const std::string seriesBefore[] = {company.Text42.text(), company.Text43.text()};
     const std::string templateNumber = editor->Text8.text();
     MemberRun run(*this, *editor, !criterion);
-    std::string jobFailure, customerFailure;
+    std::string jobFailure;
     {
         // On paper, what the run writes is stored with the completion of its
         // printer job.
@@ -314,7 +429,7 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
         try {
             Data1.refresh();
             if (onPaper) {
-                customerFile = data::openWindowsPath("C:\\Tavrino\\kunder.mdb");
+                customerFile = data::openWindowsPath(kCustomerFile);
                 documents.emplace(editor->Data1.recordset().database());
                 customers.emplace(*customerFile);
                 job.emplace();
@@ -352,9 +467,9 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
                     try {
                         customers->commit();
                     } catch (const std::exception& e) {
-                        customerFailure = failureText(e);
+                        run.customerFailure = failureText(e);
                     }
-                    if (customerFailure.empty()) {
+                    if (run.customerFailure.empty()) {
                         try {
                             customers::clearOwedCustomers(documents->database(), run.registered);
                         } catch (const std::exception&) {
@@ -393,10 +508,10 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
         Label8.setVisible(true);
     }
     std::string report = run.report(jobFailure);
-    if (!customerFailure.empty())
+    if (!run.customerFailure.empty())
         report += std::string(report.empty() ? "" : "\n\n") +
                   "Fakturorna är sparade, men kundregistret kunde inte uppdateras med deras nummer: " +
-                  customerFailure + "\n\nKunderna läggs in i kundregistret nästa gång programmet startas.";
+                  run.customerFailure + "\n\nKunderna läggs in i kundregistret nästa gång programmet startas.";
     app().setMousePointer(forms::kPointerDefault);
     if (!report.empty())
         app().msgBox(report, forms::mb::Exclamation);

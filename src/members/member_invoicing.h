@@ -47,7 +47,12 @@
 // stored with the completion of that job: an output that cannot be
 // completed stores nothing of the run. By e-mail, every invoice is a file
 // of its own, named by its number ("Faktura 10002.pdf"), complete before
-// its message opens.
+// its message opens, and each member's invoice and customer are stored as
+// one: the customer's registration stays in a transaction of the register
+// until the invoice is stored with the mark of the customer it owes the
+// register (customers/owed_customers.h), which a start after a stop in
+// between registers; an invoice that cannot be stored takes its customer
+// with it and stops the run.
 #pragma once
 
 #include "common/help_box.h"

@@ -5,6 +5,10 @@
 
 #include "messages/field_too_long_notice.h"
 #include "support/refusing_printer.h"
+#include "support/small_disk.h"
+#include "support/storage_faults.h"
+
+#include <functional>
 
 namespace zk::test {
 namespace {
@@ -159,6 +163,79 @@ TEST_F(MemberMailTest, FailedPrintsBadAddressesAndARefusingMailProgramAreToldOnc
     EXPECT_NE(report.find("Mailprogrammet kunde inte öppnas"), std::string::npos) << report;
     EXPECT_EQ(w.Text5.text(), "3");
 }
+
+// A member's invoice that cannot be stored (its file held by another
+// program, or the disk full) takes its customer's registration with it: the
+// register lists no invoice that does not exist, the editor is back on the
+// invoice saved before and the run stops there, as it says. Once the file
+// can take it, the next run goes through.
+class MemberMailStoreFails : public MemberMailTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MemberMailStoreFails, TheInvoiceTakesItsCustomerWithItAndTheRunStops)
+{
+    data::closeAll();
+    const auto file = drive.root() / "Tavrino" / "fakt.mdb";
+    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<OtherProgram> other;
+    std::function<void()> fail, mend;
+    std::string told;
+    if (GetParam() == "full disk") {
+        disk = SmallDisk::over(drive.root() / "Tavrino");
+        if (!disk)
+            GTEST_SKIP() << SmallDisk::whyNot();
+        fail = [&] { disk->fill(); };
+        mend = [&] { disk->empty(); };
+        told = "Disken är full.";
+    } else {
+        fail = [&] {
+            other = std::make_unique<OtherProgram>(file);
+            other->run("BEGIN IMMEDIATE");
+        };
+        mend = [&] { other.reset(); };
+        told = "Filen används av ett annat program.";
+    }
+    ShortBusyWait shortWait;
+    // The fault comes as the second member's invoice is printed: after its
+    // customer is registered, before the invoice is stored.
+    struct FailingAtTheSecond : printing::RecordingSink {
+        void deliver(printing::Document document) override
+        {
+            RecordingSink::deliver(std::move(document));
+            if (documents.size() == 2 && fail)
+                fail();
+        }
+        std::function<void()> fail;
+    };
+    auto printer = std::make_shared<FailingAtTheSecond>();
+    printer->fail = fail;
+    printing::resetPrinter(printer);
+    addDocument({});
+    addMembers();
+    Form2002& w = openMail();
+    runByType(w, "Senior");
+    mend();
+
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F"}));
+    EXPECT_EQ(customerNumbers("Anna Berg"), "10001,");
+    EXPECT_EQ(customerNumbers("Cilla Dahl"), "<none>") << "no customer of an invoice that does not exist";
+    EXPECT_FALSE(invoices()->hasTable("zk_kundregistrering"));
+    EXPECT_EQ(lastMessage(),
+              "Körningen stoppades vid Cilla Dahl: " + told + "\n\n1 faktura skapades före dess; de är sparade.");
+    EXPECT_FALSE(w.Text5.visible());
+    EXPECT_EQ(editor().Text8.text(), "10001");
+    EXPECT_EQ(editor().Text1.text(), "Anna Berg");
+
+    printer->fail = nullptr;
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Anna Berg:F", "10002:Anna Berg:F", "10003:Cilla Dahl:F",
+                                                     "10004:Dan O'Neil:F"}));
+    EXPECT_EQ(customerNumbers("Anna Berg"), "10001,10002");
+    EXPECT_EQ(customerNumbers("Cilla Dahl"), "10003,");
+    EXPECT_EQ(w.Text5.text(), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MemberMailStoreFails, ::testing::Values("file held by another program", "full disk"),
+                         [](const auto& info) { return info.index == 0 ? std::string("Held") : std::string("FullDisk"); });
 
 } // namespace
 } // namespace zk::test
