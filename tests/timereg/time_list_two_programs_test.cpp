@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace zk::test {
 namespace {
@@ -50,6 +51,9 @@ TEST(TimeListChild, DISABLED_NewLists)
     forms::Driver user{app};
     armRenameKills();
     app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
+    // Its editor is open: the parent may begin.
+    if (const auto ready = childSetting("ZK_CHILD_READY"))
+        std::ofstream(*ready) << "ja";
     const auto log = childSetting("ZK_CHILD_LOG");
     for (int i = 0; i < std::stoi(*count); ++i) {
         const std::string name = "Tid " + tag + " " + std::to_string(i);
@@ -193,8 +197,18 @@ TEST_F(TimeListsOfTwoPrograms, WorkingAtTheSameTimeEachSaveGoesIntoItsOwnList)
     setTimeCustomers({});
     app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
     data::closeAll();
-    Child other("TimeListChild.DISABLED_NewLists",
-                {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_CHILD_COUNT", std::to_string(kEach)}});
+    // The two editors open before either makes a list. An editor opened
+    // while the other program's new list still has no name stands on that
+    // list, as "Tidlistor" shows the last list, and its "Ny Tidlista" asks
+    // for a name: two users on one list, which this test is not about.
+    const auto ready = std::filesystem::path(drive.root().string() + "-redo");
+    Child other("TimeListChild.DISABLED_NewLists", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                    {"ZK_CHILD_COUNT", std::to_string(kEach)},
+                                                    {"ZK_CHILD_READY", ready.string()}});
+    for (int wait = 0; wait < 6000 && !std::filesystem::exists(ready); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "the other program's editor never opened";
+    std::filesystem::remove(ready);
     for (int i = 0; i < kEach; ++i)
         newList(app, user, "Tid A " + std::to_string(i));
     EXPECT_EQ(other.wait().exitCode, 0);
