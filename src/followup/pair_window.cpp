@@ -6,15 +6,32 @@
 
 namespace zk::followup {
 
+namespace {
+
+// A register read through its ten fields, in its stored order: the windows
+// walk, find and write whole registers, and a record of the customer
+// register holds over a hundred fields that no pair shows. A record added
+// gives the other fields their defaults, as a record of the whole table
+// does when they are not set.
+std::string pairSource(const char* table, const PairFields& fields)
+{
+    std::string list;
+    for (const char* field : fields)
+        list += (list.empty() ? "" : ", ") + std::string("[") + field + "]";
+    return "SELECT " + list + " FROM [" + table + "]";
+}
+
+} // namespace
+
 PairWindow::PairWindow(forms::Application& app, std::string name, const Register& data2, const Register& data1)
     : Form(app, std::move(name))
 {
     setCaption("Hent inn alle");
     setClientSize(6000, 3600);
     Data2.setDatabaseName(data2.file);
-    Data2.setRecordSource(data2.table);
+    Data2.setRecordSource(pairSource(data2.table, data2.fields));
     Data1.setDatabaseName(data1.file);
-    Data1.setRecordSource(data1.table);
+    Data1.setRecordSource(pairSource(data1.table, data1.fields));
     Data1.setVisible(false);
     Data2.setVisible(false);
     const std::array<forms::Label*, 10> low = data2Labels();
