@@ -350,24 +350,19 @@ TEST_F(FollowUpUpgrade, KilledAtEachRenameAndAtRandomMomentsNothingIsLost)
     fs::remove(count);
     ASSERT_EQ(lost(), 0);
     reset();
-    for (int n = 1; n <= renames; ++n) {
-        for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
-            auto killed = child;
-            killed["ZK_KILL_AT_RENAME"] = at;
-            const test::ChildEnd end = test::runChild("FollowUpTakeoverChild.DISABLED_Run", killed);
-            EXPECT_TRUE(end.killed) << "rename " << at;
-            app::finishInterruptedWork();
-            campaign.record(end.killed, lost());
-            reset();
-        }
-    }
-    for (int run = 0; run < campaign.runs(); ++run) {
-        test::Child program("FollowUpTakeoverChild.DISABLED_Run", child);
-        const test::ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+    const auto settings = [&](std::map<std::string, std::string> kill) {
+        kill.insert(child.begin(), child.end());
+        return kill;
+    };
+    const auto lostAfterStart = [&] {
         app::finishInterruptedWork();
-        campaign.record(end.killed, lost());
+        const int n = lost();
         reset();
-    }
+        return n;
+    };
+    campaign.killAtEachCall("FollowUpTakeoverChild.DISABLED_Run", {{"ZK_KILL_AT_RENAME", renames}}, settings,
+                            lostAfterStart);
+    campaign.killAtRandomMoments("FollowUpTakeoverChild.DISABLED_Run", span, settings, lostAfterStart);
 }
 
 } // namespace

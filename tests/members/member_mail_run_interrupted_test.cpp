@@ -328,24 +328,16 @@ TEST_F(MemberMailRunInterrupted, KilledAtEachRenameAndUnlinkAndAtRandomMomentsNo
     if (!std::getenv("ZK_KILL_CAMPAIGN"))
         unlinks = 0;
     std::size_t members = 0;
-    for (const auto& [variable, calls] : {std::pair{"ZK_KILL_AT_RENAME", renames}, std::pair{"ZK_KILL_AT_UNLINK", unlinks}}) {
-        for (int n = 1; n <= calls; ++n) {
-            for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
-                const ChildEnd end = runChild("MemberMailRunChild.DISABLED_Run", child({{variable, at}}));
-                EXPECT_TRUE(end.killed) << variable << " " << at;
-                app::finishInterruptedWork();
-                campaign.record(end.killed, lostAfter(members));
-                reset();
-            }
-        }
-    }
-    for (int run = 0; run < campaign.runs(); ++run) {
-        Child program("MemberMailRunChild.DISABLED_Run", child());
-        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+    const auto settings = [&](const std::map<std::string, std::string>& kill) { return child(kill); };
+    const auto lost = [&] {
         app::finishInterruptedWork();
-        campaign.record(end.killed, lostAfter(members));
+        const int n = lostAfter(members);
         reset();
-    }
+        return n;
+    };
+    campaign.killAtEachCall("MemberMailRunChild.DISABLED_Run",
+                            {{"ZK_KILL_AT_RENAME", renames}, {"ZK_KILL_AT_UNLINK", unlinks}}, settings, lost);
+    campaign.killAtRandomMoments("MemberMailRunChild.DISABLED_Run", span, settings, lost);
 }
 
 } // namespace

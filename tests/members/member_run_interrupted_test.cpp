@@ -218,22 +218,15 @@ TEST_F(MemberRunInterrupted, KilledAtEachRenameAndAtRandomMomentsNothingIsLost)
     ASSERT_EQ(lostAfter(stored), 0);
     ASSERT_TRUE(stored);
     reset();
-    for (int n = 1; n <= renames; ++n) {
-        for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
-            const ChildEnd end = runChild("MemberRunChild.DISABLED_Run", child({{"ZK_KILL_AT_RENAME", at}}));
-            EXPECT_TRUE(end.killed) << "rename " << at;
-            app::finishInterruptedWork();
-            campaign.record(end.killed, lostAfter(stored));
-            reset();
-        }
-    }
-    for (int run = 0; run < campaign.runs(); ++run) {
-        Child program("MemberRunChild.DISABLED_Run", child());
-        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
+    const auto settings = [&](const std::map<std::string, std::string>& kill) { return child(kill); };
+    const auto lost = [&] {
         app::finishInterruptedWork();
-        campaign.record(end.killed, lostAfter(stored));
+        const int n = lostAfter(stored);
         reset();
-    }
+        return n;
+    };
+    campaign.killAtEachCall("MemberRunChild.DISABLED_Run", {{"ZK_KILL_AT_RENAME", renames}}, settings, lost);
+    campaign.killAtRandomMoments("MemberRunChild.DISABLED_Run", span, settings, lost);
 }
 
 } // namespace

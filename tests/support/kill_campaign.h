@@ -11,13 +11,19 @@
 //     kill campaign restore: 200 runs, 187 killed, 0 lost (seed 12345)
 #pragma once
 
+#include "support/child_program.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zk::test {
 
@@ -56,6 +62,40 @@ public:
         killed_ += killed;
         lost_ += lost;
         EXPECT_EQ(lost, 0) << what_ << ": run " << done_ << " (seed " << seed_ << ")";
+    }
+
+    // The child's settings for one run, with the kill point given (none for
+    // a run killed at a random moment).
+    using Settings = std::function<std::map<std::string, std::string>(std::map<std::string, std::string> kill)>;
+
+    // The child test `child` killed at each counted call: for each variable
+    // (ZK_KILL_AT_RENAME, ZK_KILL_AT_UNLINK) and each n up to its count,
+    // just before the n-th call ("n") and just after it ("n+"). `lost` looks
+    // at what the next start finds, and leaves the drive for the next run.
+    void killAtEachCall(const std::string& child, const std::vector<std::pair<std::string, int>>& calls,
+                        const Settings& settings, const std::function<int()>& lost)
+    {
+        for (const auto& [variable, count] : calls) {
+            for (int n = 1; n <= count; ++n) {
+                for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
+                    const ChildEnd end = runChild(child, settings({{variable, at}}));
+                    EXPECT_TRUE(end.killed) << variable << " " << at;
+                    record(end.killed, lost());
+                }
+            }
+        }
+    }
+
+    // The campaign's runs of `child`, each killed at a random moment within
+    // the span of a whole run.
+    void killAtRandomMoments(const std::string& child, std::chrono::milliseconds span, const Settings& settings,
+                             const std::function<int()>& lost)
+    {
+        for (int run = 0; run < runs_; ++run) {
+            Child program(child, settings({}));
+            const ChildEnd end = program.waitOrKillAfter(nextDelay(span));
+            record(end.killed, lost());
+        }
     }
 
 private:

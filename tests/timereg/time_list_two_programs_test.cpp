@@ -355,15 +355,9 @@ TEST_F(TimeListSavesKilled, KilledAtEachRenameAndUnlinkAndAtRandomMomentsNothing
     const int renamed = std::stoi(fileText(renames)), removed = std::stoi(fileText(unlinks));
     EXPECT_GE(removed, 3 * lists) << "each list is written twice and its customer once";
 
-    for (const auto& [variable, calls] : {std::pair{"ZK_KILL_AT_RENAME", renamed}, std::pair{"ZK_KILL_AT_UNLINK", removed}}) {
-        for (int n = 1; n <= calls; ++n) {
-            for (const std::string& at : {std::to_string(n), std::to_string(n) + "+"}) {
-                const ChildEnd end = runChild("TimeListChild.DISABLED_NewLists", environment({{variable, at}}));
-                EXPECT_TRUE(end.killed) << variable << " " << at;
-                campaign.record(end.killed, lostAfter(log));
-            }
-        }
-    }
+    const auto lost = [&] { return lostAfter(log); };
+    campaign.killAtEachCall("TimeListChild.DISABLED_NewLists",
+                            {{"ZK_KILL_AT_RENAME", renamed}, {"ZK_KILL_AT_UNLINK", removed}}, environment, lost);
     // Each list stored, its customer not yet registered.
     for (int n = 1; n <= lists; ++n) {
         const ChildEnd end = runChild("TimeListChild.DISABLED_NewLists",
@@ -371,11 +365,7 @@ TEST_F(TimeListSavesKilled, KilledAtEachRenameAndUnlinkAndAtRandomMomentsNothing
         EXPECT_TRUE(end.killed) << "list " << n << " stored";
         campaign.record(end.killed, lostAfter(log));
     }
-    for (int i = 0; i < campaign.runs(); ++i) {
-        Child program("TimeListChild.DISABLED_NewLists", environment({}));
-        const ChildEnd end = program.waitOrKillAfter(campaign.nextDelay(span));
-        campaign.record(end.killed, lostAfter(log));
-    }
+    campaign.killAtRandomMoments("TimeListChild.DISABLED_NewLists", span, environment, lost);
     std::filesystem::remove(log);
 }
 
