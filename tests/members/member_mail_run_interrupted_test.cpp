@@ -7,6 +7,7 @@
 // on the drive (a child process), killed at a chosen moment, at a rename or
 // a file removal of its own, or at random.
 #include "member_invoicing_fixture.h"
+#include "member_run_child.h"
 
 #include "app/menu_actions.h"
 #include "app/start_up.h"
@@ -39,26 +40,8 @@ TEST(MemberMailRunChild, DISABLED_Run)
     const auto pdfFolder = childSetting("ZK_CHILD_PDF");
     if (!drive || !pdfFolder)
         GTEST_SKIP() << "run by the member run tests only";
-    sys::DriveC::setRoot(*drive);
-    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(*pdfFolder));
     sys::setShell(std::make_shared<sys::RecordingShell>());
-    forms::Application app;
-    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
-    app.setDialogs(dialogs);
-    forms::Driver user{app};
-    app.form<settings::Form6>().Text18.setText("1");
-    app.form<settings::Form6>().Text5.setText("Ja");
-    app.dispatch([&] { app::visMedlemsFakturering(app); });
-    user.click(app.form<members::Form2005>().Command13);
-    user.click(app.form<members::Form2000>().Command3);
-    auto& w = app.form<members::Form2002>();
-    user.click(w.Option4);
-    w.Text10.setText("Senior");
-    dialogs->printerAnswers.push_back({"PDF", "Faktura", 1, false});
-    armRenameKills();
-    user.click(w.Command1);
-    writeRenameCount();
+    runSeniorsAsAChild<members::Form2002>(*drive, *pdfFolder, &members::Form2000::Command3, "Faktura");
     sys::setShell(nullptr);
 }
 

@@ -5,6 +5,7 @@
 // invoices, and says so. The run is a second program on the drive (a child
 // process), killed at a chosen moment, at a rename of its own, or at random.
 #include "member_invoicing_fixture.h"
+#include "member_run_child.h"
 
 #include "app/menu_actions.h"
 #include "app/start_up.h"
@@ -35,25 +36,7 @@ TEST(MemberRunChild, DISABLED_Run)
     const auto pdfFolder = childSetting("ZK_CHILD_PDF");
     if (!drive || !pdfFolder)
         GTEST_SKIP() << "run by the member run tests only";
-    sys::DriveC::setRoot(*drive);
-    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(*pdfFolder));
-    forms::Application app;
-    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
-    app.setDialogs(dialogs);
-    forms::Driver user{app};
-    app.form<settings::Form6>().Text18.setText("1");
-    app.form<settings::Form6>().Text5.setText("Ja");
-    app.dispatch([&] { app::visMedlemsFakturering(app); });
-    user.click(app.form<members::Form2005>().Command13);
-    user.click(app.form<members::Form2000>().Command1);
-    auto& w = app.form<members::Form2001>();
-    user.click(w.Option4);
-    w.Text10.setText("Senior");
-    dialogs->printerAnswers.push_back({"PDF", "Medlemmar", 1, false});
-    armRenameKills();
-    user.click(w.Command1);
-    writeRenameCount();
+    runSeniorsAsAChild<members::Form2001>(*drive, *pdfFolder, &members::Form2000::Command1, "Medlemmar");
 }
 
 class MemberRunInterrupted : public MemberInvoicingTest {

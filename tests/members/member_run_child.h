@@ -1,0 +1,53 @@
+// A member run as a second program on the parent's drive performs it (the
+// interrupted-run tests start this test program again as a child): customer
+// numbers in use, the members of type "Senior" chosen in the run's window,
+// every print to PDF files of `pdfFolder` named `pdf`, "Spara och Skriv ut",
+// with the file renames counted and killed where the parent asks
+// (rename_kills.h).
+#pragma once
+
+#include "app/menu_actions.h"
+#include "members/member_invoicing.h"
+#include "members/member_menu.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/qt_output.h"
+#include "platform/system/paths.h"
+#include "platform/system/runtime.h"
+#include "settings/settings_window.h"
+#include "support/rename_kills.h"
+
+#include <memory>
+#include <string>
+
+namespace zk::test {
+
+// `choice` is the chooser's button (Form2000) that opens `RunWindow`.
+template <typename RunWindow>
+void runSeniorsAsAChild(const std::string& drive, const std::string& pdfFolder,
+                        forms::CommandButton members::Form2000::*choice, const char* pdf)
+{
+    sys::DriveC::setRoot(drive);
+    rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
+    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(pdfFolder));
+    forms::Application app;
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    forms::Driver user{app};
+    app.form<settings::Form6>().Text18.setText("1");
+    app.form<settings::Form6>().Text5.setText("Ja");
+    app.dispatch([&] { app::visMedlemsFakturering(app); });
+    user.click(app.form<members::Form2005>().Command13);
+    user.click(app.form<members::Form2000>().*choice);
+    auto& w = app.form<RunWindow>();
+    user.click(w.Option4);
+    w.Text10.setText("Senior");
+    dialogs->printerAnswers.push_back({"PDF", pdf, 1, false});
+    armRenameKills();
+    user.click(w.Command1);
+    writeRenameCount();
+}
+
+} // namespace zk::test
