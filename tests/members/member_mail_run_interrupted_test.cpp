@@ -63,11 +63,10 @@ std::string rowText(const std::vector<data::Value>& row)
     return text;
 }
 
-class MemberMailRunInterrupted : public MemberInvoicingTest {
+class MemberMailRunInterrupted : public MemberRunOnTheDrive {
 protected:
     MemberMailRunInterrupted()
     {
-        fs::create_directories(pdfFolder);
         addDocument({});
         std::vector<Fields> rows;
         for (const std::string name : {"Anna Berg", "Bo Ek", "Cilla Dahl", "Dan O'Neil", "Eva Fors"})
@@ -80,9 +79,7 @@ protected:
         // documents; the others are new, each given the first free number.
         customers()->execute("DELETE FROM Kunde");
         customers()->execute("INSERT INTO Kunde (Navn, Adr1, Felt1) VALUES ('Bo Ek', 'Gamla vägen 9', '2')");
-        data::closeAll();
-        for (const char* file : {"fakt.mdb", "kunder.mdb"})
-            before_[file] = fileText(drive.root() / "Tavrino" / file);
+        keepFiles();
         initial_ = stored();
         data::closeAll();
     }
@@ -90,23 +87,9 @@ protected:
     // The drive as before the run: its two files, no PDF.
     void reset()
     {
-        data::closeAll();
-        for (const auto& [file, bytes] : before_)
-            std::ofstream(drive.root() / "Tavrino" / file, std::ios::binary | std::ios::trunc) << bytes;
+        putFilesBack();
         fs::remove_all(pdfFolder);
         fs::create_directories(pdfFolder);
-    }
-    static std::string fileText(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::map<std::string, std::string> child(const std::map<std::string, std::string>& more = {}) const
-    {
-        std::map<std::string, std::string> settings = {{"ZK_CHILD_DRIVE", drive.root().string()},
-                                                       {"ZK_CHILD_PDF", pdfFolder.string()}};
-        settings.insert(more.begin(), more.end());
-        return settings;
     }
 
     static Stored stored()
@@ -236,8 +219,6 @@ protected:
         return misfiled;
     }
 
-    fs::path pdfFolder = drive.root() / "utskrifter";
-    std::map<std::string, std::string> before_;
     Stored initial_, whole_;
 };
 

@@ -6,6 +6,8 @@
 // (rename_kills.h).
 #pragma once
 
+#include "member_invoicing_fixture.h"
+
 #include "app/menu_actions.h"
 #include "members/member_invoicing.h"
 #include "members/member_menu.h"
@@ -19,6 +21,10 @@
 #include "settings/settings_window.h"
 #include "support/rename_kills.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,5 +55,43 @@ void runSeniorsAsAChild(const std::string& drive, const std::string& pdfFolder,
     user.click(w.Command1);
     writeRenameCount();
 }
+
+// The parent's side: the run's two files kept as they were before the run
+// and put back before each run, and the settings a child is started with.
+class MemberRunOnTheDrive : public MemberInvoicingTest {
+protected:
+    MemberRunOnTheDrive() { std::filesystem::create_directories(pdfFolder); }
+
+    // Called once the drive is as every run begins.
+    void keepFiles()
+    {
+        data::closeAll();
+        for (const char* file : {"fakt.mdb", "kunder.mdb"})
+            before_[file] = fileText(drive.root() / "Tavrino" / file);
+    }
+    void putFilesBack()
+    {
+        data::closeAll();
+        for (const auto& [file, bytes] : before_)
+            std::ofstream(drive.root() / "Tavrino" / file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string fileText(const std::filesystem::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::map<std::string, std::string> child(const std::map<std::string, std::string>& more = {}) const
+    {
+        std::map<std::string, std::string> settings = {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                       {"ZK_CHILD_PDF", pdfFolder.string()}};
+        settings.insert(more.begin(), more.end());
+        return settings;
+    }
+
+    std::filesystem::path pdfFolder = drive.root() / "utskrifter";
+
+private:
+    std::map<std::string, std::string> before_;
+};
 
 } // namespace zk::test

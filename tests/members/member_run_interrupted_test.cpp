@@ -39,41 +39,24 @@ TEST(MemberRunChild, DISABLED_Run)
     runSeniorsAsAChild<members::Form2001>(*drive, *pdfFolder, &members::Form2000::Command1, "Medlemmar");
 }
 
-class MemberRunInterrupted : public MemberInvoicingTest {
+class MemberRunInterrupted : public MemberRunOnTheDrive {
 protected:
     MemberRunInterrupted()
     {
-        fs::create_directories(pdfFolder);
         addDocument({});
         std::vector<Fields> rows;
         for (const std::string& name : kMembers)
             rows.push_back({{"Navn", name}, {"Adresse", "Gatan 1"}, {"Kundetype", "Senior"}});
         setMembers(rows);
-        data::closeAll();
-        for (const char* file : {"fakt.mdb", "kunder.mdb"})
-            before_[file] = fileText(drive.root() / "Tavrino" / file);
+        keepFiles();
     }
 
     // The drive as before the run: its two files, no PDF.
     void reset()
     {
-        data::closeAll();
-        for (const auto& [file, bytes] : before_)
-            std::ofstream(drive.root() / "Tavrino" / file, std::ios::binary | std::ios::trunc) << bytes;
+        putFilesBack();
         std::error_code ec;
         fs::remove(pdf, ec);
-    }
-    static std::string fileText(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::map<std::string, std::string> child(const std::map<std::string, std::string>& more = {}) const
-    {
-        std::map<std::string, std::string> settings = {{"ZK_CHILD_DRIVE", drive.root().string()},
-                                                       {"ZK_CHILD_PDF", pdfFolder.string()}};
-        settings.insert(more.begin(), more.end());
-        return settings;
     }
     // The renames a whole run makes.
     int renamesOfARun()
@@ -136,9 +119,7 @@ protected:
         return lost;
     }
 
-    fs::path pdfFolder = drive.root() / "utskrifter";
     fs::path pdf = pdfFolder / "Medlemmar.pdf";
-    std::map<std::string, std::string> before_;
 };
 
 constexpr const char* kCustomersRegistered =
