@@ -230,23 +230,17 @@ bool Form105::lagreTidlista(AfterSave after)
     // registered by the next start, which says so. A list written before
     // (a move, "Ny Tidlista", "Kopiera Tidlista") and saved unchanged gets
     // the mark alone; one whose customer lists it already gets none, and a
-    // list only looked at does not hold the file. What the customer register
-    // holds is read before the lists' file is held: a save holding the lists
-    // never waits for the customer register, which another program's save
-    // may hold while it waits for the lists.
+    // list only looked at does not hold the file.
     data::Database& lists = Data1.recordset().database();
     bool owes = false;
     try {
         Label24.setCaption(Text8.text());
         NollAut4();
-        const std::string number = Text8.text();
-        owes = customerOwed(Text1.text(), number);
         std::optional<data::Transaction> withMark;
         if (Data1.hasUnwrittenChanges())
             withMark.emplace(lists);
         common::writeAndFindAgain(Data1, "Listenr", Text8);
-        // A number moved on by the write is owed whatever the register held.
-        owes = owes || Text8.text() != number;
+        owes = customerOwed(Text1.text(), Text8.text());
         if (owes)
             customers::markOwedCustomers(lists, {Text8.text()}, kOwedRun);
         if (withMark)
