@@ -36,24 +36,29 @@ struct DocumentFile {
     RegisterStored registerStored;
 };
 
-bool registerInvoiceCustomer(data::Database& invoices, data::Recordset& customers, std::int64_t number)
+// An invoice's or a quote's customer, as the editors' saves register it;
+// only an invoice gives the customer its payment days.
+bool registerFaktCustomer(data::Database& documents, data::Recordset& customers, std::int64_t number,
+                          bool paymentDays)
 {
-    const RegisteredCustomer customer = storedDocumentCustomer(invoices, number);
+    RegisteredCustomer customer = storedDocumentCustomer(documents, number);
+    if (!paymentDays)
+        customer.paymentDays.reset();
     if (customer.name.empty())
         return false;
     registerDocument(customers, customer, std::to_string(number));
     return true;
 }
 
+bool registerInvoiceCustomer(data::Database& invoices, data::Recordset& customers, std::int64_t number)
+{
+    return registerFaktCustomer(invoices, customers, number, true);
+}
+
+// A quote's Betbet is not used: the customer's payment days stay.
 bool registerQuoteCustomer(data::Database& quotes, data::Recordset& customers, std::int64_t number)
 {
-    // A quote's Betbet is not used: the customer's payment days stay.
-    RegisteredCustomer customer = storedDocumentCustomer(quotes, number);
-    customer.paymentDays.reset();
-    if (customer.name.empty())
-        return false;
-    registerDocument(customers, customer, std::to_string(number));
-    return true;
+    return registerFaktCustomer(quotes, customers, number, false);
 }
 
 // As the time-list editor's save registers it (Form105::registerCustomer):
