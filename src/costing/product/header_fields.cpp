@@ -216,14 +216,17 @@ void Form515::wireFields()
 
 // Enter in Text2 after a change: every line keeps its share of the
 // produced quantity (its quantity × new / old, rounded once), so the cost
-// per piece stays. The lines are written together, or none of them; then
+// per piece stays. The lines are written together with the new quantity,
+// or nothing is: lines stored for one quantity with another beside them
+// would multiply the cost per piece of a calculation closed unsaved. Then
 // regne.
 void Form515::skalaOmLinjer()
 {
     const rt::Currency old = rt::ccur(Label21.caption());
     std::vector<std::pair<int, rt::Currency>> rescaled;
+    rt::Currency now;
     for (int j = 0; j < kMaxLines && !kost_navn[j].empty() && kost_antall[j] >= rt::Currency{}; ++j) {
-        const rt::Currency now = rt::ccur(Text2.text());
+        now = rt::ccur(Text2.text());
         rescaled.emplace_back(j, common::mulDiv(kost_antall[j], now, old));
     }
     if (!rescaled.empty()) {
@@ -232,6 +235,7 @@ void Form515::skalaOmLinjer()
             for (const auto& [j, quantity] : rescaled)
                 mustRun(tmp_query("UPDATE Produktsamling SET Antall = ? WHERE Produkt = ? AND Produktlistedel = ?",
                                   {toStored(quantity), Produktbox.text(), kost_navn[j]}));
+            mustRun(tmp_query("UPDATE Produkt SET Antall = ? WHERE Produkt = ?", {toStored(now), Produktbox.text()}));
             scope.commit();
         } catch (const std::exception& e) {
             reportFailure(app(), e);

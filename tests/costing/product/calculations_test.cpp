@@ -243,6 +243,37 @@ TEST_F(Calculations, ARescaleRoundsEachLineOnceAndKeepsTheCostPerPiece)
     }
 }
 
+// The rescaled lines are stored at once, and their quantity with them: a
+// calculation left without being saved (its close box, or its own name
+// chosen again) comes back with the cost per piece it showed, and
+// "Tillbaka" then stores that.
+TEST_F(Calculations, ARescaledCalculationLeftUnsavedKeepsItsCostPerPiece)
+{
+    const char* const ways[] = {"close box", "chosen again"};
+    for (const std::string way : ways) {
+        SCOPED_TRACE(way);
+        setCalculations({{"Bänk", {{"Skruv", 100000}, {"Montering", 10000}}}});
+        auto* w = &openCalculation();
+        ASSERT_EQ(w->Text12.text(), "120,00") << "20 + 100";
+        retype(w->Text2, "6\r");
+        EXPECT_EQ(storedLines("Bänk"), (std::vector<std::string>{"Skruv|600000", "Montering|60000"}));
+        EXPECT_EQ(stored("Bänk", "Antall"), "60000") << "the quantity with the lines it rescaled";
+        if (way == "close box") {
+            user.closeByTitleBar(*w);
+            ASSERT_FALSE(app.isLoaded<Form515>());
+            w = &openCalculation();
+        } else {
+            user.chooseCombo(w->Produktbox, 0);
+        }
+        EXPECT_EQ(w->Text2.text(), "6");
+        EXPECT_EQ(w->Text12.text(), "120,00");
+        user.click(w->Command5);
+        EXPECT_EQ(stored("Bänk", "Prstk"), "1200000");
+        EXPECT_EQ(stored("Bänk", "Antall"), "60000");
+        app.dispatch([&] { app.unload<Form515>(); });
+    }
+}
+
 TEST_F(Calculations, ALineWithANegativeQuantityStopsTheRescaling)
 {
     setCalculations({{"Bänk", {{"Skruv", 100000}, {"Kartong", -10000}, {"Montering", 10000}}}});
