@@ -15,6 +15,7 @@
 #include "costing/product/product_calculation.h"
 #include "costing/store.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
@@ -285,7 +286,9 @@ void Form513::Command1_Click()
         Data1.recordset().update();
         Data1.refresh();
     } catch (const std::exception&) {
-        program.msgBox(kCostNotAdded);
+        // A disk or file that failed is told as such, not as the rules.
+        if (!messages::reportSaveFailure(program))
+            program.msgBox(kCostNotAdded);
         return;
     }
     tryEach([this] {
@@ -304,7 +307,8 @@ void Form513::Command3_Click()
     try {
         writePanelRecord(Data1);
     } catch (const std::exception&) {
-        app().msgBox(kCostNotChanged);
+        if (!messages::reportSaveFailure(app()))
+            app().msgBox(kCostNotChanged);
         return;
     }
     tryEach([this] {

@@ -10,6 +10,7 @@
 #include "costing/list_windows.h"
 #include "costing/sheet/calculation_sheet.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -205,7 +206,9 @@ void Form503::Command1_Click()
     try {
         writePanelRecord(Data1);
     } catch (const std::exception&) {
-        program.msgBox(notAdded());
+        // A disk or file that failed is told as such, not as the rules.
+        if (!messages::reportSaveFailure(program))
+            program.msgBox(notAdded());
         return;
     }
     tryEach([this] {
@@ -222,7 +225,8 @@ void Form503::Command10_Click()
     try {
         writePanelRecord(Data1);
     } catch (const std::exception&) {
-        app().msgBox(notChanged());
+        if (!messages::reportSaveFailure(app()))
+            app().msgBox(notChanged());
         return;
     }
     tryEach([this] {

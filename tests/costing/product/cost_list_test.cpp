@@ -3,7 +3,10 @@
 #include "costing/costing_fixture.h"
 
 #include "costing/product/cost_dialogs.h"
+#include "messages/message_windows.h"
+#include "platform/system/paths.h"
 #include "settings/settings_window.h"
+#include "support/storage_faults.h"
 
 using namespace zk;
 using costing::Form513;
@@ -92,6 +95,56 @@ TEST_F(CostList, DetailsAreWrittenByThePanelsTillbaka)
     user.click(list.Command3);
     EXPECT_EQ(messages(), (std::vector<std::string>{costing::kCostNotChanged}));
     EXPECT_TRUE(list.Text1.visible());
+}
+
+// A disk or file that fails "OK" or the panel's "Tillbaka" is told as what
+// failed, not as the list's rules; the panel keeps what was typed, and the
+// same button stores it once the disk can take it.
+TEST_F(CostList, AFailedDiskIsToldAsWhatItIs)
+{
+    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
+    auto disk = test::SmallDisk::over(file.parent_path());
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    auto& list = openCostList();
+    auto toldAsWhatFailed = [&](const test::StorageFault& fault) {
+        for (const std::string& m : messages())
+            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        fault.mend();
+        app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+    };
+    int round = 0;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+        SCOPED_TRACE(fault.what);
+        const std::string name = "Lim " + std::to_string(++round);
+        user.click(list.Command4);
+        user.type(list.Text1, name);
+        user.type(list.Text4, "45");
+        retype(list.Text14, "burk");
+        messages();
+        fault.fail();
+        user.click(list.Command1);
+        toldAsWhatFailed(fault);
+        EXPECT_TRUE(list.Text1.visible());
+        EXPECT_EQ(list.Text1.text(), name);
+        user.click(list.Command1);
+        EXPECT_EQ(storedCost(name, "Pris"), "45");
+
+        retype(list.Text9, name);
+        user.click(list.Command8);
+        retype(list.Text4, "48");
+        messages();
+        fault.fail();
+        user.click(list.Command3);
+        toldAsWhatFailed(fault);
+        EXPECT_EQ(list.Text4.text(), "48");
+        user.click(list.Command3);
+        EXPECT_EQ(storedCost(name, "Pris"), "48");
+    }
 }
 
 TEST_F(CostList, PriceQuantityAndDiscountTakeOnlyNumbers)

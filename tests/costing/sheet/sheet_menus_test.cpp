@@ -5,6 +5,9 @@
 
 #include "costing/sheet/norwegian_launcher.h"
 #include "invoicing/print/print_fixture.h"
+#include "messages/message_windows.h"
+#include "platform/system/paths.h"
+#include "support/storage_faults.h"
 
 using namespace zk;
 using costing::Form502;
@@ -436,6 +439,67 @@ TEST_F(SheetMenus, TheProductListRefusesACostOrPriceThatIsNoNumber)
     user.editGridCell(list.DBGrid1, stol, 3, "Pinnstol");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(stored("Stol"), "fem|9|Pinnstol");
+}
+
+// A disk or file that fails "OK" is told as what failed, not as the list's
+// rules about names and numbers; the panel keeps what was typed, and "OK"
+// stores it once the disk can take it.
+TEST_F(SheetMenus, TheProductListTellsAFailedDiskAsWhatItIs)
+{
+    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
+    auto disk = test::SmallDisk::over(file.parent_path());
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    auto& launcher = openLauncher();
+    user.click(launcher.Command2);
+    auto& list = app.form<costing::Form503>();
+    int round = 0;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+        SCOPED_TRACE(fault.what);
+        const std::string name = "Soffa " + std::to_string(++round);
+        user.click(list.Command4);
+        user.type(list.Text1, name);
+        user.type(list.Text3, "10");
+        user.type(list.Text4, "20");
+        messages();
+        fault.fail();
+        user.click(list.Command1);
+
+        for (const std::string& m : messages())
+            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        EXPECT_TRUE(list.Text1.visible());
+        EXPECT_EQ(list.Text1.text(), name);
+        EXPECT_EQ(list.Text4.text(), "20");
+
+        fault.mend();
+        app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+        user.click(list.Command1);
+        EXPECT_FALSE(list.Text1.visible());
+        EXPECT_EQ(calc()->query("SELECT innpris, utpris FROM produktliste WHERE produkt = ?", {name}).size(), 1u);
+
+        // The panel's "Tillbaka" of a changed product the same.
+        retype(list.Text9, name);
+        user.click(list.Command9);
+        retype(list.Text4, "25");
+        messages();
+        fault.fail();
+        user.click(list.Command10);
+        for (const std::string& m : messages())
+            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        EXPECT_EQ(list.Text4.text(), "25");
+        fault.mend();
+        app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+        user.click(list.Command10);
+        EXPECT_EQ(data::displayText(
+                      calc()->query("SELECT utpris FROM produktliste WHERE produkt = ?", {name})[0][0]),
+                  "25");
+    }
 }
 
 TEST_F(SheetMenus, TheProductListPrintsEveryProductOnEveryCopy)
