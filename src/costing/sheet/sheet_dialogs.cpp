@@ -41,13 +41,33 @@ void backToSheet(forms::Form& dialog)
             [&] { dialog.unload(); });
 }
 
+// Cancelling a search: an edit of the record found that its file refuses
+// (a price that is no number) is dropped, so that the dialog can close;
+// one the file takes is written, as the close would write it. Any other
+// failure raises, and the close then tells it.
+void dropRefusedEdit(data::DataControl& data)
+{
+    if (!data.hasUnwrittenChanges())
+        return;
+    try {
+        data.updateRecord();
+    } catch (const RuntimeError& e) {
+        if (!isRefusedValue(e.number()))
+            throw;
+        data.updateControls();
+    }
+}
+
 // The search dialogs' keys and buttons: each key released in the search
 // field finds the first record not less than its text; Enter or "Lägg
 // Till" adds the record found; Esc or "Avbryt" goes back to the sheet.
 void wireSearch(forms::Form& dialog, forms::TextBox& search, data::DataControl& data, const std::string& field,
                 forms::CommandButton& add, forms::CommandButton& cancel, std::function<void()> addFound)
 {
-    auto back = [&dialog] { backToSheet(dialog); };
+    auto back = [&dialog, &data] {
+        tryEach([&data] { dropRefusedEdit(data); });
+        backToSheet(dialog);
+    };
     search.KeyUp.set([&search, &data, field](int&, int) {
         tryEach([&] { common::findFrom(data, field, search.text()); });
     });

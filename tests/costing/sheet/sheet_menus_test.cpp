@@ -303,6 +303,37 @@ TEST_F(SheetMenus, TheSearchDialogsAddLinesAndStayOpen)
     EXPECT_EQ(w.ant_kostnader, 3);
 }
 
+// "Avbryt" and Esc leave the product search whatever its fields hold: an
+// edit the product list refuses is dropped, and the list keeps what it had.
+TEST_F(SheetMenus, AvbrytOfTheProductSearchDropsAnEditTheListRefuses)
+{
+    setSheets({{"A"}});
+    auto& w = openSheet();
+    const std::pair<const char*, const char*> ways[] = {{"Avbryt", ""}, {"Esc", "\x1b"}};
+    for (const auto& [way, key] : ways) {
+        SCOPED_TRACE(way);
+        user.click(w.mlägg);
+        user.click(app.form<costing::Form524>().Option1);
+        user.click(app.form<costing::Form524>().Command1);
+        auto& search = app.form<costing::Form523>();
+        user.type(search.Text1, "st");
+        ASSERT_EQ(search.Label2[0].caption(), "Stol");
+        retype(search.Text3, "nio");
+        user.click(search.command1);
+        EXPECT_EQ(messages().size(), 1u) << "the price that is no number told";
+        EXPECT_TRUE(storedSheetLines("A").empty());
+        if (std::string(key).empty())
+            user.click(search.command2);
+        else
+            user.type(search.Text1, key);
+        EXPECT_TRUE(messages().empty());
+        EXPECT_FALSE(app.isLoaded<costing::Form523>());
+        EXPECT_TRUE(shown<Form502>());
+        EXPECT_EQ(data::displayText(calc()->query("SELECT utpris FROM produktliste WHERE produkt = 'Stol'")[0][0]),
+                  "9");
+    }
+}
+
 TEST_F(SheetMenus, WithNoCalculationOpenTheSearchDialogsAddNothing)
 {
     openSheet();
