@@ -1,5 +1,8 @@
 #include "costing/list_windows.h"
 
+#include "costing/sheet/calculation_sheet.h"
+#include "costing/store.h"
+#include "messages/storage_failure.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
@@ -7,6 +10,21 @@
 #include <algorithm>
 
 namespace zk::costing {
+
+namespace {
+
+// Whether a number typed as text has the stored form of a sheet line.
+bool hasStoredForm(const std::string& value)
+{
+    try {
+        toStored(rt::ccur(value));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
 
 void askAndRemove(forms::Application& app, data::DataControl& data, const std::string& question)
 {
@@ -55,13 +73,28 @@ void refuseNoNumbers(data::DataControl& data, std::vector<NumberField> fields)
             const bool typed = binding && binding->dataChanged;
             const std::string value = typed ? f.box->text() : rs.text(f.field);
             const bool written = added || typed || value != f.box->text();
-            if (!written || rt::isNumeric(value))
+            if (!written)
                 continue;
-            RuntimeError refused(err::DataTypeConversion, std::string("Not a number: ") + f.field);
-            refused.setField(f.field);
-            throw refused;
+            if (!rt::isNumeric(value)) {
+                RuntimeError refused(err::DataTypeConversion, std::string("Not a number: ") + f.field);
+                refused.setField(f.field);
+                throw refused;
+            }
+            if (f.stored && !hasStoredForm(value)) {
+                RuntimeError refused(err::Overflow, kSheetCannotStore);
+                refused.setField(f.field);
+                throw refused;
+            }
         }
     });
+}
+
+void tellRefusedWrite(forms::Application& app, const std::exception& failure, const std::string& otherwise)
+{
+    if (messages::reportSaveFailure(app))
+        return;
+    const auto* refused = dynamic_cast<const RuntimeError*>(&failure);
+    app.msgBox(refused && refused->number() == err::Overflow ? std::string(kSheetCannotStore) : otherwise);
 }
 
 } // namespace zk::costing

@@ -243,8 +243,8 @@ protected:
 // The cost and the price of a product of the product list as a line of a
 // sheet stores them (times 10000), from the texts the list holds. A cost
 // or price that is no number (an older file's) is told, naming the
-// product, and gives nothing. Raises Overflow for a value past what a line
-// can hold.
+// product, and gives nothing; so is one past what a line can hold, told
+// with the sheet's limit (kSheetCannotStore).
 struct LineCostPrice {
     std::int64_t cost;
     std::int64_t price;

@@ -10,7 +10,6 @@
 #include "costing/list_windows.h"
 #include "costing/sheet/calculation_sheet.h"
 #include "messages/notice_look.h"
-#include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -120,8 +119,10 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
         for (forms::CommandButton* b : {&Command1, &Command6, &Command10})
             b->setVisible(true);
     });
-    DBGrid1.Error.set([this](int, int&) { this->app().msgBox(cellNotChanged()); });
-    refuseNoNumbers(Data1, {{"innpris", &Text3}, {"utpris", &Text4}});
+    DBGrid1.Error.set([this](int dataError, int&) {
+        this->app().msgBox(dataError == err::Overflow ? std::string(kSheetCannotStore) : cellNotChanged());
+    });
+    refuseNoNumbers(Data1, {{"innpris", &Text3, true}, {"utpris", &Text4, true}});
     Command9.Click.set([this] {
         setFieldsVisible(true);
         Command1.setVisible(false);
@@ -205,10 +206,8 @@ void Form503::Command1_Click()
     }
     try {
         writePanelRecord(Data1);
-    } catch (const std::exception&) {
-        // A disk or file that failed is told as such, not as the rules.
-        if (!messages::reportSaveFailure(program))
-            program.msgBox(notAdded());
+    } catch (const std::exception& e) {
+        tellRefusedWrite(program, e, notAdded());
         return;
     }
     tryEach([this] {
@@ -224,9 +223,8 @@ void Form503::Command10_Click()
 {
     try {
         writePanelRecord(Data1);
-    } catch (const std::exception&) {
-        if (!messages::reportSaveFailure(app()))
-            app().msgBox(notChanged());
+    } catch (const std::exception& e) {
+        tellRefusedWrite(app(), e, notChanged());
         return;
     }
     tryEach([this] {

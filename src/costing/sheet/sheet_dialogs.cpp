@@ -281,7 +281,7 @@ Form523::Form523(forms::Application& app) : Form(app, "Form523")
     common::selectAllOnFocus(Text1);
     wireSearch(*this, Text1, Data1, "produkt", command1, command2, [this] { leggTil(); });
     Data1.Error.set([this](int, int&) { this->app().msgBox(kListProductNotWritten); });
-    refuseNoNumbers(Data1, {{"innpris", &Text2}, {"utpris", &Text3}});
+    refuseNoNumbers(Data1, {{"innpris", &Text2, true}, {"utpris", &Text3, true}});
 }
 
 void Form523::Form_Load()
@@ -310,7 +310,7 @@ void Form523::leggTil()
             open->leggTilLinje(Label2[0].caption(),
                                {std::int64_t{10000}, std::string("p"), prices->cost, prices->price});
     } catch (const std::exception&) {
-        // A cost or price past what a line holds: nothing is added.
+        // Any other failure ends it silently, as the search's handlers do.
     }
 }
 

@@ -489,7 +489,16 @@ std::optional<LineCostPrice> listProductPrices(forms::Application& app, const st
                    "Rätta kostnad och pris i Produkt Listan.");
         return std::nullopt;
     }
-    return LineCostPrice{toStored(rt::ccur(innpris)), toStored(rt::ccur(utpris))};
+    // A number past what a line holds (an older file's) is told with the
+    // sheet's limit.
+    try {
+        return LineCostPrice{toStored(rt::ccur(innpris)), toStored(rt::ccur(utpris))};
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::Overflow)
+            throw;
+        app.msgBox(kSheetCannotStore);
+        return std::nullopt;
+    }
 }
 
 void Form502::finn_kilde(int row, int keyCode)

@@ -66,33 +66,120 @@ TEST_F(SheetMenus, TheRefreshTakesTheSourcesCostsAndPricesAndNamesTheMissing)
     EXPECT_EQ(messages().front(), "Kalkylen Del finns inte längre, så den kan inte uppdateras.");
 }
 
-TEST_F(SheetMenus, AProductOfTheListWhoseCostIsNoNumberIsNamedWhereverItIsMet)
+TEST_F(SheetMenus, AProductOfTheListWhoseCostIsNoNumberOrPastTheLimitIsToldWhereverItIsMet)
 {
-    // An older file's product list may hold letters in a cost or price.
-    setProductList({{"Bord", "20", "30"}, {"Lampa", "fem", "9"}});
-    setSheets({{"A", {{"Lampa", 10000, "p", 1, 1}, {"Bord", 10000, "p", 1, 1}}}});
-    const std::string told = "Produkten Lampa i Produkt Listan har en kostnad eller ett pris som inte är ett tal, så den "
-                             "kan inte räknas med. Rätta kostnad och pris i Produkt Listan.";
-    auto& w = openSheet();
+    // An older file's product list may hold letters in a cost or price, or
+    // a number past what a line holds (14 digits fit the list's field).
+    struct Case {
+        const char* cost;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"fem", "Produkten Lampa i Produkt Listan har en kostnad eller ett pris som inte är ett tal, så den kan inte "
+                "räknas med. Rätta kostnad och pris i Produkt Listan."},
+        {"99999999999999", costing::kSheetCannotStore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        setProductList({{"Bord", "20", "30"}, {"Lampa", c.cost, "9"}});
+        setSheets({{"A", {{"Lampa", 10000, "p", 1, 1}, {"Bord", 10000, "p", 1, 1}}}});
+        auto& w = openSheet();
+        messages();
+
+        // The refresh tells it and brings in the other lines' prices.
+        user.click(w.update);
+        EXPECT_EQ(messages(), (std::vector<std::string>{c.told}));
+        EXPECT_EQ(storedSheetLines("A"),
+                  (std::vector<std::string>{"Lampa|10000|p|1|1", "Bord|10000|p|200000|300000"}));
+
+        // Typed into a new row, and chosen in the search of the product list.
+        user.type(w.arute[2], "Lampa\r");
+        EXPECT_EQ(messages(), (std::vector<std::string>{c.told}));
+        user.click(w.mlägg);
+        user.click(app.form<costing::Form524>().Option1);
+        user.click(app.form<costing::Form524>().Command1);
+        auto& search = app.form<costing::Form523>();
+        user.type(search.Text1, "la");
+        user.click(search.command1);
+        EXPECT_EQ(messages(), (std::vector<std::string>{c.told}));
+        EXPECT_EQ(storedSheetLines("A").size(), 2u) << "no line without a cost";
+        app.dispatch([&] {
+            app.unload<costing::Form523>();
+            app.unload<Form502>();
+        });
+    }
+}
+
+// A cost or price past what a sheet line holds is refused where the list
+// is written, with the sheet's limit, and what was typed stays to be
+// corrected; the largest that fits is stored and makes a line.
+TEST_F(SheetMenus, TheProductListRefusesACostOrPricePastTheSheetsLimit)
+{
+    const std::string tooLarge = "92233720368,55";     // 14 characters
+    const std::string largest = "92233720368,54";
+    auto& launcher = openLauncher();
+    user.click(launcher.Command2);
+    auto& list = app.form<costing::Form503>();
+    auto stored = [&](const char* produkt) {
+        const auto rows =
+            calc()->query("SELECT innpris, utpris FROM produktliste WHERE produkt = ?", {std::string(produkt)});
+        return rows.empty() ? std::string("<none>")
+                            : data::displayText(rows[0][0]) + "|" + data::displayText(rows[0][1]);
+    };
+    const std::vector<std::string> refused{costing::kSheetCannotStore};
+
+    // "OK" of a new product.
+    user.click(list.Command4);
+    user.type(list.Text1, "Soffa");
+    user.type(list.Text3, "10");
+    user.type(list.Text4, tooLarge);
     messages();
+    user.click(list.Command1);
+    EXPECT_EQ(messages(), refused);
+    EXPECT_EQ(stored("Soffa"), "<none>");
+    EXPECT_TRUE(list.Text1.visible());
+    EXPECT_EQ(list.Text4.text(), tooLarge);
+    retype(list.Text4, largest);
+    user.click(list.Command1);
+    EXPECT_EQ(stored("Soffa"), "10|" + largest);
 
-    // The refresh names it and brings in the other lines' prices.
-    user.click(w.update);
-    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
-    EXPECT_EQ(storedSheetLines("A"),
-              (std::vector<std::string>{"Lampa|10000|p|1|1", "Bord|10000|p|200000|300000"}));
+    // The panel's "Tillbaka" and a cell of the grid.
+    retype(list.Text9, "Bord");
+    user.click(list.Command9);
+    retype(list.Text3, tooLarge);
+    user.click(list.Command10);
+    EXPECT_EQ(messages(), refused);
+    EXPECT_EQ(stored("Bord"), "20|30");
+    retype(list.Text3, "21");
+    user.click(list.Command10);
+    EXPECT_EQ(stored("Bord"), "21|30");
+    const int stol = 2;     // Bord, Soffa, Stol
+    user.editGridCell(list.DBGrid1, stol, 1, "99999999999999");
+    const auto told = messages();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0], costing::kSheetCannotStore);
+    EXPECT_EQ(stored("Stol"), "5|9");
+    user.click(list.Command5.visible() ? list.Command5 : list.Command7);
 
-    // Typed into a new row, and chosen in the search of the product list.
-    user.type(w.arute[2], "Lampa\r");
-    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
+    // The product search of the sheet writes the list too.
+    setSheets({{"A"}});
+    auto& w = openSheet();
     user.click(w.mlägg);
     user.click(app.form<costing::Form524>().Option1);
     user.click(app.form<costing::Form524>().Command1);
     auto& search = app.form<costing::Form523>();
-    user.type(search.Text1, "la");
+    user.type(search.Text1, "st");
+    ASSERT_EQ(search.Label2[0].caption(), "Stol");
+    retype(search.Text3, tooLarge);
+    messages();
     user.click(search.command1);
-    EXPECT_EQ(messages(), (std::vector<std::string>{told}));
-    EXPECT_EQ(storedSheetLines("A").size(), 2u) << "no line without a cost";
+    EXPECT_EQ(messages(), refused) << "no line";
+    EXPECT_TRUE(storedSheetLines("A").empty());
+    user.click(search.command2);
+    EXPECT_FALSE(app.isLoaded<costing::Form523>());
+    EXPECT_EQ(stored("Stol"), "5|9");
+    user.type(w.arute[0], "Soffa\r");
+    EXPECT_EQ(storedSheetLines("A"), (std::vector<std::string>{"Soffa|10000|p|100000|922337203685400"}));
 }
 
 TEST_F(SheetMenus, ANewCalculationStartsEmptyOrAsACopy)
