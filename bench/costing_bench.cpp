@@ -94,8 +94,9 @@ rt::Currency price(sqlite3_stmt* line)
 }
 
 // Choosing the other product calculation in the list: the one left stored,
-// the chosen one's row read, its lines read with their costs and priced
-// twice, as the window does. The baseline runs the same statements on its own connection. The
+// the chosen one's row read, its lines read with their costs and priced.
+// The baseline does that least work once, on its own connection: the
+// left one stored, the chosen one's row read, its lines read and priced. The
 // result is the number of lines with a cost and the sum of their amounts.
 void BM_ProductCalculationChoice(benchmark::State& state)
 {
@@ -145,17 +146,13 @@ void BM_ProductCalculationChoice(benchmark::State& state)
             sqlite3_reset(head);
             rt::Currency total;
             int withCost = 0;
-            for (int twice = 0; twice < 2; ++twice) {
-                total = {};
-                withCost = 0;
-                sqlite3_bind_text(lines, 1, chosen, -1, SQLITE_STATIC);
-                while (sqlite3_step(lines) == SQLITE_ROW)
-                    if (sqlite3_column_type(lines, 2) != SQLITE_NULL) {
-                        total += price(lines) * rt::Currency::fromRaw(sqlite3_column_int64(lines, 1));
-                        ++withCost;
-                    }
-                sqlite3_reset(lines);
-            }
+            sqlite3_bind_text(lines, 1, chosen, -1, SQLITE_STATIC);
+            while (sqlite3_step(lines) == SQLITE_ROW)
+                if (sqlite3_column_type(lines, 2) != SQLITE_NULL) {
+                    total += price(lines) * rt::Currency::fromRaw(sqlite3_column_int64(lines, 1));
+                    ++withCost;
+                }
+            sqlite3_reset(lines);
             return std::to_string(withCost) + " " + std::to_string(total.raw());
         });
 }

@@ -184,13 +184,11 @@ BENCHMARK(BM_JournalNumberSearch)->UseManualTime()->Unit(benchmark::kMicrosecond
 
 // ---------------------------------------------------------------- printouts
 
-// The walk of a printout on SQLite: the same records in the table's order,
-// the same fields, the same test of each and the same reading, summing and
-// formatting of the amounts of the chosen ones. With a PDF it draws the
+// The walk of a printout on SQLite: the records the printout chooses, in
+// the table's order, chosen by the statement's own WHERE, the same fields,
+// and the same reading, summing and formatting of their amounts. With a PDF it draws the
 // chosen rows in the printout's font at its columns, a page after another.
-template <typename Chosen>
-int walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State& state, int expectedRows,
-                 zk::bench::PlainPdf* pdf)
+int walkOnSqlite(sqlite3_stmt* st, benchmark::State& state, int expectedRows, zk::bench::PlainPdf* pdf)
 {
     namespace geometry = zk::printing::page_geometry;
     const zk::forms::Font font{"Arial", 9};
@@ -201,11 +199,8 @@ int walkOnSqlite(sqlite3_stmt* st, int records, Chosen chosen, benchmark::State&
     double y = 0;
     rt::Currency excluding, including;
     int printedRows = 0;
-    sqlite3_bind_int(st, 1, records);
     while (sqlite3_step(st) == SQLITE_ROW) {
         auto text = [&](int c) { return reinterpret_cast<const char*>(sqlite3_column_text(st, c)); };
-        if (!chosen(text))
-            continue;
         const rt::Currency rowExcluding = rt::ccur(text(7));
         const rt::Currency rowIncluding = rt::ccur(text(2));
         excluding += rowExcluding;
@@ -293,8 +288,8 @@ void versusWalks(benchmark::State& state, Ours&& ours, Walk&& walk)
     state.counters["ratio_read"] = benchmark::Counter(zk::bench::Pairs::ratio(mine, read));
 }
 
-constexpr const char* kWalk = "SELECT Fakturanr, Navn, \"Pris inkl\", Forfallsdato, Betalt, Fakturadato, Status, "
-                              "\"Pris eks\" FROM fakt ORDER BY rowid LIMIT ?";
+constexpr const char* kFields = "SELECT Fakturanr, Navn, \"Pris inkl\", Forfallsdato, Betalt, Fakturadato, Status, "
+                                "\"Pris eks\" FROM fakt ";
 
 // "Skriv ut" of the print selection with one printout ticked, one copy.
 void printOut(Program& p, forms::CheckBox Form46::*box, const std::string& from, const std::string& to)
@@ -313,17 +308,19 @@ void printOut(Program& p, forms::CheckBox Form46::*box, const std::string& from,
     p.user.click(p.app.form<Form46>().Command1);
 }
 
-// One printout of the journal against the walks on SQLite that choose the
-// same `expected` records.
-template <typename Chosen>
+// One printout of the journal against the walk on SQLite of the records one
+// SELECT chooses (`where`, its parameters bound by `bind`): `expected` rows.
+template <typename Bind>
 void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, const std::string& from,
-                       const std::string& to, int bound, Chosen chosen, int expected)
+                       const std::string& to, const std::string& where, Bind bind, int expected)
 {
     BigJournal& big = BigJournal::use();
     Program p;
     p.journal();
     Plain plain(big.file());
-    Statement st(plain, kWalk);
+    const std::string sql = std::string(kFields) + where;
+    Statement st(plain, sql.c_str());
+    bind(static_cast<sqlite3_stmt*>(st));
     printOut(p, box, from, to);   // Qt started and the fonts loaded once, untimed
     versusWalks(
         state,
@@ -331,34 +328,30 @@ void printoutBenchmark(benchmark::State& state, forms::CheckBox Form46::*box, co
             printOut(p, box, from, to);
             return zk::bench::wholeNumbersIn(p.printed->last(), 10001, 10000 + kDocuments);
         },
-        [&](zk::bench::PlainPdf* pdf) { return walkOnSqlite(st, bound + 2, chosen, state, expected, pdf); });
+        [&](zk::bench::PlainPdf* pdf) { return walkOnSqlite(st, state, expected, pdf); });
 }
 
 void BM_JournalPrintWholeList(benchmark::State& state)
 {
-    printoutBenchmark(state, &Form46::Check1, "", "", kDocuments, [](auto&&) { return true; },
-                      kDocuments);
+    printoutBenchmark(state, &Form46::Check1, "", "", "ORDER BY rowid", [](sqlite3_stmt*) {}, kDocuments);
 }
 BENCHMARK(BM_JournalPrintWholeList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // January to June of 2025: about half of the records.
 void BM_JournalPrintPeriod(benchmark::State& state)
 {
-    const rt::DateSerial from = rt::cdate("2025-01-01"), to = rt::cdate("2025-06-30");
     int expected = 0;
     {
         Plain plain(BigJournal::use().file());
-        Statement count(plain, "SELECT COUNT(*) FROM (SELECT Fakturadato FROM fakt ORDER BY rowid LIMIT ?) "
-                               "WHERE Fakturadato BETWEEN '2025-01-01' AND '2025-06-30'");
-        sqlite3_bind_int(count, 1, kDocuments + 2);
+        Statement count(plain, "SELECT COUNT(*) FROM fakt WHERE Fakturadato BETWEEN '2025-01-01' AND '2025-06-30'");
         sqlite3_step(count);
         expected = sqlite3_column_int(count, 0);
     }
     printoutBenchmark(
-        state, &Form46::Check6, "2025-01-01", "2025-06-30", kDocuments,
-        [&](auto&& text) {
-            const rt::DateSerial d = rt::cdate(text(5));
-            return from <= d && d <= to;
+        state, &Form46::Check6, "2025-01-01", "2025-06-30", "WHERE Fakturadato BETWEEN ? AND ? ORDER BY rowid",
+        [](sqlite3_stmt* st) {
+            sqlite3_bind_text(st, 1, "2025-01-01", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, "2025-06-30", -1, SQLITE_STATIC);
         },
         expected);
 }
@@ -368,10 +361,10 @@ BENCHMARK(BM_JournalPrintPeriod)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_JournalPrintNumberRange(benchmark::State& state)
 {
     printoutBenchmark(
-        state, &Form46::Check5, "20001", "30000", kDocuments,
-        [](auto&& text) {
-            const double n = rt::val(text(0));
-            return 20001 <= n && n <= 30000;
+        state, &Form46::Check5, "20001", "30000", "WHERE Fakturanr BETWEEN ? AND ? ORDER BY rowid",
+        [](sqlite3_stmt* st) {
+            sqlite3_bind_int(st, 1, 20001);
+            sqlite3_bind_int(st, 2, 30000);
         },
         10000);
 }

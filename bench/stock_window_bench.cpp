@@ -107,14 +107,16 @@ void BM_TypeAhead(benchmark::State& state)
 BENCHMARK(BM_TypeAhead)->ArgName("far")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // "Summera på skärm": the total of every item of the location. The
-// baseline is one SELECT summing the items' values, each rounded to four
-// decimals as the window adds it, and the total formatted; the result is
-// the total, in öre.
+// baseline is the least work that gives the same total: one prepared SELECT
+// of the three fields read in a loop, each item's value added and the sum
+// rounded to four decimals as the window adds it, and the total formatted;
+// the result is the total, in öre.
 void BM_InventoryTotal(benchmark::State& state)
 {
-    StockItems& items = StockItems::use(kItems);
+    StockItems& items = StockItems::use(static_cast<int>(state.range(0)));
     InventoryWindow w;
     StockItems::Plain plain(items.file());
+    Statement st(plain, "SELECT Beholdning, Pris, Antall FROM Lager1");
     versus(
         state,
         [&] {
@@ -122,13 +124,19 @@ void BM_InventoryTotal(benchmark::State& state)
             return ore(w.window->Text11.text());
         },
         [&] {
-            std::string total;
-            Statement st(plain, "SELECT SUM(ROUND(Beholdning * Pris / Antall, 4)) FROM Lager1");
-            if (sqlite3_step(st) == SQLITE_ROW)
-                total = zk::rt::format(sqlite3_column_double(st, 0), "#,##0.00");
-            return ore(total);
+            zk::rt::Currency total;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const double holding = sqlite3_column_double(st, 0);
+                const double price = sqlite3_column_double(st, 1);
+                const double value = sqlite3_column_type(st, 2) == SQLITE_NULL
+                                         ? holding * price
+                                         : holding * (price / sqlite3_column_double(st, 2));
+                total = zk::rt::Currency::fromDouble(total.toDouble() + value);
+            }
+            sqlite3_reset(st);
+            return ore(zk::rt::format(total, "#,##0.00"));
         });
 }
-BENCHMARK(BM_InventoryTotal)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryTotal)->ArgName("items")->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -337,8 +337,11 @@ void BM_TimeOverviewNumberSearch(benchmark::State& state)
     p.app.dispatch([&] { zk::timereg::visTidlistaOversikt(p.app); });
     auto& w = p.app.form<zk::timereg::Form129>();
     Plain plain(big.lists());
-    Statement find(plain, "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer WHERE Listenr >= ? "
-                          "ORDER BY rowid LIMIT 1");
+    // The first match in stored order is found by walking the rows from the
+    // first: the plan for that result. Through the index on Listenr SQLite
+    // would sort every match by rowid first.
+    Statement find(plain, "SELECT Listenr, Utforer, Oppdrag, Tottimer, Totsum, Navn FROM timer NOT INDEXED "
+                          "WHERE Listenr >= ? ORDER BY rowid LIMIT 1");
     const std::vector<int> typed = {1, 10, 100, 1000, 10001, 50000, 99999, 110000};
     versus(
         state,

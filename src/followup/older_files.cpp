@@ -59,6 +59,14 @@ std::string registerProblem(const std::string& windowsPath, const std::string& t
     }
 }
 
+std::string fieldsSource(const char* table, std::span<const char* const> fields)
+{
+    std::string list;
+    for (const char* field : fields)
+        list += (list.empty() ? "" : ", ") + std::string("[") + field + "]";
+    return "SELECT " + list + " FROM [" + table + "]";
+}
+
 void openOnlyUsable(std::span<const OlderRegister> registers, const FileWords& words)
 {
     for (const OlderRegister& r : registers)

@@ -35,6 +35,14 @@ extern const FileWords kSwedishFileWords;
 std::string registerProblem(const std::string& windowsPath, const std::string& table,
                             std::span<const char* const> fields, bool written, const FileWords& words);
 
+// The record source that reads a register through the fields a window
+// binds, in its stored order: the windows that copy, merge and fetch walk,
+// find and write whole registers, and a record of the customer register
+// holds over a hundred fields that no such window shows. A record added
+// gives the other fields their defaults, as a record of the whole table
+// does when they are not set.
+std::string fieldsSource(const char* table, std::span<const char* const> fields);
+
 // A data control of a window over an older product's register.
 struct OlderRegister {
     data::DataControl& control;

@@ -41,9 +41,10 @@ MergeWindow::MergeWindow(forms::Application& app, std::string name, const char* 
     setCaption("Hent inn alle");
     setClientSize(4800, 1800);
     Data1.setDatabaseName(olderFile);
-    Data1.setRecordSource("kund");
+    // Each register is read through the two fields the merge uses.
+    Data1.setRecordSource(fieldsSource("kund", kOlderFields));
     Data2.setDatabaseName(kCardFile);
-    Data2.setRecordSource("kund");
+    Data2.setRecordSource(fieldsSource("kund", kCardFields));
     Label12.bind(Data1, "Navn");
     Label20.bind(Data1, "Email");
     Label1.bind(Data2, "Navn");

@@ -1,27 +1,11 @@
 #include "followup/pair_window.h"
 
 #include "common/look.h"
+#include "followup/older_files.h"
 #include "messages/notice_look.h"
 #include "platform/system/errors.h"
 
 namespace zk::followup {
-
-namespace {
-
-// A register read through its ten fields, in its stored order: the windows
-// walk, find and write whole registers, and a record of the customer
-// register holds over a hundred fields that no pair shows. A record added
-// gives the other fields their defaults, as a record of the whole table
-// does when they are not set.
-std::string pairSource(const char* table, const PairFields& fields)
-{
-    std::string list;
-    for (const char* field : fields)
-        list += (list.empty() ? "" : ", ") + std::string("[") + field + "]";
-    return "SELECT " + list + " FROM [" + table + "]";
-}
-
-} // namespace
 
 PairWindow::PairWindow(forms::Application& app, std::string name, const Register& data2, const Register& data1)
     : Form(app, std::move(name))
@@ -29,9 +13,9 @@ PairWindow::PairWindow(forms::Application& app, std::string name, const Register
     setCaption("Hent inn alle");
     setClientSize(6000, 3600);
     Data2.setDatabaseName(data2.file);
-    Data2.setRecordSource(pairSource(data2.table, data2.fields));
+    Data2.setRecordSource(fieldsSource(data2.table, data2.fields));
     Data1.setDatabaseName(data1.file);
-    Data1.setRecordSource(pairSource(data1.table, data1.fields));
+    Data1.setRecordSource(fieldsSource(data1.table, data1.fields));
     Data1.setVisible(false);
     Data2.setVisible(false);
     const std::array<forms::Label*, 10> low = data2Labels();
