@@ -266,6 +266,7 @@ void Form105::bindFields()
             common::refuseTakenNumber(Data1, Text8, "Listenr");
     });
     Data1.Reposition.set([this] {
+        givenDefaults_.clear();
         nullstillTimer();
         regne5();
     });

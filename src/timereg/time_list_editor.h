@@ -29,6 +29,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <map>
 #include <string>
 
 namespace zk::timereg {
@@ -211,9 +212,23 @@ private:
     void presetFromSettings();
 
     // Lines (time_list_lines.cpp).
+    struct LineCellCheck {
+        enum class Test { Date, Number } test;
+        const char* notice;
+        const char* code;
+        bool recompute;
+    };
+    void checkOnLeave(forms::TextBox& cell, const LineCellCheck& check);
     void lineDefaults(int j);
     void selectIfFocused(forms::TextBox& cell);
+    void lineCellEntered(forms::TextBox& cell);
+    bool leftEmptied(const forms::TextBox& cell) const;
     void copyLine(int j);
+    // Defaults given to line cells the focus had not reached, as given; the
+    // line cell the focus came to last and what it held then.
+    std::map<const forms::TextBox*, std::string> givenDefaults_;
+    const forms::TextBox* enteredCell_ = nullptr;
+    std::string enteredText_;
 
     // Header (time_list_header.cpp).
     void amountLeft(forms::TextBox& box);

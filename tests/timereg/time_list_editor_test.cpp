@@ -487,6 +487,89 @@ TEST_F(TimeListEditor, ADefaultACellGetsAsItIsClickedIsReplacedByWhatIsTyped)
     }
 }
 
+// The defaults the activity gives a line (the time of day in both times,
+// the work type) are replaced by what is typed when the user goes on to
+// them one after the other, by a click or by Enter, as when the first of
+// them is clicked; a default the user changed is left as it stands.
+TEST_F(TimeListEditor, DefaultsReachedOneAfterTheOtherAreReplacedByWhatIsTyped)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}, {"Timeprko", "100"}}});
+    Form105& w = open();
+    for (int j : {0, 1}) {
+        SCOPED_TRACE(j == 0 ? "clicked" : "Enter");
+        user.click(w.g[j]);
+        user.type(w.g[j], "Målning");
+        if (j == 0) {
+            for (auto [cell, typed] : {std::pair{&w.d[0], "08:00"}, {&w.b[0], "11:30"}, {&w.e[0], "1"}}) {
+                user.click(*cell);
+                user.type(*cell, typed);
+            }
+        } else {
+            user.type(w.g[1], "\r08:00\r11:30\r1\r");
+        }
+        EXPECT_EQ(w.d[j].text(), "08:00");
+        EXPECT_EQ(w.b[j].text(), "11:30");
+        EXPECT_EQ(w.e[j].text(), "1");
+        EXPECT_FALSE(shown<messages::FormMsgF53>());
+        EXPECT_EQ(w.a[j].text(), "03:30");
+    }
+    EXPECT_EQ(w.Text27.text(), "700");
+
+    user.click(w.g[2]);
+    user.type(w.g[2], "Tak");
+    user.click(w.d[2]);
+    user.click(w.b[2]);
+    user.press(forms::key::End);
+    user.press(forms::key::Back);
+    user.type(w.b[2], "5");
+    const std::string changed = w.b[2].text();
+    user.click(w.d[2]);
+    user.click(w.b[2]);
+    EXPECT_EQ(w.b[2].selLength(), 0) << "a changed default is not selected again";
+    EXPECT_EQ(w.b[2].text(), changed);
+}
+
+// A cell the user empties changes its line as a typed one does: leaving it
+// recomputes the sums, whichever cell of the line it is; passing through an
+// empty cell changes nothing.
+TEST_F(TimeListEditor, EmptyingALineCellTakesTheLineOutOfTheSums)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}, {"Timeprko", "100"}, {"i0", "Arbete"}, {"d0", "08:00"},
+               {"b0", "16:15"}, {"a0", "1"}, {"i1", "Tak"}, {"d1", "08:00"}, {"b1", "10:00"}, {"a1", "1"}}});
+    Form105& w = open();
+    auto sums = [&] { return w.Text21.text() + " h " + w.Text30.text() + " min " + w.Text27.text() + " kr"; };
+    ASSERT_EQ(sums(), "10 h 15 min 1025 kr");
+    for (forms::ControlArray<forms::TextBox> Form105::*column : {&Form105::d, &Form105::b, &Form105::e, &Form105::g}) {
+        forms::TextBox& cell = (w.*column)[1];
+        SCOPED_TRACE(cell.binding()->field);
+        const std::string text = cell.text();
+        user.click(cell);
+        user.select(cell, 0, static_cast<int>(text.size()));
+        user.press(forms::key::Back);
+        ASSERT_EQ(cell.text(), "");
+        user.click(w.Text15);
+        EXPECT_EQ(sums(), "8 h 15 min 825 kr");
+        EXPECT_FALSE(shown<messages::FormMsgF53>());
+        user.click(cell);
+        user.type(cell, text);
+        if (column == &Form105::g)
+            user.type(w.e[1], "1");   // the type the emptied activity took with it
+        user.click(w.Text15);
+        EXPECT_EQ(sums(), "10 h 15 min 1025 kr");
+    }
+    user.click(w.Command15);
+    EXPECT_EQ(stored(1, "Totsum"), "1025");
+
+    // Walking through the empty cells of a started line recomputes nothing:
+    // the date it was given stays.
+    user.click(w.g[5]);
+    EXPECT_EQ(w.c[5].text(), "2026-12-18");
+    for (forms::TextBox* cell : {&w.d[5], &w.b[5], &w.e[5], &w.a[5]})
+        user.click(*cell);
+    user.click(w.Text15);
+    EXPECT_EQ(w.c[5].text(), "2026-12-18");
+}
+
 // Deleting a line closes the gap in one pass; a line whose date was emptied
 // while its activity stayed keeps its activity.
 TEST_F(TimeListEditor, DeletingALineClosesUpTheLinesBelow)
