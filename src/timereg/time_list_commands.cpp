@@ -96,8 +96,9 @@ void reportNoListNumberLeft(forms::Application& app)
 
 // The number of a new list: the number of the last list of timer + 1 (1
 // without lists), or, when that number is taken, the next above the
-// highest. Raises NoListNumberLeft above nine digits; the editor does not
-// move.
+// highest; when that is past nine digits (a list numbered by hand near the
+// top), the lowest number no list carries. Raises NoListNumberLeft when
+// every number is taken; the editor does not move.
 std::int64_t newListNumber(Form105& editor)
 {
     data::Database& db = editor.Data1.recordset().database();
@@ -105,9 +106,11 @@ std::int64_t newListNumber(Form105& editor)
                                " ORDER BY rowid DESC LIMIT 1");
     const std::int64_t candidate = last.empty() ? 1 : rt::clng(data::displayText(last.front().front())) + 1;
     const std::int64_t number = common::freeDocumentNumber(db, "timer", "Listenr", candidate);
-    if (number > kHighestListNumber)
-        throw NoListNumberLeft();
-    return number;
+    if (number <= kHighestListNumber)
+        return number;
+    if (const auto free = common::lowestFreeDocumentNumber(db, "timer", "Listenr", kHighestListNumber))
+        return *free;
+    throw NoListNumberLeft();
 }
 
 // A new list with its number, in editing, its computed boxes emptied.

@@ -338,43 +338,41 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
 }
 
 // A list number has at most nine digits: the last one is made, and past it
-// "Ny Tidlista" and "Kopiera Tidlista" make no list, say so, and leave the
-// editor on its list with what was typed saved.
-TEST_F(TimeListEditor, NoListIsNumberedAboveNineDigits)
+// "Ny Tidlista" and "Kopiera Tidlista" give the new list the lowest number
+// no list carries (the lists numbered by hand up to the top leave nearly
+// every number free), with what was typed into the open list saved. (A
+// register with every number taken is refused: common/document_numbers.)
+TEST_F(TimeListEditor, PastNineDigitsANewListTakesTheLowestFreeNumber)
 {
     struct Case {
         const char* last;
         bool copy;
-        const char* made;   // "" for none
+        const char* made;
     };
     const Case cases[] = {{"999999998", false, "999999999"}, {"999999998", true, "999999999"},
-                          {"999999999", false, ""},          {"999999999", true, ""}};
+                          {"999999999", false, "3"},         {"999999999", true, "3"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.last) + (k.copy ? " Kopiera" : " Ny"));
         app.dispatch([&] { app.unload<Form105>(); });
-        setLists({{{"Listenr", "7"}, {"Navn", "A"}}, {{"Listenr", k.last}, {"Navn", "Berg"}}});
+        setLists({{{"Listenr", "2"}, {"Navn", "A"}},
+                  {{"Listenr", "1"}, {"Navn", "A"}},
+                  {{"Listenr", "7"}, {"Navn", "A"}},
+                  {{"Listenr", k.last}, {"Navn", "Berg"}}});
         Form105& w = open();
         user.type(w.Text2, "Väg 1");
         user.click(k.copy ? w.Command112 : w.Command113);
         EXPECT_EQ(stored(std::stoll(k.last), "Adr"), "Väg 1") << "the open list is saved";
-        if (*k.made) {
-            EXPECT_EQ(w.Text8.text(), k.made);
-            EXPECT_FALSE(shown<messages::FormMsgF55>());
-            EXPECT_EQ(column(*timeDb(), "timer", "Listenr").size(), 3u);
-            continue;
-        }
-        ASSERT_TRUE(shown<messages::FormMsgF55>());
-        EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Inga fler tidlistenummer");
-        EXPECT_EQ(app.form<messages::FormMsgF55>().Label7.caption(),
-                  "Det finns inget tidlistenummer kvar. En tidlista kan ha nummer upp till 999999999. Ingen ny "
-                  "tidlista har skapats.");
-        user.click(app.form<messages::FormMsgF55>().Command2);
-        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"7", k.last}));
-        EXPECT_EQ(w.Text8.text(), k.last);
+        EXPECT_FALSE(shown<messages::FormMsgF55>());
+        EXPECT_EQ(w.Text8.text(), k.made);
+        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"),
+                  (std::vector<std::string>{"2", "1", "7", k.last, k.made}));
         EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+        if (!k.copy)
+            user.type(w.Text1, "Dahl");
         user.type(w.Text3, "Box 2");
         user.click(w.Command15);
-        EXPECT_EQ(stored(std::stoll(k.last), "Adr2"), "Box 2");
+        EXPECT_EQ(stored(std::stoll(k.made), "Adr2"), "Box 2");
+        EXPECT_EQ(stored(std::stoll(k.last), "Adr2"), "");
     }
 }
 
