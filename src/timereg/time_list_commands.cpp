@@ -143,9 +143,13 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         if (!editor.Data1.writeBeforeLeaving())
             return false;
         // An empty register: the editor starts its first list, so that
-        // what is typed into it is saved.
-        if (!editor.hasList() && !editor.nyTidlista())
-            return false;
+        // what is typed into it is saved; it stands on it already.
+        if (!editor.hasList()) {
+            if (!editor.startFirstList())
+                return false;
+            if (list.kind == WhichList::Kind::Last)
+                return true;
+        }
         data::Recordset& rs = editor.Data1.recordset();
         if (list.kind == WhichList::Kind::Last) {
             if (rs.bof() && rs.eof())
@@ -214,8 +218,10 @@ bool Form105::lagreTidlista(AfterSave after)
         reportDeletedList(program);
         return false;
     }
-    if (!hasList()) {
+    if (!hasList() || (after != AfterSave::Stay && untouchedFirstList())) {
         // Without lists there is nothing to save; the window still closes.
+        // So does a first list nothing was typed into, which the close
+        // drops (the register stays empty).
         if (after == AfterSave::ShowCustomer)
             program.show<Form108>();
         if (after != AfterSave::Stay)
@@ -332,7 +338,7 @@ bool Form105::leaveDeletedList()
     try {
         Data1.refresh();
         if (!hasList()) {
-            nyTidlista();
+            startFirstList();
             return true;
         }
         data::Recordset& rs = Data1.recordset();
@@ -406,6 +412,37 @@ bool Form105::nyTidlista()
         lagringFeilet();
         return false;
     }
+}
+
+bool Form105::startFirstList()
+{
+    try {
+        addNumberedList(*this, newListNumber(*this));
+        presetFromSettings();
+        Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
+        nullstillTimer();
+        regne5();
+        firstListAsStarted_ = listValues();
+        return true;
+    } catch (const std::exception&) {
+        lagringFeilet();
+        return false;
+    }
+}
+
+std::vector<std::string> Form105::listValues()
+{
+    std::vector<std::string> values;
+    for (forms::Control* c : controls())
+        if (c->binding() && c->binding()->source == &Data1)
+            values.push_back(c->boundValue());
+    return values;
+}
+
+bool Form105::untouchedFirstList()
+{
+    return Data1.isOpen() && Data1.recordset().editMode() == data::EditMode::AddNew && firstListAsStarted_ &&
+           *firstListAsStarted_ == listValues();
 }
 
 void Form105::Command112_Click() { kopier(); }

@@ -30,7 +30,9 @@
 #include "platform/forms/application.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zk::timereg {
 
@@ -168,6 +170,15 @@ public:
     // settings, written and found again by its number, in editing. False,
     // with FormMsgF105 or the storage failure shown, when it cannot be.
     bool nyTidlista();
+    // The first list of an empty register: numbered as "Ny Tidlista" numbers
+    // (1), with the settings' presets, recomputed, and not yet written: it
+    // is written, as any list, when it is saved or left with something typed
+    // into it, and one left untouched is dropped as the editor closes, so
+    // that the register stays empty. False, with the failure shown, when it
+    // cannot be started.
+    bool startFirstList();
+    // The editor stands on such a first list, nothing typed into it.
+    bool untouchedFirstList();
     // The save of "Spara", "Tillbaka" and "Gå till Kund": the name check,
     // the list written and found again (with a mark of its customer owed
     // while the customer is not registered with its number,
@@ -210,6 +221,11 @@ private:
     void searchByNumber();
     void registerCustomer(AfterSave after);
     void presetFromSettings();
+
+    // What the boxes bound to Data1 hold; as they stood when the first list
+    // of an empty register was started.
+    std::vector<std::string> listValues();
+    std::optional<std::vector<std::string>> firstListAsStarted_;
 
     // Lines (time_list_lines.cpp).
     struct LineCellCheck {

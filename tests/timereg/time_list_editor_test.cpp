@@ -324,7 +324,7 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
     Form105& w = open();
     EXPECT_EQ(w.Text8.text(), "1");
     EXPECT_EQ(w.Text12.text(), "Eva");
-    EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_TRUE(column(*timeDb(), "timer", "Listenr").empty()) << "written once something is typed";
     user.type(w.Text1, "Berg");
     user.type(w.g[0], "Målning\r");
     user.click(w.Command18);
@@ -335,6 +335,65 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
     EXPECT_EQ(stored(1, "i0"), "Målning");
     EXPECT_EQ(stored(1, "Utforer"), "Eva");
     EXPECT_EQ(customerField("Berg", "a0"), "1");
+}
+
+// A first list left untouched is never stored: the editor closes however
+// it is left, the register stays empty, and the next opening starts it
+// again. Once something is typed, it is a list like any other: a blank name
+// stops "Tillbaka", and the close box keeps what was typed.
+TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
+{
+    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain };
+    struct Case {
+        const char* name;
+        Leave leave;
+        const char* typed;   // into line 0's activity, "" nothing
+        bool closes;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"Tillbaka", Leave::Tillbaka, "", true, {}},
+        {"Gå till Kund", Leave::GaTillKund, "", true, {}},
+        {"the close box", Leave::CloseBox, "", true, {}},
+        {"Tidlistor again", Leave::OpenedAgain, "", false, {}},
+        {"a line, Tillbaka", Leave::Tillbaka, "Målning", false, {}},
+        {"a line, the close box", Leave::CloseBox, "Målning", true, {"1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({});
+        Form105& w = open();
+        ASSERT_EQ(w.Text8.text(), "1");
+        if (*k.typed)
+            user.type(w.g[0], k.typed);
+        switch (k.leave) {
+        case Leave::Tillbaka: user.click(w.Command18); break;
+        case Leave::GaTillKund: user.click(w.Command5); break;
+        case Leave::CloseBox: user.closeByTitleBar(w); break;
+        case Leave::OpenedAgain: open(); break;
+        }
+        EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
+        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && *k.typed) << "the blank-name notice";
+        EXPECT_FALSE(shown<timereg::FormMsgF105>());
+        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
+        if (k.leave == Leave::GaTillKund) {
+            EXPECT_TRUE(shown<timereg::Form108>());
+        }
+        if (!k.closes) {
+            EXPECT_EQ(w.Text8.text(), "1");
+        }
+        if (shown<messages::FormMsgF52>())
+            user.click(app.form<messages::FormMsgF52>().Command2);
+        app.dispatch([&] { app.unload<timereg::Form108>(); });
+    }
+    // After the untouched lists, the first list typed into is number 1.
+    app.dispatch([&] { app.unload<Form105>(); });
+    setLists({});
+    Form105& w = open();
+    user.type(w.Text1, "Dahl");
+    user.click(w.Command15);
+    EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
 }
 
 // A list number has at most nine digits: the last one is made, and past it
