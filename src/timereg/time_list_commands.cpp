@@ -195,7 +195,8 @@ bool visTidlista(forms::Application& app, const WhichList& list)
 
 bool Form105::skrivApenLista()
 {
-    if (!hasList())
+    // An untouched first list has nothing to write: the move drops it.
+    if (!hasList() || untouchedFirstList())
         return true;
     try {
         common::writeOpenDocument(Data1);

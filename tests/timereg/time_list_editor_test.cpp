@@ -343,7 +343,7 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
 // stops "Tillbaka", and the close box keeps what was typed.
 TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
 {
-    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain };
+    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain, Searched };
     struct Case {
         const char* name;
         Leave leave;
@@ -356,6 +356,7 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         {"Gå till Kund", Leave::GaTillKund, "", true, {}},
         {"the close box", Leave::CloseBox, "", true, {}},
         {"Tidlistor again", Leave::OpenedAgain, "", false, {}},
+        {"a number searched", Leave::Searched, "", false, {}},
         {"a line, Tillbaka", Leave::Tillbaka, "Målning", false, {}},
         {"a line, the close box", Leave::CloseBox, "Målning", true, {"1"}},
     };
@@ -372,6 +373,12 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         case Leave::GaTillKund: user.click(w.Command5); break;
         case Leave::CloseBox: user.closeByTitleBar(w); break;
         case Leave::OpenedAgain: open(); break;
+        case Leave::Searched:
+            user.click(w.Command16);
+            user.type(w.Text10, "5\r");
+            EXPECT_TRUE(shown<messages::FormMsgF55>()) << "Hittar inte";
+            user.click(app.form<messages::FormMsgF55>().Command2);
+            break;
         }
         EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
         EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && *k.typed) << "the blank-name notice";
