@@ -236,7 +236,7 @@ private:
     };
     void checkOnLeave(forms::TextBox& cell, const LineCellCheck& check);
     void lineDefaults(int j);
-    void selectIfFocused(forms::TextBox& cell);
+    void selectGivenDefault(forms::TextBox& cell);
     void lineCellEntered(forms::TextBox& cell);
     bool leftEmptied(const forms::TextBox& cell) const;
     void copyLine(int j);

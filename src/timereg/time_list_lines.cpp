@@ -23,7 +23,7 @@ namespace zk::timereg {
 // that typing replaces it; for a cell the focus reaches later (the times and
 // type given as the activity is left for the from time), as it gets there,
 // while it still holds the default.
-void Form105::selectIfFocused(forms::TextBox& cell)
+void Form105::selectGivenDefault(forms::TextBox& cell)
 {
     if (app().focused() == &cell)
         common::selectEntryDefault(cell);
@@ -93,7 +93,7 @@ void Form105::wireLines()
             tryEach([this, j] {
                 if (c[j].text().empty()) {
                     c[j].setText(todayText());
-                    selectIfFocused(c[j]);
+                    selectGivenDefault(c[j]);
                 }
             });
         };
@@ -140,15 +140,15 @@ void Form105::lineDefaults(int j)
     try {
         if (d[j].text().empty()) {
             d[j].setText(timeOfDayText());
-            selectIfFocused(d[j]);
+            selectGivenDefault(d[j]);
         }
         if (b[j].text().empty()) {
             b[j].setText(timeOfDayText());
-            selectIfFocused(b[j]);
+            selectGivenDefault(b[j]);
         }
         if (e[j].text().empty()) {
             e[j].setText(app().form<Form106>().Text19.text());
-            selectIfFocused(e[j]);
+            selectGivenDefault(e[j]);
         }
         regne5();
     } catch (const std::exception&) {
