@@ -417,6 +417,7 @@ bool Form105::nyTidlista()
 
 bool Form105::startFirstList()
 {
+    firstListAsStarted_.reset();
     try {
         addNumberedList(*this, newListNumber(*this));
         presetFromSettings();
