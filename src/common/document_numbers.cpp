@@ -43,6 +43,29 @@ std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, co
     return candidate;
 }
 
+std::optional<std::int64_t> lowestFreeDocumentNumber(data::Database& db, const std::string& table,
+                                                     const std::string& field, std::int64_t highest)
+{
+    if (highest < 1)
+        return std::nullopt;
+    const std::string t = quoted(db.tableName(table)), f = quoted(field);
+    if (db.query("SELECT 1 FROM " + t + " WHERE " + f + " = 1 LIMIT 1").empty())
+        return 1;
+    // The first number carried whose successor is not, in rising order.
+    auto gap = db.query("SELECT x." + f + " + 1 FROM " + t + " AS x WHERE x." + f + " >= 1 AND x." + f +
+                            " < ? AND NOT EXISTS (SELECT 1 FROM " + t + " AS y WHERE y." + f + " = x." + f +
+                            " + 1) ORDER BY x." + f + " LIMIT 1",
+                        {highest});
+    if (gap.empty())
+        return std::nullopt;
+    const data::Value& next = gap.front().front();
+    if (auto whole = std::get_if<std::int64_t>(&next))
+        return *whole;
+    if (auto real = std::get_if<double>(&next))
+        return static_cast<std::int64_t>(*real);
+    return std::nullopt;
+}
+
 bool writeOpenDocument(data::DataControl& data)
 {
     data::Recordset& rs = data.recordset();

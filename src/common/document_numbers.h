@@ -40,6 +40,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace zk::common {
@@ -49,6 +50,14 @@ namespace zk::common {
 // the table cannot be read.
 std::int64_t freeDocumentNumber(data::Database& db, const std::string& table, const std::string& field,
                                 std::int64_t candidate);
+
+// The lowest number from 1 to highest that no record of the table carries
+// in the field, or none when every one is taken: the number of a new
+// document once its table's numbering (freeDocumentNumber) has run past
+// the highest number the document may carry. Read along the field's index.
+// Raises RuntimeError when the table cannot be read.
+std::optional<std::int64_t> lowestFreeDocumentNumber(data::Database& db, const std::string& table,
+                                                     const std::string& field, std::int64_t highest);
 
 // Writes the open document of the data control: the record in editing, the
 // new one, or the current record as it stands. False, and nothing written,

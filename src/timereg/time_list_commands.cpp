@@ -96,8 +96,9 @@ void reportNoListNumberLeft(forms::Application& app)
 
 // The number of a new list: the number of the last list of timer + 1 (1
 // without lists), or, when that number is taken, the next above the
-// highest. Raises NoListNumberLeft above nine digits; the editor does not
-// move.
+// highest; when that is past nine digits (a list numbered by hand near the
+// top), the lowest number no list carries. Raises NoListNumberLeft when
+// every number is taken; the editor does not move.
 std::int64_t newListNumber(Form105& editor)
 {
     data::Database& db = editor.Data1.recordset().database();
@@ -105,9 +106,11 @@ std::int64_t newListNumber(Form105& editor)
                                " ORDER BY rowid DESC LIMIT 1");
     const std::int64_t candidate = last.empty() ? 1 : rt::clng(data::displayText(last.front().front())) + 1;
     const std::int64_t number = common::freeDocumentNumber(db, "timer", "Listenr", candidate);
-    if (number > kHighestListNumber)
-        throw NoListNumberLeft();
-    return number;
+    if (number <= kHighestListNumber)
+        return number;
+    if (const auto free = common::lowestFreeDocumentNumber(db, "timer", "Listenr", kHighestListNumber))
+        return *free;
+    throw NoListNumberLeft();
 }
 
 // A new list with its number, in editing, its computed boxes emptied.
@@ -140,9 +143,13 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         if (!editor.Data1.writeBeforeLeaving())
             return false;
         // An empty register: the editor starts its first list, so that
-        // what is typed into it is saved.
-        if (!editor.hasList() && !editor.nyTidlista())
-            return false;
+        // what is typed into it is saved; it stands on it already.
+        if (!editor.hasList()) {
+            if (!editor.startFirstList())
+                return false;
+            if (list.kind == WhichList::Kind::Last)
+                return true;
+        }
         data::Recordset& rs = editor.Data1.recordset();
         if (list.kind == WhichList::Kind::Last) {
             if (rs.bof() && rs.eof())
@@ -188,7 +195,8 @@ bool visTidlista(forms::Application& app, const WhichList& list)
 
 bool Form105::skrivApenLista()
 {
-    if (!hasList())
+    // An untouched first list has nothing to write: the move drops it.
+    if (!hasList() || untouchedFirstList())
         return true;
     try {
         common::writeOpenDocument(Data1);
@@ -211,8 +219,10 @@ bool Form105::lagreTidlista(AfterSave after)
         reportDeletedList(program);
         return false;
     }
-    if (!hasList()) {
+    if (!hasList() || (after != AfterSave::Stay && untouchedFirstList())) {
         // Without lists there is nothing to save; the window still closes.
+        // So does a first list nothing was typed into, which the close
+        // drops (the register stays empty).
         if (after == AfterSave::ShowCustomer)
             program.show<Form108>();
         if (after != AfterSave::Stay)
@@ -329,7 +339,7 @@ bool Form105::leaveDeletedList()
     try {
         Data1.refresh();
         if (!hasList()) {
-            nyTidlista();
+            startFirstList();
             return true;
         }
         data::Recordset& rs = Data1.recordset();
@@ -403,6 +413,38 @@ bool Form105::nyTidlista()
         lagringFeilet();
         return false;
     }
+}
+
+bool Form105::startFirstList()
+{
+    firstListAsStarted_.reset();
+    try {
+        addNumberedList(*this, newListNumber(*this));
+        presetFromSettings();
+        Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
+        nullstillTimer();
+        regne5();
+        firstListAsStarted_ = listValues();
+        return true;
+    } catch (const std::exception&) {
+        lagringFeilet();
+        return false;
+    }
+}
+
+std::vector<std::string> Form105::listValues()
+{
+    std::vector<std::string> values;
+    for (forms::Control* c : controls())
+        if (c->binding() && c->binding()->source == &Data1)
+            values.push_back(c->boundValue());
+    return values;
+}
+
+bool Form105::untouchedFirstList()
+{
+    return Data1.isOpen() && Data1.recordset().editMode() == data::EditMode::AddNew && firstListAsStarted_ &&
+           *firstListAsStarted_ == listValues();
 }
 
 void Form105::Command112_Click() { kopier(); }

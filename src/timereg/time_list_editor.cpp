@@ -260,12 +260,19 @@ void Form105::bindFields()
     // Every write fills the lines' dates and types first, and refuses a
     // typed number that another list carries.
     Data1.setValidatedWithWrite(true);
-    Data1.Validate.set([this](int, int& save) {
+    Data1.Validate.set([this](int action, int& save) {
+        // An untouched first list is dropped as the editor closes or reads
+        // its table again, never written.
+        if ((action == data::action::Unload || action == data::action::Close) && untouchedFirstList()) {
+            save = 0;
+            return;
+        }
         NollAut4();
         if (save != 0)
             common::refuseTakenNumber(Data1, Text8, "Listenr");
     });
     Data1.Reposition.set([this] {
+        givenDefaults_.clear();
         nullstillTimer();
         regne5();
     });

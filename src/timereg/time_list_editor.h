@@ -29,7 +29,10 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zk::timereg {
 
@@ -167,6 +170,15 @@ public:
     // settings, written and found again by its number, in editing. False,
     // with FormMsgF105 or the storage failure shown, when it cannot be.
     bool nyTidlista();
+    // The first list of an empty register: numbered as "Ny Tidlista" numbers
+    // (1), with the settings' presets, recomputed, and not yet written: it
+    // is written, as any list, when it is saved or left with something typed
+    // into it, and one left untouched is dropped as the editor closes, so
+    // that the register stays empty. False, with the failure shown, when it
+    // cannot be started.
+    bool startFirstList();
+    // The editor stands on such a first list, nothing typed into it.
+    bool untouchedFirstList();
     // The save of "Spara", "Tillbaka" and "Gå till Kund": the name check,
     // the list written and found again (with a mark of its customer owed
     // while the customer is not registered with its number,
@@ -210,10 +222,29 @@ private:
     void registerCustomer(AfterSave after);
     void presetFromSettings();
 
+    // What the boxes bound to Data1 hold; as they stood when the first list
+    // of an empty register was started.
+    std::vector<std::string> listValues();
+    std::optional<std::vector<std::string>> firstListAsStarted_;
+
     // Lines (time_list_lines.cpp).
+    struct LineCellCheck {
+        enum class Test { Date, Number } test;
+        const char* notice;
+        const char* code;
+        bool recompute;
+    };
+    void checkOnLeave(forms::TextBox& cell, const LineCellCheck& check);
     void lineDefaults(int j);
-    void selectIfFocused(forms::TextBox& cell);
+    void selectGivenDefault(forms::TextBox& cell);
+    void lineCellEntered(forms::TextBox& cell);
+    bool leftEmptied(const forms::TextBox& cell) const;
     void copyLine(int j);
+    // Defaults given to line cells the focus had not reached, as given; the
+    // line cell the focus came to last and what it held then.
+    std::map<const forms::TextBox*, std::string> givenDefaults_;
+    const forms::TextBox* enteredCell_ = nullptr;
+    std::string enteredText_;
 
     // Header (time_list_header.cpp).
     void amountLeft(forms::TextBox& box);

@@ -19,57 +19,68 @@
 
 namespace zk::timereg {
 
-namespace {
-
-enum class CellTest { Date, Number };
-
-struct CellCheck {
-    CellTest test;
-    const char* notice;
-    const char* code;
-    bool recompute;
-};
-
-// An empty cell passes; a cell with text must hold a date or time of day,
-// or a number.
-bool passes(const std::string& text, CellTest test)
-{
-    if (text.empty())
-        return true;
-    return test == CellTest::Date ? rt::isDate(text) : rt::isNumeric(text);
-}
-
-void checkOnLeave(Form105& editor, forms::TextBox& cell, const CellCheck& check)
-{
-    cell.LostFocus.set([&editor, &cell, check] {
-        if (cell.text().empty())
-            return;
-        if (!passes(cell.text(), check.test)) {
-            messages::reportNotNumber(editor.app(), check.notice, check.code);
-            return;
-        }
-        if (check.recompute)
-            editor.regne5();
-    });
-}
-
-} // namespace
-
-// A default just written into the cell the focus is going to: typing
-// replaces it.
-void Form105::selectIfFocused(forms::TextBox& cell)
+// A default just written into a cell: selected when the focus is there, so
+// that typing replaces it; for a cell the focus reaches later (the times and
+// type given as the activity is left for the from time), as it gets there,
+// while it still holds the default.
+void Form105::selectGivenDefault(forms::TextBox& cell)
 {
     if (app().focused() == &cell)
         common::selectEntryDefault(cell);
+    else
+        givenDefaults_[&cell] = cell.text();
+}
+
+// A line cell gets the focus: an untouched default in it is selected, and
+// what it holds is kept, so that leaving it emptied is told apart from
+// passing through an empty cell.
+void Form105::lineCellEntered(forms::TextBox& cell)
+{
+    auto given = givenDefaults_.find(&cell);
+    if (given != givenDefaults_.end()) {
+        if (cell.text() == given->second)
+            common::selectEntryDefault(cell);
+        givenDefaults_.erase(given);
+    }
+    enteredCell_ = &cell;
+    enteredText_ = cell.text();
+}
+
+bool Form105::leftEmptied(const forms::TextBox& cell) const
+{
+    return cell.text().empty() && enteredCell_ == &cell && !enteredText_.empty();
+}
+
+// The check of a date, time, type or hours cell as it is left: a text that
+// is none is told; one that is, and a cell the user emptied, recompute the
+// list (the date cell excepted), so that the sums follow the lines.
+void Form105::checkOnLeave(forms::TextBox& cell, const LineCellCheck& check)
+{
+    cell.LostFocus.set([this, &cell, check] {
+        if (cell.text().empty()) {
+            if (check.recompute && leftEmptied(cell))
+                regne5();
+            return;
+        }
+        // A cell with text must hold a date or time of day, or a number.
+        const bool passes = check.test == LineCellCheck::Test::Date ? rt::isDate(cell.text())
+                                                                    : rt::isNumeric(cell.text());
+        if (!passes) {
+            messages::reportNotNumber(app(), check.notice, check.code);
+            return;
+        }
+        if (check.recompute)
+            regne5();
+    });
 }
 
 void Form105::wireLines()
 {
-    const CellCheck date{CellTest::Date, "Fältet Datum måste vara ett datum.", "105-C", false};
-    const CellCheck from{CellTest::Date, "Fältet Från kl måste vara ett klockslag.", "105-D", true};
-    const CellCheck to{CellTest::Date, "Fältet Till kl måste vara ett klockslag.", "105-B", true};
-    const CellCheck type{CellTest::Number, "Fältet Typ måste vara ett tal", "105-E", true};
-    const CellCheck hours{CellTest::Date, "Fältet Timmar måste vara ett klockslag", "105-A", true};
+    const LineCellCheck date{LineCellCheck::Test::Date, "Fältet Datum måste vara ett datum.", "105-C", false};
+    const LineCellCheck from{LineCellCheck::Test::Date, "Fältet Från kl måste vara ett klockslag.", "105-D", true};
+    const LineCellCheck to{LineCellCheck::Test::Date, "Fältet Till kl måste vara ett klockslag.", "105-B", true};
+    const LineCellCheck type{LineCellCheck::Test::Number, "Fältet Typ måste vara ett tal", "105-E", true};
+    const LineCellCheck hours{LineCellCheck::Test::Date, "Fältet Timmar måste vara ett klockslag", "105-A", true};
     for (int j = 0; j < kTimeLines; ++j) {
         common::applyKeys(c[j], {.next = &g[j]});
         common::applyKeys(g[j], {.next = &d[j]});
@@ -82,22 +93,32 @@ void Form105::wireLines()
             tryEach([this, j] {
                 if (c[j].text().empty()) {
                     c[j].setText(todayText());
-                    selectIfFocused(c[j]);
+                    selectGivenDefault(c[j]);
                 }
             });
         };
-        c[j].GotFocus.set(startLine);
-        g[j].GotFocus.set(startLine);
+        for (forms::TextBox* cell : {&c[j], &g[j], &d[j], &b[j], &e[j], &a[j]}) {
+            const bool starts = cell == &c[j] || cell == &g[j];
+            cell->GotFocus.set([this, cell, starts, startLine] {
+                if (starts)
+                    startLine();
+                lineCellEntered(*cell);
+            });
+        }
 
-        checkOnLeave(*this, c[j], date);
-        checkOnLeave(*this, d[j], from);
-        checkOnLeave(*this, b[j], to);
-        checkOnLeave(*this, e[j], type);
-        checkOnLeave(*this, a[j], hours);
+        checkOnLeave(c[j], date);
+        checkOnLeave(d[j], from);
+        checkOnLeave(b[j], to);
+        checkOnLeave(e[j], type);
+        checkOnLeave(a[j], hours);
         common::checkPastedLength(g[j], {50, "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.", "105-G"});
         g[j].LostFocus.set([this, j] {
             common::checkLength(g[j], {50, "Fältet Aktivitet kan ha 50 tecken inkl. mellanslag.", "105-G"});
-            lineDefaults(j);
+            // An activity emptied takes its line out of the sums.
+            if (leftEmptied(g[j]))
+                regne5();
+            else
+                lineDefaults(j);
         });
 
         g[j].DblClick.set([this, j] {
@@ -119,15 +140,15 @@ void Form105::lineDefaults(int j)
     try {
         if (d[j].text().empty()) {
             d[j].setText(timeOfDayText());
-            selectIfFocused(d[j]);
+            selectGivenDefault(d[j]);
         }
         if (b[j].text().empty()) {
             b[j].setText(timeOfDayText());
-            selectIfFocused(b[j]);
+            selectGivenDefault(b[j]);
         }
         if (e[j].text().empty()) {
             e[j].setText(app().form<Form106>().Text19.text());
-            selectIfFocused(e[j]);
+            selectGivenDefault(e[j]);
         }
         regne5();
     } catch (const std::exception&) {

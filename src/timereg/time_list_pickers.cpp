@@ -315,7 +315,9 @@ Form210::Form210(forms::Application& app) : Form(app, "Form210")
     });
     common::placeButton(Command1, "Lägg Till", 1080, 3000, 1335, 420);
     common::placeButton(Command3, "Tillbaka", 2985, 3000, 1335, 420);
-    common::setTabOrder({&Text4, &Command1, &Command3});
+    // The window opens in the search box: a list number typed at once goes
+    // there. The shown fields are locked and come after the buttons.
+    common::setTabOrder({&Text4, &Command1, &Command3, &Text1, &Text2, &Text3, &Text6, &Text7});
 
     Text4.Change.set([this] { search(); });
     Text4.KeyPress.set([this](int& key) {

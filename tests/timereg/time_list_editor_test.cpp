@@ -324,7 +324,7 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
     Form105& w = open();
     EXPECT_EQ(w.Text8.text(), "1");
     EXPECT_EQ(w.Text12.text(), "Eva");
-    EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+    EXPECT_TRUE(column(*timeDb(), "timer", "Listenr").empty()) << "written once something is typed";
     user.type(w.Text1, "Berg");
     user.type(w.g[0], "Målning\r");
     user.click(w.Command18);
@@ -337,44 +337,108 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
     EXPECT_EQ(customerField("Berg", "a0"), "1");
 }
 
+// A first list left untouched is never stored: the editor closes however
+// it is left, the register stays empty, and the next opening starts it
+// again. Once something is typed, it is a list like any other: a blank name
+// stops "Tillbaka", and the close box keeps what was typed.
+TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
+{
+    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain, Searched };
+    struct Case {
+        const char* name;
+        Leave leave;
+        const char* typed;   // into line 0's activity, "" nothing
+        bool closes;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"Tillbaka", Leave::Tillbaka, "", true, {}},
+        {"Gå till Kund", Leave::GaTillKund, "", true, {}},
+        {"the close box", Leave::CloseBox, "", true, {}},
+        {"Tidlistor again", Leave::OpenedAgain, "", false, {}},
+        {"a number searched", Leave::Searched, "", false, {}},
+        {"a line, Tillbaka", Leave::Tillbaka, "Målning", false, {}},
+        {"a line, the close box", Leave::CloseBox, "Målning", true, {"1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({});
+        Form105& w = open();
+        ASSERT_EQ(w.Text8.text(), "1");
+        if (*k.typed)
+            user.type(w.g[0], k.typed);
+        switch (k.leave) {
+        case Leave::Tillbaka: user.click(w.Command18); break;
+        case Leave::GaTillKund: user.click(w.Command5); break;
+        case Leave::CloseBox: user.closeByTitleBar(w); break;
+        case Leave::OpenedAgain: open(); break;
+        case Leave::Searched:
+            user.click(w.Command16);
+            user.type(w.Text10, "5\r");
+            EXPECT_TRUE(shown<messages::FormMsgF55>()) << "Hittar inte";
+            user.click(app.form<messages::FormMsgF55>().Command2);
+            break;
+        }
+        EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
+        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && *k.typed) << "the blank-name notice";
+        EXPECT_FALSE(shown<timereg::FormMsgF105>());
+        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
+        if (k.leave == Leave::GaTillKund) {
+            EXPECT_TRUE(shown<timereg::Form108>());
+        }
+        if (!k.closes) {
+            EXPECT_EQ(w.Text8.text(), "1");
+        }
+        if (shown<messages::FormMsgF52>())
+            user.click(app.form<messages::FormMsgF52>().Command2);
+        app.dispatch([&] { app.unload<timereg::Form108>(); });
+    }
+    // After the untouched lists, the first list typed into is number 1.
+    app.dispatch([&] { app.unload<Form105>(); });
+    setLists({});
+    Form105& w = open();
+    user.type(w.Text1, "Dahl");
+    user.click(w.Command15);
+    EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
+}
+
 // A list number has at most nine digits: the last one is made, and past it
-// "Ny Tidlista" and "Kopiera Tidlista" make no list, say so, and leave the
-// editor on its list with what was typed saved.
-TEST_F(TimeListEditor, NoListIsNumberedAboveNineDigits)
+// "Ny Tidlista" and "Kopiera Tidlista" give the new list the lowest number
+// no list carries (the lists numbered by hand up to the top leave nearly
+// every number free), with what was typed into the open list saved. (A
+// register with every number taken is refused: common/document_numbers.)
+TEST_F(TimeListEditor, PastNineDigitsANewListTakesTheLowestFreeNumber)
 {
     struct Case {
         const char* last;
         bool copy;
-        const char* made;   // "" for none
+        const char* made;
     };
     const Case cases[] = {{"999999998", false, "999999999"}, {"999999998", true, "999999999"},
-                          {"999999999", false, ""},          {"999999999", true, ""}};
+                          {"999999999", false, "3"},         {"999999999", true, "3"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.last) + (k.copy ? " Kopiera" : " Ny"));
         app.dispatch([&] { app.unload<Form105>(); });
-        setLists({{{"Listenr", "7"}, {"Navn", "A"}}, {{"Listenr", k.last}, {"Navn", "Berg"}}});
+        setLists({{{"Listenr", "2"}, {"Navn", "A"}},
+                  {{"Listenr", "1"}, {"Navn", "A"}},
+                  {{"Listenr", "7"}, {"Navn", "A"}},
+                  {{"Listenr", k.last}, {"Navn", "Berg"}}});
         Form105& w = open();
         user.type(w.Text2, "Väg 1");
         user.click(k.copy ? w.Command112 : w.Command113);
         EXPECT_EQ(stored(std::stoll(k.last), "Adr"), "Väg 1") << "the open list is saved";
-        if (*k.made) {
-            EXPECT_EQ(w.Text8.text(), k.made);
-            EXPECT_FALSE(shown<messages::FormMsgF55>());
-            EXPECT_EQ(column(*timeDb(), "timer", "Listenr").size(), 3u);
-            continue;
-        }
-        ASSERT_TRUE(shown<messages::FormMsgF55>());
-        EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Inga fler tidlistenummer");
-        EXPECT_EQ(app.form<messages::FormMsgF55>().Label7.caption(),
-                  "Det finns inget tidlistenummer kvar. En tidlista kan ha nummer upp till 999999999. Ingen ny "
-                  "tidlista har skapats.");
-        user.click(app.form<messages::FormMsgF55>().Command2);
-        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), (std::vector<std::string>{"7", k.last}));
-        EXPECT_EQ(w.Text8.text(), k.last);
+        EXPECT_FALSE(shown<messages::FormMsgF55>());
+        EXPECT_EQ(w.Text8.text(), k.made);
+        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"),
+                  (std::vector<std::string>{"2", "1", "7", k.last, k.made}));
         EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+        if (!k.copy)
+            user.type(w.Text1, "Dahl");
         user.type(w.Text3, "Box 2");
         user.click(w.Command15);
-        EXPECT_EQ(stored(std::stoll(k.last), "Adr2"), "Box 2");
+        EXPECT_EQ(stored(std::stoll(k.made), "Adr2"), "Box 2");
+        EXPECT_EQ(stored(std::stoll(k.last), "Adr2"), "");
     }
 }
 
@@ -485,6 +549,89 @@ TEST_F(TimeListEditor, ADefaultACellGetsAsItIsClickedIsReplacedByWhatIsTyped)
         EXPECT_EQ(cell.text(), k.typed);
         ++line;
     }
+}
+
+// The defaults the activity gives a line (the time of day in both times,
+// the work type) are replaced by what is typed when the user goes on to
+// them one after the other, by a click or by Enter, as when the first of
+// them is clicked; a default the user changed is left as it stands.
+TEST_F(TimeListEditor, DefaultsReachedOneAfterTheOtherAreReplacedByWhatIsTyped)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}, {"Timeprko", "100"}}});
+    Form105& w = open();
+    for (int j : {0, 1}) {
+        SCOPED_TRACE(j == 0 ? "clicked" : "Enter");
+        user.click(w.g[j]);
+        user.type(w.g[j], "Målning");
+        if (j == 0) {
+            for (auto [cell, typed] : {std::pair{&w.d[0], "08:00"}, {&w.b[0], "11:30"}, {&w.e[0], "1"}}) {
+                user.click(*cell);
+                user.type(*cell, typed);
+            }
+        } else {
+            user.type(w.g[1], "\r08:00\r11:30\r1\r");
+        }
+        EXPECT_EQ(w.d[j].text(), "08:00");
+        EXPECT_EQ(w.b[j].text(), "11:30");
+        EXPECT_EQ(w.e[j].text(), "1");
+        EXPECT_FALSE(shown<messages::FormMsgF53>());
+        EXPECT_EQ(w.a[j].text(), "03:30");
+    }
+    EXPECT_EQ(w.Text27.text(), "700");
+
+    user.click(w.g[2]);
+    user.type(w.g[2], "Tak");
+    user.click(w.d[2]);
+    user.click(w.b[2]);
+    user.press(forms::key::End);
+    user.press(forms::key::Back);
+    user.type(w.b[2], "5");
+    const std::string changed = w.b[2].text();
+    user.click(w.d[2]);
+    user.click(w.b[2]);
+    EXPECT_EQ(w.b[2].selLength(), 0) << "a changed default is not selected again";
+    EXPECT_EQ(w.b[2].text(), changed);
+}
+
+// A cell the user empties changes its line as a typed one does: leaving it
+// recomputes the sums, whichever cell of the line it is; passing through an
+// empty cell changes nothing.
+TEST_F(TimeListEditor, EmptyingALineCellTakesTheLineOutOfTheSums)
+{
+    setLists({{{"Listenr", "1"}, {"Navn", "A"}, {"Timeprko", "100"}, {"i0", "Arbete"}, {"d0", "08:00"},
+               {"b0", "16:15"}, {"a0", "1"}, {"i1", "Tak"}, {"d1", "08:00"}, {"b1", "10:00"}, {"a1", "1"}}});
+    Form105& w = open();
+    auto sums = [&] { return w.Text21.text() + " h " + w.Text30.text() + " min " + w.Text27.text() + " kr"; };
+    ASSERT_EQ(sums(), "10 h 15 min 1025 kr");
+    for (forms::ControlArray<forms::TextBox> Form105::*column : {&Form105::d, &Form105::b, &Form105::e, &Form105::g}) {
+        forms::TextBox& cell = (w.*column)[1];
+        SCOPED_TRACE(cell.binding()->field);
+        const std::string text = cell.text();
+        user.click(cell);
+        user.select(cell, 0, static_cast<int>(text.size()));
+        user.press(forms::key::Back);
+        ASSERT_EQ(cell.text(), "");
+        user.click(w.Text15);
+        EXPECT_EQ(sums(), "8 h 15 min 825 kr");
+        EXPECT_FALSE(shown<messages::FormMsgF53>());
+        user.click(cell);
+        user.type(cell, text);
+        if (column == &Form105::g)
+            user.type(w.e[1], "1");   // the type the emptied activity took with it
+        user.click(w.Text15);
+        EXPECT_EQ(sums(), "10 h 15 min 1025 kr");
+    }
+    user.click(w.Command15);
+    EXPECT_EQ(stored(1, "Totsum"), "1025");
+
+    // Walking through the empty cells of a started line recomputes nothing:
+    // the date it was given stays.
+    user.click(w.g[5]);
+    EXPECT_EQ(w.c[5].text(), "2026-12-18");
+    for (forms::TextBox* cell : {&w.d[5], &w.b[5], &w.e[5], &w.a[5]})
+        user.click(*cell);
+    user.click(w.Text15);
+    EXPECT_EQ(w.c[5].text(), "2026-12-18");
 }
 
 // Deleting a line closes the gap in one pass; a line whose date was emptied

@@ -151,6 +151,7 @@ TEST_F(TimeListWindows, ATimeListBecomesOneLineOfTheOpenInvoice)
     auto& add = app.form<timereg::Form210>();
     ASSERT_TRUE(shown<timereg::Form210>());
     EXPECT_EQ(add.Text1.text(), "7");
+    EXPECT_EQ(app.focused(), &add.Text4) << "a number typed at once goes into the search box";
     user.type(add.Text4, "1");
     EXPECT_EQ(add.Text1.text(), "7");
     user.type(add.Text4, "0");

@@ -1314,7 +1314,9 @@ struct Recordset::Impl {
             if (hits.valid && rows.ordered())
                 if (auto l = rows.last())
                     lastBefore = l->id;
-            const int before = size();
+            // Where the new row stands: known from the last id in table
+            // order; only a list read whole is counted (which costs nothing).
+            const int before = rows.ordered() ? -1 : size();
             {
                 OwnWrite own(rows);
                 db->execute(sql, args);
