@@ -10,10 +10,8 @@
 #include "platform/data/file_replacement.h"
 #include "platform/data/install.h"
 #include "platform/system/errors.h"
-#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/text.h"
-#include "platform/system/work_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -145,18 +143,13 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
 {
     Staged staged;
     try {
-        const fs::path script = data::deliveredScript(f.live);
-        if (data::fileKind(f.source) == data::FileKind::Jet) {
-            staged.converted.emplace(data::convertFile(f.source, script, live));
-            staged.path = staged.converted->file();
-        } else {
-            staged.path = sys::workPath(live.parent_path(), live.filename().string(), "ny");
-            // The source passed its check; the copy is the same bytes, on
-            // the disk, and the schema's additions are one transaction.
-            sys::copyFile(f.source, staged.path);
-            data::upgradeFile(staged.path, script);
-            data::closeFile(staged.path);
-        }
+        // A file of this program's format from an older version is
+        // converted as a Jet file is: its records go into the tables as
+        // this version defines them, with their required fields, unique
+        // keys and limits, never into the older file's own definitions.
+        staged.converted.emplace(data::convertFile(f.source, data::deliveredScript(f.live), live));
+        staged.path = staged.converted->file();
+        data::closeFile(f.source);
     } catch (const data::ConversionError& e) {
         logDetail(f.source, e);
         throw Stop{Result::NotTheData, f.where + " kan inte tas över: " + e.message()};

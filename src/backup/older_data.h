@@ -9,12 +9,12 @@
 //      caller names (letter case aside), and every page of a file of this
 //      program's format passes SQLite's integrity check (run beside steps
 //      2 and 3, and waited for before step 4);
-//   2. each is made ready beside its live file: a Jet file converted into
-//      this program's format with the live file's delivered schema
-//      (data::convertFile, which leaves behind what the schema lacks), a
-//      file of this program's format copied and then brought up to the
-//      delivered schema as a start does (data::upgradeFile: tables and
-//      fields that later versions added);
+//   2. each is made ready beside its live file: converted, a Jet file and
+//      a file of this program's format alike, into a file with the live
+//      file's delivered schema (data::convertFile: the records go into the
+//      tables as this version defines them, with their required fields,
+//      unique keys and limits; what the schema lacks is left behind, so a
+//      caller reads such a field from the older file itself);
 //   3. work a caller does in a file made ready (`beforeSwap`, the follow-up
 //      takeover's e-mail merge) is done there, so that it takes its place
 //      with the file, in the same step;

@@ -16,6 +16,9 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -159,7 +162,11 @@ void FormWindow::stackGraphicalControlsBelow()
 
 void FormWindow::applyWindowFlags()
 {
-    Qt::WindowFlags flags = Qt::Window;
+    // A window that stays above its opener is a dialog to the system, the
+    // only kind a window manager is told the owner of (WM_TRANSIENT_FOR):
+    // it then keeps it above its owner, also when it opens without the
+    // focus and when the owner comes forward. It stays non-modal.
+    Qt::WindowFlags flags = form_->staysAboveOpener ? Qt::Dialog : Qt::Window;
     if (form_->borderStyle == 0) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -278,7 +285,7 @@ void FormWindow::syncForm()
         appliedWidth_ = form_->width();
         appliedHeight_ = form_->height();
         int menuHeight = menuBar_ && menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
-        QSize size(px(form_->scaleWidth()), px(form_->scaleHeight()) + menuHeight);
+        const QSize size = shownSize(QSize(px(form_->scaleWidth()), px(form_->scaleHeight()) + menuHeight));
         if (form_->borderStyle == 2) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -291,16 +298,77 @@ void FormWindow::syncForm()
     if (form_->left() != appliedLeft_ || form_->top() != appliedTop_) {
         appliedLeft_ = form_->left();
         appliedTop_ = form_->top();
-        // A window larger than the screen, centred, would stand out on every
-        // side: its title bar and left edge stay on the screen.
-        QPoint place(px(form_->left()), px(form_->top()));
-        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect room = s->availableGeometry();
-            place.setX(std::max(place.x(), room.left()));
-            place.setY(std::max(place.y(), room.top()));
-        }
-        move(place);
+        move(shownPlace(QPoint(px(form_->left()), px(form_->top()))));
     }
+}
+
+// What the window's frame (title bar and borders) adds to its size: as the
+// window manager has it once the window is shown, an estimate before.
+QSize FormWindow::frameExtra() const
+{
+    if (isVisible()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame != QSize(0, 0) || form_->borderStyle == 0)
+            return frame.expandedTo(QSize(0, 0));
+    }
+    return form_->borderStyle == 0 ? QSize(0, 0) : QSize(12, 36);
+}
+
+// A window larger than the screen's free area would have buttons, and its
+// close box, out of reach: it is shown at the size of that area, its client
+// area scrolled (the menu bar stays above it), and the model keeps the size
+// it has. One that fits is shown at the model's size.
+QSize FormWindow::shownSize(QSize modelSize)
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return modelSize;
+    const QSize frame = frameExtra();
+    const QSize room = s->availableGeometry().size() - frame;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool wide = modelSize.width() > room.width(), tall = modelSize.height() > room.height();
+    if (wide && !tall)
+        tall = modelSize.height() + bar > room.height();
+    if (tall && !wide)
+        wide = modelSize.width() + bar > room.width();
+    if ((wide || tall) && !scroller_) {
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setWidgetResizable(false);
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        scroller_->setMouseTracking(true);
+        scroller_->viewport()->setMouseTracking(true);
+        for (QScrollBar* b : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
+            b->setFocusPolicy(Qt::NoFocus);
+        scroller_->setWidget(client_);
+        scroller_->show();
+    }
+    if (!scroller_)
+        return modelSize;
+    frameUsed_ = frame;
+    shown_ = QSize(wide ? room.width() : modelSize.width() + (tall ? bar : 0),
+                   tall ? room.height() : modelSize.height() + (wide ? bar : 0));
+    return shown_;
+}
+
+// The place the model gives, kept on the screen's free area: a window
+// larger than the screen, centred, would stand out on every side, so its
+// title bar and left edge stay on the screen, and a window shown scrolled
+// lies wholly on it.
+QPoint FormWindow::shownPlace(QPoint place) const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return place;
+    const QRect room = s->availableGeometry();
+    if (scroller_) {
+        const QSize outer = size() + frameExtra();
+        place.setX(std::min(place.x(), room.right() + 1 - outer.width()));
+        place.setY(std::min(place.y(), room.bottom() + 1 - outer.height()));
+    }
+    place.setX(std::max(place.x(), room.left()));
+    place.setY(std::max(place.y(), room.top()));
+    return place;
 }
 
 void FormWindow::setOwner(FormWindow* owner)
@@ -330,6 +398,12 @@ void FormWindow::placeMenuBarAndClient()
         top = menuBar_->sizeHint().height();
         menuBar_->setGeometry(0, 0, width(), top);
     }
+    if (scroller_) {
+        scroller_->setGeometry(0, top, width(), std::max(0, height() - top));
+        if (form_)
+            client_->resize(px(form_->scaleWidth()), px(form_->scaleHeight()));
+        return;
+    }
     client_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
@@ -343,6 +417,13 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // The window manager framed the window otherwise than estimated: a
+    // window shown scrolled takes its size and place again.
+    if (scroller_ && form_ && isVisible() && frameExtra() != frameUsed_) {
+        appliedWidth_ = appliedLeft_ = -1;
+        syncForm();
+        return;
+    }
     takeUsersPlacement();
 }
 
@@ -361,9 +442,11 @@ void FormWindow::takeUsersPlacement()
         left = twips(x());
     if (y() != px(top))
         top = twips(y());
-    if (this->width() != px(f->scaleWidth()))
+    // A window shown scrolled at the size it was given keeps the model's.
+    const bool shownAsGiven = scroller_ && size() == shown_;
+    if (!shownAsGiven && this->width() != px(f->scaleWidth()))
         width = twips(this->width()) + (f->width() - f->scaleWidth());
-    if (this->height() - menuHeight != px(f->scaleHeight()))
+    if (!shownAsGiven && this->height() - menuHeight != px(f->scaleHeight()))
         height = twips(this->height() - menuHeight) + (f->height() - f->scaleHeight());
     if (left == f->left() && top == f->top() && width == f->width() && height == f->height())
         return;
@@ -420,6 +503,9 @@ void FormWindow::showFocus(forms::Control* c)
     if (ControlView* v = viewFor(c)) {
         if (QWidget* target = v->focusTarget(); target && !target->hasFocus())
             target->setFocus(Qt::OtherFocusReason);
+        // In a window shown scrolled, the control with the focus is in sight.
+        if (scroller_ && v->widget()->isVisible())
+            scroller_->ensureWidgetVisible(v->widget(), 8, 8);
     }
     // The focused control shows it (a button its focus frame) however the
     // focus came there, as in the original.

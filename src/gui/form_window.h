@@ -17,6 +17,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 namespace zk::forms {
 class Driver;
@@ -81,6 +82,12 @@ private:
     void applyWindowFlags();
     void placeMenuBarAndClient();
     void takeUsersPlacement();
+    // The size and place the window is shown at: the model's, or, for a
+    // window larger than the screen's free area, that area's with scroll
+    // bars over the client area.
+    QSize frameExtra() const;
+    QSize shownSize(QSize modelSize);
+    QPoint shownPlace(QPoint modelPlace) const;
 
     void buildMenus();
     void syncMenu(forms::Menu& m);
@@ -90,6 +97,10 @@ private:
     forms::Form* form_;
     Client* client_;
     QMenuBar* menuBar_ = nullptr;
+    // Made when the window first is larger than the screen's free area.
+    QScrollArea* scroller_ = nullptr;
+    QSize shown_;           // the size applied while scroller_ is there
+    QSize frameUsed_;       // the frame's size that shown_ allowed for
     std::map<const forms::Control*, ControlView*> views_;
     std::map<const QWidget*, ControlView*> byWidget_;
     std::map<const forms::Menu*, QAction*> menuActions_;

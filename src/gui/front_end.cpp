@@ -94,8 +94,10 @@ void FrontEnd::formShown(forms::Form& f)
         windows_[&f] = w;
     }
     w->syncForm();
-    // The window it opens from is the model's active one until it shows.
-    if (f.staysAboveOpener) {
+    // The window it opens from is the model's active one until it shows;
+    // a window shown without the focus stands above the window that keeps
+    // it, all the same.
+    if (f.staysAboveOpener || f.shownWithoutFocus()) {
         forms::Form* opener = app_.activeForm();
         FormWindow* ow = opener && opener != &f ? windowFor(*opener) : nullptr;
         w->setOwner(ow && ow->isVisible() ? ow : nullptr);

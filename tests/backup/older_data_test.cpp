@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/data/jet_files.h"
+#include "platform/data/recordset.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 #include "support/temp_drive.h"
@@ -109,11 +110,11 @@ TEST_F(OlderData, BothFilesTakeTheirPlacesBroughtUpToTheSchemaAndThePreviousOnes
     ASSERT_EQ(t.result, TakenOver::Result::Done) << t.reason;
 
     auto cards = data::open(live("Kunde.mdb"));
-    EXPECT_EQ(cards->query("SELECT Navn, Email, Over FROM kund ORDER BY Navn").size(), 2u);
+    EXPECT_EQ(cards->query("SELECT Navn, Over FROM kund ORDER BY Navn").size(), 2u);
     EXPECT_TRUE(cards->hasTable("Folgupp")) << "the work table later versions added";
-    EXPECT_EQ(std::get<std::string>(cards->query("SELECT Email FROM kund WHERE Navn = 'Gamla Firman'")[0][0]),
-              "gamla@firman.se")
-        << "a field the schema lacks stays for the merge";
+    const std::vector<std::string> email{"Email"};
+    EXPECT_EQ(backup::lacking(*cards, "kund", email), std::optional<std::string>("Email"))
+        << "left behind: the merge reads it from the older file";
     auto toDo = data::open(live("Husk.mdb"));
     EXPECT_EQ(toDo->query("SELECT text1 FROM Huske").size(), 1u);
 
@@ -125,6 +126,41 @@ TEST_F(OlderData, BothFilesTakeTheirPlacesBroughtUpToTheSchemaAndThePreviousOnes
     EXPECT_EQ(besideTheFiles(),
               (std::vector<std::string>{"Husk.mdb.2026-03-10_120000.bak", "Kunde.mdb.2026-03-10_120000.bak"}))
         << "nothing else left behind";
+}
+
+// The older register's table knows neither the required name nor its
+// unique key; the register taken over keeps both as a fresh one does.
+TEST_F(OlderData, TheTakenOverRegisterRefusesWhatAFreshOneRefuses)
+{
+    const auto refusals = [](const fs::path& file) {
+        auto db = data::open(file);
+        std::vector<int> out;
+        for (const char* name : {"Ny Kund", "Ny Kund", ""}) {
+            data::Recordset kund(db, "kund");
+            try {
+                kund.addNew();
+                kund.setText("Navn", name);
+                kund.update();
+                out.push_back(0);
+            } catch (const RuntimeError& e) {
+                out.push_back(e.number());
+            }
+        }
+        data::closeFile(file);
+        return out;
+    };
+    const std::vector<int> fresh = refusals(live("Kunde.mdb"));
+    ASSERT_EQ(fresh, (std::vector<int>{0, err::DuplicateValue, err::RequiredField}));
+    data::closeAll();
+    fs::remove(live("Kunde.mdb"));
+    data::installIfMissing(drive.root());
+
+    olderCards({{"Gamla Firman", "gamla@firman.se"}});
+    olderToDo();
+    ASSERT_EQ(backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning").result, TakenOver::Result::Done);
+    EXPECT_EQ(refusals(live("Kunde.mdb")), fresh);
+    auto cards = data::open(live("Kunde.mdb"));
+    EXPECT_EQ(cards->query("SELECT Navn FROM kund ORDER BY rowid").size(), 2u) << "Gamla Firman and Ny Kund";
 }
 
 TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
@@ -145,6 +181,9 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
              data::createFromScript(cards, "CREATE TABLE kund (Navn TEXT(50) COLLATE SWEDISH);");
          },
          TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar fältet Email i tabellen kund."},
+        {"two cards of one name, which this version keeps unique",
+         [this](const fs::path&, const fs::path&) { olderCards({{"Gamla Firman", "a@b.se"}, {"Gamla Firman", ""}}); },
+         TakenOver::Result::NotTheData, "Filen Kunde.mdb kan inte tas över: "},
         {"a Jet file of other tables",
          [](const fs::path& cards, const fs::path&) { fs::copy_file(jet3File(), cards); },
          TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar tabellen kund."},
@@ -184,7 +223,10 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
 
         const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
         EXPECT_EQ(t.result, c.result);
-        EXPECT_EQ(t.reason, c.reason);
+        if (c.reason.ends_with(": "))   // the table, field and row follow
+            EXPECT_EQ(t.reason.substr(0, c.reason.size()), c.reason) << t.reason;
+        else
+            EXPECT_EQ(t.reason, c.reason);
         EXPECT_TRUE(bytesOf(live("Kunde.mdb")) == cardsBefore);
         EXPECT_TRUE(bytesOf(live("Husk.mdb")) == toDoBefore);
         EXPECT_EQ(besideTheFiles(), std::vector<std::string>{});

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
@@ -149,6 +150,18 @@ inline QWidget* openWindow(QWidget* from, const char* caption, const QString& ti
 inline QWidget* openFromMainMenu(const char* caption, const QString& title)
 {
     return openWindow(openMainMenu(acceptTerms()), caption, title);
+}
+
+// A window larger than the screen is shown scrolled: the widget is
+// scrolled into sight, as the user scrolls to it.
+inline void scrollIntoView(QWidget* w)
+{
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            area->ensureWidgetVisible(w, 0, 0);
+            QCoreApplication::processEvents();
+            return;
+        }
 }
 
 // The mouse moved over a widget, 5 pixels in from its top left corner.

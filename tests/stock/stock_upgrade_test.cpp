@@ -52,6 +52,15 @@ protected:
         return file;
     }
 
+    // The items of the first location in the live stock file.
+    std::vector<std::string> items()
+    {
+        std::vector<std::string> out;
+        for (const auto& row : data::open(stockFile())->query("SELECT Vare FROM Lager1 ORDER BY rowid"))
+            out.push_back(std::get<std::string>(row[0]));
+        return out;
+    }
+
     // Through the chain to "Starta Överföring" of version 2.89.
     void startTakeover289()
     {
@@ -127,14 +136,13 @@ TEST_F(StockUpgrade, TheOlderFileReplacesTheStockDatabaseAndThePreviousIsKept)
     auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Gammal vara");
     auto& inventory = openLocation(1);
     std::string previous = bytesOf(stockFile());
-    std::string older = bytesOf(source);
 
     rt::setClock(rt::dateSerial(2026, 3, 10) + (14 * 3600 + 30 * 60 + 15) / 86400.0);
     startTakeover289();
     rt::resetClock();
     EXPECT_FALSE(app.isLoaded<Form4045b>());
     EXPECT_EQ(app.screen().mousePointer, forms::kPointerDefault);
-    EXPECT_EQ(bytesOf(stockFile()), older);
+    EXPECT_EQ(items(), std::vector<std::string>{"Gammal vara"}) << "the older file's records";
     EXPECT_EQ(keptFiles(), std::vector<std::string>{"LAGER.MDB.2026-03-10_143015.bak"});
     EXPECT_TRUE(bytesOf(stockFile().parent_path() / "LAGER.MDB.2026-03-10_143015.bak") == previous);
     EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
@@ -160,13 +168,15 @@ TEST_F(StockUpgrade, EveryTakeoverKeepsTheFileItReplaces)
                                     rt::dateSerial(2026, 3, 11) + 0.25};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Vara " + std::to_string(i));
+        makeOlderStockFile(stock::kVersion289.stockFile, "Vara " + std::to_string(i));
         rt::setClock(times[i]);
         startTakeover289();
         rt::resetClock();
         EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
         app.unload<messages::FormMsgF54>();
-        replaced.push_back(bytesOf(source));
+        EXPECT_EQ(items(), std::vector<std::string>{"Vara " + std::to_string(i)});
+        data::closeAll();
+        replaced.push_back(bytesOf(stockFile()));
     }
     const std::vector<std::string> kept = {"LAGER.MDB.2026-03-10_120000.bak", "LAGER.MDB.2026-03-11_060000-2.bak",
                                            "LAGER.MDB.2026-03-11_060000.bak"};

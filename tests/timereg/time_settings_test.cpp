@@ -10,6 +10,11 @@
 #include "settings/settings_window.h"
 #include "timereg/time_customers.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 using namespace zk;
 using timereg::Form106;
 using timereg::Form106a;
@@ -281,4 +286,28 @@ TEST_F(TimeSettings, TheNorwegianWindowShowsTheLogoAndHelpSwitchesAndItsHelpGoes
     user.mouseMove(w.Option3);
     user.mouseDownForm(w);
     EXPECT_FALSE(w.Text41.visible());
+}
+
+// The Swedish window keeps the Norwegian words of its help and logo
+// choices; the README's list of windows in Norwegian names them.
+TEST_F(TimeSettings, TheNorwegianWordsOfTheSwedishWindowAreTheOnesTheReadmeNames)
+{
+    auto& w = openSettings();
+    EXPECT_EQ(w.Label26.caption(), "Hjelpetekster:");
+    EXPECT_EQ(w.Label27.caption(), "Bruk logo på listene?:");
+    EXPECT_EQ(w.Label28.caption(), "Logo lengst til venstre?:");
+    EXPECT_EQ(w.Option15.caption(), "Nei");
+    EXPECT_EQ(w.Command5.caption(), "Velg logo");
+
+    std::ifstream in(std::filesystem::path(ZK_TEST_DATA_DIR).parent_path().parent_path() / "README.md");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string readme = read.str();
+    const std::size_t from = readme.find("## Windows in Norwegian");
+    ASSERT_NE(from, std::string::npos);
+    std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    std::replace(section.begin(), section.end(), '\n', ' ');
+    EXPECT_NE(section.find("\"" + w.caption() + "\""), std::string::npos) << section;
+    for (const char* named : {"Hjelpetekster", "Bruk logo på listene?", "Logo lengst til venstre?", "Velg logo"})
+        EXPECT_NE(section.find(std::string("\"") + named), std::string::npos) << named;
 }

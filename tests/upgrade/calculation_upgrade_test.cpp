@@ -235,10 +235,14 @@ TEST(CalculationUpgradeChild, DISABLED_Run)
 // leaves one file of the older version beside the present others.
 TEST_F(CalculationUpgradeTest, AnUpgradeCutOffIsFinishedByTheNextStart)
 {
-    for (const char* killAt :
-         {"aterstallning-journal:1", "aterstallning-flyttad:1", "aterstallning-flyttad:2", "aterstallning-klar:1"}) {
+    const char* const killPoints[] = {"aterstallning-journal:1", "aterstallning-flyttad:1", "aterstallning-flyttad:2",
+                                      "aterstallning-klar:1"};
+    for (std::size_t i = 0; i < std::size(killPoints); ++i) {
+        const char* killAt = killPoints[i];
         SCOPED_TRACE(killAt);
-        layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb", "arbeid.mdb"}, killAt);
+        // Within the currency's ten characters.
+        const std::string mark = "Avbrott " + std::to_string(i);
+        layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb", "arbeid.mdb"}, mark);
         data::closeAll();
         const test::ChildEnd end = test::runChild("CalculationUpgradeChild.DISABLED_Run",
                                                   {{"ZK_CHILD_DRIVE", drive.root().string()}, {"ZK_KILL_AT", killAt}});
@@ -248,9 +252,9 @@ TEST_F(CalculationUpgradeTest, AnUpgradeCutOffIsFinishedByTheNextStart)
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0],
                   "Uppgraderingen av kalkyler m.m. avbröts medan datafilerna lades på plats. Den har nu slutförts.");
-        EXPECT_EQ(costs().back(), std::string(killAt) + " kostnad");
-        EXPECT_EQ(lastCurrency(), killAt);
-        EXPECT_TRUE(arbeidHas(killAt));
+        EXPECT_EQ(costs().back(), mark + " kostnad");
+        EXPECT_EQ(lastCurrency(), mark);
+        EXPECT_TRUE(arbeidHas(mark));
         for (const fs::path& f : {drive.root() / "ZK_Kalk", drive.root() / "Tavrino"})
             for (const auto& e : fs::directory_iterator(f)) {
                 const std::string name = e.path().filename().string();

@@ -111,11 +111,13 @@ TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
 
     QPushButton* ny = button(editor, QStringLiteral("Ny"));
     ASSERT_NE(ny, nullptr);
+    scrollIntoView(ny);
     QTest::mouseMove(window, centreOf(ny));
     QCoreApplication::processEvents();
     ASSERT_TRUE(model.Text20.visible()) << "the button's help";
     QPushButton* back = button(editor, QStringLiteral("Tillbaka"));
     ASSERT_NE(back, nullptr);
+    scrollIntoView(back);
     QTest::mouseMove(window, centreOf(back) + QPoint(0, 1));
     QTest::mouseMove(window, centreOf(back));
     QCoreApplication::processEvents();
@@ -129,6 +131,7 @@ TEST_F(InvoiceEditorOnScreen, TheHelpBoxTakesNoClickOrKeyAndGoesWithItsButton)
         if (edit->isVisible() && edit->toPlainText() == QStringLiteral("Hjälp över raderna."))
             box = edit;
     ASSERT_NE(box, nullptr);
+    scrollIntoView(box);
     const QRect boxAt(box->mapTo(editor, QPoint(0, 0)), box->size());
     QLineEdit* beneath = nullptr;
     QPoint at;

@@ -6,7 +6,8 @@
 //   input above it;
 // - the program's notices and questions are owned by the window that
 //   showed them and come to the front;
-// - a window wider than the screen keeps its title bar and left edge on it;
+// - a window wider than the screen is shown on it, scrolled, its buttons
+//   within reach;
 // - the post-code book's notice leaves the typing in the field.
 #include "customers/customer_register.h"
 #include "followup/followup_card.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -153,16 +156,59 @@ TEST_F(WindowOwners, ABoxStandsOverTheWindowThatAskedAndANoticeOverTheWindowThat
     EXPECT_TRUE(boxes.seen[0].alwaysOnTop);
 }
 
-TEST_F(WindowOwners, AWindowWiderThanTheScreenOpensWithItsTitleBarAndLeftEdgeOnTheScreen)
+// The follow-up card and the member card are wider than the screen (800
+// pixels here): each is shown on the screen with its client area scrolled,
+// the model keeping its size, and a click reaches "Tillbaka" once the user
+// scrolled to it.
+TEST_F(WindowOwners, AWindowWiderThanTheScreenIsShownOnItScrolledWithItsButtonsWithinReach)
 {
-    QWidget* card = openFromMainMenu("Kund Uppföljning", "Kund Uppföljning");
-    ASSERT_NE(card, nullptr);
-    const auto& model = program.application().form<followup::Form1001>();
-    const QRect screen = card->screen()->availableGeometry();
-    ASSERT_GT(card->frameGeometry().width(), screen.width()) << "a card wider than the screen";
-    ASSERT_LT(model.left(), 0) << "centred, its left edge lies off the screen";
-    EXPECT_GE(card->frameGeometry().left(), screen.left());
-    EXPECT_GE(card->frameGeometry().top(), screen.top());
+    struct Case {
+        const char* module;
+        const char* opens;   // a button of the module's window, or ""
+        const char* moduleTitle;
+        const char* title;
+        const char* form;
+    };
+    const Case cases[] = {{"Kund Uppföljning", "", "", "Kund Uppföljning", "Form1001"},
+                          {"Medlems Fakturering", "Medlems Register", "Medlems Register och Fakturering",
+                           "Medlems Register", "Form2003"}};
+    QWidget* menu = openMainMenu(acceptTerms());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(menu, nullptr);
+        QWidget* card = openWindow(menu, c.module, QString::fromUtf8(*c.opens ? c.moduleTitle : c.title));
+        if (*c.opens)
+            card = openWindow(card, c.opens, QString::fromUtf8(c.title));
+        ASSERT_NE(card, nullptr);
+        const forms::Form* model = program.application().findLoaded(c.form);
+        ASSERT_NE(model, nullptr);
+        const QRect screen = card->screen()->availableGeometry();
+        const int designWidth = model->scaleWidth() / program.application().screen().twipsPerPixel;
+        ASSERT_GT(designWidth, screen.width()) << "a card wider than the screen";
+        ASSERT_LT(model->left(), 0) << "centred, its left edge lies off the screen";
+        EXPECT_TRUE(screen.contains(card->frameGeometry())) << "the window lies on the screen";
+        EXPECT_EQ(program.frontEnd().windowFor(*model)->clientArea()->width(), designWidth)
+            << "the client area keeps the model's size";
+
+        QPushButton* back = nullptr;
+        for (QPushButton* b : card->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Tillbaka") && b->isVisible() &&
+                (!back || b->mapTo(card, QPoint(0, 0)).x() > back->mapTo(card, QPoint(0, 0)).x()))
+                back = b;
+        ASSERT_NE(back, nullptr);
+        const auto onWindow = [&] { return QRect(back->mapTo(card, QPoint(0, 0)), back->size()); };
+        EXPECT_FALSE(card->rect().contains(onWindow())) << "out of sight at first, at the right edge";
+        auto* area = card->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << "shown scrolled";
+        QScrollBar* bar = area->horizontalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        bar->setValue(bar->maximum());   // the user drags the scroll bar to its end
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(card->rect().contains(onWindow()));
+        QTest::mouseClick(card->windowHandle(), Qt::LeftButton, {}, onWindow().center());
+        EXPECT_EQ(shownWindow(QString::fromUtf8(c.title)), nullptr) << "Tillbaka closed the card";
+        menu = shownWindow(QStringLiteral("Tavrino"));
+    }
 }
 
 TEST_F(WindowOwners, TheNotFoundNoticeOfThePostCodeBookTakesNoKeysMeantForTheFields)
