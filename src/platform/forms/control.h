@@ -546,6 +546,10 @@ public:
 
     Event<int /*dataError*/, int& /*response*/> Error;
     Event<> RowColChange;
+    // A cell the user edited, before its value is written: a handler that
+    // sets cancel to non-zero refuses the value (having told the user why);
+    // nothing is written and the row shows what is stored.
+    Event<int /*col*/, const std::string& /*value*/, int& /*cancel*/> BeforeColUpdate;
 
 private:
     GridSource* source_ = nullptr;

@@ -552,8 +552,16 @@ bool Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
     selectGridCell(g, row, col);
     bool written = false;
     app_.dispatch([&] {
-        if (g.source() && g.allowUpdate)
-            written = g.source()->gridSetCell(row, col, std::string(value));
+        if (!g.source() || !g.allowUpdate)
+            return;
+        const std::string text(value);
+        int cancel = 0;
+        g.BeforeColUpdate(col, text, cancel);
+        if (cancel != 0) {
+            g.refreshView();
+            return;
+        }
+        written = g.source()->gridSetCell(row, col, text);
     });
     return written;
 }
