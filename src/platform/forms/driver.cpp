@@ -179,11 +179,14 @@ void moveCaret(TextBox& t, int keyCode, int shift)
         t.setSelStart(to);
 }
 
-// A paste the box's checks let through replaces the selection.
+// A paste the box's checks let through replaces the selection, with what
+// they left of it.
 void pasteInto(TextBox& t, const std::string& pasted)
 {
-    if (!t.locked() && t.pasteAllowed(pasted))
-        t.replaceSelection(pasted);
+    if (t.locked())
+        return;
+    if (std::optional<std::string> entered = t.checkedPaste(pasted))
+        t.replaceSelection(*entered);
 }
 
 void deleteForward(TextBox& t)
