@@ -77,7 +77,7 @@ void refuseNoDate(const forms::TextBox& box, const std::string& field)
     const forms::Binding* binding = box.binding();
     if (!binding || !binding->dataChanged || box.text().empty() || rt::isDate(box.text()))
         return;
-    RuntimeError refused(err::TypeMismatch, std::string(kNoDate) + ": " + field);
+    RuntimeError refused(err::TypeMismatch, std::string(kNoDate) + ": " + field, kNoDateText);
     refused.setField(field);
     throw refused;
 }

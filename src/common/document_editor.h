@@ -66,7 +66,9 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
 // changed and holds neither a date nor nothing, so that every write of the
 // document refuses it. A save site's error path (showRefusedDate) or the
 // data control itself then brings the user to the box, whose own check
-// tells the field's notice; the editor keeps what was typed.
+// tells the field's notice; the editor keeps what was typed. A write with no
+// box to go to (the close box) tells it in the data control's message, as
+// no date (kNoDateText).
 void refuseNoDate(const forms::TextBox& box, const std::string& field);
 // Whether the failure (std::current_exception() of a save site) is such a
 // refusal; if so the data control brings the user to the box and its

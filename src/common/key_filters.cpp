@@ -1,12 +1,26 @@
 #include "common/key_filters.h"
 
+#include "messages/message_windows.h"
+#include "platform/forms/application.h"
 #include "platform/forms/types.h"
 #include "platform/system/text.h"
+
+#include <memory>
 
 namespace zk::common {
 
 namespace {
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+// Characters a paste lost are told with the field's own message where it
+// has one, otherwise with the common notice.
+void tellDropped(const KeyRule& rule, forms::Application& app)
+{
+    if (rule.refused)
+        rule.refused();
+    else
+        messages::showMsgF55(app, kDroppedCaption, kDroppedText);
+}
 } // namespace
 
 bool isBarOrQuote(int keyAscii) { return keyAscii == '|' || keyAscii == '\''; }
@@ -110,26 +124,54 @@ void applyKeys(forms::TextBox& box, KeyRule rule)
     box.KeyPress.set([rule = std::move(rule)](int& keyAscii) { filterKey(rule, keyAscii); });
 }
 
-bool pasteAccepted(const KeyRule& rule, const std::string& pasted)
+bool pasteAsTyped(const KeyRule& rule, std::string& pasted, bool& dropped)
 {
+    dropped = false;
+    std::u32string kept;
     for (char32_t ch : text::toU32(pasted)) {
-        // As typed: a swallowed "|" or "'" goes without a word where the
-        // field takes it otherwise; a character the field refuses is told.
+        // The line breaks of a multi-line box are its Enter key.
         const int c = static_cast<int>(ch);
-        const bool told = !accepted(rule.accepts, c);
-        if (told || (rule.dropBarAndQuote && isBarOrQuote(c))) {
-            if (told && rule.refused)
+        if (c == '\r' || c == '\n') {
+            kept += ch;
+            continue;
+        }
+        if (!accepted(rule.accepts, c)) {
+            if (rule.refused)
                 rule.refused();
             return false;
         }
+        if (rule.dropBarAndQuote && isBarOrQuote(c)) {
+            dropped = true;
+            continue;
+        }
+        kept += ch;
     }
+    if (dropped)
+        pasted = text::fromU32(kept);
     return true;
 }
 
 void checkPastes(forms::TextBox& box, const KeyRule& rule)
 {
-    box.setPasteCheck(kPasteCharacters, [rule](const forms::TextBox&, const std::string& pasted) {
-        return pasteAccepted(rule, pasted);
+    // What was dropped is told once the other checks (the length) let the
+    // rest in, or at once when nothing is left of the paste.
+    auto dropped = std::make_shared<bool>(false);
+    box.setPasteCheck(kPasteCharacters, [rule, dropped](const forms::TextBox& b, std::string& pasted) {
+        if (!pasteAsTyped(rule, pasted, *dropped))
+            return false;
+        if (*dropped && pasted.empty()) {
+            *dropped = false;
+            tellDropped(rule, b.app());
+            return false;
+        }
+        return true;
+    });
+    box.setPasteCheck(kPasteDroppedTold, [rule, dropped](const forms::TextBox& b, std::string&) {
+        if (*dropped) {
+            *dropped = false;
+            tellDropped(rule, b.app());
+        }
+        return true;
     });
 }
 

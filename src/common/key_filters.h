@@ -36,10 +36,15 @@
 // no typed character: the Ctrl flags see them, the test of the character
 // does not, so no field refuses them or tells anything.
 //
-// A paste (Ctrl+V, the context menu) is checked as typed text: when the
-// rule refuses or swallows any of its characters, the paste is refused
-// whole and `refused` runs once (checkPastes; applyKeys sets it). Text read
-// from a record or written by code is never filtered. applyKeys owns the
+// A paste (Ctrl+V, the context menu) is checked as typed text
+// (checkPastes; applyKeys sets it): the "|" and "'" a field swallows are
+// dropped from it and the rest goes in, told once, with the notice
+// kDroppedCaption / kDroppedText (with `refused` where the rule has it), so
+// that a name copied from a letter can be entered; a character the field
+// refuses with a word refuses the paste whole, and `refused` runs once (a
+// number is never made another by losing a character). The platform has
+// already made the paste one line for a one-line box (TextBox::pastable).
+// Text read from a record or written by code is never filtered. applyKeys owns the
 // box's KeyPress event; a window that needs more wires KeyPress itself,
 // calls filterKey(), and gives the box its paste check with checkPastes().
 #pragma once
@@ -99,12 +104,20 @@ void filterKey(const KeyRule& rule, int& keyAscii);
 // also its KeyDown to shortcuts->keyDown; and its paste check.
 void applyKeys(forms::TextBox& box, KeyRule rule);
 
-// Whether the rule lets every character of a pasted text in as typed;
-// when not, rule.refused has run, once.
-bool pasteAccepted(const KeyRule& rule, const std::string& pasted);
-// The box's paste check: pasteAccepted with the rule (its Enter, `next`
-// and shortcuts play no part).
-inline constexpr int kPasteCharacters = 0;   // the slot of TextBox::setPasteCheck
+// A pasted text as typed under the rule: false, after rule.refused has run
+// once, when the rule refuses one of its characters with a word; otherwise
+// true, with the characters the rule swallows without a word ("|" and "'")
+// taken out of `pasted` and `dropped` telling whether there were any.
+// Line breaks (a multi-line box's Enter) pass.
+bool pasteAsTyped(const KeyRule& rule, std::string& pasted, bool& dropped);
+// The box's paste checks: pasteAsTyped with the rule (its Enter, `next`
+// and shortcuts play no part), and, after the length check, the notice
+// that characters were dropped; a paste of nothing but such characters
+// enters nothing and is told at once.
+inline constexpr int kPasteCharacters = 0;   // the slots of TextBox::setPasteCheck
+inline constexpr int kPasteDroppedTold = 2;  // after common::kPasteLength
+inline constexpr const char* kDroppedCaption = "Tecken har tagits bort";
+inline constexpr const char* kDroppedText = "Tecknen ' och | kan inte användas här och har tagits bort.";
 void checkPastes(forms::TextBox& box, const KeyRule& rule);
 
 // An Enter chain of data-entry fields: each box swallows "|" and "'", and

@@ -22,7 +22,7 @@ void lengthOnLeave(forms::TextBox& box, FieldLimit field)
 
 void checkPastedLength(forms::TextBox& box, FieldLimit field)
 {
-    box.setPasteCheck(kPasteLength, [field = std::move(field)](const forms::TextBox& b, const std::string& pasted) {
+    box.setPasteCheck(kPasteLength, [field = std::move(field)](const forms::TextBox& b, std::string& pasted) {
         const int length = text::length(b.text()) - b.selLength() + text::length(pasted);
         if (pasted.empty() || length <= field.limit)
             return true;

@@ -7,7 +7,9 @@
 #include "common/type_ahead.h"
 #include "followup/card_lists.h"
 #include "followup/module_entry.h"
+#include "messages/field_too_long_notice.h"
 #include "messages/notice_look.h"
+#include "platform/system/runtime.h"
 #include "platform/forms/window_registry.h"
 
 #include <exception>
@@ -26,6 +28,9 @@ const common::RegisterMinimum kEntries{
     "Av tekniska orsaker måste det alltid vara minst 3 poster i registret. Vänligen lägg",
     "därför in fler poster innan du tar bort denna post."};
 
+// Dato, the first field of Folgopp.
+constexpr int kDateColumn = 0;
+
 } // namespace
 
 Form1007::Form1007(forms::Application& app) : Form(app, "Form1007")
@@ -37,6 +42,14 @@ Form1007::Form1007(forms::Application& app) : Form(app, "Form1007")
     Data1.setVisible(false);
     placeListGrid(DBGrid1, Data1, 60, 240, 11720, kDesignedGridHeight, 1853, true, {"Segoe UI", 9});
     DBGrid1.DblClick.set([this] { goToCard(); });
+    // An entry is found by its day: its date cell takes a date only, and a
+    // text that is none gets the card's date notice.
+    DBGrid1.BeforeColUpdate.set([this](int col, const std::string& value, int& cancel) {
+        if (col != kDateColumn || rt::isDate(value))
+            return;
+        cancel = 1;
+        messages::reportNoDate(this->app());
+    });
     const char* headings[] = {"Datum", "Namn", "Kontakt", "Telefon", "Mobil", "Email"};
     const int lefts[] = {660, 2500, 4370, 6220, 8080, 9940};
     Label2.each([&](forms::Label& l, int i) { messages::placeLabel(l, lefts[i], 30, 1800, 225, headings[i]); });

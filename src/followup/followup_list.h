@@ -2,7 +2,8 @@
 // in the order they were filed, each a copy of a card's contact data under
 // its next contact date. From it the user goes to an entry's card, prints
 // the list, and removes an entry through the question Form1014 (never below
-// three entries; the grid's own delete key removes a row at once). The card
+// three entries; the grid's own delete key removes a row at once). Its
+// cells are edited in place; the date cell takes a date only. The card
 // fills it ("Skicka till Uppföljning") and opens it; the module's opening
 // loads it hidden, on its first entry of today, for today's notice.
 #pragma once

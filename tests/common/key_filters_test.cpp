@@ -1,6 +1,7 @@
 // Key filters of data-entry, number, digit and date fields, typed through
 // the driver as a user types.
 #include "common/key_filters.h"
+#include "common/length_check.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/stand_ins.h"
@@ -179,7 +180,7 @@ TEST_F(KeyFilters, EditingKeysAreNoTypedCharactersOfAnyField)
     }
 }
 
-TEST_F(KeyFilters, APasteIsCheckedAsTypedAndRefusedWholeWithOneMessage)
+TEST_F(KeyFilters, APasteIsTakenAsTypedAndToldOnce)
 {
     struct Case {
         Accepts accepts;
@@ -192,9 +193,12 @@ TEST_F(KeyFilters, APasteIsCheckedAsTypedAndRefusedWholeWithOneMessage)
     const Case cases[] = {
         {Accepts::Number, false, "12,5", "712,5", 0, "a number"},
         {Accepts::Number, false, "1a2b", "7", 1, "letters: refused whole, told once"},
-        {Accepts::DigitsAndComma, false, "1.5", "7", 1, "a point in an amount cell"},
+        {Accepts::DigitsAndComma, false, "1.5", "7", 1, "a point in an amount cell: never 15"},
+        {Accepts::Number, true, "1'000", "7", 1, "a quote a number field answers: refused whole"},
         {Accepts::Digits, true, "30", "730", 0, "payment days"},
-        {Accepts::Any, true, "O'Hara", "7", 0, "a quote the field never takes: refused, nothing to tell"},
+        {Accepts::Any, true, "O'Brien \"Kalle\" | AB", "7OBrien \"Kalle\"  AB", 1,
+         "the quote and the bar a field swallows are dropped, told once"},
+        {Accepts::Any, true, "'|'", "7", 1, "nothing left: nothing entered, told all the same"},
         {Accepts::Any, false, "O'Hara", "7O'Hara", 0, "a field that takes quotes"},
     };
     for (const Case& c : cases) {
@@ -215,7 +219,46 @@ TEST_F(KeyFilters, APasteIsCheckedAsTypedAndRefusedWholeWithOneMessage)
             }
             EXPECT_EQ(w.Text1.text(), c.text);
             EXPECT_EQ(w.refusals, c.refusals);
+            EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app)) << "the field's own message told it";
         }
+    }
+}
+
+// A data-entry field has no message of its own: what a paste lost is told
+// by the common notice, once, and only when the rest goes in (a paste the
+// length refuses is told by the length notice alone).
+TEST_F(KeyFilters, WhatAPasteLostIsToldOnceByTheCommonNotice)
+{
+    Entry& w = window();
+    common::entryChain({&w.Text1, &w.Text2}, nullptr);
+    common::checkPastedLength(w.Text1, {14, "Fältet Namn kan ha 14 tecken inkl. mellanslag.", "6-14"});
+    const struct {
+        const char* pasted;
+        const char* text;
+        bool droppedTold, lengthTold;
+    } cases[] = {
+        {"Kalle's Bil AB", "Kalles Bil AB", true, false},
+        {"10' kabel", "10 kabel", true, false},
+        {"'", "", true, false},
+        {"Kalle's Bil och Båt AB", "", false, true},
+        {"Kalle Bil AB", "Kalle Bil AB", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        w.Text1.setText("");
+        user.paste(w.Text1, c.pasted);
+        EXPECT_EQ(w.Text1.text(), c.text);
+        EXPECT_EQ(messages::isShown<messages::FormMsgF55>(app), c.droppedTold);
+        EXPECT_EQ(messages::isShown<messages::FormMsgF53>(app), c.lengthTold);
+        if (c.droppedTold) {
+            auto& n = app.form<messages::FormMsgF55>();
+            EXPECT_EQ(n.caption(), "Tecken har tagits bort");
+            EXPECT_EQ(n.Label7.caption(), "Tecknen ' och | kan inte användas här och har tagits bort.");
+        }
+        app.dispatch([&] {
+            app.unload<messages::FormMsgF55>();
+            app.unload<messages::FormMsgF53>();
+        });
     }
 }
 

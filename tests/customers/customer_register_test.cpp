@@ -399,6 +399,24 @@ TEST_F(Register, EnterMovesAlongTheFieldsAndDataFieldsDropBarAndQuote)
     EXPECT_EQ(app.focused(), &w.Text1);
 }
 
+// A name and a contact pasted from a letter go in as typed: one line, the
+// apostrophe dropped and told once; the customer is stored so.
+TEST_F(Register, PastedTextGoesInAsTyped)
+{
+    auto& w = openRegister();
+    user.click(w.Command1);
+    user.paste(w.Text1, "Rad ett AB\r\nAvd. två\r\n");
+    EXPECT_EQ(w.Text1.text(), "Rad ett AB Avd. två");
+    EXPECT_FALSE(shown<messages::FormMsgF55>());
+    user.paste(w.Text15, "Kalle's Bil AB");
+    EXPECT_EQ(w.Text15.text(), "Kalles Bil AB");
+    ASSERT_TRUE(shown<messages::FormMsgF55>());
+    user.click(app.form<messages::FormMsgF55>().Command2);
+    user.click(w.Command9);
+    EXPECT_FALSE(app.isLoaded<Form8>());
+    EXPECT_EQ(storedOf("Rad ett AB Avd. två", "Kontakt"), "Kalles Bil AB");
+}
+
 TEST_F(Register, TheDeliveryBoxCopiesThePostalAddressWhenTicked)
 {
     auto& w = openRegister();

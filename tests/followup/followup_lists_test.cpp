@@ -141,6 +141,46 @@ TEST_F(FollowUpLists, TheListGoesToACardAndDeletesDownToThreeEntries)
     EXPECT_FALSE(app.isLoaded<followup::Form1014>());
 }
 
+// An entry is found by its day, so the list's date cell takes a date and
+// nothing else; the other cells take any text.
+TEST_F(FollowUpLists, TheDateCellOfTheListTakesOnlyADate)
+{
+    setCardNames({"Alm", "Berg", "Ceder"});
+    datedFollowUps({"2026-04-01", "2026-04-02", "2026-04-03"});
+    Form1001& c = openCard();
+    user.click(c.Command23);
+    auto& list = app.form<Form1007>();
+    const struct {
+        int col;
+        const char* typed;
+        bool written;
+        const char* why;
+    } cases[] = {
+        {0, "Vill", false, "a word"},
+        {0, "2027-02-29", false, "a day that does not exist"},
+        {0, "", false, "nothing: the entry would have no day"},
+        {0, "2026-05-04", true, "a date"},
+        {1, "Vill", true, "the name takes any text"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        const std::vector<std::string> before = entries(k.col == 0 ? "Dato" : "Navn");
+        EXPECT_EQ(user.editGridCell(list.DBGrid1, 1, k.col, k.typed), k.written);
+        std::vector<std::string> expected = before;
+        if (k.written)
+            expected[1] = k.typed;
+        EXPECT_EQ(entries(k.col == 0 ? "Dato" : "Navn"), expected);
+        EXPECT_EQ(list.DBGrid1.source()->gridCell(1, k.col), expected[1]) << "the row shows what is stored";
+        EXPECT_EQ(shown<messages::FormMsgF53>(), !k.written);
+        if (!k.written) {
+            auto& n = app.form<messages::FormMsgF53>();
+            EXPECT_EQ(n.caption(), messages::kNoDateCaption);
+            EXPECT_EQ(n.Label7.caption(), "Datum är inte lagt in på rätt sätt.");
+            user.click(n.Command2);
+        }
+    }
+}
+
 TEST_F(FollowUpLists, TheNoticeNamesTheListsWithSomethingForToday)
 {
     struct Case {

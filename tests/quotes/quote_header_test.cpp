@@ -102,13 +102,17 @@ TEST_F(QuoteTest, EnterWalksTheHeaderAndTheFieldsKeepBarsAndApostrophesOut)
     app.dispatch([&] { numbered.Text15.setText(""); });
     user.type(numbered.Text15, "O'Hara | AB");
     EXPECT_EQ(numbered.Text15.text(), "OHara  AB");
-    // A paste holding them is refused whole, in the name as in the others.
+    // A paste holding them loses them as typing does, in the name as in the
+    // others, and says so.
     for (forms::TextBox* box : {&numbered.Text1, &numbered.Text15}) {
         app.dispatch([&] { box->setText("Ab"); });
         user.paste(*box, "O'Hara");
-        EXPECT_EQ(box->text(), "Ab") << box->name();
+        EXPECT_EQ(box->text(), "OHaraAb") << box->name();
+        EXPECT_TRUE(messages::isShown<messages::FormMsgF55>(app)) << box->name();
+        app.dispatch([&] { app.unload<messages::FormMsgF55>(); });
         user.paste(*box, "Hara");
-        EXPECT_EQ(box->text(), "HaraAb") << box->name();
+        EXPECT_EQ(box->text(), "OHaraHaraAb") << box->name();
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app)) << box->name();
     }
 }
 

@@ -11,7 +11,8 @@
 namespace zk::test {
 namespace {
 
-// The child: the open quote given a new customer, and "Tillbaka".
+// The child: the open quote given a new customer (ZK_CHILD_CUSTOMER, or
+// "Avbrutna Offertkunden"), and "Tillbaka".
 TEST(QuoteSaveChild, DISABLED_Back)
 {
     const auto drive = childSetting("ZK_CHILD_DRIVE");
@@ -24,8 +25,9 @@ TEST(QuoteSaveChild, DISABLED_Back)
     forms::Driver user{app};
     app.dispatch([&] { app::visOffert(app); });
     auto& e = app.form<quotes::Form3005>();
+    const std::string customer = childSetting("ZK_CHILD_CUSTOMER").value_or("Avbrutna Offertkunden");
     app.dispatch([&] {
-        e.Text1.setText("Avbrutna Offertkunden");
+        e.Text1.setText(customer);
         e.Text2.setText("Torget 3");
         e.Text11.setText("Visby");
     });
@@ -35,9 +37,9 @@ TEST(QuoteSaveChild, DISABLED_Back)
 
 class QuoteSaveInterrupted : public QuoteTest {
 protected:
-    std::string customerField(const std::string& field)
+    std::string customerField(const std::string& field, const std::string& name = "Avbrutna Offertkunden")
     {
-        auto rows = customersFile()->query("SELECT \"" + field + "\" FROM Kunde WHERE Navn = 'Avbrutna Offertkunden'");
+        auto rows = customersFile()->query("SELECT \"" + field + "\" FROM Kunde WHERE Navn = ?", {name});
         return rows.empty() ? "<none>" : data::displayText(rows.front().front());
     }
 };
@@ -64,12 +66,21 @@ TEST_F(QuoteSaveInterrupted, ACustomerNotYetRegisteredWhenTheEditorWasCutOffIsRe
     data::closeAll();
     EXPECT_TRUE(app::finishInterruptedWork().empty()) << "told once";
 
-    // A save that runs to its end owes nothing.
-    const ChildEnd whole = runChild("QuoteSaveChild.DISABLED_Back", {{"ZK_CHILD_DRIVE", drive.root().string()}});
-    EXPECT_EQ(whole.exitCode, 0);
-    EXPECT_FALSE(quotesFile()->hasTable("zk_kundregistrering"));
-    data::closeAll();
-    EXPECT_TRUE(app::finishInterruptedWork().empty());
+    // A save that runs to its end owes nothing: for a customer registered
+    // already (no mark is made) and for a new one (the mark made with the
+    // quote goes once the customer is registered).
+    for (const char* customer : {"Avbrutna Offertkunden", "Hela Offertkunden"}) {
+        SCOPED_TRACE(customer);
+        const ChildEnd whole = runChild("QuoteSaveChild.DISABLED_Back", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                                         {"ZK_CHILD_CUSTOMER", customer}});
+        EXPECT_EQ(whole.exitCode, 0);
+        EXPECT_FALSE(quotesFile()->hasTable("zk_kundregistrering"));
+        auto saved = quotesFile()->query("SELECT Fakturanr FROM fakt WHERE Navn = ?", {std::string(customer)});
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(customerField("Adr1", customer), "Torget 3") << "registered by the save itself";
+        data::closeAll();
+        EXPECT_TRUE(app::finishInterruptedWork().empty());
+    }
 }
 
 } // namespace

@@ -188,6 +188,22 @@ TEST_F(TimeListEditor, SavingRegistersTheCustomerWithTheListNumberOnce)
     EXPECT_FALSE(shown<timereg::Form108>()) << "the register stays hidden";
 }
 
+// A customer's name pasted into the list goes in as typed: one line, its
+// apostrophe dropped and told once, and the list and its customer are
+// stored with it.
+TEST_F(TimeListEditor, APastedNameGoesInAsTyped)
+{
+    setLists({{{"Listenr", "57"}}});
+    Form105& w = open();
+    user.paste(w.Text1, "Kalle's Bil AB\r\nAvd. två");
+    EXPECT_EQ(w.Text1.text(), "Kalles Bil AB Avd. två");
+    ASSERT_TRUE(shown<messages::FormMsgF55>());
+    user.click(app.form<messages::FormMsgF55>().Command2);
+    user.click(w.Command15);
+    EXPECT_EQ(stored(57, "Navn"), "Kalles Bil AB Avd. två");
+    EXPECT_EQ(customerField("Kalles Bil AB Avd. två", "a0"), "57");
+}
+
 // A number already in the list, even after an empty place, is not written
 // again; a full list keeps the save and says so.
 TEST_F(TimeListEditor, TheRegistrationLooksAtEveryPlaceBeforeItWrites)

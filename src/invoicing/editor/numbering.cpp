@@ -10,6 +10,7 @@
 // Form6 moves on only when the new document is first saved.
 #include "invoicing/editor/invoice_editor.h"
 
+#include "common/document_editor.h"
 #include "common/document_numbers.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "platform/data/recordset.h"
@@ -88,7 +89,10 @@ void Form5::Command1_Click()
         nyFakturaStandard(status::Order);
         TextPaaslag();
     } catch (const std::exception&) {
-        visUpptagetNummerVedFeil();
+        // A date box holding no date stops the write of the document left:
+        // its notice, at the box.
+        if (!visUpptagetNummerVedFeil())
+            common::showRefusedDate(Data1, std::current_exception());
     }
 }
 

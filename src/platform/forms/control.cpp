@@ -291,14 +291,47 @@ void TextBox::setPasteCheck(int slot, PasteCheck check)
     }
 }
 
-bool TextBox::pasteAllowed(const std::string& pasted) const
+std::string TextBox::pastable(std::string_view pasted) const
 {
+    std::u32string out;
+    bool lineBreak = false;   // one waits before the next character
+    const std::u32string chars = text::toU32(text::validUtf8(pasted));
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        char32_t c = chars[i];
+        if (c == U'\r' || c == U'\n') {
+            if (c == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n')
+                ++i;
+            if (multiLine_)
+                out += U"\r\n";
+            else
+                lineBreak = !out.empty();
+            continue;
+        }
+        if (c == U'\t')
+            c = U' ';
+        if (c < U' ')
+            continue;
+        if (lineBreak)
+            out += U' ';
+        lineBreak = false;
+        out += c;
+    }
+    return text::fromU32(out);
+}
+
+std::optional<std::string> TextBox::checkedPaste(std::string_view pasted) const
+{
+    std::string entered = pastable(pasted);
+    if (entered.empty() && !pasted.empty())
+        return std::nullopt;
     // A copy, as a check may wire the box again.
     const auto checks = pasteChecks_;
     for (const auto& [slot, check] : checks)
-        if (!check(*this, pasted))
-            return false;
-    return true;
+        if (!check(*this, entered))
+            return std::nullopt;
+    if (entered.empty() && !pasted.empty())
+        return std::nullopt;
+    return entered;
 }
 
 // ---------------------------------------------------------------- Label

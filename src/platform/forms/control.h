@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -208,13 +209,21 @@ public:
     // replaced (fires Change and UserChange); false when none is kept.
     bool undo();
     bool canUndo() const { return !undo_.empty(); }
-    // Whether a paste of the text may replace the selection: each check set
-    // (in the order of their slots) may refuse it, having told the user
-    // why. Cutting (an empty paste) is checked too. Setting a slot again
-    // replaces its check.
-    using PasteCheck = std::function<bool(const TextBox& box, const std::string& pasted)>;
+    // A paste is taken as the same text typed. It first becomes text the
+    // box can hold (pastable): bytes that are no UTF-8 and control
+    // characters (a NUL among them) are dropped, as typing never enters
+    // them, and a tab becomes a blank; a multi-line box keeps each line
+    // break as a CR LF, a one-line box joins the lines with one blank
+    // (empty lines add none). Then each check set (in the order of their
+    // slots) may refuse it, having told the user why, or drop characters
+    // from it that the field does not take. Cutting (an empty paste) is
+    // checked too; a paste with nothing left to enter is refused. Setting a
+    // slot again replaces its check.
+    using PasteCheck = std::function<bool(const TextBox& box, std::string& pasted)>;
     void setPasteCheck(int slot, PasteCheck check);
-    bool pasteAllowed(const std::string& pasted) const;
+    std::string pastable(std::string_view pasted) const;
+    // The text a paste of `pasted` enters, or nothing when it is refused.
+    std::optional<std::string> checkedPaste(std::string_view pasted) const;
 
     bool locked() const { return locked_; }
     void setLocked(bool v) { locked_ = v; changed(); }
@@ -546,6 +555,10 @@ public:
 
     Event<int /*dataError*/, int& /*response*/> Error;
     Event<> RowColChange;
+    // A cell the user edited, before its value is written: a handler that
+    // sets cancel to non-zero refuses the value (having told the user why);
+    // nothing is written and the row shows what is stored.
+    Event<int /*col*/, const std::string& /*value*/, int& /*cancel*/> BeforeColUpdate;
 
 private:
     GridSource* source_ = nullptr;

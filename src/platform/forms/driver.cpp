@@ -179,11 +179,14 @@ void moveCaret(TextBox& t, int keyCode, int shift)
         t.setSelStart(to);
 }
 
-// A paste the box's checks let through replaces the selection.
+// A paste the box's checks let through replaces the selection, with what
+// they left of it.
 void pasteInto(TextBox& t, const std::string& pasted)
 {
-    if (!t.locked() && t.pasteAllowed(pasted))
-        t.replaceSelection(pasted);
+    if (t.locked())
+        return;
+    if (std::optional<std::string> entered = t.checkedPaste(pasted))
+        t.replaceSelection(*entered);
 }
 
 void deleteForward(TextBox& t)
@@ -552,8 +555,16 @@ bool Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
     selectGridCell(g, row, col);
     bool written = false;
     app_.dispatch([&] {
-        if (g.source() && g.allowUpdate)
-            written = g.source()->gridSetCell(row, col, std::string(value));
+        if (!g.source() || !g.allowUpdate)
+            return;
+        const std::string text(value);
+        int cancel = 0;
+        g.BeforeColUpdate(col, text, cancel);
+        if (cancel != 0) {
+            g.refreshView();
+            return;
+        }
+        written = g.source()->gridSetCell(row, col, text);
     });
     return written;
 }

@@ -63,8 +63,9 @@ public:
     void scroll(VScrollBar& s, int value);
     // Grids: choosing a cell moves the data control to its row (writing
     // the record left) and makes its column current, then RowColChange; a
-    // refused move keeps the cell. A cell edit chooses the cell and writes
-    // the value, false when it was refused.
+    // refused move keeps the cell. A cell edit chooses the cell, asks the
+    // grid's BeforeColUpdate and writes the value, false when it was
+    // refused.
     void selectGridRow(DataGrid& g, int row);
     void selectGridCell(DataGrid& g, int row, int col);
     void dblClickGridRow(DataGrid& g, int row);

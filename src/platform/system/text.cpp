@@ -159,6 +159,19 @@ std::u32string toU32(std::string_view utf8)
     return out;
 }
 
+std::string validUtf8(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 0;
+        if (decodeAt(utf8, i, len) != Invalid)
+            out.append(utf8.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
 std::string fromCodePoint(char32_t c)
 {
     std::string out;

@@ -10,6 +10,8 @@
 namespace zk::text {
 
 std::u32string toU32(std::string_view utf8);
+// The text without its bytes that are no UTF-8 (stray or cut sequences).
+std::string validUtf8(std::string_view utf8);
 std::string fromU32(std::u32string_view s);
 std::string fromCodePoint(char32_t c);
 

@@ -50,6 +50,40 @@ protected:
     }
 };
 
+// A name pasted from a letter goes in as it would have been typed: its two
+// lines as one, its apostrophe and bar dropped (told once); the document
+// and its customer are stored with that one-line name, and a line's text
+// the same.
+TEST_F(RegistrationTest, APastedNameIsStoredAndRegisteredAsTyped)
+{
+    const struct {
+        const char* pasted;
+        const char* name;
+    } cases[] = {
+        {"Rad ett AB\r\nAvd. två", "Rad ett AB Avd. två"},
+        {"O'Brien \"Kalle\" AB", "OBrien \"Kalle\" AB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Form5& e = openEditor();
+        user.click(e.Command1);   // the first round's new order, the second's own
+        app.dispatch([&] { app.unload<invoicing::Form77>(); });
+        user.select(e.Text1, 0, 100);
+        user.paste(e.Text1, c.pasted);
+        EXPECT_EQ(e.Text1.text(), c.name);
+        app.dispatch([&] { app.unload<messages::FormMsgF55>(); });
+        user.select(e.lines().g[0], 0, 100);
+        user.paste(e.lines().g[0], "10' kabel\r\n");
+        EXPECT_EQ(e.lines().g[0].text(), "10 kabel");
+        EXPECT_TRUE(messages::isShown<messages::FormMsgF55>(app));
+        app.dispatch([&] { app.unload<messages::FormMsgF55>(); });
+        user.click(e.Command10);
+        const int number = std::stoi(e.Text8.text());
+        EXPECT_EQ(stored(number, "Navn"), c.name);
+        EXPECT_EQ(customer(c.name, "a0"), std::to_string(number));
+    }
+}
+
 TEST_F(RegistrationTest, ANewCustomerIsAddedWithTheDocumentsAddressAndNumber)
 {
     const int before = customerCount();

@@ -123,6 +123,36 @@ TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
     EXPECT_EQ(stored(number, "Fakturadato"), "2026-03-01");
 }
 
+// Wherever the write of a document with no date in a date box is refused,
+// the user is told once that the box holds no date: "Ny" on a printed
+// document at the box, with its notice; the close box, which writes
+// without a box to go to, in one message saying so (never that only
+// numbers may be used).
+TEST_F(EditorTest, ANoDateIsToldOnceAsNoDate)
+{
+    for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
+        for (forms::TextBox Form5::*box : {&Form5::Text6, &Form5::Text7}) {
+            Form5& e = openEditor();   // the last document, printed
+            SCOPED_TRACE(std::string(noDate) + " in " + (e.*box).name());
+            const std::string number = e.Text8.text();
+            dialogs->messages.clear();
+            app.dispatch([&] { (e.*box).setText(noDate); });
+            user.click(e.Command1);
+            ASSERT_TRUE(messages::isShown<messages::FormMsgF52>(app)) << "told at the box";
+            EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Fel datum format har använts");
+            EXPECT_EQ((e.*box).text(), noDate) << "what was typed is kept";
+            EXPECT_EQ(e.Text8.text(), number) << "no new order";
+            EXPECT_TRUE(dialogs->messages.empty());
+            app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+
+            user.closeByTitleBar(e);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, kNoDateText);
+            EXPECT_FALSE(messages::isShown<messages::FormMsgF52>(app));
+        }
+    }
+}
+
 } // namespace
 } // namespace zk::test
 

@@ -251,3 +251,47 @@ TEST_F(TextBoxKeys, APasteItsChecksRefuseLeavesTheBoxAsItWas)
     drive.paste(box, "x");
     EXPECT_EQ(box.text(), "12x");
 }
+
+// A paste is the text as typing would have entered it: no control
+// character or byte that is no UTF-8 gets in, and a one-line box stays one
+// line, its lines joined with a blank; a multi-line box keeps its lines.
+TEST_F(TextBoxKeys, APasteIsTheTextTypingWouldEnter)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string pasted;
+        const char* oneLine;      // what a one-line box holding "[]" shows, the caret between
+        const char* multiLine;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Rad ett AB\r\nAvd. två", "[Rad ett AB Avd. två]", "[Rad ett AB\r\nAvd. två]", "two lines"},
+        {"a\nb\rc", "[a b c]", "[a\r\nb\r\nc]", "line feeds and returns alone are line breaks too"},
+        {"\r\na\r\n\r\nb\r\n", "[a b]", "[\r\na\r\n\r\nb\r\n]", "empty lines and a last break add no blank"},
+        {"Kal\0le"s, "[Kalle]", "[Kalle]", "a NUL byte"},
+        {"Kal\x01le\x1b", "[Kalle]", "[Kalle]", "other control characters"},
+        {"Kal\xffle \xc3", "[Kalle ]", "[Kalle ]", "bytes that are no UTF-8"},
+        {"Ort\tPostnr", "[Ort Postnr]", "[Ort Postnr]", "a tab is a blank"},
+        {"\r\n", "[]", "[\r\n]", "nothing left for a one-line box: the box stays as it was"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (bool multi : {false, true}) {
+            TextBox& box = boxWith("[]", 1);
+            box.setMultiLine(multi);
+            drive.paste(box, c.pasted);
+            EXPECT_EQ(box.text(), multi ? c.multiLine : c.oneLine) << (multi ? "multi-line" : "one line");
+        }
+    }
+    // The checks see the text the box would take.
+    TextBox& box = boxWith("", 0);
+    box.setMultiLine(false);
+    std::string seen;
+    box.setPasteCheck(0, [&](const TextBox&, std::string& p) {
+        seen = p;
+        return true;
+    });
+    drive.paste(box, "a\r\nb");
+    EXPECT_EQ(seen, "a b");
+    box.setPasteCheck(0, nullptr);
+}
