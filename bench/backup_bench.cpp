@@ -5,14 +5,25 @@
 //   BackupCopy          the copies alone (data::backupFile of each file),
 //                       each flushed to the disk, against cp + sync
 //   BackupCopyUnflushed the same, leaving the flush to the disk, against cp
-//   BackupWhole         "Backup 1": copies, the check of every copy, the
-//                       swap of folders, against cp + sync (a backup must
-//                       be on the disk before it replaces the last one)
+//   BackupWhole         "Backup 1" into a folder without checked copies:
+//                       copies, the check of every file, the swap of
+//                       folders, against the least work that gives the same
+//                       checked backup: the seventeen files copied and
+//                       flushed and each copy checked with PRAGMA
+//                       integrity_check in plain SQLite, a thread for each
+//                       file as the program has; cp + sync ("ratio_cp", a
+//                       backup must be on the disk before it replaces the
+//                       last one) measured in the same turns
+//   BackupUnchanged     "Backup 1" again over its own checked copies, the
+//                       files unchanged since: each copied and compared
+//                       with the source and the checked copy, against
+//                       cp + sync
 //   CopyPageByPage      the copies through SQLite's online backup, page by
 //                       page, as the program copied before, against cp
 //
 // The result of each side, checked untimed, is what its copies hold: each
-// file's size and the number of documents in the copy of fakt.mdb.
+// file's size and the number of documents in the copy of fakt.mdb, and for
+// the checked backups whether every copy was found sound.
 #include "backup/backup_files.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
@@ -29,7 +40,9 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,15 +196,131 @@ void BM_BackupCopyUnflushed(benchmark::State& state)
 }
 BENCHMARK(BM_BackupCopyUnflushed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "Backup 1": the copies, the check of every copy, the swap of folders,
-// against cp + sync.
+// The checked backup in plain SQLite: each file copied into the target
+// folder and flushed, and the copy checked with PRAGMA integrity_check
+// (with the collation the files' indexes are ordered by), a thread for each
+// file; then the folder flushed. The result is what the copies hold, and
+// whether every check said "ok".
+std::string copyAndCheck(Drive& d)
+{
+    std::vector<std::future<bool>> runs;
+    for (const fs::path& f : d.files)
+        runs.push_back(std::async(std::launch::async, [from = f, to = d.target / f.filename()] {
+            std::error_code ec;
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+            const int fd = ::open(to.c_str(), O_RDONLY);
+            const bool flushed = !ec && fd >= 0 && ::fdatasync(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            sqlite3* db = nullptr;
+            bool ok = flushed && sqlite3_open_v2(to.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+            sqlite3_stmt* st = nullptr;
+            if (ok) {
+                zk::data::addSwedishCollation(db);
+                ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+                     sqlite3_step(st) == SQLITE_ROW &&
+                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+            }
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            return ok;
+        }));
+    bool sound = true;
+    for (auto& run : runs)
+        sound = run.get() && sound;
+    int dir = ::open(d.target.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return copies(d.target) + (sound ? "sound" : "not sound");
+}
+
+// "Backup 1"; the result is what its copies hold, and whether it was made.
+std::string backUpOne()
+{
+    std::string made = "sound";
+    try {
+        zk::backup::backUp(1);
+    } catch (const std::exception& e) {
+        made = std::string("refused: ") + e.what();
+    }
+    return copies(zk::sys::DriveC::map(zk::backup::backupFolder(1)), "", true) + made;
+}
+
+// "Backup 1" into a folder that holds no checked copies (emptied untimed
+// before each run), against the checked backup in plain SQLite, and cp +
+// sync, in turn, the order turning from pair to pair.
 void BM_BackupWhole(benchmark::State& state)
 {
-    drive();   // drive C is the benchmarks' drive
-    versusCp(
-        state, true, zk::sys::DriveC::map(zk::backup::backupFolder(1)), "", [] { zk::backup::backUp(1); }, true);
+    Drive& d = drive();   // drive C is the benchmarks' drive
+    const fs::path slot = zk::sys::DriveC::map(zk::backup::backupFolder(1));
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
+    std::vector<double> ours, checked, cp;
+    auto pair = [&] {
+        std::string a, b;
+        double tOurs = 0, tChecked = 0, tCp = 0;
+        auto runOurs = [&] {
+            for (const fs::path& f : d.files)
+                fs::remove(slot / f.filename());
+            const auto start = Clock::now();
+            a = backUpOne();
+            tOurs = seconds(start);
+        };
+        auto runChecked = [&] {
+            const auto start = Clock::now();
+            b = copyAndCheck(d);
+            tChecked = seconds(start);
+        };
+        auto runCp = [&] {
+            const auto start = Clock::now();
+            const bool ran = copyWithCp(d);
+            syncCopies(d);
+            tCp = seconds(start);
+            if (!ran && !state.error_occurred())
+                state.SkipWithError("cannot run /bin/cp");
+        };
+        if (ours.size() % 2 == 0) {
+            runOurs();
+            runChecked();
+            runCp();
+        } else {
+            runCp();
+            runChecked();
+            runOurs();
+        }
+        ours.push_back(tOurs);
+        checked.push_back(tChecked);
+        cp.push_back(tCp);
+        if (a != b && !state.error_occurred())
+            state.SkipWithError(zk::bench::difference(a, b).c_str());
+        return tOurs;
+    };
+    for (auto _ : state)
+        state.SetIterationTime(pair());
+    while (!state.error_occurred() && ours.size() < zk::bench::kLeastPairs)
+        pair();
+    double mean = 0;
+    for (double t : checked)
+        mean += t / static_cast<double>(checked.size());
+    state.counters["baseline_us"] = benchmark::Counter(mean * 1e6);
+    state.counters["ratio"] = benchmark::Counter(zk::bench::Pairs::ratio(ours, checked));
+    state.counters["ratio_cp"] = benchmark::Counter(zk::bench::Pairs::ratio(ours, cp));
+    setBytes(state);
 }
 BENCHMARK(BM_BackupWhole)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Backup 1" again, over the copies the backup before it made and checked,
+// the files unchanged since, against cp + sync.
+void BM_BackupUnchanged(benchmark::State& state)
+{
+    drive();
+    zk::backup::backUp(1);   // the checked copies, made once
+    versusCp(state, true, zk::sys::DriveC::map(zk::backup::backupFolder(1)), "", [] { zk::backup::backUp(1); },
+             true);
+}
+BENCHMARK(BM_BackupUnchanged)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The copies through SQLite's online backup, page by page, as the program
 // copied before, against cp.

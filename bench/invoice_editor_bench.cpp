@@ -42,11 +42,12 @@ void readRow(sqlite3_stmt* st)
         benchmark::DoNotOptimize(sqlite3_column_text(st, c));
 }
 
-// A drive whose fakt holds 100,000 documents of three lines each, numbered
-// 10001 upwards and stored as a save stores them, built once.
+// A drive whose fakt holds 100,000 documents (or another number) of three
+// lines each, numbered 10001 upwards and stored as a save stores them,
+// built once for each number.
 class BigInvoices : public zk::bench::InstalledDrive {
 public:
-    BigInvoices()
+    explicit BigInvoices(int documents = kDocuments)
     {
         Plain db(invoices());
         exec(db, "BEGIN; DELETE FROM fakt;");
@@ -57,7 +58,7 @@ public:
                      "'2026-02-11', 'Nej', '2026-01-12', 'F', 'Storgatan 12', '111 22', 'Stockholm', '30', ' ', "
                      "'1250,00', '312,50', '0', '0', 'Konsulttimmar', 'Resa', 'Material', 1, 1, 1, 650, 450, 150, "
                      "0, 0, 0, 25, 25, 25)");
-        for (int i = 0; i < kDocuments; ++i) {
+        for (int i = 0; i < documents; ++i) {
             const std::string name = "Kund " + std::to_string(i % 5000);
             sqlite3_bind_int64(st, 1, 10001 + i);
             sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -72,7 +73,10 @@ public:
         exec(db, "COMMIT");
     }
 
-    static BigInvoices& use() { return zk::bench::madeOnce<BigInvoices>(); }
+    static BigInvoices& use(int documents = kDocuments)
+    {
+        return zk::bench::madeOnceFor<BigInvoices>(documents, documents);
+    }
 
     std::filesystem::path invoices() const { return root() / "Tavrino" / "fakt.mdb"; }
     std::filesystem::path customers() const { return root() / "Tavrino" / "kunder.mdb"; }
@@ -226,14 +230,14 @@ void BM_OpenLastDocument(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLastDocument)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// "Fakturor" with the editor closed, as on a fresh start: the window made,
-// its file opened, its table opened, the last document shown, and the
-// window and its file closed again. The baseline opens a connection,
-// prepares its statement and reads the last row. The result is the number
-// of the document shown.
+// "Fakturor" with the editor closed, as on a fresh start, in a fakt of 1,000,
+// 10,000 and 100,000 documents: the window made, its file opened, its table
+// opened, the last document shown, and the window and its file closed
+// again. The baseline opens a connection, prepares its statement and reads
+// the last row. The result is the number of the document shown.
 void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
 {
-    BigInvoices& big = BigInvoices::use();
+    BigInvoices& big = BigInvoices::use(static_cast<int>(state.range(0)));
     Program p;
     versus(
         state,
@@ -258,7 +262,12 @@ void BM_OpenLastDocumentInANewWindow(benchmark::State& state)
             return number;
         });
 }
-BENCHMARK(BM_OpenLastDocumentInANewWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLastDocumentInANewWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(kDocuments)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // "Sök Faktura": the table read again, the document found by its number,
 // edited and recalculated. The baseline reads the row by its number. The

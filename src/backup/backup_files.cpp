@@ -296,7 +296,10 @@ void backUp(int folder)
     NewBackupFolder fresh(slot, folder);
     // Each file is copied and checked (backupCheckedFile: the file checked
     // while it is copied, the copy flushed to the disk and compared with it
-    // meanwhile) on a thread of its own, the files side by side. The
+    // meanwhile) on a thread of its own, the files side by side. A file
+    // that holds the very bytes of its copy in the backup folder, checked
+    // when that backup was made and unchanged since, is not checked again:
+    // it is compared with that copy instead (backupCheckedFile). The
     // outcomes are taken in the files' order, copies first, then checks,
     // and the new backup takes the old one's place only when every copy is
     // whole, on the disk, and the same as a file that passed its check.
@@ -307,10 +310,12 @@ void backUp(int folder)
     std::vector<std::future<Outcome>> runs;
     for (const char* name : kDataFiles) {
         runs.push_back(std::async(std::launch::async,
-                                  [live = sys::DriveC::map(productFile(name)), copy = fresh.path() / name] {
+                                  [live = sys::DriveC::map(productFile(name)), copy = fresh.path() / name,
+                                   earlier = slot / name] {
                                       Outcome outcome;
                                       try {
-                                          outcome.check = data::backupCheckedFile(live, copy, data::Flush::Now);
+                                          outcome.check =
+                                              data::backupCheckedFile(live, copy, data::Flush::Now, earlier);
                                       } catch (...) {
                                           outcome.copyFailure = std::current_exception();
                                       }

@@ -41,6 +41,8 @@ void openPostCodeBook(data::DataControl& book, PostCodeBook copy)
     book.setDatabaseName(postCodeBookFile(copy));
     book.setRecordSource(kTable);
     book.setVisible(false);
+    // The window shows nothing of the book: it is opened by the first lookup.
+    book.setOpenedOnFirstUse(true);
 }
 
 void completeTown(forms::Application& app, data::DataControl& book, const forms::TextBox& postCode,

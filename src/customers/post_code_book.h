@@ -34,7 +34,8 @@ enum class PostCodeBook {
 
 // "C:\Tavrino\POSTNR2.MDB".
 std::string postCodeBookFile(PostCodeBook copy);
-// Binds the window's hidden data control to its copy of the book.
+// Binds the window's hidden data control to its copy of the book; the file
+// is opened by the first lookup, not when the window loads.
 void openPostCodeBook(data::DataControl& book, PostCodeBook copy);
 
 // Leaving the post-code field: with a post code and an empty town, the town

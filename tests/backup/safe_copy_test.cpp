@@ -146,6 +146,37 @@ TEST_F(SafeCopy, ABackupOfAMissingEmptyOrDamagedLiveFileKeepsTheOldBackup)
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
+// A backup over the copies a backup made and checked: the files unchanged
+// since are taken as they were checked, and a file damaged since is still
+// checked and refused, also when the damage leaves its size and its change
+// counter as they were.
+TEST_F(SafeCopy, ABackupOverCheckedCopiesStillRefusesAFileDamagedSince)
+{
+    auto finished = [&] {
+        const bool shown = app.isLoaded<backup::FormMsgF57>();
+        if (shown)
+            app.dispatch([&] { app.unload<backup::FormMsgF57>(); });
+        return shown;
+    };
+    backUp(2);
+    EXPECT_TRUE(finished());
+    backUp(2);
+    EXPECT_TRUE(finished());
+    EXPECT_EQ(folderMarks(2), marksFrom(100));
+
+    const std::string header = test::fileText(product(0)).substr(0, 100);
+    data::closeAll();
+    damage(product(0), 4096, 3000);
+    ASSERT_EQ(test::fileText(product(0)).substr(0, 100), header);
+    backUp(2);
+    EXPECT_FALSE(finished());
+    EXPECT_EQ(report(), (std::vector<std::string>{"Backupen kunde inte göras",
+                                                  "Datafilen fakt.mdb är skadad och kan inte sparas i backupen.",
+                                                  "Den gamla Backup 2 finns kvar som den var."}));
+    EXPECT_EQ(folderMarks(2), marksFrom(100));
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
 TEST_F(SafeCopy, ABackupOnAFullOrReadOnlyDiskKeepsTheOldBackup)
 {
     fillBackupFolder(3, 300);

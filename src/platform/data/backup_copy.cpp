@@ -22,6 +22,8 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -391,28 +393,106 @@ FileCheck checkOver(Reader& reader)
     return check;
 }
 
-// Whether a file holds the same bytes as the file open as a; false when
-// either cannot be read.
-bool sameBytes(const ReadFile& a, const fs::path& b)
+// Reads up to size bytes at `at`; the count read, or -1.
+ssize_t readAt(int fd, char* data, std::size_t size, off_t at)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size - got, at + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// Whether the file open as a holds the same bytes as b, and (with c
+// given) as c, read once for both; false for a file that cannot be read.
+struct Sameness {
+    bool b = false;
+    bool c = false;
+};
+Sameness sameBytes(const ReadFile& a, const fs::path& b, const fs::path& c = {})
 {
     const int fa = a.fd();
     const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
-    bool same = fb >= 0;
-    std::vector<char> bufferA(std::size_t{1} << 20), bufferB(bufferA.size());
-    for (off_t at = 0; same;) {
-        const ssize_t na = ::pread(fa, bufferA.data(), bufferA.size(), at);
-        const ssize_t nb = ::pread(fb, bufferB.data(), bufferB.size(), at);
-        if (na < 0 && errno == EINTR)
-            continue;
-        if (na < 0 || nb != na || std::memcmp(bufferA.data(), bufferB.data(), static_cast<std::size_t>(na)) != 0)
-            same = false;
-        else if (na == 0)
+    const int fc = c.empty() ? -1 : ::open(c.c_str(), O_RDONLY | O_CLOEXEC);
+    Sameness same{fb >= 0, fc >= 0};
+    std::vector<char> bufferA(std::size_t{1} << 20), bufferB(bufferA.size()), bufferC(fc >= 0 ? bufferA.size() : 0);
+    for (off_t at = 0; same.b || same.c;) {
+        const ssize_t na = readAt(fa, bufferA.data(), bufferA.size(), at);
+        if (na < 0)
+            return {};
+        for (auto [fd, buffer, flag] : {std::tuple{fb, &bufferB, &same.b}, std::tuple{fc, &bufferC, &same.c}}) {
+            if (!*flag)
+                continue;
+            const ssize_t n = readAt(fd, buffer->data(), bufferA.size(), at);
+            if (n != na || std::memcmp(bufferA.data(), buffer->data(), static_cast<std::size_t>(na)) != 0)
+                *flag = false;
+        }
+        if (na == 0)
             break;
         at += na;
     }
     if (fb >= 0)
         ::close(fb);
+    if (fc >= 0)
+        ::close(fc);
     return same;
+}
+
+// The mark of a copy whose check passed: its size, time of change and
+// file number as they stood when it was marked. A write changes the time,
+// another file in its place has another number.
+constexpr const char* kCheckedMark = "user.zk.kontrollerad";
+
+std::string markOf(const struct stat& st)
+{
+    return std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+           std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
+}
+
+// Marks the file as checked; a disk that keeps no marks keeps none.
+void markChecked(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return;
+    const std::string mark = markOf(st);
+    ::setxattr(file.c_str(), kCheckedMark, mark.data(), mark.size(), 0);
+}
+
+// Whether the file is a checked copy as it stood when it was marked.
+bool isMarkedChecked(const fs::path& file, const struct stat& st)
+{
+    char mark[128];
+    const ssize_t n = ::getxattr(file.c_str(), kCheckedMark, mark, sizeof mark);
+    return n > 0 && std::string(mark, static_cast<std::size_t>(n)) == markOf(st);
+}
+
+// Bytes 24 to 27 of the header: SQLite's file change counter.
+std::string changeCounter(const std::string& header) { return header.size() >= 28 ? header.substr(24, 4) : ""; }
+
+// Whether `earlier` is a checked copy that the source, as its read
+// transaction holds it, may be the same as: the same size and change
+// counter.
+bool mayBeSameAsChecked(const ReadFile& source, const fs::path& earlier)
+{
+    if (earlier.empty())
+        return false;
+    struct stat mine {}, theirs {};
+    if (::fstat(source.fd(), &mine) != 0 || ::stat(earlier.c_str(), &theirs) != 0 ||
+        !S_ISREG(theirs.st_mode) || mine.st_size != theirs.st_size || !isMarkedChecked(earlier, theirs))
+        return false;
+    std::string header(100, '\0');
+    if (readAt(source.fd(), header.data(), header.size(), 0) != 100)
+        return false;
+    const std::string counter = changeCounter(header);
+    return !counter.empty() && counter == changeCounter(headerOf(earlier));
 }
 
 } // namespace
@@ -433,7 +513,7 @@ FileCheck checkDatabase(const fs::path& file)
     return checkOver(reader);
 }
 
-FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flush)
+FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flush, const fs::path& earlier)
 {
     const std::string header = headerForCopy(from, to);
     // An empty file, and a file in write-ahead-log mode (copied page by
@@ -450,19 +530,37 @@ FileCheck backupCheckedFile(const fs::path& from, const fs::path& to, Flush flus
     // Held until the copy is whole and compared; the check reads the file
     // in the same transaction, so both see the same bytes.
     beginReading(source, from);
-    auto checking = std::async(std::launch::async, [&source] { return checkOver(source); });
-    bool same = false;
+    // A source that may hold the bytes of a checked copy is compared with
+    // it first, and checked only when it does not.
+    const fs::path checked = mayBeSameAsChecked(in, earlier) ? earlier : fs::path();
+    std::future<FileCheck> checking;
+    if (checked.empty())
+        checking = std::async(std::launch::async, [&source] { return checkOver(source); });
+    Sameness same;
     try {
         copyFile(in, temp.path(), to, flush);
-        same = sameBytes(in, temp.path());
+        same = sameBytes(in, temp.path(), checked);
     } catch (...) {
-        checking.wait();
+        if (checking.valid())
+            checking.wait();
         throw;
     }
-    FileCheck check = checking.get();
+    FileCheck check;
+    if (checking.valid())
+        check = checking.get();
+    else if (same.b && same.c) {
+        check.checkedBefore = true;
+        if (source.run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                       "ESCAPE '\\' ORDER BY name",
+                       &check.tables) != SQLITE_OK)
+            check = checkOver(source);
+    } else if (same.b)
+        check = checkOver(source);
     source.run("COMMIT");
-    if (!same)
+    if (!same.b)
         fail(err::DeviceIO, "The copy differs from the file it was copied from", to);
+    if (check.ok())
+        markChecked(temp.path());
     temp.renameTo(to);
     return check;
 }

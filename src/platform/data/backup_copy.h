@@ -46,6 +46,9 @@ enum class FileFault {
 struct FileCheck {
     FileFault fault = FileFault::None;
     std::vector<std::string> tables;   // the file's tables, when it is sound
+    // The file held the bytes of a copy that had passed the check, and was
+    // not checked again (backupCheckedFile with an earlier copy).
+    bool checkedBefore = false;
     bool ok() const { return fault == FileFault::None; }
 };
 
@@ -63,8 +66,18 @@ FileCheck checkDatabase(const std::filesystem::path& file);
 // the caller decides by the check. An empty file, and a file in
 // write-ahead-log mode (copied page by page), have their copy checked
 // instead. Raises like backupFile.
+//
+// A copy whose check passed is marked as checked (an extended attribute
+// naming its size, time of change and file number, which any later write
+// or another file in its place no longer matches). Given `earlier`, such a
+// copy from an earlier run, a source of the same size and SQLite change
+// counter is compared byte for byte with it as well, in the same reading
+// as the comparison with the new copy; only a source proven to hold the
+// earlier copy's bytes skips the check (checkedBefore). Any other source,
+// an earlier copy that is missing, unmarked or changed since its check,
+// and a disk that keeps no marks, have the check made as above.
 FileCheck backupCheckedFile(const std::filesystem::path& from, const std::filesystem::path& to,
-                            Flush flush = Flush::Now);
+                            Flush flush = Flush::Now, const std::filesystem::path& earlier = {});
 
 // Flushes a folder's entries (names made, renamed or removed) to the disk.
 void syncFolder(const std::filesystem::path& folder);

@@ -139,8 +139,11 @@ void DataControl::open()
 
 Recordset& DataControl::recordset()
 {
-    if (!rs_)
+    if (!rs_) {
         open();
+        if (openedOnFirstUse_)
+            fillBound();   // as the window's load would have filled them
+    }
     return *rs_;
 }
 
@@ -158,7 +161,7 @@ void DataControl::afterFormLoad()
         fillBound();            // the Load handler opened it already
         return;
     }
-    if (databaseName_.empty() || recordSource_.empty())
+    if (databaseName_.empty() || recordSource_.empty() || openedOnFirstUse_)
         return;
     if (userAction([&] { open(); }))
         recordChanged(*rs_);

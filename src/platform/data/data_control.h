@@ -31,6 +31,11 @@ public:
     void setRecordSource(const std::string& tableOrSql, std::vector<Value> params = {});
     // Presents the table in ascending collated order of a field.
     void setOrderBy(const std::string& field) { orderBy_ = field; }
+    // For a control whose record the window never shows (a hidden book it
+    // looks things up in): its file is opened by the first use of the
+    // recordset (a find, a move) instead of when the window loads, and its
+    // bound controls are filled then.
+    void setOpenedOnFirstUse(bool v) { openedOnFirstUse_ = v; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c) { caption_ = c; changed(); }
 
@@ -203,6 +208,7 @@ private:
     bool writtenByUnloadHandler_ = false;
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
+    bool openedOnFirstUse_ = false;
 };
 
 // Every data control of the loaded windows reads its file again (reread);

@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zk::forms {
 
@@ -126,7 +127,11 @@ void Form::bringToFront(Control& c)
 
 void Form::removeControl(Control* c)
 {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    // A window's controls go in the reverse order of their making: the one
+    // removed is looked for from the end.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+    if (it != controls_.rend())
+        controls_.erase(std::next(it).base());
     ++controlsVersion_;
     if (activeControl_ == c)
         activeControl_ = nullptr;

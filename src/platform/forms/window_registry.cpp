@@ -1,16 +1,37 @@
 #include "platform/forms/window_registry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zk::forms {
 
 namespace {
 
-// Filled while the program's static objects are made, before main().
-std::vector<WindowEntry>& entries()
+// Filled while the program's static objects are made, before main(), in
+// the order of their making; put in order when first asked for.
+std::vector<WindowEntry>& made()
 {
     static std::vector<WindowEntry> list;
     return list;
+}
+
+// The list in name order, each class once (as it was first registered).
+// A start that never asks for it (every start of the program: only the
+// walk over all windows does) does not pay for the ordering.
+const std::vector<WindowEntry>& entries()
+{
+    static const bool ordered = [] {
+        auto& list = made();
+        std::unordered_set<std::type_index> seen;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const WindowEntry& e) { return !seen.insert(e.type).second; }),
+                   list.end());
+        std::stable_sort(list.begin(), list.end(),
+                         [](const WindowEntry& a, const WindowEntry& b) { return a.name < b.name; });
+        return true;
+    }();
+    (void)ordered;
+    return made();
 }
 
 } // namespace
@@ -19,12 +40,7 @@ namespace detail {
 
 bool addWindow(WindowEntry entry)
 {
-    auto& list = entries();
-    if (std::any_of(list.begin(), list.end(), [&](const WindowEntry& e) { return e.type == entry.type; }))
-        return true;
-    auto at = std::upper_bound(list.begin(), list.end(), entry.name,
-                               [](const std::string& name, const WindowEntry& e) { return name < e.name; });
-    list.insert(at, std::move(entry));
+    made().push_back(std::move(entry));
     return true;
 }
 

@@ -10,7 +10,8 @@
 // there. A window shown during the walk that is not in the list fails the
 // test, so a new window cannot be left out by mistake.
 //
-// The list is built before main() runs; it never changes afterwards.
+// The list is built before main() runs, and put in order when first asked
+// for; it never changes afterwards.
 #pragma once
 
 #include "platform/forms/application.h"

@@ -238,9 +238,14 @@ TEST_F(HeaderTest, TheBookFillsAnEmptyTownOrPostCodeAndNeverOverwrites)
                                  "INSERT INTO Postnrba VALUES ('753 20', 'Uppsala');"
                                  "INSERT INTO Postnrba VALUES ('753 21', 'Uppsala');");
     Form5& e = newOrder();
+    // The window shows nothing of the book: its file waits for the first lookup.
+    EXPECT_FALSE(e.Data6.isOpen());
     user.type(e.Text4, "211 19");
     user.focus(e.Text11);
     EXPECT_EQ(e.Text11.text(), "Malmö");
+    EXPECT_TRUE(e.Data6.isOpen());
+    EXPECT_EQ(e.Label54.caption(), "211 19");
+    EXPECT_EQ(e.Label57.caption(), "Malmö");
 
     // Both filled: nothing is looked up, even when they do not match.
     app.dispatch([&] { e.Text4.setText("753 20"); });

@@ -5,6 +5,7 @@
 
 #include "platform/data/backup_copy.h"
 #include "support/child_program.h"
+#include "support/file_helpers.h"
 
 #include <sqlite3.h>
 
@@ -163,6 +164,69 @@ TEST_F(BackupCopyTest, ACopyWithItsCheckIsTheCheckedContentByteForByte)
     data::closeFile(target);
     EXPECT_TRUE(data::backupCheckedFile(file, target).ok());
     EXPECT_EQ(namesIn(target), (std::vector<std::string>{"Zebra", "Apple", "Banan", "O'Hara", "I loggen"}));
+}
+
+// A copy checked before spares the check of a file only when the file holds
+// its very bytes: a commit, a damaged page that leaves the size and the
+// change counter as they were, the same damage written into the earlier
+// copy after its check, and the same bytes in a copy no check marked are
+// all checked again.
+TEST_F(BackupCopyTest, OnlyTheBytesOfACheckedCopySpareTheCheck)
+{
+    auto damagePage = [](const fs::path& p) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);   // the head of the second page, a table's
+        f << std::string(100, '\x7f');
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& source, const fs::path& earlier)> change;
+        bool checkedBefore;
+        data::FileFault fault;
+    };
+    const Case cases[] = {
+        {"unchanged", [](const fs::path&, const fs::path&) {}, true, data::FileFault::None},
+        {"a commit",
+         [](const fs::path& source, const fs::path&) {
+             data::open(source)->execute("UPDATE Kunde SET Tlf = '9' WHERE Navn = 'Apple'");
+             data::closeAll();
+         },
+         false, data::FileFault::None},
+        {"a damaged page", [&](const fs::path& source, const fs::path&) { damagePage(source); }, false,
+         data::FileFault::Damaged},
+        {"the same damage in the earlier copy",
+         [&](const fs::path& source, const fs::path& earlier) {
+             // A write a clock tick after the check, as any later write is.
+             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+             damagePage(source);
+             damagePage(earlier);
+         },
+         false, data::FileFault::Damaged},
+        {"the same bytes in a copy no check marked",
+         [](const fs::path& source, const fs::path& earlier) {
+             fs::remove(earlier);
+             fs::copy_file(source, earlier);
+         },
+         false, data::FileFault::None},
+    };
+    data::closeAll();
+    const std::string original = test::fileText(file);
+    const fs::path earlier = target;
+    const fs::path copy = target.parent_path() / "ny.mdb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::putFile(file, original);
+        fs::remove(earlier);
+        const data::FileCheck first = data::backupCheckedFile(file, earlier);
+        ASSERT_TRUE(first.ok());
+        EXPECT_FALSE(first.checkedBefore);
+        c.change(file, earlier);
+        const data::FileCheck check = data::backupCheckedFile(file, copy, data::Flush::Now, earlier);
+        EXPECT_EQ(check.checkedBefore, c.checkedBefore);
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.tables, check.ok() ? std::vector<std::string>{"Kunde"} : std::vector<std::string>{});
+        EXPECT_EQ(test::fileText(copy), test::fileText(file));
+    }
 }
 
 // The other program of AnotherProgramsCommitsWait...: it commits into the
