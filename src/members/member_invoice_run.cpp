@@ -10,6 +10,7 @@
 #include "customers/owed_customers.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/output/output_steps.h"
+#include "members/mail_run_marks.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
@@ -184,15 +185,21 @@ public:
         // 3 to 5
         e.regne();
         e.regne2();
-        // By e-mail each member's invoice and its customer are one unit: the
-        // customer is registered in a transaction of kunder.mdb that is
-        // committed only once the invoice is stored (storeInvoice). A
-        // program cut off before leaves neither (the transaction goes with
-        // the program); a failure on the way undoes the registration, drops
-        // the invoice from the editor, which shows the invoice it was made
-        // from again, and stops the run. On paper the run's own transactions
-        // hold both files.
+        // By e-mail each member's invoice, its PDF file and its customer are
+        // one unit: the customer is registered in a transaction of
+        // kunder.mdb that is committed only once the invoice is stored
+        // (storeInvoice), and the invoice's print is a job of its own whose
+        // file takes its name as the invoice is stored; the member's
+        // message is opened after that. A program cut off before leaves
+        // none of them (the transaction goes with the program, the start
+        // removes the file); cut off after, the start names the file,
+        // registers the customer and names the member whose message may
+        // have gone out (mail_run_marks.h). A failure on the way undoes the
+        // registration, drops the invoice and its print, the editor shows
+        // the invoice it was made from again, and the run stops. On paper
+        // the run's own transactions and its one job hold everything.
         std::optional<data::Transaction> customer;
+        std::optional<printing::PrintJob> job;
         bool owes = false;
         try {
             if (w_.variant_.email) {
@@ -209,24 +216,30 @@ public:
                 fullLists.push_back(e.Text1.text());
             sys::killPoint("medlemskund-registrerad");
             e.lagreForm6();
-            // 6 and the mail
+            // 6
             names_.name(number);
+            if (customer)
+                job.emplace();
             const bool printed = w_.utskrift();
             if (!printed)
                 notPrinted.push_back(number + " (" + who + ")");
-            if (printed && w_.variant_.email) {
+            const bool mails = printed && w_.variant_.email;
+            // 7: saved, and found again by its number
+            if (customer)
+                storeInvoice(owes, *job, mails);
+            else
+                e.lagreDokument();
+            // the mail, once the invoice and its file are stored
+            if (mails) {
                 const std::string& address = w_.member_.email;
                 if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
                     noAddress.push_back(who + ": " + address);
                 if (!w_.mailStep(address))
                     mailRefused = true;
             }
-            // 7: saved, and found again by its number
-            if (customer)
-                storeInvoice(owes);
-            else
-                e.lagreDokument();
         } catch (const std::exception&) {
+            if (job)
+                job->discard();
             if (w_.variant_.email) {
                 customer.reset();
                 readCustomersAnew();
@@ -288,39 +301,55 @@ public:
 private:
     // The e-mail run's invoice stored in its own transaction of fakt.mdb
     // together with the mark of the customer it owes the register, so that
-    // a start after a stop before the customer is stored registers it.
-    void storeInvoice(bool owes)
+    // a start after a stop before the customer is stored registers it, and
+    // the mark of the message about to be opened; the transaction is
+    // committed with the completion of the invoice's print job, whose PDF
+    // file then takes its name.
+    void storeInvoice(bool owes, printing::PrintJob& job, bool mails)
     {
         invoicing::Form5& e = editor_;
         data::Database& documents = e.Data1.recordset().database();
-        data::Transaction withMark(documents);
+        data::Transaction withMarks(documents);
         e.lagreDokument();
         if (owes)
             customers::markOwedCustomers(documents, {e.Text8.text()}, kRunName);
-        withMark.commit();
+        if (mails)
+            markMailUnderWay(documents, e.Text8.text(), current, w_.member_.email);
+        mailMarked_ = mails;
+        job.finish(withMarks);
         sys::killPoint("medlemsfaktura-sparad");
     }
 
     // Then its customer stored, and the mark removed. A register that
     // cannot take it leaves the mark for the next start, and the report
     // says so.
+    // The mark of the message goes with it: the member's unit is done.
     void registerCustomer(data::Transaction& customer, bool owes)
     {
         invoicing::Form5& e = editor_;
+        bool stored = true;
         try {
             customer.commit();
         } catch (const std::exception& ex) {
             if (customerFailure.empty())
                 customerFailure = failureText(ex);
             readCustomersAnew();
-            return;
+            stored = false;
         }
-        if (owes) {
-            try {
-                customers::clearOwedCustomers(e.Data1.recordset().database(), {e.Text8.text()});
-            } catch (const std::exception&) {
-                // The next start finds the customer registered.
-            }
+        sys::killPoint("medlemskund-sparad");
+        if (!(owes && stored) && !mailMarked_)
+            return;
+        try {
+            data::Database& documents = e.Data1.recordset().database();
+            data::Transaction marks(documents);
+            if (owes && stored)
+                customers::clearOwedCustomers(documents, {e.Text8.text()});
+            if (mailMarked_)
+                clearMailUnderWay(documents, e.Text8.text());
+            marks.commit();
+        } catch (const std::exception&) {
+            // The next start finds the customer registered, and names the
+            // member whose message may have gone out.
         }
     }
 
@@ -368,6 +397,7 @@ private:
     invoicing::Form5& editor_;
     bool overAll_;
     bool first_ = true;
+    bool mailMarked_ = false;   // the member's message marked as under way
     DocumentNames names_;
     std::shared_ptr<data::Database> customerFile_;   // kunder.mdb, by e-mail
 };
