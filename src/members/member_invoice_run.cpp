@@ -28,7 +28,9 @@
 #include "settings/settings_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -153,9 +155,26 @@ public:
         }
         current = who;
         const Shown before = shown();
-        // 1: the template for the first member while it is an order, else a
-        // copy of the invoice saved before.
-        if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses))) {
+        // By e-mail each member is a unit of its own in kunder.mdb and
+        // fakt.mdb, from the number its invoice is given to its invoice
+        // stored (on paper the run is one), so that no other program gives
+        // its number or uses the template meanwhile. The files are taken in
+        // the order the paper run takes them, the customer register first,
+        // and fakt.mdb is not asked for again until the register is
+        // stored, so two runs never wait for each other.
+        std::optional<data::Transaction> customer, unit;
+        if (w_.variant_.email) {
+            if (!customerFile_)
+                customerFile_ = data::openWindowsPath(kCustomerFile);
+            customer.emplace(*customerFile_);
+            readCustomersAnew();   // with the customers other programs stored
+            unit.emplace(e.Data1.recordset().database());
+        }
+        // 1: the template for the first member while it is an order that no
+        // other program has used since this editor read it, else a copy of
+        // the invoice saved before (of the template as this editor shows it,
+        // for the first).
+        if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses) && templateAsRead())) {
             const std::string source = e.Text8.text();
             const bool made = overAll_ ? e.kopier() : e.kopierMedlem();
             if (!made || e.Text8.text() == source || e.Text8.text().empty()) {
@@ -198,15 +217,9 @@ public:
         // registration, drops the invoice and its print, the editor shows
         // the invoice it was made from again, and the run stops. On paper
         // the run's own transactions and its one job hold everything.
-        std::optional<data::Transaction> customer;
         std::optional<printing::PrintJob> job;
         bool owes = false;
         try {
-            if (w_.variant_.email) {
-                if (!customerFile_)
-                    customerFile_ = data::openWindowsPath(kCustomerFile);
-                customer.emplace(*customerFile_);
-            }
             const std::optional<customers::Registration> registration = w_.lagre();
             owes = registration && *registration != customers::Registration::AlreadyListed;
             if (registration)
@@ -226,7 +239,7 @@ public:
             const bool mails = printed && w_.variant_.email;
             // 7: saved, and found again by its number
             if (customer)
-                storeInvoice(owes, *job, mails);
+                storeInvoice(owes, *job, mails, *unit);
             else
                 e.lagreDokument();
             // the mail, once the invoice and its file are stored
@@ -241,6 +254,7 @@ public:
             if (job)
                 job->discard();
             if (w_.variant_.email) {
+                unit.reset();
                 customer.reset();
                 readCustomersAnew();
                 backTo(before);
@@ -251,6 +265,22 @@ public:
             registerCustomer(*customer, owes);
         ++count;
         return true;
+    }
+
+    // The customer register shows what its file holds (once a transaction
+    // of it was undone, or begun where another program may have written).
+    void readCustomersAnew()
+    {
+        forms::Application& app = w_.app();
+        if (!app.isLoaded<customers::Form8>())
+            return;
+        try {
+            data::DataControl& data = app.form<customers::Form8>().Data1;
+            if (data.recordset().editMode() != data::EditMode::None)
+                data.recordset().cancelUpdate();
+            data.refresh();
+        } catch (const std::exception&) {
+        }
     }
 
     bool stop(const std::string& who, const std::string& why)
@@ -299,24 +329,50 @@ public:
     std::string current;                   // the member whose steps run
 
 private:
-    // The e-mail run's invoice stored in its own transaction of fakt.mdb
-    // together with the mark of the customer it owes the register, so that
-    // a start after a stop before the customer is stored registers it, and
-    // the mark of the message about to be opened; the transaction is
+    // Whether the template may be the first member's invoice: it is stored
+    // as this editor read it. Another program's run that used it meanwhile
+    // wrote its member and "F" into it (or its run removed it); a run that
+    // holds it has fakt.mdb in a transaction until it is stored, and this
+    // check waits for it (the run's, on paper, or the member's, by e-mail).
+    bool templateAsRead()
+    {
+        invoicing::Form5& e = editor_;
+        std::int64_t number = 0;
+        try {
+            number = rt::clng(e.Text8.text());
+        } catch (const std::exception&) {
+            return false;
+        }
+        const auto stored = e.Data1.recordset().database().query(
+            "SELECT Status, Navn, Adresse, Adresse2, Postnr, Sted, Kontakt, Email FROM fakt WHERE Fakturanr = ?",
+            {number});
+        const forms::TextBox* read[] = {&e.Text17, &e.Text1, &e.Text2,  &e.Text3,
+                                        &e.Text4,  &e.Text11, &e.Text15, &e.Text25};
+        if (stored.size() != 1)
+            return false;
+        for (std::size_t i = 0; i < std::size(read); ++i)
+            if (data::displayText(stored[0].at(i)) != read[i]->text())
+                return false;
+        return true;
+    }
+
+    // The e-mail run's invoice stored in the member's transaction of
+    // fakt.mdb together with the mark of the customer it owes the register,
+    // so that a start after a stop before the customer is stored registers
+    // it, and the mark of the message about to be opened; the transaction is
     // committed with the completion of the invoice's print job, whose PDF
     // file then takes its name.
-    void storeInvoice(bool owes, printing::PrintJob& job, bool mails)
+    void storeInvoice(bool owes, printing::PrintJob& job, bool mails, data::Transaction& unit)
     {
         invoicing::Form5& e = editor_;
         data::Database& documents = e.Data1.recordset().database();
-        data::Transaction withMarks(documents);
         e.lagreDokument();
         if (owes)
             customers::markOwedCustomers(documents, {e.Text8.text()}, kRunName);
         if (mails)
             markMailUnderWay(documents, e.Text8.text(), current, w_.member_.email);
         mailMarked_ = mails;
-        job.finish(withMarks);
+        job.finish(unit);
         sys::killPoint("medlemsfaktura-sparad");
     }
 
@@ -377,21 +433,6 @@ private:
         }
     }
 
-    // The customer register shows what its file holds once a transaction
-    // of it was undone.
-    void readCustomersAnew()
-    {
-        forms::Application& app = w_.app();
-        if (!app.isLoaded<customers::Form8>())
-            return;
-        try {
-            data::DataControl& data = app.form<customers::Form8>().Data1;
-            if (data.recordset().editMode() != data::EditMode::None)
-                data.recordset().cancelUpdate();
-            data.refresh();
-        } catch (const std::exception&) {
-        }
-    }
 
     MemberInvoicing& w_;
     invoicing::Form5& editor_;
@@ -459,9 +500,11 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
         try {
             Data1.refresh();
             if (onPaper) {
+                // The customer register first, as each member by e-mail.
                 customerFile = data::openWindowsPath(kCustomerFile);
-                documents.emplace(editor->Data1.recordset().database());
                 customers.emplace(*customerFile);
+                run.readCustomersAnew();   // with the customers other programs stored
+                documents.emplace(editor->Data1.recordset().database());
                 job.emplace();
             }
             run.walk(criterion);

@@ -16,10 +16,11 @@
 // (Data1 over kund of Medlem.mdb, read only). For each member:
 //
 //   1  the invoice: the template itself for the first member while its
-//      status is an order's ("O", "AO", "OB", "FS", "PS"), otherwise a copy
-//      of the invoice saved for the member before (of the template for the
-//      first), numbered from the series (kopierMedlem; kopier in the run
-//      over all members)
+//      status is an order's ("O", "AO", "OB", "FS", "PS") and it is stored
+//      as the editor read it (no other program's run has used it
+//      meanwhile), otherwise a copy of the invoice saved for the member
+//      before (of the template for the first), numbered from the series
+//      (kopierMedlem; kopier in the run over all members)
 //   2  kundeover: the member's name, addresses, contact and e-mail address
 //      and the run's dates into its header; the customer number and the
 //      delivery address emptied, so that nothing of the template's stays
@@ -57,7 +58,10 @@
 // registers, and with the mark of the message about to open
 // (mail_run_marks.h), by which that start names the member whose message
 // may have gone out; an invoice that cannot be stored takes its customer
-// and its file with it and stops the run.
+// and its file with it and stops the run. Each member's unit holds
+// kunder.mdb and then fakt.mdb from its invoice's number on (on paper the
+// run holds them so), so that a run of another program waits for it rather
+// than giving its number again or using the template it holds.
 #pragma once
 
 #include "common/help_box.h"

@@ -187,9 +187,12 @@ TEST_P(MemberMailStoreFails, TheInvoiceTakesItsCustomerWithItAndTheRunStops)
         mend = [&] { disk->empty(); };
         told = "Disken är full.";
     } else {
+        // The member's unit holds the file for writing from its number on;
+        // another program that reads it then keeps the unit from storing.
         fail = [&] {
             other = std::make_unique<OtherProgram>(file);
-            other->run("BEGIN IMMEDIATE");
+            other->run("BEGIN");
+            other->text("SELECT count(*) FROM fakt");
         };
         mend = [&] { other.reset(); };
         told = "Filen används av ett annat program.";
