@@ -160,8 +160,9 @@ public:
         // stored (on paper the run is one), so that no other program gives
         // its number or uses the template meanwhile. The files are taken in
         // the order the paper run takes them, the customer register first,
-        // and fakt.mdb is not asked for again until the register is
-        // stored, so two runs never wait for each other.
+        // and fakt.mdb is not asked for again until the register is stored,
+        // so that of two runs one waits for the other, never each for the
+        // other.
         std::optional<data::Transaction> customer, unit;
         if (w_.variant_.email) {
             if (!customerFile_)
@@ -376,10 +377,9 @@ private:
         sys::killPoint("medlemsfaktura-sparad");
     }
 
-    // Then its customer stored, and the mark removed. A register that
-    // cannot take it leaves the mark for the next start, and the report
-    // says so.
-    // The mark of the message goes with it: the member's unit is done.
+    // Then its customer stored, and the mark removed, with the mark of the
+    // message: the member's unit is done. A register that cannot take the
+    // customer leaves its mark for the next start, and the report says so.
     void registerCustomer(data::Transaction& customer, bool owes)
     {
         invoicing::Form5& e = editor_;
@@ -432,7 +432,6 @@ private:
         } catch (const std::exception&) {
         }
     }
-
 
     MemberInvoicing& w_;
     invoicing::Form5& editor_;
