@@ -2,6 +2,7 @@
 
 #include "backup/backup_files.h"
 #include "customers/owed_customers.h"
+#include "members/mail_run_marks.h"
 #include "platform/data/database.h"
 #include "platform/printing/printer.h"
 #include "platform/system/paths.h"
@@ -15,6 +16,8 @@ std::vector<std::string> finishInterruptedWork()
     for (std::string& text : printing::finishInterruptedJobs())
         told.push_back(std::move(text));
     for (std::string& text : customers::finishOwedCustomers())
+        told.push_back(std::move(text));
+    for (std::string& text : members::finishInterruptedMailRuns())
         told.push_back(std::move(text));
     sys::removeLeftovers();
     data::settleJournals(sys::DriveC::root());

@@ -12,6 +12,9 @@
 //   (printing::finishInterruptedJobs);
 // - a run whose invoices were stored, but not yet their customers, has
 //   them registered from the stored invoices (customers::finishOwedCustomers);
+// - a member run by e-mail cut off as it opened a member's message has the
+//   member and the invoice named, since that message may have gone out
+//   (members::finishInterruptedMailRuns);
 // - copies, working files and journals of runs that ended before they were
 //   done are removed (sys::removeLeftovers).
 //

@@ -18,7 +18,9 @@ namespace {
 // it. Fakturanr holds the document's number, for a time list its Listenr.
 constexpr const char* kTable = "zk_kundregistrering";
 
-// Whether the stored document named a customer, who is now registered.
+// Whether the stored document's customer was registered now: false when
+// the document names no customer, and when the register held the customer
+// with the number already (the run got so far before it was cut off).
 using RegisterStored = bool (*)(data::Database& documents, data::Recordset& customers, std::int64_t number);
 
 // The files of documents whose customers a run may owe a register of
@@ -36,6 +38,10 @@ struct DocumentFile {
     RegisterStored registerStored;
 };
 
+// Whether a registration wrote the customer or the number: a customer
+// whose list holds the number, or is full, was not registered now.
+bool registered(Registration r) { return r == Registration::Added || r == Registration::NumberAdded; }
+
 // An invoice's or a quote's customer, as the editors' saves register it;
 // only an invoice gives the customer its payment days.
 bool registerFaktCustomer(data::Database& documents, data::Recordset& customers, std::int64_t number,
@@ -46,8 +52,7 @@ bool registerFaktCustomer(data::Database& documents, data::Recordset& customers,
         customer.paymentDays.reset();
     if (customer.name.empty())
         return false;
-    registerDocument(customers, customer, std::to_string(number));
-    return true;
+    return registered(registerDocument(customers, customer, std::to_string(number)));
 }
 
 bool registerInvoiceCustomer(data::Database& invoices, data::Recordset& customers, std::int64_t number)
@@ -75,7 +80,7 @@ bool registerTimeListCustomer(data::Database& lists, data::Recordset& customers,
     const std::string name = text(0);
     if (name.empty())
         return false;
-    registerNumber(
+    return registered(registerNumber(
         customers, name, std::to_string(number),
         [&] {
             // The fields the time register window's boxes write.
@@ -88,8 +93,7 @@ bool registerTimeListCustomer(data::Database& lists, data::Recordset& customers,
             customers.setText("Kontakt", text(5));
             customers.setText("Felt1", text(6));
         },
-        NumberLookup::EveryPlace);
-    return true;
+        NumberLookup::EveryPlace));
 }
 
 constexpr DocumentFile kDocumentFiles[] = {
@@ -123,7 +127,7 @@ struct Owed {
 };
 
 // The customers of one run registered from its stored documents, in one
-// transaction; answers how many documents had a customer to register.
+// transaction; answers how many of them the register took only now.
 int registerOwed(const DocumentFile& kind, data::Database& documents, const Owed& owed)
 {
     auto file = data::openWindowsPath(kind.customerFile);

@@ -12,7 +12,8 @@
 // A start that finds the marks of a program no longer running registers
 // those invoices' customers from the stored invoices, as the run would have
 // (a customer registered already, with the number listed, is left as it
-// is), removes the marks and tells the user. A registration that fails
+// is), removes the marks and tells the user of the customers it registered
+// itself (none when the run was cut off after its registrations). A registration that fails
 // keeps the marks for the next start, and says so.
 //
 // The invoice and quote editors' saves mark the one document they store

@@ -10,6 +10,7 @@
 #include "customers/owed_customers.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "invoicing/output/output_steps.h"
+#include "members/mail_run_marks.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
@@ -27,7 +28,9 @@
 #include "settings/settings_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -152,9 +155,27 @@ public:
         }
         current = who;
         const Shown before = shown();
-        // 1: the template for the first member while it is an order, else a
-        // copy of the invoice saved before.
-        if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses))) {
+        // By e-mail each member is a unit of its own in kunder.mdb and
+        // fakt.mdb, from the number its invoice is given to its invoice
+        // stored (on paper the run is one), so that no other program gives
+        // its number or uses the template meanwhile. The files are taken in
+        // the order the paper run takes them, the customer register first,
+        // and fakt.mdb is not asked for again until the register is stored,
+        // so that of two runs one waits for the other, never each for the
+        // other.
+        std::optional<data::Transaction> customer, unit;
+        if (w_.variant_.email) {
+            if (!customerFile_)
+                customerFile_ = data::openWindowsPath(kCustomerFile);
+            customer.emplace(*customerFile_);
+            readCustomersAnew();   // with the customers other programs stored
+            unit.emplace(e.Data1.recordset().database());
+        }
+        // 1: the template for the first member while it is an order that no
+        // other program has used since this editor read it, else a copy of
+        // the invoice saved before (of the template as this editor shows it,
+        // for the first).
+        if (!(first_ && invoicing::statusIn(e.Text17.text(), kTemplateStatuses) && templateAsRead())) {
             const std::string source = e.Text8.text();
             const bool made = overAll_ ? e.kopier() : e.kopierMedlem();
             if (!made || e.Text8.text() == source || e.Text8.text().empty()) {
@@ -184,22 +205,22 @@ public:
         // 3 to 5
         e.regne();
         e.regne2();
-        // By e-mail each member's invoice and its customer are one unit: the
-        // customer is registered in a transaction of kunder.mdb that is
-        // committed only once the invoice is stored (storeInvoice). A
-        // program cut off before leaves neither (the transaction goes with
-        // the program); a failure on the way undoes the registration, drops
-        // the invoice from the editor, which shows the invoice it was made
-        // from again, and stops the run. On paper the run's own transactions
-        // hold both files.
-        std::optional<data::Transaction> customer;
+        // By e-mail each member's invoice, its PDF file and its customer are
+        // one unit: the customer is registered in a transaction of
+        // kunder.mdb that is committed only once the invoice is stored
+        // (storeInvoice), and the invoice's print is a job of its own whose
+        // file takes its name as the invoice is stored; the member's
+        // message is opened after that. A program cut off before leaves
+        // none of them (the transaction goes with the program, the start
+        // removes the file); cut off after, the start names the file,
+        // registers the customer and names the member whose message may
+        // have gone out (mail_run_marks.h). A failure on the way undoes the
+        // registration, drops the invoice and its print, the editor shows
+        // the invoice it was made from again, and the run stops. On paper
+        // the run's own transactions and its one job hold everything.
+        std::optional<printing::PrintJob> job;
         bool owes = false;
         try {
-            if (w_.variant_.email) {
-                if (!customerFile_)
-                    customerFile_ = data::openWindowsPath(kCustomerFile);
-                customer.emplace(*customerFile_);
-            }
             const std::optional<customers::Registration> registration = w_.lagre();
             owes = registration && *registration != customers::Registration::AlreadyListed;
             if (registration)
@@ -209,25 +230,32 @@ public:
                 fullLists.push_back(e.Text1.text());
             sys::killPoint("medlemskund-registrerad");
             e.lagreForm6();
-            // 6 and the mail
+            // 6
             names_.name(number);
+            if (customer)
+                job.emplace();
             const bool printed = w_.utskrift();
             if (!printed)
                 notPrinted.push_back(number + " (" + who + ")");
-            if (printed && w_.variant_.email) {
+            const bool mails = printed && w_.variant_.email;
+            // 7: saved, and found again by its number
+            if (customer)
+                storeInvoice(owes, *job, mails, *unit);
+            else
+                e.lagreDokument();
+            // the mail, once the invoice and its file are stored
+            if (mails) {
                 const std::string& address = w_.member_.email;
                 if (!text::trim(address).empty() && !sys::isPlainMailAddress(address))
                     noAddress.push_back(who + ": " + address);
                 if (!w_.mailStep(address))
                     mailRefused = true;
             }
-            // 7: saved, and found again by its number
-            if (customer)
-                storeInvoice(owes);
-            else
-                e.lagreDokument();
         } catch (const std::exception&) {
+            if (job)
+                job->discard();
             if (w_.variant_.email) {
+                unit.reset();
                 customer.reset();
                 readCustomersAnew();
                 backTo(before);
@@ -238,6 +266,22 @@ public:
             registerCustomer(*customer, owes);
         ++count;
         return true;
+    }
+
+    // The customer register shows what its file holds (once a transaction
+    // of it was undone, or begun where another program may have written).
+    void readCustomersAnew()
+    {
+        forms::Application& app = w_.app();
+        if (!app.isLoaded<customers::Form8>())
+            return;
+        try {
+            data::DataControl& data = app.form<customers::Form8>().Data1;
+            if (data.recordset().editMode() != data::EditMode::None)
+                data.recordset().cancelUpdate();
+            data.refresh();
+        } catch (const std::exception&) {
+        }
     }
 
     bool stop(const std::string& who, const std::string& why)
@@ -286,41 +330,82 @@ public:
     std::string current;                   // the member whose steps run
 
 private:
-    // The e-mail run's invoice stored in its own transaction of fakt.mdb
-    // together with the mark of the customer it owes the register, so that
-    // a start after a stop before the customer is stored registers it.
-    void storeInvoice(bool owes)
+    // Whether the template may be the first member's invoice: it is stored
+    // as this editor read it. Another program's run that used it meanwhile
+    // wrote its member and "F" into it (or its run removed it); a run that
+    // holds it has fakt.mdb in a transaction until it is stored, and this
+    // check waits for it (the run's, on paper, or the member's, by e-mail).
+    bool templateAsRead()
+    {
+        invoicing::Form5& e = editor_;
+        std::int64_t number = 0;
+        try {
+            number = rt::clng(e.Text8.text());
+        } catch (const std::exception&) {
+            return false;
+        }
+        const auto stored = e.Data1.recordset().database().query(
+            "SELECT Status, Navn, Adresse, Adresse2, Postnr, Sted, Kontakt, Email FROM fakt WHERE Fakturanr = ?",
+            {number});
+        const forms::TextBox* read[] = {&e.Text17, &e.Text1, &e.Text2,  &e.Text3,
+                                        &e.Text4,  &e.Text11, &e.Text15, &e.Text25};
+        if (stored.size() != 1)
+            return false;
+        for (std::size_t i = 0; i < std::size(read); ++i)
+            if (data::displayText(stored[0].at(i)) != read[i]->text())
+                return false;
+        return true;
+    }
+
+    // The e-mail run's invoice stored in the member's transaction of
+    // fakt.mdb together with the mark of the customer it owes the register,
+    // so that a start after a stop before the customer is stored registers
+    // it, and the mark of the message about to be opened; the transaction is
+    // committed with the completion of the invoice's print job, whose PDF
+    // file then takes its name.
+    void storeInvoice(bool owes, printing::PrintJob& job, bool mails, data::Transaction& unit)
     {
         invoicing::Form5& e = editor_;
         data::Database& documents = e.Data1.recordset().database();
-        data::Transaction withMark(documents);
         e.lagreDokument();
         if (owes)
             customers::markOwedCustomers(documents, {e.Text8.text()}, kRunName);
-        withMark.commit();
+        if (mails)
+            markMailUnderWay(documents, e.Text8.text(), current, w_.member_.email);
+        mailMarked_ = mails;
+        job.finish(unit);
         sys::killPoint("medlemsfaktura-sparad");
     }
 
-    // Then its customer stored, and the mark removed. A register that
-    // cannot take it leaves the mark for the next start, and the report
-    // says so.
+    // Then its customer stored, and the mark removed, with the mark of the
+    // message: the member's unit is done. A register that cannot take the
+    // customer leaves its mark for the next start, and the report says so.
     void registerCustomer(data::Transaction& customer, bool owes)
     {
         invoicing::Form5& e = editor_;
+        bool stored = true;
         try {
             customer.commit();
         } catch (const std::exception& ex) {
             if (customerFailure.empty())
                 customerFailure = failureText(ex);
             readCustomersAnew();
-            return;
+            stored = false;
         }
-        if (owes) {
-            try {
-                customers::clearOwedCustomers(e.Data1.recordset().database(), {e.Text8.text()});
-            } catch (const std::exception&) {
-                // The next start finds the customer registered.
-            }
+        sys::killPoint("medlemskund-sparad");
+        if (!(owes && stored) && !mailMarked_)
+            return;
+        try {
+            data::Database& documents = e.Data1.recordset().database();
+            data::Transaction marks(documents);
+            if (owes && stored)
+                customers::clearOwedCustomers(documents, {e.Text8.text()});
+            if (mailMarked_)
+                clearMailUnderWay(documents, e.Text8.text());
+            marks.commit();
+        } catch (const std::exception&) {
+            // The next start finds the customer registered, and names the
+            // member whose message may have gone out.
         }
     }
 
@@ -348,26 +433,11 @@ private:
         }
     }
 
-    // The customer register shows what its file holds once a transaction
-    // of it was undone.
-    void readCustomersAnew()
-    {
-        forms::Application& app = w_.app();
-        if (!app.isLoaded<customers::Form8>())
-            return;
-        try {
-            data::DataControl& data = app.form<customers::Form8>().Data1;
-            if (data.recordset().editMode() != data::EditMode::None)
-                data.recordset().cancelUpdate();
-            data.refresh();
-        } catch (const std::exception&) {
-        }
-    }
-
     MemberInvoicing& w_;
     invoicing::Form5& editor_;
     bool overAll_;
     bool first_ = true;
+    bool mailMarked_ = false;   // the member's message marked as under way
     DocumentNames names_;
     std::shared_ptr<data::Database> customerFile_;   // kunder.mdb, by e-mail
 };
@@ -429,9 +499,11 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
         try {
             Data1.refresh();
             if (onPaper) {
+                // The customer register first, as each member by e-mail.
                 customerFile = data::openWindowsPath(kCustomerFile);
-                documents.emplace(editor->Data1.recordset().database());
                 customers.emplace(*customerFile);
+                run.readCustomersAnew();   // with the customers other programs stored
+                documents.emplace(editor->Data1.recordset().database());
                 job.emplace();
             }
             run.walk(criterion);

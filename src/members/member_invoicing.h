@@ -16,10 +16,11 @@
 // (Data1 over kund of Medlem.mdb, read only). For each member:
 //
 //   1  the invoice: the template itself for the first member while its
-//      status is an order's ("O", "AO", "OB", "FS", "PS"), otherwise a copy
-//      of the invoice saved for the member before (of the template for the
-//      first), numbered from the series (kopierMedlem; kopier in the run
-//      over all members)
+//      status is an order's ("O", "AO", "OB", "FS", "PS") and it is stored
+//      as the editor read it (no other program's run has used it
+//      meanwhile), otherwise a copy of the invoice saved for the member
+//      before (of the template for the first), numbered from the series
+//      (kopierMedlem; kopier in the run over all members)
 //   2  kundeover: the member's name, addresses, contact and e-mail address
 //      and the run's dates into its header; the customer number and the
 //      delivery address emptied, so that nothing of the template's stays
@@ -30,8 +31,9 @@
 //   5  the number series moved on
 //   6  utskrift: printed as many times as asked; "F" only when every copy
 //      printed (or the layout prints nothing)
-//      (e-mail: the member's message opened after a completed print)
 //   7  saved, and found again by its number
+//      (e-mail: the member's message opened once its invoice is stored
+//      after a completed print)
 //   8  counted
 //
 // The run ends on the last member's invoice, with the count in Text5. A
@@ -46,13 +48,20 @@
 // and what the run writes into the documents and the customer register is
 // stored with the completion of that job: an output that cannot be
 // completed stores nothing of the run. By e-mail, every invoice is a file
-// of its own, named by its number ("Faktura 10002.pdf"), complete before
-// its message opens, and each member's invoice and customer are stored as
-// one: the customer's registration stays in a transaction of the register
-// until the invoice is stored with the mark of the customer it owes the
-// register (customers/owed_customers.h), which a start after a stop in
-// between registers; an invoice that cannot be stored takes its customer
-// with it and stops the run.
+// of its own, named by its number ("Faktura 10002.pdf"), a print job of its
+// own that is stored with the invoice: the file takes its name only once
+// the invoice is stored, and the member's message opens after that. Each
+// member's invoice and customer are stored as one: the customer's
+// registration stays in a transaction of the register until the invoice is
+// stored with the mark of the customer it owes the register
+// (customers/owed_customers.h), which a start after a stop in between
+// registers, and with the mark of the message about to open
+// (mail_run_marks.h), by which that start names the member whose message
+// may have gone out; an invoice that cannot be stored takes its customer
+// and its file with it and stops the run. Each member's unit holds
+// kunder.mdb and then fakt.mdb from its invoice's number on (on paper the
+// run holds them so), so that a run of another program waits for it rather
+// than giving its number again or using the template it holds.
 #pragma once
 
 #include "common/help_box.h"

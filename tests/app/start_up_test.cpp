@@ -18,6 +18,10 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace zk::test {
 namespace {
 
@@ -176,6 +180,68 @@ TEST(OwedCustomersAtStart, TheMarksOfAProgramStillRunningStayUntilItHasEnded)
         EXPECT_EQ(data::displayText(registered[0][0]), "20001");
         EXPECT_EQ(data::displayText(registered[0][1]), "Hamngatan 2");
         EXPECT_FALSE(documents->hasTable("zk_kundregistrering"));
+    }
+}
+
+// A run cut off after it registered some customers and before it removed
+// their marks: the start registers the others and tells only of those, and
+// of none when the run got them all into the register.
+TEST(OwedCustomersAtStart, TellsOnlyOfTheCustomersItRegisteredItself)
+{
+    TempDrive drive;
+    data::installIfMissing(drive.root());
+    const struct {
+        const char* documents;
+        const char* table;
+        const char* stored;     // the document ? of the customer ?
+        const char* customers;
+        const char* run;
+        const char* one;        // told of one customer registered
+    } kinds[] = {
+        {"C:\\Tavrino\\fakt.mdb", "fakt", "INSERT INTO fakt (Fakturanr, Navn, Adresse, Betbet) VALUES (?, ?, 'Hamngatan 2', 30)",
+         "C:\\Tavrino\\kunder.mdb", "Medlemsfaktureringen",
+         "Medlemsfaktureringen avbröts efter att fakturorna hade sparats, innan deras kunder hade lagts in i "
+         "kundregistret. Kunden till fakturan har nu lagts in i kundregistret."},
+        {"C:\\Tavrino\\time.mdb", "timer", "INSERT INTO timer (Listenr, Navn, Adr) VALUES (?, ?, 'Hamngatan 2')",
+         "C:\\Tavrino\\kunde2.mdb", "Sparandet av en tidlista",
+         "Sparandet av en tidlista avbröts efter att tidlistorna hade sparats, innan deras kunder hade lagts in i "
+         "kundregistret i Tids Registrering. Kunden till tidlistan har nu lagts in i kundregistret i Tids "
+         "Registrering."},
+    };
+    const struct {
+        const char* why;
+        std::vector<std::string> registeredBefore;   // of the documents 20001 (Ägd Kund AB) and 20002 (Annan AB)
+        bool toldOfOne;
+    } cases[] = {
+        {"every customer registered before the cut", {"20001", "20002"}, false},
+        {"one of two registered before the cut", {"20001"}, true},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.documents) + ": " + c.why);
+            auto documents = data::openWindowsPath(kind.documents);
+            auto customers = data::openWindowsPath(kind.customers);
+            const std::map<std::string, std::string> names = {{"20001", "Ägd Kund AB"}, {"20002", "Annan AB"}};
+            for (const auto& [number, name] : names)
+                documents->execute(kind.stored, {std::int64_t{std::stoll(number)}, name});
+            for (const std::string& number : c.registeredBefore)
+                customers->execute("INSERT INTO Kunde (Navn, Adr1, a0) VALUES (?, 'Hamngatan 2', ?)",
+                                   {names.at(number), number});
+            customers::markOwedCustomers(*documents, {"20001", "20002"}, kind.run);
+            documents->execute("UPDATE zk_kundregistrering SET Program = ?", {std::string("0123456789abcdef")});
+
+            EXPECT_EQ(app::finishInterruptedWork(),
+                      c.toldOfOne ? std::vector<std::string>{kind.one} : std::vector<std::string>{});
+            EXPECT_FALSE(documents->hasTable("zk_kundregistrering"));
+            for (const auto& [number, name] : names) {
+                const auto rows = customers->query("SELECT a0, a1 FROM Kunde WHERE Navn = ?", {name});
+                ASSERT_EQ(rows.size(), 1u) << name;
+                EXPECT_EQ(data::displayText(rows[0][0]), number) << name;
+                EXPECT_EQ(data::displayText(rows[0][1]), "") << name << ": the number once";
+            }
+            documents->execute(std::string("DELETE FROM ") + kind.table);
+            customers->execute("DELETE FROM Kunde");
+        }
     }
 }
 

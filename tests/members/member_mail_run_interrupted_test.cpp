@@ -178,9 +178,25 @@ protected:
             EXPECT_TRUE(pdf) << now.invoiceNumbers[i];
             lost += !pdf;
         }
-        const bool marked = invoices()->hasTable("zk_kundregistrering");
-        EXPECT_FALSE(marked);
-        lost += marked;
+        // A PDF file of an invoice that is not stored gives the member an
+        // invoice whose number the next run gives another member.
+        const std::set<std::string> storedFiles = [&] {
+            std::set<std::string> files;
+            for (std::size_t i = 0; i < members; ++i)
+                files.insert("Faktura " + now.invoiceNumbers[i] + ".pdf");
+            return files;
+        }();
+        for (const auto& entry : fs::directory_iterator(pdfFolder)) {
+            const std::string name = entry.path().filename().string();
+            const bool withoutInvoice = name[0] != '.' && storedFiles.count(name) == 0;
+            EXPECT_FALSE(withoutInvoice) << name << " without its stored invoice";
+            lost += withoutInvoice;
+        }
+        for (const char* mark : {"zk_kundregistrering", "zk_medlemsmail"}) {
+            const bool marked = invoices()->hasTable(mark);
+            EXPECT_FALSE(marked) << mark;
+            lost += marked;
+        }
         for (const fs::path& folder : {pdfFolder, drive.root() / "Tavrino", drive.root()})
             for (const auto& entry : fs::directory_iterator(folder)) {
                 const std::string name = entry.path().filename().string();
@@ -226,17 +242,30 @@ constexpr const char* kCustomerRegistered =
     "Medlemsfaktureringen avbröts efter att fakturorna hade sparats, innan deras kunder hade lagts in i "
     "kundregistret. Kunden till fakturan har nu lagts in i kundregistret.";
 
+// What the start says of the member whose message the run was opening.
+std::string mailMayHaveGone(const std::string& number, const std::string& member, const std::string& address)
+{
+    return "Medlemsfaktureringen per e-post avbröts vid fakturan " + number + " till " + member +
+           ". Fakturan är sparad och utskriven, men mailet till medlemmen (" + address +
+           ") kan ha öppnats i mailprogrammet eller inte. Se efter där, och skicka annars fakturan till medlemmen.";
+}
+
 // Cut off in a member's unit: once its customer is registered (the known
 // customer, and a new one given the first free number), once its PDF is
-// written, and once its invoice is stored but the register not yet. The
-// start leaves what the whole run would have made of the members before,
-// the last one included when its invoice was stored, registering its
-// customer (with the invoice's customer number and number) and saying so;
-// the next run then numbers on without a customer listing another's
-// invoice.
+// written, once its invoice is stored (with its PDF not yet named, and
+// named) but the register not yet, and once its customer is stored but the
+// marks not yet removed. The start leaves what the whole run would have
+// made of the members before, the last one included when its invoice was
+// stored, with its PDF under its name, registering its customer (with the
+// invoice's customer number and number) and saying so; it names the member
+// whose message may have been opened, and no PDF stands without its
+// invoice; the next run then numbers on without a customer listing
+// another's invoice.
 TEST_F(MemberMailRunInterrupted, CutOffInAMembersInvoiceTheStartLeavesItWholeWithItsCustomerOrNotAtAll)
 {
     wholeRun();
+    const std::string boMail = mailMayHaveGone("10002", "Bo Ek", "bo@example.se");
+    const std::string cillaMail = mailMayHaveGone("10003", "Cilla Dahl", "cilla@example.se");
     struct Case {
         std::string why;
         std::string killAt;
@@ -246,12 +275,19 @@ TEST_F(MemberMailRunInterrupted, CutOffInAMembersInvoiceTheStartLeavesItWholeWit
         {"the known customer registered", "medlemskund-registrerad:2", 1, {}},
         {"a new customer registered", "medlemskund-registrerad:3", 2, {}},
         {"the new customer's PDF written",
-         "pdf-skriven:3",
+         "utskrift-klar:3",
          2,
          {"Utskriften till Faktura 10003.pdf avbröts innan den var klar. Ingenting av den sparades; skriv ut den på "
           "nytt."}},
-        {"the known customer's invoice stored", "medlemsfaktura-sparad:2", 2, {kCustomerRegistered}},
-        {"the new customer's invoice stored", "medlemsfaktura-sparad:3", 3, {kCustomerRegistered}},
+        {"the new customer's invoice stored, its PDF not yet named",
+         "utskrift-sparad:3",
+         3,
+         {"Utskriften till Faktura 10003.pdf avbröts när den var klar. Filen har nu fått sitt namn, och det som "
+          "skrevs ut är sparat.",
+          kCustomerRegistered, cillaMail}},
+        {"the known customer's invoice stored", "medlemsfaktura-sparad:2", 2, {kCustomerRegistered, boMail}},
+        {"the new customer's invoice stored", "medlemsfaktura-sparad:3", 3, {kCustomerRegistered, cillaMail}},
+        {"the new customer stored, the marks not yet removed", "medlemskund-sparad:3", 3, {cillaMail}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

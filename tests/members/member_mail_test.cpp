@@ -109,7 +109,7 @@ TEST_F(MemberMailTest, ARunOpensOneMessagePerMemberWithItsOwnPdfFile)
     EXPECT_EQ(mailProgram->urls[0], "mailto:anna@example.se?subject=Faktura%20medlemsavgift&body=Rad%201%0D%0ARad%202%20%26%20100%20%25%3F");
     EXPECT_EQ(mailProgram->urls[2].substr(0, 26), "mailto:dan@example.se?subj");
     ASSERT_EQ(sink->documents.size(), 3u);
-    EXPECT_EQ(sink->jobs, 0) << "each invoice is complete on its own";
+    EXPECT_EQ(sink->jobs, 3) << "each invoice a print job of its own, stored with its invoice";
     const std::string folder = (drive.root() / "Dokument").string();
     EXPECT_EQ(sink->documents[0].pdfFile, folder + "/Faktura 10001");
     EXPECT_EQ(sink->documents[1].pdfFile, folder + "/Faktura 10002");
@@ -187,9 +187,12 @@ TEST_P(MemberMailStoreFails, TheInvoiceTakesItsCustomerWithItAndTheRunStops)
         mend = [&] { disk->empty(); };
         told = "Disken är full.";
     } else {
+        // The member's unit holds the file for writing from its number on;
+        // another program that reads it then keeps the unit from storing.
         fail = [&] {
             other = std::make_unique<OtherProgram>(file);
-            other->run("BEGIN IMMEDIATE");
+            other->run("BEGIN");
+            other->text("SELECT count(*) FROM fakt");
         };
         mend = [&] { other.reset(); };
         told = "Filen används av ett annat program.";

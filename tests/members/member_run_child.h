@@ -3,7 +3,11 @@
 // numbers in use, the members of type "Senior" chosen in the run's window,
 // every print to PDF files of `pdfFolder` named `pdf`, "Spara och Skriv ut",
 // with the file renames counted and killed where the parent asks
-// (rename_kills.h).
+// (rename_kills.h). With ZK_CHILD_PAUSE naming a file the run waits at its
+// first print, once it has made that file, until the parent makes the same
+// file with "-vidare" added: a second program caught in its first member.
+// With ZK_CHILD_PATIENT set it waits for a file the parent holds as long as
+// it takes, as a user who answers the question to wait on.
 #pragma once
 
 #include "member_invoicing_fixture.h"
@@ -11,6 +15,7 @@
 #include "app/menu_actions.h"
 #include "members/member_invoicing.h"
 #include "members/member_menu.h"
+#include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
@@ -19,16 +24,44 @@
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
 #include "settings/settings_window.h"
+#include "support/child_program.h"
 #include "support/rename_kills.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace zk::test {
+
+// The PDF files of a run, the first print waiting for the parent when it
+// asks for it (ZK_CHILD_PAUSE).
+class PausingPdfSink : public printing::QtPrintSink {
+public:
+    PausingPdfSink(const std::string& folder, std::optional<std::string> pause)
+        : QtPrintSink(folder), pause_(std::move(pause))
+    {
+    }
+    void deliver(printing::Document document) override
+    {
+        if (pause_) {
+            const std::string at = *std::exchange(pause_, std::nullopt);
+            std::ofstream(at) << "1";
+            while (!std::filesystem::exists(at + "-vidare"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QtPrintSink::deliver(std::move(document));
+    }
+
+private:
+    std::optional<std::string> pause_;
+};
 
 // `choice` is the chooser's button (Form2000) that opens `RunWindow`.
 template <typename RunWindow>
@@ -36,8 +69,10 @@ void runSeniorsAsAChild(const std::string& drive, const std::string& pdfFolder,
                         forms::CommandButton members::Form2000::*choice, const char* pdf)
 {
     sys::DriveC::setRoot(drive);
+    if (childSetting("ZK_CHILD_PATIENT"))
+        data::setBusyTimes({std::chrono::milliseconds(300), std::chrono::minutes(2)});
     rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
-    printing::resetPrinter(std::make_shared<printing::QtPrintSink>(pdfFolder));
+    printing::resetPrinter(std::make_shared<PausingPdfSink>(pdfFolder, childSetting("ZK_CHILD_PAUSE")));
     forms::Application app;
     auto dialogs = std::make_shared<forms::ScriptedDialogs>();
     app.setDialogs(dialogs);

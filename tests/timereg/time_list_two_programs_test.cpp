@@ -238,12 +238,15 @@ class TimeListSavesKilled : public TimeListsOfTwoPrograms {
 protected:
     int lostAfter(const std::filesystem::path& log)
     {
-        // A list stored with its customer owed: the start registers it and
-        // says so, once.
-        const bool owed = timeDb()->hasTable("zk_kundregistrering") &&
-                          !timeDb()->query("SELECT 1 FROM zk_kundregistrering JOIN timer ON Listenr = Fakturanr "
-                                           "WHERE Navn <> ''")
-                               .empty();
+        // A list stored with its customer owed and not yet registered (the
+        // save may have been cut off after the registration, before the
+        // mark was removed): the start registers it and says so, once.
+        bool owed = false;
+        if (timeDb()->hasTable("zk_kundregistrering"))
+            for (const auto& row : timeDb()->query("SELECT Navn, Listenr FROM zk_kundregistrering JOIN timer ON "
+                                                   "Listenr = Fakturanr WHERE Navn <> ''"))
+                owed = owed || fieldOf(*timeCustomerDb(), "Kunde", data::displayText(row.at(0)), "a0") !=
+                                   data::displayText(row.at(1));
         data::closeAll();
         const std::vector<std::string> told = app::finishInterruptedWork();
         int lost = 0;
