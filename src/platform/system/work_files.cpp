@@ -250,13 +250,20 @@ void noteWork(const fs::path& path, const std::string& note)
     appendLine(claimOfDrive(), path, note);
 }
 
-std::string programId() { return ownId(); }
+// A run takes the id to mark what it owes in a data file: the claim is made
+// then, so that another program's start knows the marks for those of a
+// program that runs, before this one has made a work file.
+std::string programId()
+{
+    claimOfDrive();
+    return ownId();
+}
 
 bool programRuns(const std::string& id)
 {
     if (id.empty())
         return false;
-    if (id == programId())
+    if (id == ownId())
         return true;
     const int fd = ::open(claimFile(DriveC::root(), id).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

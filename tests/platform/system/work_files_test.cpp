@@ -35,6 +35,18 @@ TEST(WorkFilesChild, DISABLED_MakeAndRunOn)
     std::this_thread::sleep_for(std::chrono::minutes(1));
 }
 
+// The child: a program that only takes its id, as a run does that marks
+// what it owes in a data file, and runs on until it is killed.
+TEST(WorkFilesChild, DISABLED_TakeItsIdAndRunOn)
+{
+    const auto drive = childSetting("ZK_CHILD_DRIVE");
+    if (!drive)
+        GTEST_SKIP() << "run by the work file tests only";
+    sys::DriveC::setRoot(*drive);
+    putFile(fs::path(*drive) / "id", sys::programId());
+    std::this_thread::sleep_for(std::chrono::minutes(1));
+}
+
 class WorkFiles : public ::testing::Test {
 protected:
     WorkFiles()
@@ -123,6 +135,28 @@ TEST_F(WorkFiles, TheSuperJournalBesideALeftoverWorkFileGoesWithIt)
     sys::removeLeftovers();
     EXPECT_EQ(namesIn(tavrino), (std::vector<std::string>{own.filename().string() + "-mjFC4F789C7", "Kunde.mdb",
                                                           "Kunde.mdb-mj3BACC193D"}));
+}
+
+// A program that has taken its id runs for every other program's start,
+// work files or none: what it marked with the id stays its own.
+TEST_F(WorkFiles, AProgramThatTookItsIdRunsForOthers)
+{
+    Child other("WorkFilesChild.DISABLED_TakeItsIdAndRunOn", {{"ZK_CHILD_DRIVE", drive.root().string()}});
+    for (int wait = 0; wait < 3000 && !fs::exists(drive.root() / "id"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(drive.root() / "id"));
+    std::string id;
+    for (int wait = 0; wait < 100 && id.size() < 16; ++wait) {
+        std::ifstream in(drive.root() / "id");
+        std::getline(in, id);
+        if (id.size() < 16)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(id.size(), 16u);
+    EXPECT_TRUE(sys::programRuns(id));
+    other.kill();
+    other.wait();
+    EXPECT_FALSE(sys::programRuns(id));
 }
 
 } // namespace
