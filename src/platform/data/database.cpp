@@ -109,7 +109,7 @@ std::string upperAscii(std::string_view s)
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        throw RuntimeError(err::DatabaseOpen, description, file.empty() ? std::string() : cannotOpenText(file));
+        throw RuntimeError(err::DatabaseOpen, description, file.empty() ? std::string() : damagedText(file));
     case SQLITE_FULL:
         throw RuntimeError(err::DiskFull, description);
     // On an open file, a journal that cannot be made beside it is a folder
@@ -809,8 +809,9 @@ void Database::ensureOpen()
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
+        const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
         throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg,
-                           cannotOpenText(path_.string()));
+                           damaged ? damagedText(path_.string()) : cannotOpenText(path_.string()));
     }
     db_ = db;
     for (const auto& function : functions_)
