@@ -160,8 +160,26 @@ void DataControl::afterFormLoad()
     }
     if (databaseName_.empty() || recordSource_.empty())
         return;
-    if (userAction([&] { open(); }))
-        recordChanged(*rs_);
+    try {
+        open();
+    } catch (const RuntimeError& e) {
+        // A file that cannot be opened is the control's to tell, in its
+        // own words that name the file, not the window's (its Error event
+        // is for the records). It is told once the action that loaded the
+        // window is over, unless the user was told by then: code that
+        // loads a window to use it meets the same failure at its first use
+        // and tells it in its own words, and the windows that read one
+        // file tell it once.
+        if (!quietAtOpening_) {
+            forms::Application& program = app();
+            program.afterAction([&program, text = messageFor(e)] {
+                if (!program.told(text))
+                    program.msgBox(text);
+            });
+        }
+        return;
+    }
+    recordChanged(*rs_);
 }
 
 void DataControl::beforeFormUnload(bool byUser)
@@ -244,7 +262,7 @@ void DataControl::reportRefused(const RuntimeError& e)
     int response = 1;
     errorMessage_ = messageFor(e);
     Error(e.number(), response);
-    if (response != 0)
+    if (response != 0 && !app().told(messageFor(e)))
         app().msgBox(messageFor(e));
 }
 
@@ -495,7 +513,8 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
             g->Error(e.number(), response);
         else
             Error(e.number(), response);
-        if (response != 0)
+        // A handler's notice that told the failure already is enough.
+        if (response != 0 && !app().told(messageFor(e)))
             app().msgBox(messageFor(e));
         return false;
     }
