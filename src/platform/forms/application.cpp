@@ -370,16 +370,17 @@ void Application::dispatch(const std::function<void()>& action)
     run([&] {
         action();
         runPendingFocusEvents();
-        // What was left for the end of the action, and what that leaves.
-        if (depth_ == 1) {
-            for (std::size_t i = 0; i < afterAction_.size(); ++i) {
-                std::function<void()> step = std::move(afterAction_[i]);
-                run(step);
-            }
-            afterAction_.clear();
-            runPendingFocusEvents();
-        }
     });
+    // What was left for the end of the action (also of one that failed
+    // part-way), and what that leaves.
+    if (depth_ == 1) {
+        for (std::size_t i = 0; i < afterAction_.size(); ++i) {
+            std::function<void()> step = std::move(afterAction_[i]);
+            run(step);
+        }
+        afterAction_.clear();
+        run([&] { runPendingFocusEvents(); });
+    }
     // Also after an action that failed part-way.
     if (depth_ == 1 && windowShown)
         run([&] { endWithoutWindows(); });

@@ -109,6 +109,12 @@ TEST_F(OpenFailureNotices, EachFailureIsToldOnceNamingTheFile)
          [&] { app.form<TwoControls>().Data1.recordset(); }, {told}, false},
         {"a window loaded hidden by code that says nothing of it",
          [&] { tryEach([&] { app.form<TwoControls>().Data1.recordset(); }); }, {told}, false},
+        {"a window shown by an action that then fails otherwise",
+         [&] {
+             app.show<TwoControls>();
+             throw std::logic_error("vector::at");
+         },
+         {errorText(0), told}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
