@@ -145,3 +145,22 @@ TEST_F(OpenFailureNotices, TheBoxOfAnUncaughtErrorToldAlreadyIsNotShownAgain)
 }
 
 } // namespace zk::test
+
+namespace zk::test {
+
+// The start's report, told before the first window, counts for the action
+// that opens the first window: the file it named is not told again there,
+// and is told again by a later action.
+TEST_F(OpenFailureNotices, TheStartsReportCountsForTheFirstActionAfterIt)
+{
+    const std::string told = failure();
+    app.msgBox("Programmet startade inte helt.\n\n" + told);
+    dialogs->messages.clear();
+    app.dispatch([&] { app.show<TwoControls>(); });
+    EXPECT_EQ(prompts(), std::vector<std::string>{});
+    app.dispatch([&] { app.unload<TwoControls>(); });
+    app.dispatch([&] { app.show<TwoControls>(); });
+    EXPECT_EQ(prompts(), std::vector<std::string>{told});
+}
+
+} // namespace zk::test
