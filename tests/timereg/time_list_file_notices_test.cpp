@@ -1,7 +1,7 @@
 // A data file of the time lists that is no database, told once, naming the
 // file: the time customer register at the save (the notice that the list
 // is saved and the customer is not registered, and no other box), and the
-// time lists themselves as the editor opens.
+// time lists themselves as the editor opens and under an open editor.
 #include "timereg_fixture.h"
 
 #include "messages/message_windows.h"
@@ -79,4 +79,23 @@ TEST_F(TimeListFileNotices, UnreadableTimeListsAreToldOnceNamingTheFileAsTheEdit
     dialogs->messages.clear();
     user.click(menu.Command12);   // "Tidlistor"
     EXPECT_EQ(told(), std::vector<std::string>{"box: " + neither(lists)});
+}
+
+// The file replaced by one that is no database while the editor has a list
+// open: the arrow's write is refused in the editor's notice, which names
+// the file, and no box follows it.
+TEST_F(TimeListFileNotices, AFileSpoiltUnderTheOpenEditorIsToldInItsNoticeNamingTheFile)
+{
+    setLists({{{"Listenr", "57"}, {"Navn", "Berg"}}, {{"Listenr", "58"}, {"Navn", "Dahl"}}});
+    app.dispatch([&] { timereg::visTidlista(app, WhichList::number(57)); });
+    Form105& w = app.form<Form105>();
+    user.type(w.Text2, "Väg 1");
+    const auto lists = drive.root() / "ZK_Time" / "time.mdb";
+    std::filesystem::remove(lists);
+    test::putFile(lists, std::string(8192, 'Z'));
+    dialogs->messages.clear();
+    app.dispatch([&] { w.Data1.browse(data::DataControl::Arrow::Next); });
+    EXPECT_EQ(told(), std::vector<std::string>{"notice: Ändringar kan inte sparas"});
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), neither(lists));
+    EXPECT_EQ(w.Text2.text(), "Väg 1") << "the typing stays";
 }

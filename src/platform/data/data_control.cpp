@@ -47,7 +47,32 @@ private:
     RecordsetObserver* o_;
 };
 
+// The message of the Error event under way, for messageOfErrorUnderWay.
+const std::string* errorUnderWay = nullptr;
+
+// Raises a control's or a grid's Error event with its message known as the
+// one under way.
+template <typename Raise>
+void raiseError(const std::string& message, Raise raise)
+{
+    const std::string* outer = errorUnderWay;
+    errorUnderWay = &message;
+    try {
+        raise();
+    } catch (...) {
+        errorUnderWay = outer;
+        throw;
+    }
+    errorUnderWay = outer;
+}
+
 } // namespace
+
+const std::string& DataControl::messageOfErrorUnderWay()
+{
+    static const std::string none;
+    return errorUnderWay ? *errorUnderWay : none;
+}
 
 DataControl::DataControl(forms::Form& owner, std::string name, int index)
     : Control(owner, forms::ControlKind::Data, std::move(name), index)
@@ -261,7 +286,7 @@ void DataControl::reportRefused(const RuntimeError& e)
     }
     int response = 1;
     errorMessage_ = messageFor(e);
-    Error(e.number(), response);
+    raiseError(errorMessage_, [&] { Error(e.number(), response); });
     if (response != 0 && !app().told(messageFor(e)))
         app().msgBox(messageFor(e));
 }
@@ -509,10 +534,12 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
     } catch (const RuntimeError& e) {
         int response = 1;
         errorMessage_ = messageFor(e);
-        if (g)
-            g->Error(e.number(), response);
-        else
-            Error(e.number(), response);
+        raiseError(errorMessage_, [&] {
+            if (g)
+                g->Error(e.number(), response);
+            else
+                Error(e.number(), response);
+        });
         // A handler's notice that told the failure already is enough.
         if (response != 0 && !app().told(messageFor(e)))
             app().msgBox(messageFor(e));

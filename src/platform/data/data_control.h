@@ -158,6 +158,10 @@ public:
     // While the Error event runs: the control's message for the failure it
     // is raised for (messageFor), for a handler that tells it its own way.
     const std::string& errorMessage() const { return errorMessage_; }
+    // The same of the Error event of any data control (or its grid) under
+    // way, "" while none runs: for the notices a handler shows without
+    // the control at hand, so that they name the file as the control does.
+    static const std::string& messageOfErrorUnderWay();
 
 private:
     // RecordsetObserver: what program code on the recordset sets off.
