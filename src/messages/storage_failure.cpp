@@ -1,5 +1,6 @@
 #include "messages/storage_failure.h"
 
+#include "platform/data/data_control.h"
 #include "platform/system/errors.h"
 
 namespace zk::messages {
@@ -42,9 +43,14 @@ bool reportSaveFailure(forms::Application& app)
 
 bool reportSaveFailure(forms::Application& app, int errorNumber)
 {
-    const std::string text = zk::storageFailureText(errorNumber);
+    std::string text = zk::storageFailureText(errorNumber);
     if (text.empty())
         return false;
+    // In a data control's Error event: a file that cannot be opened, read
+    // or written named as the control names it.
+    if ((errorNumber == err::DatabaseOpen || errorNumber == err::DeviceIO) &&
+        !data::DataControl::messageOfErrorUnderWay().empty())
+        text = data::DataControl::messageOfErrorUnderWay();
     showMsgF54(app, kChangesNotSaved, text, kChangesKept);
     return true;
 }

@@ -34,7 +34,8 @@ inline constexpr const char* kChangesKept = "Ändringarna finns kvar i fönstret
 // A save's failure told as what it is, for the windows whose usual notice
 // of a failed save blames the length of the fields: the failure being
 // handled (call it inside the catch block), or an error number (a data
-// control's Error event). True, and FormMsgF54 shown with the words
+// control's Error event, whose message, naming the file, it shows). True,
+// and FormMsgF54 shown with the words
 // above, for a storage failure; false, and nothing shown, otherwise.
 //
 //     } catch (const std::exception&) {

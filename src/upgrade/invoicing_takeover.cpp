@@ -441,7 +441,10 @@ InvoicingTakeover takeOverInvoicing(const OlderInvoicingVersion& version)
             if (!fs::exists(live, ec))
                 throw Stop{"Hittar inte filen " + std::string(name) + " i " + sys::DriveC::shown("C:\\Tavrino") + "."};
             staged.push_back({live, sys::workPath(live.parent_path(), live.filename().string(), "ny")});
-            data::backupFile(live, staged.back().path);
+            // A damaged present file is named as itself, never as the copy
+            // that would have taken the records.
+            if (data::backupCheckedFile(live, staged.back().path).fault == data::FileFault::Damaged)
+                throw Stop{damagedText(live.string())};
         }
         auto invoicing = data::open(staged[0].path);
         auto customers = data::open(staged[1].path);

@@ -113,6 +113,7 @@ Form38c::Form38c(forms::Application& app)
 
 void quietUntilOpened(data::DataControl& data, std::function<void(int, int&)> opened)
 {
+    data.setQuietAtOpening(true);
     data.Error.set([&data, opened = std::move(opened)](int dataErr, int& response) {
         if (!data.isOpen())
             response = 0;

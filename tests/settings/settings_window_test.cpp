@@ -2,6 +2,7 @@
 // "Tillbaka" (both of which save), and what reaches Varedata.mdb.
 #include "messages/message_windows.h"
 #include "platform/data/database.h"
+#include "platform/system/errors.h"
 #include "platform/system/text.h"
 #include "settings/logo_window.h"
 #include "settings/settings_window.h"
@@ -354,11 +355,10 @@ TEST_F(SettingsWindow, AMissingFileIsReportedAndReadsEmpty)
 {
     std::filesystem::remove(drive.root() / "Tavrino" / "Varedata.mdb");
     app.dispatch([&] { app.load<Form6>(); });
-    ASSERT_TRUE(messages::isShown<messages::FormMsgF55>(app));
-    auto& n = app.form<messages::FormMsgF55>();
-    EXPECT_EQ(n.caption(), "Något gick fel - försök igen.");
-    EXPECT_EQ(n.Label7.caption(), "Något gick fel - försök igen.");
-    EXPECT_FALSE(dialogs->messages.empty());     // the data control's own message follows
+    // Told once, naming the file: not as a save that went wrong.
+    EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, cannotOpenText((drive.root() / "Tavrino" / "Varedata.mdb").string()));
     EXPECT_EQ(f().Text14.text(), "");
     EXPECT_EQ(f().Text34.text(), "");
 }

@@ -10,6 +10,7 @@
 #include "messages/message_windows.h"
 #include "messages/number_only_notices.h"
 #include "platform/data/data_control.h"
+#include "platform/system/errors.h"
 #include "settings/settings_window.h"
 #include "support/file_helpers.h"
 #include "upgrade/invoicing_takeover.h"
@@ -421,4 +422,60 @@ TEST_F(InvoicingTakeoverTest, FortsattLeavesNoEditorLoadedBehindANumberNotice)
     EXPECT_TRUE(shown<upgrade::Form38b>());
     for (const char* closed : {"Form5", "FormMsgF53a", "Form9", "Form6"})
         EXPECT_EQ(app.findLoaded(closed), nullptr) << closed;
+}
+
+// A damaged present fakt.mdb: the run refuses in one box that names
+// fakt.mdb as damaged and says that a backup can be put back; nothing of
+// the present files changes and no copy is left behind. The main menu, on
+// the way in and again after the run, adds no box of its own to the run's.
+TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingIt)
+{
+    const fs::path tavrino = drive.root() / "Tavrino";
+    const fs::path fakt = tavrino / "fakt.mdb";
+    auto overwrite = [](const fs::path& p, std::size_t at, const std::string& bytes) {
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(at));
+        f << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }},
+        {"a zeroed page 2", [&] { overwrite(fakt, 4096, std::string(4096, '\0')); }},
+        {"a page size of 0x7fff", [&] { overwrite(fakt, 16, "\x7f\xff"); }},
+    };
+    layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(10001, "Ny")}, {customer("Ny kund")},
+                       {product("Ny produkt")}, {company()});
+    data::closeAll();
+    const std::string whole = test::fileText(fakt);
+    ASSERT_GT(whole.size(), 2u * 4096);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        test::putFile(fakt, whole);
+        c.spoil();
+        const std::string spoilt = test::fileText(fakt);
+        const std::string customers = test::fileText(tavrino / "kunder.mdb");
+        const std::string settings = test::fileText(tavrino / "Varedata.mdb");
+        dialogs->messages.clear();
+        auto& transfer = openTransfer();
+        EXPECT_LE(dialogs->messages.size(), 1u) << "the main menu tells a file it cannot open once";
+        dialogs->messages.clear();
+        user.click(transfer.Command3);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << dialogs->messages.back().prompt;
+        EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
+        EXPECT_EQ(dialogs->messages[0].prompt, damagedText(fakt.string()) + "\n\nInget har ändrats.");
+        EXPECT_TRUE(shown<app::Form9>());
+        for (auto& f : app.loadedForms())
+            app.unloadForm(*f);
+        data::closeAll();
+        EXPECT_EQ(test::fileText(fakt), spoilt);
+        EXPECT_EQ(test::fileText(tavrino / "kunder.mdb"), customers);
+        EXPECT_EQ(test::fileText(tavrino / "Varedata.mdb"), settings);
+        EXPECT_TRUE(keptFiles(tavrino).empty());
+        for (const auto& e : fs::directory_iterator(tavrino))
+            EXPECT_NE(e.path().filename().string().front(), '.') << "a copy left behind: " << e.path();
+    }
 }

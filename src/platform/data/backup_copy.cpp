@@ -233,8 +233,9 @@ private:
     const std::string reason = sqlite3_errstr(rc);
     if ((rc & 0xff) == SQLITE_BUSY)
         fail(err::FileAccess, "The file is locked (" + reason + ")", from);
+    const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
     throw RuntimeError(err::DatabaseOpen, "Cannot open database (" + reason + "): " + from.string(),
-                       cannotOpenText(from.string()));
+                       damaged ? damagedText(from.string()) : cannotOpenText(from.string()));
 }
 
 // Page by page through SQLite's online backup, for a file whose committed

@@ -47,7 +47,32 @@ private:
     RecordsetObserver* o_;
 };
 
+// The message of the Error event under way, for messageOfErrorUnderWay.
+const std::string* errorUnderWay = nullptr;
+
+// Raises a control's or a grid's Error event with its message known as the
+// one under way.
+template <typename Raise>
+void raiseError(const std::string& message, Raise raise)
+{
+    const std::string* outer = errorUnderWay;
+    errorUnderWay = &message;
+    try {
+        raise();
+    } catch (...) {
+        errorUnderWay = outer;
+        throw;
+    }
+    errorUnderWay = outer;
+}
+
 } // namespace
+
+const std::string& DataControl::messageOfErrorUnderWay()
+{
+    static const std::string none;
+    return errorUnderWay ? *errorUnderWay : none;
+}
 
 DataControl::DataControl(forms::Form& owner, std::string name, int index)
     : Control(owner, forms::ControlKind::Data, std::move(name), index)
@@ -163,8 +188,26 @@ void DataControl::afterFormLoad()
     }
     if (databaseName_.empty() || recordSource_.empty() || openedOnFirstUse_)
         return;
-    if (userAction([&] { open(); }))
-        recordChanged(*rs_);
+    try {
+        open();
+    } catch (const RuntimeError& e) {
+        // A file that cannot be opened is the control's to tell, in its
+        // own words that name the file, not the window's (its Error event
+        // is for the records). It is told once the action that loaded the
+        // window is over, unless the user was told by then: code that
+        // loads a window to use it meets the same failure at its first use
+        // and tells it in its own words, and the windows that read one
+        // file tell it once.
+        if (!quietAtOpening_) {
+            forms::Application& program = app();
+            program.afterAction([&program, text = messageFor(e)] {
+                if (!program.told(text))
+                    program.msgBox(text);
+            });
+        }
+        return;
+    }
+    recordChanged(*rs_);
 }
 
 void DataControl::beforeFormUnload(bool byUser)
@@ -246,8 +289,8 @@ void DataControl::reportRefused(const RuntimeError& e)
     }
     int response = 1;
     errorMessage_ = messageFor(e);
-    Error(e.number(), response);
-    if (response != 0)
+    raiseError(errorMessage_, [&] { Error(e.number(), response); });
+    if (response != 0 && !app().told(messageFor(e)))
         app().msgBox(messageFor(e));
 }
 
@@ -494,11 +537,14 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
     } catch (const RuntimeError& e) {
         int response = 1;
         errorMessage_ = messageFor(e);
-        if (g)
-            g->Error(e.number(), response);
-        else
-            Error(e.number(), response);
-        if (response != 0)
+        raiseError(errorMessage_, [&] {
+            if (g)
+                g->Error(e.number(), response);
+            else
+                Error(e.number(), response);
+        });
+        // A handler's notice that told the failure already is enough.
+        if (response != 0 && !app().told(messageFor(e)))
             app().msgBox(messageFor(e));
         return false;
     }

@@ -101,7 +101,9 @@ public:
     // set it to 0 to drop the changes); Reposition after the current record
     // changed; Error(dataErr, response) for failures of the control's own
     // actions outside program code (response 1 shows the control's message,
-    // 0 suppresses it). A grid's failures raise the grid's Error instead.
+    // unless the handler's notice told it already; 0 suppresses it), but
+    // not for a file that cannot be opened as the window loads (see
+    // setQuietAtOpening). A grid's failures raise the grid's Error instead.
     forms::Event<int /*action*/, int& /*save*/> Validate;
     forms::Event<> Reposition;
     forms::Event<int /*dataErr*/, int& /*response*/> Error;
@@ -146,6 +148,11 @@ public:
     // For a window whose Unload handler writes this record itself and
     // tells a refusal there: its close goes on whatever the record holds.
     void setWrittenByUnloadHandler(bool v) { writtenByUnloadHandler_ = v; }
+    // For a control whose file the code that loads its window checks and
+    // reports itself: a file that cannot be opened as the window loads is
+    // not told (by default it is, by the control's message, once the user
+    // action is over and unless the user was told of it by then).
+    void setQuietAtOpening(bool v) { quietAtOpening_ = v; }
 
     // The control's own message for a data error (one Swedish text per
     // class of failure), shown in the message box with the app title. For
@@ -156,6 +163,10 @@ public:
     // While the Error event runs: the control's message for the failure it
     // is raised for (messageFor), for a handler that tells it its own way.
     const std::string& errorMessage() const { return errorMessage_; }
+    // The same of the Error event of any data control (or its grid) under
+    // way, "" while none runs: for the notices a handler shows without
+    // the control at hand, so that they name the file as the control does.
+    static const std::string& messageOfErrorUnderWay();
 
 private:
     // RecordsetObserver: what program code on the recordset sets off.
@@ -206,6 +217,7 @@ private:
     int leaving_ = -1;                         // the action of the record left, until recordChanged
     std::uint64_t gridGeneration_ = 0;         // the file's opening the grids were last shown from
     bool writtenByUnloadHandler_ = false;
+    bool quietAtOpening_ = false;
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
     bool openedOnFirstUse_ = false;

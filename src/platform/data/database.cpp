@@ -109,7 +109,7 @@ std::string upperAscii(std::string_view s)
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        throw RuntimeError(err::DatabaseOpen, description, file.empty() ? std::string() : cannotOpenText(file));
+        throw RuntimeError(err::DatabaseOpen, description, file.empty() ? std::string() : damagedText(file));
     case SQLITE_FULL:
         throw RuntimeError(err::DiskFull, description);
     // On an open file, a journal that cannot be made beside it is a folder
@@ -593,16 +593,52 @@ int Database::step(sqlite3_stmt* st, bool rowsBefore)
             return rc;
         }
         sqlite3_reset(st);
-        if (!waiting_.shown) {
-            waiting_.shown = true;
-            busyWait().started(path_);
+        waitOnOrGiveUp();
+    }
+}
+
+void Database::waitOnOrGiveUp()
+{
+    if (!waiting_.shown) {
+        waiting_.shown = true;
+        busyWait().started(path_);
+    }
+    if (!busyWait().keepWaiting(path_)) {
+        waiting_.shown = false;
+        busyWait().ended();
+        throw RuntimeError(err::Locked, "Locked by another program: " + path_.string(),
+                           "Filen " + path_.filename().string() + " används av ett annat program.");
+    }
+}
+
+int Database::readOpening(sqlite3* db, std::int64_t& othersVersion)
+{
+    // Reading the schema tells a database from any other file; the same
+    // read tells how far other connections' writes have come. A file
+    // another program holds keeps this first reading waiting as it keeps
+    // any statement: the user is asked whether to wait on.
+    for (;;) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(
+            db, "SELECT (SELECT count(*) FROM sqlite_master), (SELECT data_version FROM pragma_data_version)", -1, &st,
+            nullptr);
+        try {
+            if (rc == SQLITE_OK) {
+                rc = step(st, false);
+                if (rc == SQLITE_ROW) {
+                    othersVersion = sqlite3_column_int64(st, 1);
+                    rc = SQLITE_OK;
+                }
+            }
+        } catch (...) {
+            sqlite3_finalize(st);
+            throw;
         }
-        if (!busyWait().keepWaiting(path_)) {
-            waiting_.shown = false;
-            busyWait().ended();
-            throw RuntimeError(err::Locked, "Locked by another program: " + path_.string(),
-                               "Filen " + path_.filename().string() + " används av ett annat program.");
-        }
+        sqlite3_finalize(st);
+        if ((rc & 0xff) != SQLITE_BUSY)
+            return rc;
+        // The schema could not be read before the statement was made.
+        waitOnOrGiveUp();
     }
 }
 
@@ -763,26 +799,19 @@ void Database::ensureOpen()
     std::int64_t othersVersion = 0;
     if (rc == SQLITE_OK) {
         sqlite3_busy_handler(db, &Database::busyHandler, this);
-        // Reading the schema tells a database from any other file; the same
-        // read tells how far other connections' writes have come.
-        sqlite3_stmt* st = nullptr;
-        rc = sqlite3_prepare_v2(
-            db, "SELECT (SELECT count(*) FROM sqlite_master), (SELECT data_version FROM pragma_data_version)", -1, &st,
-            nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                othersVersion = sqlite3_column_int64(st, 1);
-                rc = SQLITE_OK;
-            }
+        try {
+            rc = readOpening(db, othersVersion);
+        } catch (...) {
+            sqlite3_close_v2(db);
+            throw;
         }
-        sqlite3_finalize(st);
     }
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
+        const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
         throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg,
-                           cannotOpenText(path_.string()));
+                           damaged ? damagedText(path_.string()) : cannotOpenText(path_.string()));
     }
     db_ = db;
     for (const auto& function : functions_)

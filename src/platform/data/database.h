@@ -275,6 +275,12 @@ private:
     // (BusyWait); rowsBefore tells whether the statement gave rows already,
     // after which it cannot start again.
     int step(sqlite3_stmt* st, bool rowsBefore);
+    // After SQLITE_BUSY: the wait shown and the user asked; raises Locked
+    // when the wait is given up.
+    void waitOnOrGiveUp();
+    // The opening's first read, on the new connection: SQLITE_OK, or the
+    // failure; raises Locked when a wait for another program is given up.
+    int readOpening(sqlite3* db, std::int64_t& othersVersion);
     // False, and nothing done, when the file was replaced under the
     // connection, or (unless retried) the connection can only read.
     bool executeOnce(const std::string& sql, const std::vector<Value>& params, bool retried);

@@ -340,7 +340,32 @@ fs::path tempPath(const fs::path& folder, const std::string& name)
 struct Header {
     bool missing = false;
     int stamp = -1;
+    bool damaged = false;   // the header's page size, or the file's size against its pages, is wrong
 };
+
+std::uint32_t bigEndian32(const unsigned char* p)
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+// Whether a database file at rest is plainly damaged, from its header and
+// its size alone: a page size SQLite does not know, or a file shorter than
+// the pages its header counts (a file cut short). A damaged page inside a
+// file of the right size is not seen here.
+bool plainlyDamaged(const unsigned char* h, off_t size)
+{
+    const std::uint32_t stored = (std::uint32_t{h[16]} << 8) | h[17];
+    const std::uint32_t pageSize = stored == 1 ? 65536 : stored;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return true;
+    // The page count is the header's only while the header says it is
+    // current (its change counter and the version that wrote the count
+    // agree), as SQLite itself takes it.
+    const std::uint32_t pages = bigEndian32(h + 28);
+    if (pages == 0 || bigEndian32(h + 24) != bigEndian32(h + 92))
+        return false;
+    return static_cast<std::uint64_t>(size) < std::uint64_t{pages} * pageSize;
+}
 
 Header readHeader(const fs::path& file)
 {
@@ -349,16 +374,17 @@ Header readHeader(const fs::path& file)
         return {errno == ENOENT, -1};
     unsigned char h[100];
     ssize_t n = ::pread(fd, h, sizeof h, 0);
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0;
     ::close(fd);
     static const char kMagic[] = "SQLite format 3";      // with its closing NUL: 16 bytes
     if (n != static_cast<ssize_t>(sizeof h) || std::memcmp(h, kMagic, sizeof kMagic) != 0)
         return {};
-    struct stat st {};
+    const off_t size = st.st_size;
     for (const char* beside : {"-journal", "-wal"})
         if (::stat((file.string() + beside).c_str(), &st) == 0)
             return {};
-    return {false, static_cast<int>((std::uint32_t{h[60]} << 24) | (std::uint32_t{h[61]} << 16) |
-                                    (std::uint32_t{h[62]} << 8) | std::uint32_t{h[63]})};
+    return {false, static_cast<int>(bigEndian32(h + 60)), sized && plainlyDamaged(h, size)};
 }
 
 // The text a file is built from: its script, then its fingerprint.
@@ -565,6 +591,11 @@ void bringUpToDate(Outcome& out, const fs::path& root, const Script& script)
     if (!makeFolder(out, file.parent_path()))
         return;
     Header header = readHeader(file);
+    if (header.damaged) {
+        // Left as it is, for a restore to put a backup in its place.
+        out.report.problems.push_back(damagedText(file.string()));
+        return;
+    }
     if (header.stamp == script.stamp)
         return;
     bool exists = !header.missing;

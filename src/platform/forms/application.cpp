@@ -302,7 +302,34 @@ void Application::setMousePointer(int p)
 
 int Application::msgBox(const std::string& prompt, int buttons, const std::string& t)
 {
+    toldInBoxes_.push_back(prompt);
     return dialogs_->messageBox(prompt, buttons, t.empty() ? title : t);
+}
+
+bool Application::told(const std::string& text) const
+{
+    if (text.empty())
+        return false;
+    for (const std::string& prompt : toldInBoxes_)
+        if (prompt.find(text) != std::string::npos)
+            return true;
+    for (const Form* f : zOrder_) {
+        if (!f->staysAboveOpener)
+            continue;
+        for (const Control* c : f->controls())
+            if (c->kind() == ControlKind::Label &&
+                static_cast<const Label*>(c)->caption().find(text) != std::string::npos)
+                return true;
+    }
+    return false;
+}
+
+void Application::afterAction(std::function<void()> step)
+{
+    if (depth_ == 0)
+        step();
+    else
+        afterAction_.push_back(std::move(step));
 }
 
 std::string Application::inputBox(const std::string& prompt, const std::string& t, const std::string& defaultText)
@@ -332,8 +359,10 @@ void Application::dispatch(const std::function<void()>& action)
             std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
             for (Observer* o : observers_)
                 o->uncaughtError(e);
+            // A failure a handler told before it let it go is not told again.
             try {
-                msgBox(userMessage(e));
+                if (!told(userMessage(e)))
+                    msgBox(userMessage(e));
             } catch (...) {
             }
         }
@@ -342,12 +371,25 @@ void Application::dispatch(const std::function<void()>& action)
         action();
         runPendingFocusEvents();
     });
+    // What was left for the end of the action (also of one that failed
+    // part-way), and what that leaves.
+    if (depth_ == 1) {
+        for (std::size_t i = 0; i < afterAction_.size(); ++i) {
+            std::function<void()> step = std::move(afterAction_[i]);
+            run(step);
+        }
+        afterAction_.clear();
+        run([&] { runPendingFocusEvents(); });
+    }
     // Also after an action that failed part-way.
     if (depth_ == 1 && windowShown)
         run([&] { endWithoutWindows(); });
     --depth_;
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        afterAction_.clear();
+        toldInBoxes_.clear();
         freeRetired();
+    }
 }
 
 void Application::endWithoutWindows()

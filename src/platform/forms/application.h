@@ -130,6 +130,15 @@ public:
     void setDialogs(std::shared_ptr<Dialogs> d) { dialogs_ = std::move(d); }
     // Message box; a box without a title of its own carries the app title.
     int msgBox(const std::string& prompt, int buttons = mb::OKOnly, const std::string& title = {});
+    // Whether the user has been told the text (a failure's words) already:
+    // in a message box of the outermost action under way (or of the last
+    // moments before it, as the start's report), or in a notice on the
+    // screen (a window with staysAboveOpener whose labels show it). A
+    // failure met twice in one action is told once.
+    bool told(const std::string& text) const;
+    // Runs the step once the outermost action under way has done its work
+    // (its handlers and focus events); at once when no action runs.
+    void afterAction(std::function<void()> step);
     std::string inputBox(const std::string& prompt, const std::string& title = {},
                          const std::string& defaultText = {});
 
@@ -198,6 +207,8 @@ private:
     Screen screen_;
     int depth_ = 0;
     std::uint64_t actions_ = 0;   // outermost actions begun
+    std::vector<std::string> toldInBoxes_;               // until the outermost action under way ends
+    std::vector<std::function<void()>> afterAction_;     // of the outermost action under way
     bool ended_ = false;
     Application* previous_;   // the application in force before this one
 };

@@ -60,6 +60,12 @@ std::string errorText(int number)
 
 std::string cannotOpenText(const std::string& file) { return "Databasfilen " + file + " kan inte öppnas."; }
 
+std::string damagedText(const std::string& file)
+{
+    return "Databasfilen " + file + " är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka "
+                                    "med Restore i fönstret Backup.";
+}
+
 std::string cannotWriteText(const std::string& file) { return "Filen " + file + " kan inte skrivas."; }
 
 std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }

@@ -66,6 +66,10 @@ std::string errorText(int number);
 // naming the file as the user finds it (the folder standing for drive C
 // included).
 std::string cannotOpenText(const std::string& file);
+// What the user is told of a database file that is damaged (cut short, a
+// page or its header spoilt): that it cannot be opened, and that a backup
+// can be put back in its place.
+std::string damagedText(const std::string& file);
 std::string cannotWriteText(const std::string& file);
 std::string cannotReadText(const std::string& file);
 // What the user is told of a text that is no date where a date is wanted.

@@ -708,6 +708,9 @@ TEST_F(DataControlTest, TheGridShowsTheRowsAndWritesCellEdits)
     EXPECT_EQ(stored("Apple", "Navn"), "<none>");
 }
 
+// A file that cannot be opened as the window loads is told by the control
+// itself, naming the file; the window's Error event (for its records) is
+// not raised for it.
 TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
 {
     std::filesystem::remove(file);
@@ -715,7 +718,7 @@ TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
     data::closeAll();
     TestForm& f = load();
     EXPECT_FALSE(f.Data1.isOpen());
-    EXPECT_EQ(f.log, (Log{"Error " + std::to_string(err::DatabaseOpen)}));
+    EXPECT_EQ(f.log, Log{});
     EXPECT_EQ(messages(), (std::vector<std::string>{"Databasfilen " + sys::DriveC::map("C:\\Tavrino\\KUNDER.MDB").string() +
                                                     " kan inte öppnas."}));
     EXPECT_EQ(f.Text1.text(), "");

@@ -383,6 +383,54 @@ TEST_F(Install, AnUpdateThatCannotBeMadeLeavesTheFileAsItWasAndIsReported)
     }
 }
 
+// A damaged file of an installation that is up to date: where its header
+// and size show it (cut short, a page size no database has) the start
+// names it, says a backup can be put back and leaves it as it is; a page
+// spoilt inside a file of the right size is not looked for at the start,
+// and the first reading of it says the same.
+TEST_F(Install, ADamagedFileIsNamedByTheStartWhereItsHeaderShowsItAndByItsFirstReadingOtherwise)
+{
+    script("kund.mdb.sql", "CREATE TABLE Kund (Navn TEXT(200) NOT NULL DEFAULT '' COLLATE SWEDISH);\n"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)\n"
+                           "INSERT INTO Kund SELECT printf('%0150d', i) FROM n;\n");
+    ASSERT_TRUE(data::install(drive.root(), scripts).ok());
+    const std::string whole = fileText(file("kund.mdb"));
+    ASSERT_GT(whole.size(), 4u * 4096);
+    auto spoilt = [&](std::size_t at, const std::string& bytes) {
+        std::string s = whole;
+        s.replace(at, bytes.size(), bytes);
+        return s;
+    };
+    const std::string told = damagedText(file("kund.mdb").string());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool toldAtStart;
+    } cases[] = {
+        {"half a file", whole.substr(0, whole.size() / 2), true},
+        {"a page size of 0x7fff", spoilt(16, "\x7f\xff"), true},
+        {"a zeroed page 2", spoilt(4096, std::string(4096, '\0')), false},
+        {"whole", whole, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        putFile(file("kund.mdb"), c.bytes);
+        const data::InstallReport report = data::install(drive.root(), scripts);
+        EXPECT_TRUE(report.complete);
+        EXPECT_EQ(report.problems, c.toldAtStart ? std::vector<std::string>{told} : std::vector<std::string>{});
+        EXPECT_EQ(fileText(file("kund.mdb")), c.bytes) << "the file is left as it is";
+        std::string read;
+        try {
+            data::open(file("kund.mdb"))->query("SELECT count(*) FROM Kund WHERE Navn <> ''");
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::DatabaseOpen);
+            read = e.message();
+        }
+        EXPECT_EQ(read, c.bytes == whole ? "" : told);
+    }
+}
+
 // A read-only or full disk at the first start: the report names, in
 // Swedish, the folder that could not be written, and the drive is not
 // complete, so the program does not run on it. A folder below a plain file

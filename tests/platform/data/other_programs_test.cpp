@@ -118,6 +118,57 @@ TEST_F(SharedFileTest, AWriteWaitedForGoesOnWhenTheOtherProgramIsDone)
     EXPECT_EQ(wait->events.back(), "ended");
 }
 
+// A file another program holds whole (its write being committed) when this
+// program first opens it keeps the opening waiting as it keeps any
+// statement: shown, named and asked; given up, the opening fails as the
+// file being in use, and waited on, the file opens once the other program
+// is done.
+TEST_F(SharedFileTest, TheFirstOpeningOfAHeldFileAsksWhetherToWait)
+{
+    struct Case {
+        const char* what;
+        bool waitOn;
+        int error;
+    } cases[] = {{"given up", false, err::Locked}, {"waited on", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        wait->events.clear();
+        OtherProgram other(file);
+        ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+        ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = 'annan' WHERE Navn = 'Zebra'"), SQLITE_OK);
+        std::thread done;
+        if (c.waitOn) {
+            wait->answers.assign(50, true);
+            done = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                other.run("COMMIT");
+            });
+        }
+        std::string message;
+        int error = 0;
+        try {
+            data::open(file)->query("SELECT count(*) FROM Kunde");
+        } catch (const RuntimeError& e) {
+            error = e.number();
+            message = e.message();
+        }
+        if (done.joinable())
+            done.join();
+        other.run("ROLLBACK");
+        EXPECT_EQ(error, c.error) << message;
+        ASSERT_GE(wait->events.size(), 3u);
+        EXPECT_EQ(wait->events[0], "started kunder.mdb");
+        EXPECT_EQ(wait->events[1], "asked kunder.mdb");
+        EXPECT_EQ(wait->events.back(), "ended");
+        if (c.waitOn)
+            EXPECT_EQ(phone("Zebra"), "annan");
+        else
+            EXPECT_EQ(message, "Filen kunder.mdb används av ett annat program.");
+        wait->answers.clear();
+    }
+}
+
 // The program's own wait: the hourglass in the application, then the
 // question naming the file; Nej gives up, Ja waits on.
 TEST_F(SharedFileTest, TheProgramShowsTheHourglassAndAsksWhetherToWait)

@@ -51,7 +51,7 @@ TEST(UncaughtError, IsShownAsAShortSwedishTextAndTheProgramGoesOn)
              std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
              data::open(file)->query("SELECT count(*) FROM Rad WHERE Text LIKE '%9%'");
          },
-         "Databasfilen " + (drive.root() / "kort.mdb").string() + " kan inte öppnas."},
+         damagedText((drive.root() / "kort.mdb").string())},
         {"a text that is no date", [] { rt::cdate("2027-02-29"); }, "Fältet kan bara innehålla ett datum."},
         {"a table the file lacks",
          [&] {
