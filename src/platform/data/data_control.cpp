@@ -84,6 +84,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::PermissionDenied:
     case err::DeviceIO:
     case err::Overflow:
+    case err::ChangedElsewhere:
         return errorText(errorNumber);
     default:
         return errorText(err::Database);
@@ -246,6 +247,75 @@ void DataControl::reportRefused(const RuntimeError& e)
     Error(e.number(), response);
     if (response != 0)
         app().msgBox(messageFor(e));
+}
+
+bool DataControl::tellChangedElsewhere(const std::exception& e)
+{
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (!failure || failure->number() != err::ChangedElsewhere)
+        return false;
+    const bool removed = removedElsewhere(e);
+    const std::string told = removed ? changedWords_.removed : changedWords_.changed;
+    if (removed && !changedWords_.storesAsNew) {
+        app().msgBox(told + "\n\nDet du har skrivit kan inte sparas.", forms::mb::Exclamation);
+        dropChanges();
+        return true;
+    }
+    const std::string question =
+        removed ? "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                  "Svarar du Nej finns det du har skrivit kvar i fönstret."
+                : "Det du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
+                  "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.";
+    if (app().msgBox(told + "\n\n" + question, forms::mb::YesNo | forms::mb::Exclamation) != forms::mb::Yes)
+        return true;
+    try {
+        if (removed)
+            storeShownAsNew();
+        else
+            readAnew();
+    } catch (const RuntimeError& again) {
+        if (isRefusedValue(again.number()))
+            reportRefused(again);
+        else
+            app().msgBox(messageFor(again), forms::mb::Exclamation);
+    }
+    return true;
+}
+
+void DataControl::readAnew()
+{
+    if (!rs_)
+        return;
+    const bool editing = rs_->editMode() == EditMode::Edit;
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;
+    updateControls();
+    if (editing && rs_->hasCurrent()) {
+        Unobserved quiet(*rs_, this);
+        rs_->edit();
+    }
+}
+
+void DataControl::storeShownAsNew()
+{
+    Recordset& rs = recordset();
+    std::vector<std::pair<forms::Control*, std::string>> shown;
+    for (forms::Control* c : bound_)
+        if (c->kind() != forms::ControlKind::Label && rs.hasField(c->binding()->field))
+            shown.emplace_back(c, c->boundValue());
+    {
+        Unobserved quiet(rs, this);
+        rs.addNew();
+        for (const auto& [c, value] : shown)
+            if (!value.empty())
+                rs.setText(c->binding()->field, value);
+    }
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;
+    rs.update();
+    recordChanged(rs);
+    Unobserved quiet(rs, this);
+    rs.edit();
 }
 
 void DataControl::reread()
@@ -489,6 +559,8 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
         fn();
         return true;
     } catch (const RuntimeError& e) {
+        if (!g && tellChangedElsewhere(e))
+            return false;
         int response = 1;
         errorMessage_ = messageFor(e);
         if (g)

@@ -133,6 +133,29 @@ public:
     // the control's Error event and message follow, as for a user's action.
     void reportRefused(const RuntimeError& e);
 
+    // A write refused because another program changed or deleted the record
+    // since this window read it (err::ChangedElsewhere): the user is told
+    // in the window's words, and offered the way on. A record changed:
+    // "Ja" reads it anew, as stored now (what was typed is dropped). A
+    // record deleted, where the window makes records: "Ja" stores what the
+    // window shows as a new record. "Nej" keeps what was typed in the
+    // window, unwritten. A record deleted in a window that makes none:
+    // what was typed has nowhere to go, and is dropped once told. False,
+    // and nothing shown, for any other failure.
+    struct ChangedElsewhereWords {
+        std::string changed = kChangedElsewhereText;
+        std::string removed = kRemovedElsewhereText;
+        bool storesAsNew = false;      // the window makes records
+    };
+    void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
+    bool tellChangedElsewhere(const std::exception& e);
+    // The current record read again as stored, what was typed dropped; a
+    // record in editing stays in editing.
+    void readAnew();
+    // What the bound controls show, stored as a new record, which becomes
+    // the current one, in editing.
+    void storeShownAsNew();
+
     void afterFormLoad() override;
     void beforeFormUnload(bool byUser) override;
     // A close by program code writes the record first; a value its file
@@ -203,6 +226,7 @@ private:
     bool writtenByUnloadHandler_ = false;
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
+    ChangedElsewhereWords changedWords_;
 };
 
 // Every data control of the loaded windows reads its file again (reread);
