@@ -173,7 +173,10 @@ void DataControl::beforeFormUnload(bool byUser)
     // (A record deleted since by another window has nothing left to write
     // to: its edits go with it, and nothing is reported; writePending.)
     if (byUser) {
-        if (!userAction([&] { writePending(*rs_, action::Unload); }))
+        closing_ = true;
+        const bool written = userAction([&] { writePending(*rs_, action::Unload); });
+        closing_ = false;
+        if (!written)
             dropChanges();
     } else {
         try {
@@ -249,37 +252,69 @@ void DataControl::reportRefused(const RuntimeError& e)
         app().msgBox(messageFor(e));
 }
 
-bool DataControl::tellChangedElsewhere(const std::exception& e)
+DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);
     if (!failure || failure->number() != err::ChangedElsewhere)
-        return false;
+        return WayOn::OtherFailure;
     const bool removed = removedElsewhere(e);
-    const std::string told = removed ? changedWords_.removed : changedWords_.changed;
-    if (removed && !changedWords_.storesAsNew) {
-        app().msgBox(told + "\n\nDet du har skrivit kan inte sparas.", forms::mb::Exclamation);
+    const std::string told = (removed ? changedWords_.removed : changedWords_.changed) + "\n\n";
+    const bool asNew = changedWords_.storeAsNew && (removed || changedWords_.changedToo);
+    if (removed && !asNew) {
+        app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
         dropChanges();
-        return true;
+        return WayOn::Dropped;
     }
-    const std::string question =
-        removed ? "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
-                  "Svarar du Nej finns det du har skrivit kvar i fönstret."
-                : "Det du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
-                  "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.";
-    if (app().msgBox(told + "\n\n" + question, forms::mb::YesNo | forms::mb::Exclamation) != forms::mb::Yes)
-        return true;
+    if (closing_) {
+        // The close box closes the window whatever the record holds: what
+        // was typed is stored as a new record, or goes.
+        if (!asNew) {
+            app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
+            return WayOn::Dropped;
+        }
+        if (app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                "Svarar du Nej sparas det inte.",
+                         forms::mb::YesNo | forms::mb::Exclamation) != forms::mb::Yes)
+            return WayOn::Dropped;
+        try {
+            changedWords_.storeAsNew();
+        } catch (const RuntimeError& again) {
+            app().msgBox(messageFor(again), forms::mb::Exclamation);
+            return WayOn::Dropped;
+        }
+        return WayOn::StoredAsNew;
+    }
+    WayOn way = WayOn::Kept;
+    if (asNew && !removed) {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                               "Svarar du Nej läses posten in på nytt och det du har skrivit tas bort. "
+                                               "Svarar du Avbryt finns det kvar i fönstret.",
+                                        forms::mb::YesNoCancel | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : answer == forms::mb::No ? WayOn::ReadAnew : WayOn::Kept;
+    } else if (asNew) {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                               "Svarar du Nej finns det du har skrivit kvar i fönstret.",
+                                        forms::mb::YesNo | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : WayOn::Kept;
+    } else {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
+                                               "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.",
+                                        forms::mb::YesNo | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::ReadAnew : WayOn::Kept;
+    }
     try {
-        if (removed)
-            storeShownAsNew();
-        else
+        if (way == WayOn::StoredAsNew)
+            changedWords_.storeAsNew();
+        else if (way == WayOn::ReadAnew)
             readAnew();
     } catch (const RuntimeError& again) {
         if (isRefusedValue(again.number()))
             reportRefused(again);
         else
             app().msgBox(messageFor(again), forms::mb::Exclamation);
+        return WayOn::Kept;
     }
-    return true;
+    return way;
 }
 
 void DataControl::readAnew()
@@ -559,7 +594,7 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
         fn();
         return true;
     } catch (const RuntimeError& e) {
-        if (!g && tellChangedElsewhere(e))
+        if (!g && tellChangedElsewhere(e) != WayOn::OtherFailure)
             return false;
         int response = 1;
         errorMessage_ = messageFor(e);

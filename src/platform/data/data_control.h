@@ -9,6 +9,7 @@
 #include "platform/forms/control.h"
 #include "platform/system/errors.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,20 +136,25 @@ public:
 
     // A write refused because another program changed or deleted the record
     // since this window read it (err::ChangedElsewhere): the user is told
-    // in the window's words, and offered the way on. A record changed:
-    // "Ja" reads it anew, as stored now (what was typed is dropped). A
-    // record deleted, where the window makes records: "Ja" stores what the
-    // window shows as a new record. "Nej" keeps what was typed in the
-    // window, unwritten. A record deleted in a window that makes none:
-    // what was typed has nowhere to go, and is dropped once told. False,
-    // and nothing shown, for any other failure.
+    // in the window's words, over the window, and offered the way on. A
+    // record changed: "Ja" reads it anew, as stored now (what was typed is
+    // dropped), "Nej" keeps what was typed in the window, unwritten. Where
+    // the window stores what it shows as a new record (storeAsNew), that is
+    // offered for a record deleted ("Ja"; "Nej" keeps the typing), and with
+    // changedToo for one changed ("Ja"; "Nej" reads it anew; "Avbryt" keeps
+    // the typing). A record deleted in a window that makes no records: what
+    // was typed has nowhere to go, and is dropped once told. At the close
+    // box, which closes the window all the same, the typing is stored as a
+    // new record ("Ja", where the window makes records) or dropped.
     struct ChangedElsewhereWords {
         std::string changed = kChangedElsewhereText;
         std::string removed = kRemovedElsewhereText;
-        bool storesAsNew = false;      // the window makes records
+        std::function<void()> storeAsNew;
+        bool changedToo = false;
     };
     void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
-    bool tellChangedElsewhere(const std::exception& e);
+    enum class WayOn { OtherFailure, Kept, ReadAnew, StoredAsNew, Dropped };
+    WayOn tellChangedElsewhere(const std::exception& e);
     // The current record read again as stored, what was typed dropped; a
     // record in editing stays in editing.
     void readAnew();
@@ -227,6 +233,7 @@ private:
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
     ChangedElsewhereWords changedWords_;
+    bool closing_ = false;                     // the close box's write under way
 };
 
 // Every data control of the loaded windows reads its file again (reread);

@@ -593,17 +593,19 @@ struct Recordset::Impl {
     }
 
     // Inside the write's transaction, before a record read is written back:
-    // when another connection committed since it was read (data_version),
-    // the row as stored now must be the row read, unless this program
-    // wrote it meanwhile (its own windows share records). Raises
+    // when another connection committed to the file since it was read
+    // (data_version), the row as stored now must be the row read, unless
+    // this program wrote it meanwhile (its own windows share records). Raises
     // ChangedElsewhere, and nothing is written, when another program
     // changed or deleted it. Returns what other connections had committed.
-    std::int64_t checkRead(std::int64_t id)
+    std::int64_t checkRead(std::int64_t id, const std::vector<std::pair<std::size_t, Value>>& out)
     {
         const std::int64_t others = db->othersNow();
         if (!read.valid || read.id != id || read.held.writtenHere)
             return others;
-        if (others == read.others && read.generation == db->generationKnown())
+        // A file put in the place of the one read (a restore) is written as
+        // it stands, as every later write is.
+        if (others == read.others || read.generation != db->generationKnown())
             return others;
         Rows now = db->queryRows(selectHead + "WHERE rowid = ?", {id}, 1);
         if (now.size() == 0)
@@ -612,7 +614,12 @@ struct Recordset::Impl {
         bool same = now.width() == read.row.fieldCount() + 1;
         for (std::size_t i = 0; same && i < read.row.fieldCount(); ++i)
             same = now.value(0, i + 1) == read.row.field(i);
-        if (!same)
+        // A write that changes nothing of the row as it stands loses
+        // nobody's change: both programs came to the same values.
+        bool changesNothing = now.width() == read.row.fieldCount() + 1;
+        for (std::size_t k = 0; changesNothing && k < out.size(); ++k)
+            changesNothing = out[k].first + 1 < now.width() && now.value(0, out[k].first + 1) == out[k].second;
+        if (!same && !changesNothing)
             throw RuntimeError(err::ChangedElsewhere, "Record was changed by another program.",
                                kChangedElsewhereText);
         return others;
@@ -1438,9 +1445,9 @@ struct Recordset::Impl {
             }
         } else if (!out.empty()) {
             std::string sets;
-            for (auto& [index, v] : out) {
+            for (const auto& [index, v] : out) {
                 sets += (sets.empty() ? "" : ", ") + sqlName(fields[index].name) + " = ?";
-                args.push_back(std::move(v));
+                args.push_back(v);      // kept in out for the check of the record read
             }
             std::int64_t id = here.id;
             args.emplace_back(id);
@@ -1448,7 +1455,7 @@ struct Recordset::Impl {
             bool rowsFresh = rowsCurrent();
             std::int64_t others = 0;
             try {
-                others = checkRead(id);
+                others = checkRead(id, out);
             } catch (const RuntimeError&) {
                 if (lock)
                     lock->commit();     // nothing written: nothing to undo

@@ -870,5 +870,39 @@ TEST_F(DataControlTest, ARecordAnotherProgramChangedOrDeletedSinceItWasReadIsNot
     }
 }
 
+// The close box closes the window whatever its record holds: a record
+// another program changed since is told and not written, and what was
+// typed goes with the window (a window that makes records is asked first
+// whether to store it as a new record).
+TEST_F(DataControlTest, TheCloseBoxOverARecordAnotherProgramChangedTellsItAndWritesNothing)
+{
+    for (bool asNew : {false, true}) {
+        SCOPED_TRACE(asNew ? "stored as a new record" : "a window that makes no records");
+        dialogs->messages.clear();
+        TestForm& f = load();
+        if (asNew)
+            f.Data1.setChangedElsewhereWords({kChangedElsewhereText, kRemovedElsewhereText,
+                                              [&f] { f.Data1.storeShownAsNew(); }, true});
+        app->dispatch([&] { f.Data1.recordset().edit(); });
+        f.Text1.setText("Zebra 2");
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run(asNew ? "UPDATE Kunde SET Tlf = '556' WHERE Navn = 'Zebra'"
+                                      : "UPDATE Kunde SET Tlf = '555' WHERE Navn = 'Zebra'"),
+                      SQLITE_OK);
+        }
+        user->closeByTitleBar(f);
+        EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0], std::string(kChangedElsewhereText) + "\n\n" +
+                                     (asNew ? "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                              "Svarar du Nej sparas det inte."
+                                            : "Det du har skrivit kan inte sparas."));
+        EXPECT_EQ(stored("Zebra", "Tlf"), asNew ? "556" : "555") << "the other program's change stays";
+        // The new record holds what the window showed.
+        EXPECT_EQ(stored("Zebra 2", "Tlf"), asNew ? "555" : "<none>");
+    }
+}
+
 } // namespace
 } // namespace zk::test
