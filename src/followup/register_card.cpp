@@ -115,6 +115,11 @@ RegisterCard::RegisterCard(forms::Application& app, std::string name, const Card
     Data1.setDatabaseName(texts_.database);
     Data1.setRecordSource("kund");
     Data1.setOrderBy("Navn");
+    // A card another program changed or deleted since it was read is told,
+    // what was typed kept; a deleted one may be stored as a new card.
+    Data1.setChangedElsewhereWords({"Kortet har ändrats av ett annat program sedan det lästes in här.",
+                                    "Kortet finns inte längre. Ett annat program har tagit bort det.",
+                                    [this] { storeAsNewCard(); }});
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(texts_.dataErrorText); });
     Data2.setDatabaseName(texts_.database);
@@ -423,6 +428,8 @@ bool RegisterCard::refuseWhileNew(const Notice& notice)
 
 void RegisterCard::reportSaveFailure(const std::exception& e)
 {
+    if (Data1.tellChangedElsewhere(e) != data::DataControl::WayOn::OtherFailure)
+        return;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",
                                         "Det du skrev finns kvar i fönstret."))
         showSaveError();
@@ -520,6 +527,16 @@ void RegisterCard::save()
         // The new card stays entered, "Spara" visible, for another try.
         reportSaveFailure(e);
     }
+}
+
+void RegisterCard::storeAsNewCard()
+{
+    // Stored, then found again in the order of names, as "Spara" does.
+    Data1.storeShownAsNew();
+    const data::Criteria stored("Navn", "=", Text1.text());
+    Data1.refresh();
+    Data1.findFirst(stored);
+    editCurrent();
 }
 
 void RegisterCard::goBack()

@@ -372,6 +372,9 @@ private:
     void wireButtons();
 
     void save();
+    // What the card shows, stored as a new card and shown in its place
+    // among the names: the way on for a card another program deleted.
+    void storeAsNewCard();
     void goBack();
     void browse(data::DataControl::Arrow arrow);
     void searchCard();

@@ -12,6 +12,9 @@ std::string storageFailureText(const std::exception& e)
         return {};
     // A file that cannot be opened, written or read is named.
     const int number = failure->number();
+    // Not the disk's failure, but told the same way: nothing was written.
+    if (number == err::ChangedElsewhere)
+        return failure->message();
     if ((number == err::DatabaseOpen || number == err::DeviceIO) && !zk::storageFailureText(number).empty())
         return failure->message();
     return zk::storageFailureText(number);
@@ -23,7 +26,11 @@ bool reportStorageFailure(forms::Application& app, const std::exception& e, cons
     const std::string text = storageFailureText(e);
     if (text.empty())
         return false;
-    showMsgF54(app, caption, text, line2);
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (failure && failure->number() == err::ChangedElsewhere)
+        showMsgF54(app, caption, text, kChangedElsewhereKept);
+    else
+        showMsgF54(app, caption, text, line2);
     return true;
 }
 

@@ -30,6 +30,10 @@ bool reportStorageFailure(forms::Application& app, const std::exception& e, cons
 // typed is lost, and the next try saves it.
 inline constexpr const char* kChangesNotSaved = "Ändringar kan inte sparas";
 inline constexpr const char* kChangesKept = "Ändringarna finns kvar i fönstret och sparas när du försöker igen.";
+// The same for a record another program changed or deleted since the window
+// read it (err::ChangedElsewhere, told with its own text): trying again
+// does not store it.
+inline constexpr const char* kChangedElsewhereKept = "Det du har skrivit finns kvar i fönstret men är inte sparat.";
 
 // A save's failure told as what it is, for the windows whose usual notice
 // of a failed save blames the length of the fields: the failure being

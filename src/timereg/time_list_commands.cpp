@@ -126,6 +126,38 @@ void addNumberedList(Form105& editor, std::int64_t number)
 void writeNewList(Form105& editor)
 {
     common::writeAndFindAgain(editor.Data1, "Listenr", editor.Text8);
+    editor.madeList = editor.Data1.recordset().bookmark();
+}
+
+// "The last list": the last list that has a customer, passing over the
+// lists without one after it, which another program's "Ny Tidlista" may
+// just have written (its customer not yet typed). The editor's own new
+// list, when it stands on it, stays. Without a list that has a customer,
+// the last list.
+void moveToLastList(Form105& editor)
+{
+    data::Recordset& rs = editor.Data1.recordset();
+    data::Database& db = rs.database();
+    const std::vector<std::int64_t> named = db.wholeNumbers(
+        "SELECT rowid FROM " + data::sqlIdentifier(db.tableName("timer")) +
+        " WHERE COALESCE(Navn, '') <> '' ORDER BY rowid DESC LIMIT 1");
+    if (named.empty()) {
+        rs.moveLast();
+        return;
+    }
+    std::int64_t target = named.front();
+    if (rs.hasCurrent() && rs.editMode() != data::EditMode::AddNew && rs.bookmark() == editor.madeList &&
+        editor.madeList > target)
+        target = editor.madeList;
+    try {
+        rs.setBookmark(target);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::Database)
+            throw;
+        // A list written after the editor's rows were read.
+        editor.Data1.refresh();
+        rs.setBookmark(target);
+    }
 }
 
 } // namespace
@@ -154,7 +186,7 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         if (list.kind == WhichList::Kind::Last) {
             if (rs.bof() && rs.eof())
                 return false;
-            rs.moveLast();
+            moveToLastList(editor);
         } else {
             // Looked up first, so that the editor stays on its list when the
             // number is not there (or, for a customer's list, carries
@@ -186,7 +218,10 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         editor.nullstillTimer();
         editor.regne5();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The list shown, changed by another program since it was read,
+        // stays with what was typed; the user is told.
+        editor.Data1.tellChangedElsewhere(e);
         return false;
     }
 }
@@ -258,7 +293,10 @@ bool Form105::lagreTidlista(AfterSave after)
         sys::killPoint("tidlista-sparad");
         regne5();
     } catch (const std::exception&) {
-        lagringFeilet();
+        // Stored as a new list instead of one another program changed: that
+        // list is saved in its turn.
+        if (lagringFeilet() == data::DataControl::WayOn::StoredAsNew)
+            return lagreTidlista(after);
         return false;
     }
     // The list is saved; its customer's file may still fail. The list stays
@@ -445,6 +483,37 @@ bool Form105::untouchedFirstList()
 {
     return Data1.isOpen() && Data1.recordset().editMode() == data::EditMode::AddNew && firstListAsStarted_ &&
            *firstListAsStarted_ == listValues();
+}
+
+void Form105::storeAsNewList()
+{
+    struct Shown {
+        forms::Control* control;
+        std::string value;
+    };
+    std::vector<Shown> shown;
+    for (forms::Control* control : controls()) {
+        const bool ownBox = control->kind() == forms::ControlKind::TextBox ||
+                            control->kind() == forms::ControlKind::CheckBox;
+        if (ownBox && control != &Text8 && control->binding() && control->binding()->source == &Data1)
+            shown.push_back({control, control->boundValue()});
+    }
+    Data1.updateControls();
+    std::int64_t number = 0;
+    try {
+        number = newListNumber(*this);
+    } catch (const NoListNumberLeft&) {
+        throw RuntimeError(err::Database, "No list number is left.");
+    }
+    addNumberedList(*this, number);
+    for (const Shown& s : shown) {
+        if (s.control->kind() == forms::ControlKind::CheckBox)
+            static_cast<forms::CheckBox*>(s.control)->setValue(s.value == "1" ? 1 : 0);
+        else
+            static_cast<forms::TextBox*>(s.control)->setText(s.value);
+    }
+    regne5();
+    writeNewList(*this);
 }
 
 void Form105::Command112_Click() { kopier(); }

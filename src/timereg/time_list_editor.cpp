@@ -97,6 +97,9 @@ Form105::Form105(forms::Application& app) : Form(app, "Form105")
 
     layOut();
     bindFields();
+    Data1.setChangedElsewhereWords({"Ett annat program har ändrat tidlistan sedan den lästes in här.",
+                                    "Tidlistan finns inte längre. Ett annat program har tagit bort den.",
+                                    [this] { storeAsNewList(); }, true});
     wireHeader();
     wireLines();
     wireCommands();
@@ -411,7 +414,7 @@ void Form105::regne5()
     }
 }
 
-void Form105::lagringFeilet()
+data::DataControl::WayOn Form105::lagringFeilet()
 {
     for (int j = 0; j < kTimeLines; ++j) {
         if (g[j].text().empty()) {
@@ -419,9 +422,25 @@ void Form105::lagringFeilet()
             e[j].setText("");
         }
     }
+    // A list another program changed or removed since the editor read it.
+    using WayOn = data::DataControl::WayOn;
+    WayOn way = WayOn::OtherFailure;
+    if (const std::exception_ptr handled = std::current_exception()) {
+        try {
+            std::rethrow_exception(handled);
+        } catch (const std::exception& failure) {
+            way = Data1.tellChangedElsewhere(failure);
+        } catch (...) {
+        }
+    }
+    if (way == WayOn::ReadAnew)
+        tryEach([this] { regne5(); });
+    if (way != WayOn::OtherFailure)
+        return way;
     // A failure of the disk or the file is told as what it is.
     if (!messages::reportSaveFailure(app()))
         app().show<FormMsgF105>();
+    return way;
 }
 
 void Form105::wireHelp()

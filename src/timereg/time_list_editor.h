@@ -165,6 +165,10 @@ public:
 
     // A list stands in the editor (none while timer is empty).
     bool hasList();
+    // The list the editor made last ("Ny Tidlista", "Kopiera Tidlista"), by
+    // its row: "the last list" keeps to it while the editor stands on it,
+    // its customer not yet typed. 0 for none.
+    std::int64_t madeList = 0;
     // A new list after the last one (the first list of an empty register
     // is number 1), with the performer, assignment and prices of the time
     // settings, written and found again by its number, in editing. False,
@@ -191,8 +195,13 @@ public:
     // with FormMsgF105 shown and what was typed kept, when it cannot be.
     bool skrivApenLista();
     // The failure path of the saves: lines without an activity lose their
-    // date and type again, and FormMsgF105 is shown.
-    void lagringFeilet();
+    // date and type again, and FormMsgF105 is shown; a list another program
+    // changed or removed since the editor read it is told instead, with the
+    // way on (Data1.tellChangedElsewhere). What it came to.
+    data::DataControl::WayOn lagringFeilet();
+    // What the editor shows stored as a new list with a number of its own,
+    // in editing: the way on for a list another program changed or removed.
+    void storeAsNewList();
     // The list shown was deleted meanwhile (in the overview, or by another
     // program): what was typed into it is dropped and the editor moves to
     // the last list, or starts the first list of an empty register. True

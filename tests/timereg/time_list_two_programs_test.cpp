@@ -13,11 +13,13 @@
 #include "support/storage_faults.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_windows.h"
+#include "messages/message_windows.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <thread>
 
@@ -47,7 +49,8 @@ TEST(TimeListChild, DISABLED_NewLists)
     const std::string tag = childSetting("ZK_CHILD_TAG").value_or("B");
     sys::DriveC::setRoot(*drive);
     forms::Application app;
-    app.setDialogs(std::make_shared<forms::ScriptedDialogs>());
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
     forms::Driver user{app};
     armRenameKills();
     app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
@@ -71,6 +74,15 @@ TEST(TimeListChild, DISABLED_NewLists)
             app.unloadForm(*f);
     });
     writeRenameCount();
+    // Its failures are written where the parent's report shows them.
+    for (const auto& told : dialogs->messages) {
+        std::cerr << "the other program was told: " << told.prompt << "\n";
+        ADD_FAILURE() << "told: " << told.prompt;
+    }
+    if (app.isLoaded<timereg::FormMsgF105>()) {
+        std::cerr << "a save of the other program failed\n";
+        ADD_FAILURE() << "a save failed";
+    }
 }
 
 // The child: one list saved, its customer's header typed into a new list
@@ -133,6 +145,20 @@ protected:
             ++counts[n];
         return counts;
     }
+    // The data files as they are, and back to them, the program's
+    // connections closed.
+    void keepDataFiles()
+    {
+        data::closeAll();
+        for (const auto& file : {timeFile(), drive.root() / "Tavrino" / "kunde2.mdb"})
+            std::filesystem::copy_file(file, file.string() + "-kept", std::filesystem::copy_options::overwrite_existing);
+    }
+    void restoreDataFiles()
+    {
+        data::closeAll();
+        for (const auto& file : {timeFile(), drive.root() / "Tavrino" / "kunde2.mdb"})
+            std::filesystem::copy_file(file.string() + "-kept", file, std::filesystem::copy_options::overwrite_existing);
+    }
     // Another program adds list `number` the moment the editor has written
     // its new list `own`, before the editor reads the table again.
     void addListAfterTheWrite(Form105& e, std::int64_t own, std::int64_t number)
@@ -189,45 +215,130 @@ TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwh
     }
 }
 
-// Both programs make lists at the same time: each list carries the name its
-// program typed, once, and each customer the number of its own list.
+// Another program's "Ny Tidlista" writes its new list at once, before its
+// customer is typed: "Tidlistor" here passes over that list (the editor's
+// "Ny Tidlista" is not refused for a blank name, and the other program's
+// list is left alone). A list the other program changed since the editor
+// read it is never overwritten: the save tells it and offers the way on,
+// "Ja" the typing stored as a new list, "Nej" the list read anew, "Avbryt"
+// the typing kept in the editor.
+TEST_F(TimeListsOfTwoPrograms, TheLastListIsNeverAnotherProgramsNewListAndItsChangesAreNotOverwritten)
+{
+    const std::string told =
+        "Ett annat program har ändrat tidlistan sedan den lästes in här.\n\nDet du har skrivit är inte sparat. "
+        "Vill du spara det som en ny post? Svarar du Nej läses posten in på nytt och det du har skrivit tas bort. "
+        "Svarar du Avbryt finns det kvar i fönstret.";
+    struct Case {
+        int answer;
+        const char* shownAfter;     // the editor's customer after the answer
+        const char* list6After;     // list 6's stored customer
+        const char* list7After;     // a list 7 (the typing stored as new)
+    };
+    const Case cases[] = {{forms::mb::Yes, "Min kund", "Annan kund", "Min kund"},
+                          {forms::mb::No, "Annan kund", "Annan kund", "<none>"},
+                          {forms::mb::Cancel, "Min kund", "Annan kund", "<none>"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.answer);
+        setLists({{{"Listenr", "4"}, {"Navn", "Berg"}, {"Utforer", "Eva"}}});
+        setTimeCustomers({});
+        dialogs->messages.clear();
+        // The other program's new list, its customer not yet typed.
+        {
+            OtherProgram other(timeFile());
+            ASSERT_EQ(other.run("INSERT INTO timer (Listenr, Navn) VALUES (5, '')"), SQLITE_OK);
+        }
+        Form105& e = app.form<Form105>();
+        bool opened = false;
+        app.dispatch([&] { opened = timereg::visTidlista(app, timereg::WhichList::last()); });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(e.Text8.text(), "4") << "the editor stands on the last list with a customer";
+        user.click(e.Command113);
+        EXPECT_FALSE(shown<messages::FormMsgF52>()) << "no blank name refused";
+        EXPECT_EQ(e.Text8.text(), "6");
+        EXPECT_EQ(stored(5, "Navn"), "") << "the other program's list is left alone";
+        user.type(e.Text1, "Min kund");
+        user.click(e.Command15);
+        EXPECT_EQ(stored(6, "Navn"), "Min kund");
+
+        // The other program changes list 6 while the editor has it open.
+        user.type(e.Text2, "Storgatan 1");
+        {
+            OtherProgram other(timeFile());
+            ASSERT_EQ(other.run("UPDATE timer SET Navn = 'Annan kund' WHERE Listenr = 6"), SQLITE_OK);
+        }
+        dialogs->messageAnswers = {k.answer};
+        user.click(e.Command15);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, told);
+        EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "told once, as what it is";
+        EXPECT_EQ(stored(6, "Navn"), k.list6After) << "the other program's change stays";
+        EXPECT_EQ(stored(6, "Adr"), "") << "nothing of the typing went into it";
+        EXPECT_EQ(stored(7, "Navn"), k.list7After);
+        EXPECT_EQ(e.Text1.text(), k.shownAfter);
+        if (k.answer == forms::mb::Yes) {
+            EXPECT_EQ(e.Text8.text(), "7");
+            EXPECT_EQ(stored(7, "Adr"), "Storgatan 1");
+            EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "Min kund", "a0"), "6");
+            EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "Min kund", "a1"), "7") << "the new list's customer";
+        }
+        if (k.answer == forms::mb::Cancel) {
+            EXPECT_EQ(e.Text2.text(), "Storgatan 1") << "the typing stays";
+            dialogs->messageAnswers = {forms::mb::No};
+            user.click(e.Command15);          // told again: read anew
+            EXPECT_EQ(e.Text1.text(), "Annan kund");
+        }
+        app.dispatch([&] { app.unload<Form105>(); });
+        EXPECT_EQ(stored(6, "Navn"), "Annan kund");
+    }
+}
+
+// Both programs make lists at the same time, the other program opening
+// "Tidlistor" while this one makes its first lists (its new list written
+// before its customer is typed): each list carries the name its program
+// typed, once, each customer the number of its own list, and neither
+// program is told of a list changed under it. ZK_TIME_LIST_ROUNDS and
+// ZK_TIME_LIST_COUNT run it longer.
 TEST_F(TimeListsOfTwoPrograms, WorkingAtTheSameTimeEachSaveGoesIntoItsOwnList)
 {
-    constexpr int kEach = 20;
+    const char* rounds = std::getenv("ZK_TIME_LIST_ROUNDS");
+    const char* count = std::getenv("ZK_TIME_LIST_COUNT");
+    const int kRounds = rounds ? std::stoi(rounds) : 2;
+    const int kEach = count ? std::stoi(count) : 30;
     setTimeCustomers({});
-    app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
-    data::closeAll();
-    // The two editors open before either makes a list. An editor opened
-    // while the other program's new list still has no name stands on that
-    // list, as "Tidlistor" shows the last list, and its "Ny Tidlista" asks
-    // for a name: two users on one list, which this test is not about.
-    const auto ready = std::filesystem::path(drive.root().string() + "-redo");
-    Child other("TimeListChild.DISABLED_NewLists", {{"ZK_CHILD_DRIVE", drive.root().string()},
-                                                    {"ZK_CHILD_COUNT", std::to_string(kEach)},
-                                                    {"ZK_CHILD_READY", ready.string()}});
-    for (int wait = 0; wait < 6000 && !std::filesystem::exists(ready); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(ready)) << "the other program's editor never opened";
-    std::filesystem::remove(ready);
-    for (int i = 0; i < kEach; ++i)
-        newList(app, user, "Tid A " + std::to_string(i));
-    EXPECT_EQ(other.wait().exitCode, 0);
-    const std::vector<std::string> numbers = column(*timeDb(), "timer", "Listenr");
-    const std::vector<std::string> names = column(*timeDb(), "timer", "Navn");
-    std::map<std::string, int> named;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        ++named[names[i]];
-        if (names[i].starts_with("Tid ")) {
-            EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0"), numbers[i]) << names[i];
-        }
-    }
-    for (const char* tag : {"A", "B"}) {
+    keepDataFiles();
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        restoreDataFiles();
+        app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
+        Child other("TimeListChild.DISABLED_NewLists", {{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                        {"ZK_CHILD_COUNT", std::to_string(kEach)}});
         for (int i = 0; i < kEach; ++i)
-            EXPECT_EQ(named[std::string("Tid ") + tag + " " + std::to_string(i)], 1) << tag << i;
+            newList(app, user, "Tid A " + std::to_string(i));
+        EXPECT_EQ(other.wait().exitCode, 0) << "the other program was told nothing";
+        EXPECT_TRUE(dialogs->messages.empty()) << "this program was told nothing";
+        const std::vector<std::string> numbers = column(*timeDb(), "timer", "Listenr");
+        const std::vector<std::string> names = column(*timeDb(), "timer", "Navn");
+        std::map<std::string, int> named;
+        int lost = 0;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            ++named[names[i]];
+            if (names[i].starts_with("Tid ")) {
+                EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0"), numbers[i]) << names[i];
+                lost += fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0") != numbers[i];
+            }
+        }
+        for (const char* tag : {"A", "B"}) {
+            for (int i = 0; i < kEach; ++i) {
+                EXPECT_EQ(named[std::string("Tid ") + tag + " " + std::to_string(i)], 1) << tag << i;
+                lost += named[std::string("Tid ") + tag + " " + std::to_string(i)] != 1;
+            }
+        }
+        EXPECT_EQ(named[""], 0) << "no list is left without the name typed into it";
+        for (const auto& [number, count] : numberCounts())
+            EXPECT_EQ(count, 1) << "list " << number;
+        ASSERT_EQ(lost, 0);
+        app.dispatch([&] { app.unload<Form105>(); });
     }
-    EXPECT_EQ(named[""], 0) << "no list is left without the name typed into it";
-    for (const auto& [number, count] : numberCounts())
-        EXPECT_EQ(count, 1) << "list " << number;
 }
 
 // What the next start finds after a run of the editor cut off: every list

@@ -109,6 +109,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::PermissionDenied:
     case err::DeviceIO:
     case err::Overflow:
+    case err::ChangedElsewhere:
         return errorText(errorNumber);
     default:
         return errorText(err::Database);
@@ -218,7 +219,10 @@ void DataControl::beforeFormUnload(bool byUser)
     // (A record deleted since by another window has nothing left to write
     // to: its edits go with it, and nothing is reported; writePending.)
     if (byUser) {
-        if (!userAction([&] { writePending(*rs_, action::Unload); }))
+        closing_ = true;
+        const bool written = userAction([&] { writePending(*rs_, action::Unload); });
+        closing_ = false;
+        if (!written)
             dropChanges();
     } else {
         try {
@@ -292,6 +296,107 @@ void DataControl::reportRefused(const RuntimeError& e)
     raiseError(errorMessage_, [&] { Error(e.number(), response); });
     if (response != 0 && !app().told(messageFor(e)))
         app().msgBox(messageFor(e));
+}
+
+DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
+{
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (!failure || failure->number() != err::ChangedElsewhere)
+        return WayOn::OtherFailure;
+    const bool removed = removedElsewhere(e);
+    const std::string told = (removed ? changedWords_.removed : changedWords_.changed) + "\n\n";
+    const bool asNew = changedWords_.storeAsNew && (removed || changedWords_.changedToo);
+    if (removed && !asNew) {
+        app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
+        dropChanges();
+        return WayOn::Dropped;
+    }
+    if (closing_) {
+        // The close box closes the window whatever the record holds: what
+        // was typed is stored as a new record, or goes.
+        if (!asNew) {
+            app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
+            return WayOn::Dropped;
+        }
+        if (app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                "Svarar du Nej sparas det inte.",
+                         forms::mb::YesNo | forms::mb::Exclamation) != forms::mb::Yes)
+            return WayOn::Dropped;
+        try {
+            changedWords_.storeAsNew();
+        } catch (const RuntimeError& again) {
+            app().msgBox(messageFor(again), forms::mb::Exclamation);
+            return WayOn::Dropped;
+        }
+        return WayOn::StoredAsNew;
+    }
+    WayOn way = WayOn::Kept;
+    if (asNew && !removed) {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                               "Svarar du Nej läses posten in på nytt och det du har skrivit tas bort. "
+                                               "Svarar du Avbryt finns det kvar i fönstret.",
+                                        forms::mb::YesNoCancel | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : answer == forms::mb::No ? WayOn::ReadAnew : WayOn::Kept;
+    } else if (asNew) {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                               "Svarar du Nej finns det du har skrivit kvar i fönstret.",
+                                        forms::mb::YesNo | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : WayOn::Kept;
+    } else {
+        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
+                                               "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.",
+                                        forms::mb::YesNo | forms::mb::Exclamation);
+        way = answer == forms::mb::Yes ? WayOn::ReadAnew : WayOn::Kept;
+    }
+    try {
+        if (way == WayOn::StoredAsNew)
+            changedWords_.storeAsNew();
+        else if (way == WayOn::ReadAnew)
+            readAnew();
+    } catch (const RuntimeError& again) {
+        if (isRefusedValue(again.number()))
+            reportRefused(again);
+        else
+            app().msgBox(messageFor(again), forms::mb::Exclamation);
+        return WayOn::Kept;
+    }
+    return way;
+}
+
+void DataControl::readAnew()
+{
+    if (!rs_)
+        return;
+    const bool editing = rs_->editMode() == EditMode::Edit;
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;
+    updateControls();
+    if (editing && rs_->hasCurrent()) {
+        Unobserved quiet(*rs_, this);
+        rs_->edit();
+    }
+}
+
+void DataControl::storeShownAsNew()
+{
+    Recordset& rs = recordset();
+    std::vector<std::pair<forms::Control*, std::string>> shown;
+    for (forms::Control* c : bound_)
+        if (c->kind() != forms::ControlKind::Label && rs.hasField(c->binding()->field))
+            shown.emplace_back(c, c->boundValue());
+    {
+        Unobserved quiet(rs, this);
+        rs.addNew();
+        for (const auto& [c, value] : shown)
+            if (!value.empty())
+                rs.setText(c->binding()->field, value);
+    }
+    for (forms::Control* c : bound_)
+        c->binding()->dataChanged = false;
+    rs.update();
+    recordChanged(rs);
+    Unobserved quiet(rs, this);
+    rs.edit();
 }
 
 void DataControl::reread()
@@ -535,6 +640,8 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
         fn();
         return true;
     } catch (const RuntimeError& e) {
+        if (!g && tellChangedElsewhere(e) != WayOn::OtherFailure)
+            return false;
         int response = 1;
         errorMessage_ = messageFor(e);
         raiseError(errorMessage_, [&] {

@@ -9,6 +9,7 @@
 #include "platform/forms/control.h"
 #include "platform/system/errors.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,34 @@ public:
     // the control's Error event and message follow, as for a user's action.
     void reportRefused(const RuntimeError& e);
 
+    // A write refused because another program changed or deleted the record
+    // since this window read it (err::ChangedElsewhere): the user is told
+    // in the window's words, over the window, and offered the way on. A
+    // record changed: "Ja" reads it anew, as stored now (what was typed is
+    // dropped), "Nej" keeps what was typed in the window, unwritten. Where
+    // the window stores what it shows as a new record (storeAsNew), that is
+    // offered for a record deleted ("Ja"; "Nej" keeps the typing), and with
+    // changedToo for one changed ("Ja"; "Nej" reads it anew; "Avbryt" keeps
+    // the typing). A record deleted in a window that makes no records: what
+    // was typed has nowhere to go, and is dropped once told. At the close
+    // box, which closes the window all the same, the typing is stored as a
+    // new record ("Ja", where the window makes records) or dropped.
+    struct ChangedElsewhereWords {
+        std::string changed = kChangedElsewhereText;
+        std::string removed = kRemovedElsewhereText;
+        std::function<void()> storeAsNew;
+        bool changedToo = false;
+    };
+    void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
+    enum class WayOn { OtherFailure, Kept, ReadAnew, StoredAsNew, Dropped };
+    WayOn tellChangedElsewhere(const std::exception& e);
+    // The current record read again as stored, what was typed dropped; a
+    // record in editing stays in editing.
+    void readAnew();
+    // What the bound controls show, stored as a new record, which becomes
+    // the current one, in editing.
+    void storeShownAsNew();
+
     void afterFormLoad() override;
     void beforeFormUnload(bool byUser) override;
     // A close by program code writes the record first; a value its file
@@ -221,6 +250,8 @@ private:
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
     bool openedOnFirstUse_ = false;
+    ChangedElsewhereWords changedWords_;
+    bool closing_ = false;                     // the close box's write under way
 };
 
 // Every data control of the loaded windows reads its file again (reread);

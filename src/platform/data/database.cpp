@@ -823,6 +823,8 @@ void Database::ensureOpen()
             ++d->rowsTold_;
             if (op == SQLITE_INSERT || op == SQLITE_DELETE)
                 d->tellWatchers(op == SQLITE_INSERT, table, rowid);
+            if (!d->held_.empty())
+                d->markHeld(table, rowid);
         },
         this);
     ++generation_;
@@ -908,9 +910,11 @@ std::uint64_t Database::changeCountNow()
     return changeCount(true);
 }
 
-void Database::rolledBack()
+void Database::rolledBack(bool rowsUndone)
 {
     ++changeCount_;
+    if (rowsUndone)
+        markAllHeld();
     for (const auto& [table, watcher] : std::vector(watchers_))
         watcher->rowsUntold();
 }
@@ -924,6 +928,37 @@ void Database::watchRows(const std::string& table, RowWatcher* watcher)
 void Database::unwatchRows(RowWatcher* watcher)
 {
     std::erase_if(watchers_, [&](const auto& w) { return w.second == watcher; });
+}
+
+bool Database::inTransaction() { return !sqlite3_get_autocommit(handle()); }
+
+void Database::holdRecord(HeldRecord* record)
+{
+    if (std::find(held_.begin(), held_.end(), record) == held_.end())
+        held_.push_back(record);
+}
+
+void Database::releaseRecord(HeldRecord* record) { std::erase(held_, record); }
+
+void Database::markHeld(const char* table, std::int64_t rowid)
+{
+    for (HeldRecord* record : held_) {
+        if (record->rowid != rowid || record->writtenHere)
+            continue;
+        std::size_t i = 0;
+        const std::string& upper = record->table;
+        while (table[i] != '\0' && i < upper.size() &&
+               static_cast<char>(std::toupper(static_cast<unsigned char>(table[i]))) == upper[i])
+            ++i;
+        if (table[i] == '\0' && i == upper.size())
+            record->writtenHere = true;
+    }
+}
+
+void Database::markAllHeld()
+{
+    for (HeldRecord* record : held_)
+        record->writtenHere = true;
 }
 
 void Database::tellWatchers(bool added, const char* table, std::int64_t rowid)
@@ -1064,10 +1099,12 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         return false;
     // A table emptied at once (DELETE without WHERE) changes rows without
     // telling of them.
-    if (!watchers_.empty() &&
-        static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore)
+    if ((!watchers_.empty() || !held_.empty()) &&
+        static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore) {
+        markAllHeld();
         for (const auto& [table, watcher] : std::vector(watchers_))
             watcher->rowsUntold();
+    }
     if (rc != SQLITE_DONE) {
         // A function of the program stopped the statement: what it raised.
         if (auto failure = std::exchange(functionFailure_, nullptr))

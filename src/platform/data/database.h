@@ -229,8 +229,9 @@ public:
 
     // Told by a transaction (statements.h) that what it wrote was undone:
     // the rows read since may not be what the file holds, and the watchers
-    // are told that rows changed untold.
-    void rolledBack();
+    // are told that rows changed untold. rowsUndone: the transaction had
+    // written rows (held records are then taken as written here).
+    void rolledBack(bool rowsUndone = true);
 
     // A function of the program that the statements of this connection
     // call by name, while the returned holder lives: a rule the program
@@ -260,6 +261,25 @@ public:
     // must not use the connection while it is told.
     void watchRows(const std::string& table, RowWatcher* watcher);
     void unwatchRows(RowWatcher* watcher);
+
+    // A record a recordset read and may write back, held until released:
+    // the connection marks it writtenHere when this program writes or
+    // deletes its row (through any recordset or statement), or undoes a
+    // transaction, so that a change of the row found before the write
+    // back is told apart from one another program committed.
+    struct HeldRecord {
+        std::string table;          // in capitals
+        std::int64_t rowid = 0;
+        bool writtenHere = false;
+    };
+    void holdRecord(HeldRecord* record);
+    void releaseRecord(HeldRecord* record);
+    // What other connections committed to the file (SQLite's data_version):
+    // as last seen by changeCount, without a statement, and asked now.
+    std::int64_t othersSeen() const { return othersVersion_; }
+    std::int64_t othersNow() { return othersVersionNow(); }
+    // Whether a transaction is open on the connection.
+    bool inTransaction();
 
 private:
     friend std::shared_ptr<Database> open(const std::filesystem::path&);
@@ -309,6 +329,9 @@ private:
     std::int64_t othersVersionNow();
     void tellWatchers(bool added, const char* table, std::int64_t rowid);
     std::vector<std::pair<std::string, RowWatcher*>> watchers_;
+    std::vector<HeldRecord*> held_;
+    void markHeld(const char* table, std::int64_t rowid);
+    void markAllHeld();
     std::uint64_t rowsTold_ = 0;             // rows the connection reported changed
     struct Cache;
     std::unique_ptr<Cache> cache_;

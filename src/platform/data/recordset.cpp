@@ -540,6 +540,103 @@ struct Recordset::Impl {
     RecordsetObserver* observer = nullptr;
     int quiet = 0;
 
+    // The current record as it was read when it became current, or as this
+    // recordset last wrote it, with how far other connections' commits had
+    // come then (othersSeen) and the file's opening: what a write back must
+    // find stored. Edit keeps it (the window shows what it read at the
+    // move); a move, a cancelled edit or a requery reads the record anew.
+    struct ReadRecord {
+        bool valid = false;
+        std::int64_t id = 0;
+        RowRef row;
+        std::int64_t others = 0;
+        std::uint64_t generation = 0;
+        Database::HeldRecord held;      // tells this program's own writes of the row
+        bool holding = false;
+    } read;
+
+    ~Impl()
+    {
+        if (read.holding && db)
+            db->releaseRecord(&read.held);
+    }
+
+    void setRead(std::int64_t id, const RowRef& row, std::int64_t others)
+    {
+        if (!read.holding) {
+            read.held.table = upperAscii(table);
+            db->holdRecord(&read.held);
+            read.holding = true;
+        }
+        read.valid = true;
+        read.id = id;
+        read.row = row;
+        read.others = others;
+        read.generation = db->generationKnown();
+        read.held.rowid = id;
+        read.held.writtenHere = false;
+    }
+
+    void forgetRead()
+    {
+        read.valid = false;
+        read.row = {};
+    }
+
+    // The current row just read: what the window read of it, unless it
+    // read this record already.
+    void noteRead()
+    {
+        if (snapshot || table.empty() || !currentRow || (read.valid && read.id == here.id))
+            return;
+        setRead(here.id, currentRow, db->othersSeen());
+    }
+
+    // Inside the write's transaction, before a record read is written back:
+    // when another connection committed to the file since it was read
+    // (data_version), the row as stored now must be the row read, unless
+    // this program wrote it meanwhile (its own windows share records). Raises
+    // ChangedElsewhere, and nothing is written, when another program
+    // changed or deleted it. Returns what other connections had committed.
+    std::int64_t checkRead(std::int64_t id, const std::vector<std::pair<std::size_t, Value>>& out)
+    {
+        const std::int64_t others = db->othersNow();
+        if (!read.valid || read.id != id || read.held.writtenHere)
+            return others;
+        // A file put in the place of the one read (a restore) is written as
+        // it stands, as every later write is.
+        if (others == read.others || read.generation != db->generationKnown())
+            return others;
+        Rows now = db->queryRows(selectHead + "WHERE rowid = ?", {id}, 1);
+        if (now.size() == 0)
+            throw RuntimeError(err::ChangedElsewhere, "Record was deleted by another program.",
+                               kRemovedElsewhereText);
+        bool same = now.width() == read.row.fieldCount() + 1;
+        for (std::size_t i = 0; same && i < read.row.fieldCount(); ++i)
+            same = now.value(0, i + 1) == read.row.field(i);
+        // A write that changes nothing of the row as it stands loses
+        // nobody's change: both programs came to the same values.
+        bool changesNothing = now.width() == read.row.fieldCount() + 1;
+        for (std::size_t k = 0; changesNothing && k < out.size(); ++k)
+            changesNothing = out[k].first + 1 < now.width() && now.value(0, out[k].first + 1) == out[k].second;
+        if (!same && !changesNothing)
+            throw RuntimeError(err::ChangedElsewhere, "Record was changed by another program.",
+                               kChangedElsewhereText);
+        return others;
+    }
+
+    // After this recordset wrote a row, inside the write's transaction: the
+    // row as stored is the record read from now on.
+    void readBack(std::int64_t id, std::int64_t others)
+    {
+        auto b = makeBlock(db->queryRows(selectHead + "WHERE rowid = ?", {id}, 1), false);
+        if (b->ids.empty()) {
+            forgetRead();
+            return;
+        }
+        setRead(id, RowRef{b, 0}, others);
+    }
+
     struct Quiet {
         Impl& d;
         explicit Quiet(Impl& impl) : d(impl) { ++d.quiet; }
@@ -916,6 +1013,7 @@ struct Recordset::Impl {
         if (!loaded) {
             place(currentRow, here);
             loaded = true;
+            noteRead();
         }
         return currentRow;
     }
@@ -953,6 +1051,7 @@ struct Recordset::Impl {
     void moved()
     {
         loaded = false;
+        forgetRead();
         if (notifying())
             observer->recordChanged(*self);
     }
@@ -1294,6 +1393,11 @@ struct Recordset::Impl {
         }
         std::string sql;
         std::vector<Value> args;
+        // The check of the record read, the write and the read back hold
+        // the file together against other programs' writes.
+        std::optional<Transaction> lock;
+        if ((self->mode_ == EditMode::AddNew || !out.empty()) && !db->inTransaction())
+            lock.emplace(*db);
         if (self->mode_ == EditMode::AddNew) {
             if (out.empty()) {
                 sql = "INSERT INTO " + sqlName(table) + " DEFAULT VALUES";
@@ -1317,11 +1421,15 @@ struct Recordset::Impl {
             // Where the new row stands: known from the last id in table
             // order; only a list read whole is counted (which costs nothing).
             const int before = rows.ordered() ? -1 : size();
+            const std::int64_t others = db->othersNow();
             {
                 OwnWrite own(rows);
                 db->execute(sql, args);
             }
             std::int64_t id = db->lastInsertRowid();
+            readBack(id, others);
+            if (lock)
+                lock->commit();
             written(id);
             const bool wasOrdered = rows.ordered();
             stepTo(rows.append(id), At::Start);
@@ -1339,20 +1447,31 @@ struct Recordset::Impl {
             }
         } else if (!out.empty()) {
             std::string sets;
-            for (auto& [index, v] : out) {
+            for (const auto& [index, v] : out) {
                 sets += (sets.empty() ? "" : ", ") + sqlName(fields[index].name) + " = ?";
-                args.push_back(std::move(v));
+                args.push_back(v);      // kept in out for the check of the record read
             }
             std::int64_t id = here.id;
             args.emplace_back(id);
             bool fresh = db->changeCount() == version;
             bool rowsFresh = rowsCurrent();
+            std::int64_t others = 0;
+            try {
+                others = checkRead(id, out);
+            } catch (const RuntimeError&) {
+                if (lock)
+                    lock->commit();     // nothing written: nothing to undo
+                throw;
+            }
             {
                 OwnWrite own(rows);
                 db->execute("UPDATE " + sqlName(table) + " SET " + sets + " WHERE rowid = ?", args);
             }
             if (db->changes() == 0)
                 throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
+            readBack(id, others);
+            if (lock)
+                lock->commit();
             adoptOwnWrite(fresh);
             adoptOwnRows(rowsFresh);
             written(id);
@@ -1375,6 +1494,7 @@ struct Recordset::Impl {
             OwnWrite own(rows);
             db->execute("DELETE FROM " + sqlName(table) + " WHERE rowid = ?", {id});
         }
+        forgetRead();
         adoptOwnWrite(fresh);
         adoptOwnRows(rowsFresh);
         const int pos = rows.ordered() ? 0 : rows.rank(here);

@@ -382,6 +382,7 @@ int& transactionDepth()
 Transaction::Transaction(Database& db) : db_(db)
 {
     sqlite3* h = db.handle();
+    changesBefore_ = sqlite3_total_changes64(h);
     if (sqlite3_get_autocommit(h)) {
         db.execute("BEGIN IMMEDIATE");
     } else {
@@ -426,7 +427,7 @@ void Transaction::rollback() noexcept
             const std::string sql = "ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_;
             sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
         }
-        db_.rolledBack();
+        db_.rolledBack(sqlite3_total_changes64(h) != changesBefore_);
     } catch (...) {
         // The file is gone: nothing of the transaction reached it.
     }

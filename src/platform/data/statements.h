@@ -79,6 +79,7 @@ private:
     Database& db_;
     std::string savepoint_;     // empty for the outermost
     bool open_ = true;
+    std::int64_t changesBefore_ = 0;    // rows the connection had changed when it began
 };
 
 } // namespace zk::data

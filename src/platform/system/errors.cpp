@@ -44,6 +44,8 @@ std::string errorText(int number)
         return "Databasfilen kan bara läsas, inte ändras.";
     case err::Locked:
         return "Filen används av ett annat program.";
+    case err::ChangedElsewhere:
+        return kChangedElsewhereText;
     case err::ObjectNotFound:
         return "Databasfilen saknar en tabell eller ett fält som programmet behöver.";
     case err::UpdateWithoutEdit:
@@ -69,6 +71,12 @@ std::string damagedText(const std::string& file)
 std::string cannotWriteText(const std::string& file) { return "Filen " + file + " kan inte skrivas."; }
 
 std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }
+
+bool removedElsewhere(const std::exception& e)
+{
+    const auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return r && r->number() == err::ChangedElsewhere && r->message() == kRemovedElsewhereText;
+}
 
 std::string RuntimeError::message() const { return message_.empty() ? errorText(number_) : message_; }
 

@@ -30,6 +30,7 @@ inline constexpr int DuplicateValue = 3022;  // unique index violated
 inline constexpr int DatabaseOpen = 3044;    // database file cannot be opened
 inline constexpr int ReadOnlyDatabase = 3027; // a write into a file that is only read (an older version's)
 inline constexpr int Locked = 3218;          // another program holds the file (its write under way)
+inline constexpr int ChangedElsewhere = 3197; // another program changed or deleted the record since it was read
 inline constexpr int ObjectNotFound = 3078;  // table or field missing
 inline constexpr int Database = 3000;        // any other engine failure
 inline constexpr int CancelPressed = 32755;  // common dialog cancelled (CancelError)
@@ -72,6 +73,12 @@ std::string cannotOpenText(const std::string& file);
 std::string damagedText(const std::string& file);
 std::string cannotWriteText(const std::string& file);
 std::string cannotReadText(const std::string& file);
+// What the user is told of a record another program changed, or deleted,
+// since this program read it (ChangedElsewhere): the write did not happen.
+inline constexpr const char* kChangedElsewhereText = "Ett annat program har ändrat posten sedan den lästes in här.";
+inline constexpr const char* kRemovedElsewhereText = "Ett annat program har tagit bort posten sedan den lästes in här.";
+// Whether the error is ChangedElsewhere for a record that is gone.
+bool removedElsewhere(const std::exception& e);
 // What the user is told of a text that is no date where a date is wanted.
 inline constexpr const char* kNoDateText = "Fältet kan bara innehålla ett datum.";
 // What the user is told of an error no handler caught: the message of a

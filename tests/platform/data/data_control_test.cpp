@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
 #include "platform/system/paths.h"
+#include "support/storage_faults.h"
 
 #include <sqlite3.h>
 
@@ -768,21 +769,148 @@ TEST_F(DataControlTest, ValidatedWithItsWriteNoOtherProgramWritesBetweenTheCheck
             SCOPED_TRACE(std::string(way.what) + (together ? ", validated with the write" : ""));
             f.Data1.setValidatedWithWrite(together);
             int otherWrote = -1;
-            f.Data1.Validate.set([&](int, int&) {
+            // The other program writes as this one's write is validated;
+            // a Validate with nothing to write (the move to the first
+            // record) leaves the file alone, or the window would read the
+            // record after the other program changed it.
+            f.Data1.Validate.set([&](int, int& save) {
+                if (save == 0)
+                    return;
                 sqlite3* other = nullptr;
                 sqlite3_open(file.c_str(), &other);
                 data::addSwedishCollation(other);
-                otherWrote = sqlite3_exec(other, "UPDATE Kunde SET Antall = 7 WHERE Navn = 'Zebra'", nullptr, nullptr,
-                                          nullptr);
+                otherWrote = sqlite3_exec(other, "UPDATE Kunde SET Antall = Antall + 1 WHERE Navn = 'Zebra'",
+                                          nullptr, nullptr, nullptr);
                 sqlite3_close(other);
             });
             f.Data1.moveFirst();
             app->dispatch([&] { f.Text2.setText(std::to_string(++written)); });
-            way.write();
+            // The other program's write that got in changed the record the
+            // window read: it is not overwritten.
+            EXPECT_EQ(errorOf(way.write), together ? 0 : err::ChangedElsewhere);
             EXPECT_EQ(otherWrote, together ? SQLITE_BUSY : SQLITE_OK);
+            if (!together) {
+                EXPECT_NE(stored("Zebra", "Tlf"), std::to_string(written));
+                f.Data1.readAnew();
+            }
         }
     }
     data::setBusyTimes({});
+}
+
+// A record written back is the record the window read. Another program's
+// change or deletion of it since is not overwritten: the write is refused
+// with ChangedElsewhere, what was typed stays in the window, and the
+// user's own action is told in Swedish with the way on. Another program's
+// write of another record, and this program's own writes of the record
+// through another recordset, keep the write going as before.
+TEST_F(DataControlTest, ARecordAnotherProgramChangedOrDeletedSinceItWasReadIsNotOverwritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        int error;
+        const char* tlfAfter;       // Zebra's Tlf once the window tried to write "444"
+    };
+    auto outside = [&](const char* sql) {
+        OtherProgram other(file);
+        ASSERT_EQ(other.run(sql), SQLITE_OK);
+    };
+    const Case cases[] = {
+        {"another program changed it", [&] { outside("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'"); },
+         err::ChangedElsewhere, "111"},
+        {"another program deleted it", [&] { outside("DELETE FROM Kunde WHERE Navn = 'Zebra'"); },
+         err::ChangedElsewhere, "<none>"},
+        {"another program changed another record",
+         [&] { outside("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Apple'"); }, 0, "444"},
+        {"another program wrote the same values", [&] { outside("UPDATE Kunde SET Antall = 3 WHERE Navn = 'Zebra'"); },
+         0, "444"},
+        {"this program changed it, another program wrote elsewhere",
+         [&] {
+             db->execute("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'");
+             outside("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Apple'");
+         },
+         0, "444"},
+    };
+    for (const Case& c : cases) {
+        for (bool byUser : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (byUser ? ", the browse bar" : ", program code"));
+            data::closeAll();
+            std::filesystem::remove(file);
+            data::createFromScript(file, kCustomerSchema);
+            db = data::open(file);
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::No};
+            TestForm& f = load();
+            app->dispatch([&] { f.Data1.recordset().edit(); });
+            ASSERT_EQ(f.Text1.text(), "Zebra");
+            f.Text2.setText("444");
+            c.meanwhile();
+            int error = 0;
+            if (byUser)
+                f.Data1.browse(data::DataControl::Arrow::Next);
+            else
+                error = errorOf([&] { f.Data1.moveNext(); });
+            EXPECT_EQ(stored("Zebra", "Tlf"), c.tlfAfter);
+            if (c.error == 0) {
+                EXPECT_EQ(error, 0);
+                EXPECT_EQ(f.Text1.text(), "Apple");
+                EXPECT_TRUE(messages().empty());
+            } else {
+                EXPECT_EQ(error, byUser ? 0 : c.error);
+                EXPECT_EQ(f.Text1.text(), "Zebra") << "the window stays on the record it read";
+                EXPECT_EQ(f.Text2.text(), "444") << "what was typed stays";
+                if (byUser) {
+                    ASSERT_EQ(messages().size(), 1u);
+                    const bool removed = stored("Zebra", "Tlf") == "<none>";
+                    // A window that makes no records has nowhere to keep
+                    // the typing of a deleted one.
+                    EXPECT_EQ(messages()[0],
+                              removed ? std::string(kRemovedElsewhereText) + "\n\nDet du har skrivit kan inte sparas."
+                                      : std::string(kChangedElsewhereText) +
+                                            "\n\nDet du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
+                                            "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.");
+                }
+                f.Data1.readAnew();       // the way on: the record as stored now
+                EXPECT_EQ(f.Text2.text(), stored("Zebra", "Tlf") == "<none>" ? "" : "111");
+            }
+            app->unloadForm(f);
+        }
+    }
+}
+
+// The close box closes the window whatever its record holds: a record
+// another program changed since is told and not written, and what was
+// typed goes with the window (a window that makes records is asked first
+// whether to store it as a new record).
+TEST_F(DataControlTest, TheCloseBoxOverARecordAnotherProgramChangedTellsItAndWritesNothing)
+{
+    for (bool asNew : {false, true}) {
+        SCOPED_TRACE(asNew ? "stored as a new record" : "a window that makes no records");
+        dialogs->messages.clear();
+        TestForm& f = load();
+        if (asNew)
+            f.Data1.setChangedElsewhereWords({kChangedElsewhereText, kRemovedElsewhereText,
+                                              [&f] { f.Data1.storeShownAsNew(); }, true});
+        app->dispatch([&] { f.Data1.recordset().edit(); });
+        f.Text1.setText("Zebra 2");
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run(asNew ? "UPDATE Kunde SET Tlf = '556' WHERE Navn = 'Zebra'"
+                                      : "UPDATE Kunde SET Tlf = '555' WHERE Navn = 'Zebra'"),
+                      SQLITE_OK);
+        }
+        user->closeByTitleBar(f);
+        EXPECT_FALSE(app->isLoaded<LoadingForm>());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0], std::string(kChangedElsewhereText) + "\n\n" +
+                                     (asNew ? "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
+                                              "Svarar du Nej sparas det inte."
+                                            : "Det du har skrivit kan inte sparas."));
+        EXPECT_EQ(stored("Zebra", "Tlf"), asNew ? "556" : "555") << "the other program's change stays";
+        // The new record holds what the window showed.
+        EXPECT_EQ(stored("Zebra 2", "Tlf"), asNew ? "555" : "<none>");
+    }
 }
 
 } // namespace
