@@ -1,12 +1,17 @@
-// Start-up against a minimal Qt window, each a fresh process: the program
-// is started by its probe (bench/startup/startup_probe.cpp), the window is
-// a program of its own linked to Qt alone (bench/startup/minimal_window.cpp).
-// The figure is the "ratio" counter.
+// Start-up against plain Qt, each a fresh process: the program is started
+// by its probe (bench/startup/startup_probe.cpp), each baseline is a
+// program of its own linked to Qt alone. The figure is the "ratio" counter.
 //
 //   StartupStockWindow  a later start: the drive installed and the terms
-//                       accepted beforehand, until the stock window is idle
+//                       accepted beforehand, until the stock window is idle;
+//                       against the same window made with plain Qt
+//                       (bench/startup/plain_stock_window.cpp), and, as
+//                       "ratio_blank", against a minimal Qt window
+//                       (bench/startup/minimal_window.cpp)
 //   StartupFirstStart   the first start on an empty drive: the installation
-//                       laid out, until the terms window is idle
+//                       laid out, until the terms window is idle; against
+//                       the minimal Qt window
+#include "common/look.h"
 #include "platform/data/install.h"
 #include "support/file_helpers.h"
 #include "support/temp_drive.h"
@@ -47,27 +52,38 @@ double run(benchmark::State& state, std::vector<std::string> arguments)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The minimal window and the program started in pairs, the one that starts
-// first alternating as in zk::bench::versus; the time is the program's, the
-// counters give the window's mean time and the median of the pairs' ratios.
-// Each side's result is that it showed its window. before() runs untimed
-// before each start of the program.
+// The program and its baseline started in pairs, the one that starts first
+// alternating as in zk::bench::versus; the time is the program's, the
+// counters give the baseline's mean time and the median of the pairs'
+// ratios. A second baseline, when given, runs in the same pairs, between
+// the two, and gives "ratio_blank". Each side's result is that it showed
+// its window. before() runs untimed before each start of the program.
 template <typename Before>
-void versusMinimalWindow(benchmark::State& state, const std::vector<std::string>& program, Before&& before)
+void versusPlainQt(benchmark::State& state, const std::vector<std::string>& program,
+                   const std::vector<std::string>& baseline, const std::vector<std::string>& second,
+                   Before&& before)
 {
     zk::bench::Pairs pairs;
+    std::vector<double> ours, blank;
     auto pair = [&] {
         double once = 0, window = 0;
-        if (pairs.oursFirst()) {
+        const bool oursFirst = pairs.oursFirst();
+        if (oursFirst) {
             before();
             once = run(state, program);
-            window = run(state, {ZK_MINIMAL_WINDOW});
         } else {
-            window = run(state, {ZK_MINIMAL_WINDOW});
+            window = run(state, baseline);
+        }
+        if (!second.empty())
+            blank.push_back(run(state, second));
+        if (oursFirst) {
+            window = run(state, baseline);
+        } else {
             before();
             once = run(state, program);
         }
         pairs.add(once, window);
+        ours.push_back(once);
         return once;
     };
     for (auto _ : state)
@@ -75,6 +91,8 @@ void versusMinimalWindow(benchmark::State& state, const std::vector<std::string>
     while (!state.error_occurred() && pairs.size() < zk::bench::kLeastPairs)
         pair();
     pairs.report(state, "baseline_ms", 1e3);
+    if (!second.empty())
+        state.counters["ratio_blank"] = benchmark::Counter(zk::bench::Pairs::ratio(ours, blank));
 }
 
 void BM_StartupStockWindow(benchmark::State& state)
@@ -82,15 +100,16 @@ void BM_StartupStockWindow(benchmark::State& state)
     zk::test::TempDrive drive;
     zk::data::installIfMissing(drive.root());
     zk::test::putFile(drive.root() / "ZK_Lager" / "control.cfg", "1" + std::string(100, ' ') + "\r\n");
-    versusMinimalWindow(state, {ZK_STARTUP_PROBE, "program", drive.root().string()}, [] {});
+    versusPlainQt(state, {ZK_STARTUP_PROBE, "program", drive.root().string()},
+                  {ZK_PLAIN_STOCK_WINDOW, zk::common::backgroundPictureFile().string()}, {ZK_MINIMAL_WINDOW}, [] {});
 }
 BENCHMARK(BM_StartupStockWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 void BM_StartupFirstStart(benchmark::State& state)
 {
     zk::test::TempDrive drive;
-    versusMinimalWindow(state, {ZK_STARTUP_PROBE, "first", drive.root().string()},
-                        [&] { std::filesystem::remove_all(drive.root()); });
+    versusPlainQt(state, {ZK_STARTUP_PROBE, "first", drive.root().string()}, {ZK_MINIMAL_WINDOW}, {},
+                  [&] { std::filesystem::remove_all(drive.root()); });
 }
 BENCHMARK(BM_StartupFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
