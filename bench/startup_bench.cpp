@@ -10,7 +10,11 @@
 //                       (bench/startup/minimal_window.cpp)
 //   StartupFirstStart   the first start on an empty drive: the installation
 //                       laid out, until the terms window is idle; against
-//                       the minimal Qt window
+//                       the delivered files copied into place and the same
+//                       window made with plain Qt
+//                       (bench/startup/plain_terms_window.cpp), and, as
+//                       "ratio_blank", against the minimal Qt window
+#include "app/terms_window.h"
 #include "common/look.h"
 #include "platform/data/install.h"
 #include "support/file_helpers.h"
@@ -57,7 +61,8 @@ double run(benchmark::State& state, std::vector<std::string> arguments)
 // counters give the baseline's mean time and the median of the pairs'
 // ratios. A second baseline, when given, runs in the same pairs, between
 // the two, and gives "ratio_blank". Each side's result is that it showed
-// its window. before() runs untimed before each start of the program.
+// its window. before() runs untimed before each start of the program and of
+// the baseline.
 template <typename Before>
 void versusPlainQt(benchmark::State& state, const std::vector<std::string>& program,
                    const std::vector<std::string>& baseline, const std::vector<std::string>& second,
@@ -68,20 +73,18 @@ void versusPlainQt(benchmark::State& state, const std::vector<std::string>& prog
     auto pair = [&] {
         double once = 0, window = 0;
         const bool oursFirst = pairs.oursFirst();
-        if (oursFirst) {
-            before();
+        before();
+        if (oursFirst)
             once = run(state, program);
-        } else {
+        else
             window = run(state, baseline);
-        }
         if (!second.empty())
             blank.push_back(run(state, second));
-        if (oursFirst) {
+        before();
+        if (oursFirst)
             window = run(state, baseline);
-        } else {
-            before();
+        else
             once = run(state, program);
-        }
         pairs.add(once, window);
         ours.push_back(once);
         return once;
@@ -107,9 +110,17 @@ BENCHMARK(BM_StartupStockWindow)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 void BM_StartupFirstStart(benchmark::State& state)
 {
-    zk::test::TempDrive drive;
-    versusPlainQt(state, {ZK_STARTUP_PROBE, "first", drive.root().string()}, {ZK_MINIMAL_WINDOW}, {},
-                  [&] { std::filesystem::remove_all(drive.root()); });
+    zk::test::TempDrive drive, plain;
+    std::string licence = zk::app::sikkerhet_form::licenceText();
+    for (std::size_t at = 0; (at = licence.find("\r\n", at)) != std::string::npos;)
+        licence.erase(at, 1);
+    versusPlainQt(state, {ZK_STARTUP_PROBE, "first", drive.root().string()},
+                  {ZK_PLAIN_TERMS_WINDOW, zk::data::deliveredDir().string(), plain.root().string(),
+                   zk::common::backgroundPictureFile().string(), licence},
+                  {ZK_MINIMAL_WINDOW}, [&] {
+                      std::filesystem::remove_all(drive.root());
+                      std::filesystem::remove_all(plain.root());
+                  });
 }
 BENCHMARK(BM_StartupFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
