@@ -26,7 +26,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,8 +101,41 @@ void versusPlainQt(benchmark::State& state, const std::vector<std::string>& prog
         state.counters["ratio_blank"] = benchmark::Counter(zk::bench::Pairs::ratio(ours, blank));
 }
 
+// The offscreen platform's screen is 800 by 600 unless it is told
+// otherwise: smaller than the stock window, which the program then shows
+// scrolled. The starts are measured on a screen of the usual size (Xvfb's
+// own, 1280 by 1024), on which the windows fit as on the user's desktop;
+// another platform is left as it is.
+class UsualScreen {
+public:
+    UsualScreen()
+    {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (!platform || std::string(platform) != "offscreen")
+            return;
+        file_ = std::filesystem::temp_directory_path() / ("zk-screen-" + std::to_string(::getpid()) + ".json");
+        zk::test::putFile(file_, R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                                 R"( "logicalDpi": 96}]})");
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file_.string()).c_str(), 1);
+    }
+    ~UsualScreen()
+    {
+        if (file_.empty())
+            return;
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::error_code ec;
+        std::filesystem::remove(file_, ec);
+    }
+    UsualScreen(const UsualScreen&) = delete;
+    UsualScreen& operator=(const UsualScreen&) = delete;
+
+private:
+    std::filesystem::path file_;
+};
+
 void BM_StartupStockWindow(benchmark::State& state)
 {
+    UsualScreen screen;
     zk::test::TempDrive drive;
     zk::data::installIfMissing(drive.root());
     zk::test::putFile(drive.root() / "ZK_Lager" / "control.cfg", "1" + std::string(100, ' ') + "\r\n");
@@ -110,6 +146,7 @@ BENCHMARK(BM_StartupStockWindow)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 void BM_StartupFirstStart(benchmark::State& state)
 {
+    UsualScreen screen;
     zk::test::TempDrive drive, plain;
     std::string licence = zk::app::sikkerhet_form::licenceText();
     for (std::size_t at = 0; (at = licence.find("\r\n", at)) != std::string::npos;)
