@@ -11,11 +11,11 @@
 //
 // Exits 0 when the window was shown with its picture, 3 when it was not, 2
 // on a wrong call.
+#include "plain_picture.h"
+
 #include <QApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -24,9 +24,6 @@
 
 namespace {
 
-// The program's windows at 96 dpi: 15 twips a pixel.
-int px(int twips) { return (twips + 7) / 15; }
-
 QFont arial(double size = 8.25, bool bold = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -34,28 +31,6 @@ QFont arial(double size = 8.25, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-class Picture : public QWidget {
-public:
-    Picture(const QString& file, QSize shown, QWidget* parent) : QWidget(parent)
-    {
-        QImageReader reader(file);
-        const QSize full = reader.size();
-        reader.setClipRect(QRect(QPoint(0, 0), shown.boundedTo(full)));
-        image_ = reader.read();
-    }
-    bool loaded() const { return !image_.isNull(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
 
 QLabel* label(QWidget* parent, const QString& text, QRect twips, const QFont& font, QColor colour,
               Qt::Alignment alignment)

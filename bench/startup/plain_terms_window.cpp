@@ -13,10 +13,10 @@
 // DELIVERED is the folder of the delivered files, laid out as on the
 // drive; DRIVE is made. Exits 0 when every file was copied and the window
 // shown with its picture, 3 when not, 2 on a wrong call.
+#include "plain_picture.h"
+
 #include <QApplication>
-#include <QImageReader>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program's windows at 96 dpi: 15 twips a pixel.
-int px(int twips) { return (twips + 7) / 15; }
 QRect pxRect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
 bool layOut(const fs::path& delivered, const fs::path& drive)
@@ -55,27 +53,6 @@ bool layOut(const fs::path& delivered, const fs::path& drive)
     return !ec && copied > 0;
 }
 
-class Window : public QWidget {
-public:
-    explicit Window(const QString& picture)
-    {
-        QImageReader reader(picture);
-        reader.setClipRect(QRect(QPoint(0, 0), QSize(px(6855), px(6300)).boundedTo(reader.size())));
-        image_ = reader.read();
-    }
-    bool loaded() const { return !image_.isNull(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,7 +66,7 @@ int main(int argc, char** argv)
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 
-    Window window(QString::fromLocal8Bit(argv[3]));
+    Picture window(QString::fromLocal8Bit(argv[3]), QSize(px(6855), px(6300)));
     window.setWindowTitle(QString::fromUtf8("Välkommen till Tavrino"));
     window.setFixedSize(px(6855), px(6300));
 

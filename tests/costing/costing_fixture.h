@@ -9,6 +9,7 @@
 #include "costing/product/currency_table.h"
 #include "costing/product/product_calculation.h"
 #include "costing/store.h"
+#include "messages/message_windows.h"
 #include "platform/data/database.h"
 #include "support/program_fixture.h"
 
@@ -136,6 +137,17 @@ protected:
             out.push_back(m.prompt);
         dialogs->messages.clear();
         return out;
+    }
+    // A save the disk or file failed is told in the storage notice as what
+    // failed (`told`), never in a message box of the rules of names and
+    // numbers.
+    void expectToldAsWhatFailed(const std::string& told)
+    {
+        for (const std::string& m : messages())
+            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
+        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), told);
     }
 };
 

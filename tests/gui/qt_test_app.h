@@ -78,6 +78,18 @@ inline QPushButton* button(QWidget* window, const QString& caption)
     return nullptr;
 }
 
+// Of the visible buttons with that caption, the one farthest to the right
+// in the window, or null.
+inline QPushButton* rightmostButton(QWidget* window, const QString& caption)
+{
+    QPushButton* found = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption && b->isVisible() &&
+            (!found || b->mapTo(window, QPoint(0, 0)).x() > found->mapTo(window, QPoint(0, 0)).x()))
+            found = b;
+    return found;
+}
+
 // Clicks the visible button with that caption; a test fails without it.
 inline void click(QWidget* window, const char* caption)
 {
@@ -223,12 +235,11 @@ inline void keepPrinted(const std::filesystem::path& file)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-// The text of a PDF file as pdftotext reads it, its pages parted by form
-// feeds.
-inline std::string pdfText(const std::filesystem::path& pdf)
+// What a shell command of the test prints on standard output.
+inline std::string commandOutput(const std::string& command)
 {
     std::string out;
-    FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return out;
     char buffer[4096];
@@ -237,6 +248,13 @@ inline std::string pdfText(const std::filesystem::path& pdf)
         out.append(buffer, n);
     pclose(pipe);
     return out;
+}
+
+// The text of a PDF file as pdftotext reads it, its pages parted by form
+// feeds.
+inline std::string pdfText(const std::filesystem::path& pdf)
+{
+    return commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
 }
 
 } // namespace zk::test

@@ -15,7 +15,6 @@
 #include "platform/printing/qt_output.h"
 #include "platform/system/runtime.h"
 #include "platform/system/shell.h"
-#include "platform/system/text.h"
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
 #include "support/rename_kills.h"
@@ -67,14 +66,7 @@ class MemberMailRunInterrupted : public MemberRunOnTheDrive {
 protected:
     MemberMailRunInterrupted()
     {
-        addDocument({});
-        std::vector<Fields> rows;
-        for (const std::string name : {"Anna Berg", "Bo Ek", "Cilla Dahl", "Dan O'Neil", "Eva Fors"})
-            rows.push_back({{"Navn", name},
-                            {"Adresse", "Gatan 1"},
-                            {"Over", text::lower(name.substr(0, name.find(' '))) + "@example.se"},
-                            {"Kundetype", "Senior"}});
-        setMembers(rows);
+        setSeniors(true);
         // Bo Ek is a known customer with a number of his own and no
         // documents; the others are new, each given the first free number.
         customers()->execute("DELETE FROM Kunde");

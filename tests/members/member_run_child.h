@@ -23,6 +23,7 @@
 #include "platform/printing/qt_output.h"
 #include "platform/system/paths.h"
 #include "platform/system/runtime.h"
+#include "platform/system/text.h"
 #include "settings/settings_window.h"
 #include "support/child_program.h"
 #include "support/rename_kills.h"
@@ -37,6 +38,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace zk::test {
 
@@ -91,6 +93,9 @@ void runSeniorsAsAChild(const std::string& drive, const std::string& pdfFolder,
     writeRenameCount();
 }
 
+// The members of type "Senior" a run is over, in the order they are stored.
+inline const std::vector<std::string> kSeniors = {"Anna Berg", "Bo Ek", "Cilla Dahl", "Dan O'Neil", "Eva Fors"};
+
 // The parent's side: the run's two files kept as they were before the run
 // and put back before each run, and the settings a child is started with.
 class MemberRunOnTheDrive : public MemberInvoicingTest {
@@ -114,6 +119,20 @@ protected:
     {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The members every run is over: five of type "Senior" at one address,
+    // each with an e-mail address of their first name when `withMail`.
+    void setSeniors(bool withMail)
+    {
+        addDocument({});
+        std::vector<Fields> rows;
+        for (const std::string& name : kSeniors) {
+            Fields row = {{"Navn", name}, {"Adresse", "Gatan 1"}, {"Kundetype", "Senior"}};
+            if (withMail)
+                row["Over"] = text::lower(name.substr(0, name.find(' '))) + "@example.se";
+            rows.push_back(row);
+        }
+        setMembers(rows);
     }
     std::map<std::string, std::string> child(const std::map<std::string, std::string>& more = {}) const
     {

@@ -25,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kMembers = {"Anna Berg", "Bo Ek", "Cilla Dahl", "Dan O'Neil", "Eva Fors"};
-
 // The child: "Spara och Skriv ut" of the paper run over the members of type
 // "Senior", customer numbers in use, into the PDF file "Medlemmar" of the
 // folder given.
@@ -43,11 +41,7 @@ class MemberRunInterrupted : public MemberRunOnTheDrive {
 protected:
     MemberRunInterrupted()
     {
-        addDocument({});
-        std::vector<Fields> rows;
-        for (const std::string& name : kMembers)
-            rows.push_back({{"Navn", name}, {"Adresse", "Gatan 1"}, {"Kundetype", "Senior"}});
-        setMembers(rows);
+        setSeniors(false);
         keepFiles();
     }
 
@@ -89,7 +83,7 @@ protected:
         stored = names == ran && allPrinted;
         const bool untouched = docs == std::vector<std::string>{"10001:Mall:O"};
         lost += !stored && !untouched;
-        for (const std::string& name : kMembers) {
+        for (const std::string& name : kSeniors) {
             const auto customer = customers()->query("SELECT a0, a1, Felt1 FROM Kunde WHERE Navn = ?", {name});
             if (!stored) {
                 lost += !customer.empty();

@@ -9,7 +9,6 @@
 #include "member_run_child.h"
 
 #include "members/member_mail.h"
-#include "platform/system/text.h"
 #include "support/child_program.h"
 
 #include <chrono>
@@ -25,20 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kSeniors = {"Anna Berg", "Bo Ek", "Cilla Dahl", "Dan O'Neil", "Eva Fors"};
-
 class MemberRunsOfTwoPrograms : public MemberRunOnTheDrive {
 protected:
     MemberRunsOfTwoPrograms()
     {
-        addDocument({});
-        std::vector<Fields> rows;
-        for (const std::string& name : kSeniors)
-            rows.push_back({{"Navn", name},
-                            {"Adresse", "Gatan 1"},
-                            {"Over", text::lower(name.substr(0, name.find(' '))) + "@example.se"},
-                            {"Kundetype", "Senior"}});
-        setMembers(rows);
+        setSeniors(true);
         customers()->execute("DELETE FROM Kunde");
         // As in the other program: customer numbers in use.
         app.form<settings::Form6>().Text5.setText("Ja");

@@ -23,4 +23,13 @@ inline std::string fileText(const std::filesystem::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Writes `bytes` over the file from offset `at` on, the rest left as it
+// is: a file spoilt in place.
+inline void overwriteAt(const std::filesystem::path& p, std::size_t at, std::string_view bytes)
+{
+    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    f << bytes;
+}
+
 } // namespace zk::test

@@ -322,11 +322,6 @@ TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeTakenOverChangeNothing)
 TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeReadIsToldOnceByTheRun)
 {
     const fs::path folder = sys::DriveC::map("C:\\dovozezo\\Olvenor");
-    auto overwrite = [](const fs::path& p, std::size_t at, const std::string& bytes) {
-        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(static_cast<std::streamoff>(at));
-        f << bytes;
-    };
     struct Case {
         const char* what;
         std::function<void(const fs::path& fakt)> spoil;
@@ -335,8 +330,8 @@ TEST_F(InvoicingTakeoverTest, OldDataThatCannotBeReadIsToldOnceByTheRun)
         {"no old folder", [&](const fs::path&) { fs::remove_all(folder); }},
         {"random bytes", [](const fs::path& fakt) { test::putFile(fakt, std::string(9000, '\x13')); }},
         {"half a file", [](const fs::path& fakt) { fs::resize_file(fakt, fs::file_size(fakt) / 2); }},
-        {"a zeroed header", [&](const fs::path& fakt) { overwrite(fakt, 0, std::string(100, '\0')); }},
-        {"page size 0x7fff", [&](const fs::path& fakt) { overwrite(fakt, 16, "\x7f\xff"); }},
+        {"a zeroed header", [&](const fs::path& fakt) { test::overwriteAt(fakt, 0, std::string(100, '\0')); }},
+        {"page size 0x7fff", [&](const fs::path& fakt) { test::overwriteAt(fakt, 16, "\x7f\xff"); }},
         {"empty", [](const fs::path& fakt) { fs::resize_file(fakt, 0); }},
         {"half a Jet file",
          [](const fs::path& fakt) {
@@ -432,19 +427,14 @@ TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingI
 {
     const fs::path tavrino = drive.root() / "Tavrino";
     const fs::path fakt = tavrino / "fakt.mdb";
-    auto overwrite = [](const fs::path& p, std::size_t at, const std::string& bytes) {
-        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(static_cast<std::streamoff>(at));
-        f << bytes;
-    };
     struct Case {
         const char* what;
         std::function<void()> spoil;
     };
     const Case cases[] = {
         {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }},
-        {"a zeroed page 2", [&] { overwrite(fakt, 4096, std::string(4096, '\0')); }},
-        {"a page size of 0x7fff", [&] { overwrite(fakt, 16, "\x7f\xff"); }},
+        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }},
+        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }},
     };
     layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(10001, "Ny")}, {customer("Ny kund")},
                        {product("Ny produkt")}, {company()});

@@ -109,11 +109,7 @@ TEST_F(CostList, AFailedDiskIsToldAsWhatItIs)
     test::ShortBusyWait shortWait;
     auto& list = openCostList();
     auto toldAsWhatFailed = [&](const test::StorageFault& fault) {
-        for (const std::string& m : messages())
-            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        ASSERT_NO_FATAL_FAILURE(expectToldAsWhatFailed(fault.told));
         fault.mend();
         app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
     };

@@ -37,6 +37,27 @@ protected:
         user.click(w.mny);
         return app.form<costing::Form514>();
     }
+    // The product list, as the launcher opens it.
+    costing::Form503& openProductList()
+    {
+        user.click(openLauncher().Command2);
+        return app.form<costing::Form503>();
+    }
+    // "Lägg in" of the sheet with one of its chooser's sources taken.
+    void addFrom(Form502& w, forms::OptionButton costing::Form524::*source)
+    {
+        user.click(w.mlägg);
+        user.click(app.form<costing::Form524>().*source);
+        user.click(app.form<costing::Form524>().Command1);
+    }
+    // The product search of "Lägg in", with `typed` in its search box.
+    costing::Form523& productSearch(Form502& w, const std::string& typed)
+    {
+        addFrom(w, &costing::Form524::Option1);
+        auto& search = app.form<costing::Form523>();
+        user.type(search.Text1, typed);
+        return search;
+    }
 };
 
 } // namespace
@@ -95,11 +116,7 @@ TEST_F(SheetMenus, AProductOfTheListWhoseCostIsNoNumberOrPastTheLimitIsToldWhere
         // Typed into a new row, and chosen in the search of the product list.
         user.type(w.arute[2], "Lampa\r");
         EXPECT_EQ(messages(), (std::vector<std::string>{c.told}));
-        user.click(w.mlägg);
-        user.click(app.form<costing::Form524>().Option1);
-        user.click(app.form<costing::Form524>().Command1);
-        auto& search = app.form<costing::Form523>();
-        user.type(search.Text1, "la");
+        auto& search = productSearch(w, "la");
         user.click(search.command1);
         EXPECT_EQ(messages(), (std::vector<std::string>{c.told}));
         EXPECT_EQ(storedSheetLines("A").size(), 2u) << "no line without a cost";
@@ -117,9 +134,7 @@ TEST_F(SheetMenus, TheProductListRefusesACostOrPricePastTheSheetsLimit)
 {
     const std::string tooLarge = "92233720368,55";     // 14 characters
     const std::string largest = "92233720368,54";
-    auto& launcher = openLauncher();
-    user.click(launcher.Command2);
-    auto& list = app.form<costing::Form503>();
+    auto& list = openProductList();
     auto stored = [&](const char* produkt) {
         const auto rows =
             calc()->query("SELECT innpris, utpris FROM produktliste WHERE produkt = ?", {std::string(produkt)});
@@ -164,11 +179,7 @@ TEST_F(SheetMenus, TheProductListRefusesACostOrPricePastTheSheetsLimit)
     // The product search of the sheet writes the list too.
     setSheets({{"A"}});
     auto& w = openSheet();
-    user.click(w.mlägg);
-    user.click(app.form<costing::Form524>().Option1);
-    user.click(app.form<costing::Form524>().Command1);
-    auto& search = app.form<costing::Form523>();
-    user.type(search.Text1, "st");
+    auto& search = productSearch(w, "st");
     ASSERT_EQ(search.Label2[0].caption(), "Stol");
     retype(search.Text3, tooLarge);
     messages();
@@ -361,11 +372,7 @@ TEST_F(SheetMenus, TheSearchDialogsAddLinesAndStayOpen)
     user.click(chooser.Command1);
     EXPECT_FALSE(app.isLoaded<costing::Form524>()) << "OK without a choice only closes";
 
-    user.click(w.mlägg);
-    user.click(app.form<costing::Form524>().Option1);
-    user.click(app.form<costing::Form524>().Command1);
-    auto& list = app.form<costing::Form523>();
-    user.type(list.Text1, "st");
+    auto& list = productSearch(w, "st");
     EXPECT_EQ(list.Label2[0].caption(), "Stol");
     retype(list.Text3, "11");
     user.click(list.command1);
@@ -376,9 +383,7 @@ TEST_F(SheetMenus, TheSearchDialogsAddLinesAndStayOpen)
     EXPECT_EQ(data::displayText(calc()->query("SELECT utpris FROM produktliste WHERE produkt = 'Stol'")[0][0]), "11")
         << "the product list itself changed";
 
-    user.click(w.mlägg);
-    user.click(app.form<costing::Form524>().Option3);
-    user.click(app.form<costing::Form524>().Command1);
+    addFrom(w, &costing::Form524::Option3);
     auto& calculations = app.form<costing::Form525>();
     user.type(calculations.Text1, "hy");
     EXPECT_EQ(calculations.Label2[0].caption(), "Hylla");
@@ -399,11 +404,7 @@ TEST_F(SheetMenus, AvbrytOfTheProductSearchDropsAnEditTheListRefuses)
     const std::pair<const char*, const char*> ways[] = {{"Avbryt", ""}, {"Esc", "\x1b"}};
     for (const auto& [way, key] : ways) {
         SCOPED_TRACE(way);
-        user.click(w.mlägg);
-        user.click(app.form<costing::Form524>().Option1);
-        user.click(app.form<costing::Form524>().Command1);
-        auto& search = app.form<costing::Form523>();
-        user.type(search.Text1, "st");
+        auto& search = productSearch(w, "st");
         ASSERT_EQ(search.Label2[0].caption(), "Stol");
         retype(search.Text3, "nio");
         user.click(search.command1);
@@ -437,9 +438,7 @@ TEST_F(SheetMenus, WithNoCalculationOpenTheSearchDialogsAddNothing)
 
 TEST_F(SheetMenus, TheProductListKeepsItsProducts)
 {
-    auto& launcher = openLauncher();
-    user.click(launcher.Command2);
-    auto& list = app.form<costing::Form503>();
+    auto& list = openProductList();
     EXPECT_TRUE(list.Command7.visible());
     EXPECT_FALSE(list.Command3.visible());
     EXPECT_FALSE(list.Command5.visible());
@@ -499,9 +498,7 @@ TEST_F(SheetMenus, TheProductListKeepsItsProducts)
 
 TEST_F(SheetMenus, TheProductListRefusesACostOrPriceThatIsNoNumber)
 {
-    auto& launcher = openLauncher();
-    user.click(launcher.Command2);
-    auto& list = app.form<costing::Form503>();
+    auto& list = openProductList();
     auto stored = [&](const char* produkt) {
         const auto rows =
             calc()->query("SELECT innpris, utpris, infor FROM produktliste WHERE produkt = ?", {std::string(produkt)});
@@ -569,9 +566,7 @@ TEST_F(SheetMenus, TheProductListTellsAFailedDiskAsWhatItIs)
     if (!disk)
         GTEST_SKIP() << test::SmallDisk::whyNot();
     test::ShortBusyWait shortWait;
-    auto& launcher = openLauncher();
-    user.click(launcher.Command2);
-    auto& list = app.form<costing::Form503>();
+    auto& list = openProductList();
     int round = 0;
     for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
         SCOPED_TRACE(fault.what);
@@ -584,11 +579,7 @@ TEST_F(SheetMenus, TheProductListTellsAFailedDiskAsWhatItIs)
         fault.fail();
         user.click(list.Command1);
 
-        for (const std::string& m : messages())
-            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        EXPECT_EQ(app.form<messages::FormMsgF54>().caption(), "Ändringar kan inte sparas");
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        ASSERT_NO_FATAL_FAILURE(expectToldAsWhatFailed(fault.told));
         EXPECT_TRUE(list.Text1.visible());
         EXPECT_EQ(list.Text1.text(), name);
         EXPECT_EQ(list.Text4.text(), "20");
@@ -606,10 +597,7 @@ TEST_F(SheetMenus, TheProductListTellsAFailedDiskAsWhatItIs)
         messages();
         fault.fail();
         user.click(list.Command10);
-        for (const std::string& m : messages())
-            EXPECT_EQ(m.find("Detta pga."), std::string::npos) << "no rules text: " << m;
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), fault.told);
+        ASSERT_NO_FATAL_FAILURE(expectToldAsWhatFailed(fault.told));
         EXPECT_EQ(list.Text4.text(), "25");
         fault.mend();
         app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
@@ -622,10 +610,9 @@ TEST_F(SheetMenus, TheProductListTellsAFailedDiskAsWhatItIs)
 
 TEST_F(SheetMenus, TheProductListPrintsEveryProductOnEveryCopy)
 {
-    auto& launcher = openLauncher();
-    user.click(launcher.Command2);
+    auto& list = openProductList();
     dialogs->printerAnswers.push_back({"PDF", "", 2, false});
-    user.click(app.form<costing::Form503>().Command8);
+    user.click(list.Command8);
     ASSERT_EQ(sink->documents.size(), 2u);
     const printing::Page& p = sink->documents[1].pages.at(0);
     EXPECT_EQ(rowWith(p, "Produkt Lista"), "+Produkt Lista");
@@ -638,9 +625,7 @@ TEST_F(SheetMenus, TheProductListOpensFromTheSheetAndLeadsBack)
 {
     setSheets({{"A"}});
     auto& w = openSheet();
-    user.click(w.mlägg);
-    user.click(app.form<costing::Form524>().Option2);
-    user.click(app.form<costing::Form524>().Command1);
+    addFrom(w, &costing::Form524::Option2);
     auto& list = app.form<costing::Form503>();
     EXPECT_TRUE(list.Command5.visible());
     EXPECT_FALSE(list.Command7.visible());

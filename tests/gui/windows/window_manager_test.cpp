@@ -15,6 +15,7 @@
 #include "gui/front_end.h"
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
+#include "gui/windows/wide_cards.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "support/child_program.h"
@@ -54,20 +55,6 @@ using namespace zk;
 using namespace zk::test;
 
 namespace {
-
-// What a command prints on standard output.
-std::string output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
 
 // An X server of its own (Xvfb, a screen of that size) with openbox
 // managing its windows, for the life of the object.
@@ -113,7 +100,7 @@ public:
         // Managing once it names itself on the root window.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (manager_ > 0 && std::chrono::steady_clock::now() < until) {
-            if (output("xprop -display " + display_ + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+            if (commandOutput("xprop -display " + display_ + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
                     .find("window id") != std::string::npos) {
                 managing_ = true;
                 break;
@@ -163,7 +150,7 @@ private:
 // manager stacks them.
 std::vector<unsigned long> stacking()
 {
-    const std::string line = output("xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null");
+    const std::string line = commandOutput("xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null");
     std::vector<unsigned long> ids;
     for (std::size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
         ids.push_back(std::stoul(line.substr(at), nullptr, 16));
@@ -201,7 +188,8 @@ QWindow* ownerOf(const QWidget* w) { return w && w->windowHandle() ? w->windowHa
 // WM_TRANSIENT_FOR), or 0.
 unsigned long managersOwnerOf(const QWidget* w)
 {
-    const std::string line = output("xprop -id " + std::to_string(w->winId()) + " WM_TRANSIENT_FOR 2>/dev/null");
+    const std::string line =
+        commandOutput("xprop -id " + std::to_string(w->winId()) + " WM_TRANSIENT_FOR 2>/dev/null");
     const std::size_t at = line.find("0x");
     return at == std::string::npos ? 0 : std::stoul(line.substr(at), nullptr, 16);
 }
@@ -285,6 +273,17 @@ protected:
     {
         QTest::keyClick(program.frontEnd().windowFor(form)->viewFor(&box)->widget(), Qt::Key_Tab);
     }
+    // A new record's name and a post code no town has typed and the post
+    // code left: the post-code book's "Finns inte" stands above `window`,
+    // shown without the focus, and the typing goes on in `next`.
+    void postCodeNoticeStandsAbove(QWidget* window, const forms::Form& form, forms::TextBox& name,
+                                   forms::TextBox& postCode, forms::TextBox& next)
+    {
+        typeInto(form, name, QStringLiteral("Nya Kunden"));
+        typeInto(form, postCode, QStringLiteral("999 99"));
+        leave(form, postCode);
+        standsAboveItsWindow(window, messages::FormMsgF60::kCaption, true, form, &next);
+    }
 };
 
 } // namespace
@@ -309,10 +308,7 @@ TEST_F(UnderAWindowManager, DISABLED_ThePostCodeNoticeOfTheCustomerRegister)
     ASSERT_NE(window, nullptr);
     auto& reg = program.application().form<customers::Form8>();
     click(window, "Skapa Ny Kund");
-    typeInto(reg, reg.Text1, QStringLiteral("Nya Kunden"));
-    typeInto(reg, reg.Text4, QStringLiteral("999 99"));
-    leave(reg, reg.Text4);
-    standsAboveItsWindow(window, messages::FormMsgF60::kCaption, true, reg, &reg.Text5);
+    postCodeNoticeStandsAbove(window, reg, reg.Text1, reg.Text4, reg.Text5);
 }
 
 TEST_F(UnderAWindowManager, DISABLED_ThePostCodeNoticeOfTheFollowUpCard)
@@ -323,10 +319,7 @@ TEST_F(UnderAWindowManager, DISABLED_ThePostCodeNoticeOfTheFollowUpCard)
     ASSERT_NE(window, nullptr);
     auto& card = program.application().form<followup::Form1001>();
     QTest::mouseClick(program.frontEnd().windowFor(card)->viewFor(&card.Command1)->widget(), Qt::LeftButton);
-    typeInto(card, card.Text1, QStringLiteral("Nya Kunden"));
-    typeInto(card, card.Text4, QStringLiteral("999 99"));
-    leave(card, card.Text4);
-    standsAboveItsWindow(window, messages::FormMsgF60::kCaption, true, card, &card.Text5);
+    postCodeNoticeStandsAbove(window, card, card.Text1, card.Text4, card.Text5);
 }
 
 // The field-too-long notice of the time list, shown with the focus.
@@ -353,22 +346,11 @@ TEST_F(OnASmallScreen, DISABLED_TheWideCards)
 {
     if (!childSetting("ZK_CHILD_SCREEN"))
         GTEST_SKIP() << "run under a window manager by WideWindowsUnderAWindowManager";
-    struct Case {
-        const char* module;
-        const char* opens;   // a button of the module's window, or ""
-        const char* moduleTitle;
-        const char* title;
-    };
-    const Case cases[] = {{"Kund Uppföljning", "", "", "Kund Uppföljning"},
-                          {"Medlems Fakturering", "Medlems Register", "Medlems Register och Fakturering",
-                           "Medlems Register"}};
     QWidget* menu = openMainMenu(acceptTerms());
-    for (const Case& c : cases) {
+    for (const WideCard& c : kWideCards) {
         SCOPED_TRACE(c.title);
         ASSERT_NE(menu, nullptr);
-        QWidget* card = openWindow(menu, c.module, QString::fromUtf8(*c.opens ? c.moduleTitle : c.title));
-        if (*c.opens)
-            card = openWindow(card, c.opens, QString::fromUtf8(c.title));
+        QWidget* card = openWideCard(menu, c);
         ASSERT_NE(card, nullptr);
         const QRect screen = card->screen()->availableGeometry();
         EXPECT_TRUE(within([&] {
@@ -376,11 +358,7 @@ TEST_F(OnASmallScreen, DISABLED_TheWideCards)
         })) << "framed, title bar and close box on the screen";
         screenGrab();
 
-        QPushButton* back = nullptr;
-        for (QPushButton* b : card->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("Tillbaka") && b->isVisible() &&
-                (!back || b->mapTo(card, QPoint(0, 0)).x() > back->mapTo(card, QPoint(0, 0)).x()))
-                back = b;
+        QPushButton* back = rightmostButton(card, QStringLiteral("Tillbaka"));
         ASSERT_NE(back, nullptr);
         auto* area = card->findChild<QScrollArea*>();
         ASSERT_NE(area, nullptr) << "shown scrolled";

@@ -15,6 +15,7 @@
 #include "gui/front_end.h"
 #include "gui/program_on_screen.h"
 #include "gui/qt_test_app.h"
+#include "gui/windows/wide_cards.h"
 #include "gui/upgrade/old_invoicing_version.h"
 #include "messages/message_windows.h"
 #include "platform/data/database.h"
@@ -162,23 +163,11 @@ TEST_F(WindowOwners, ABoxStandsOverTheWindowThatAskedAndANoticeOverTheWindowThat
 // scrolled to it.
 TEST_F(WindowOwners, AWindowWiderThanTheScreenIsShownOnItScrolledWithItsButtonsWithinReach)
 {
-    struct Case {
-        const char* module;
-        const char* opens;   // a button of the module's window, or ""
-        const char* moduleTitle;
-        const char* title;
-        const char* form;
-    };
-    const Case cases[] = {{"Kund Uppföljning", "", "", "Kund Uppföljning", "Form1001"},
-                          {"Medlems Fakturering", "Medlems Register", "Medlems Register och Fakturering",
-                           "Medlems Register", "Form2003"}};
     QWidget* menu = openMainMenu(acceptTerms());
-    for (const Case& c : cases) {
+    for (const WideCard& c : kWideCards) {
         SCOPED_TRACE(c.title);
         ASSERT_NE(menu, nullptr);
-        QWidget* card = openWindow(menu, c.module, QString::fromUtf8(*c.opens ? c.moduleTitle : c.title));
-        if (*c.opens)
-            card = openWindow(card, c.opens, QString::fromUtf8(c.title));
+        QWidget* card = openWideCard(menu, c);
         ASSERT_NE(card, nullptr);
         const forms::Form* model = program.application().findLoaded(c.form);
         ASSERT_NE(model, nullptr);
@@ -190,11 +179,7 @@ TEST_F(WindowOwners, AWindowWiderThanTheScreenIsShownOnItScrolledWithItsButtonsW
         EXPECT_EQ(program.frontEnd().windowFor(*model)->clientArea()->width(), designWidth)
             << "the client area keeps the model's size";
 
-        QPushButton* back = nullptr;
-        for (QPushButton* b : card->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("Tillbaka") && b->isVisible() &&
-                (!back || b->mapTo(card, QPoint(0, 0)).x() > back->mapTo(card, QPoint(0, 0)).x()))
-                back = b;
+        QPushButton* back = rightmostButton(card, QStringLiteral("Tillbaka"));
         ASSERT_NE(back, nullptr);
         const auto onWindow = [&] { return QRect(back->mapTo(card, QPoint(0, 0)), back->size()); };
         EXPECT_FALSE(card->rect().contains(onWindow())) << "out of sight at first, at the right edge";
