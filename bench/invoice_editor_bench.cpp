@@ -309,7 +309,9 @@ BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecon
 // row does not hold: SQLite leaves a row rewritten with the bytes it holds
 // untouched and commits nothing to disk), reads the document again by its
 // number and reads the customer by name; each side makes one durable
-// commit. The result is the reference stored and the customer found.
+// commit. It writes the document before the last, another program's for
+// the editor (its own document, changed by another program, it would not
+// overwrite). The result is the reference stored and the customer found.
 void BM_SaveWithCustomerRegistration(benchmark::State& state)
 {
     BigInvoices& big = BigInvoices::use();
@@ -325,9 +327,10 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
     Statement stored(invoices, "SELECT Kontakt FROM fakt WHERE Fakturanr = ?");
     // The reference the document holds, read after a run, and whether the
     // customer was found.
-    auto storedReference = [&](bool found) {
+    const int kOtherNumber = kLastNumber - 1;   // the baseline's own document
+    auto storedReference = [&](int number, bool found) {
         std::string reference;
-        sqlite3_bind_int64(stored, 1, kLastNumber);
+        sqlite3_bind_int64(stored, 1, number);
         if (sqlite3_step(stored) == SQLITE_ROW)
             reference = reinterpret_cast<const char*>(sqlite3_column_text(stored, 0));
         sqlite3_reset(stored);
@@ -341,17 +344,17 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
             p.app.dispatch([&] { e.Text15.setText(reference); });
             p.user.click(e.Command10);
             return [&, reference] {
-                std::string held = storedReference(p.app.isLoaded<zk::customers::Form8>());
+                std::string held = storedReference(kLastNumber, p.app.isLoaded<zk::customers::Form8>());
                 return held.substr(0, reference.size()) == reference ? held.substr(reference.size()) : held;
             };
         },
         [&] {
             const std::string reference = "Ref " + std::to_string(j++) + " direkt";
             sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(write, 2, kLastNumber);
+            sqlite3_bind_int64(write, 2, kOtherNumber);
             sqlite3_step(write);
             sqlite3_reset(write);
-            sqlite3_bind_int64(read, 1, kLastNumber);
+            sqlite3_bind_int64(read, 1, kOtherNumber);
             if (sqlite3_step(read) == SQLITE_ROW)
                 readRow(read);
             sqlite3_reset(read);
@@ -363,7 +366,7 @@ void BM_SaveWithCustomerRegistration(benchmark::State& state)
             }
             sqlite3_reset(customer);
             return [&, reference, found] {
-                std::string held = storedReference(found);
+                std::string held = storedReference(kOtherNumber, found);
                 return held.substr(0, reference.size()) == reference ? held.substr(reference.size()) : held;
             };
         });

@@ -25,6 +25,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -299,12 +300,45 @@ void BM_SyncTakeover(benchmark::State& state)
             return takenOver;
         },
         [&] {
-            // The files copied over the live ones, then the merge: each
-            // older card's e-mail address into the first card of its name.
-            zk::sys::copyFile(d.older("Kunde.mdb"), d.live("Kunde.mdb"));
+            // The cards written into a new file of the live file's tables
+            // (the fields this version lacks left behind, as the takeover
+            // leaves them), the to-do list copied over the live one, then
+            // the merge: each older card's e-mail address into the first
+            // card of its name; the new file renamed over the live one.
+            const fs::path fresh = d.live("Kunde.mdb").string() + ".ny";
+            fs::remove(fresh);
+            std::vector<std::string> schema;
+            std::string fields;
+            {
+                Plain present(d.live("Kunde.mdb"));
+                Statement tables(present, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE "
+                                          "'sqlite_%' ORDER BY type = 'table' DESC, rowid");
+                while (sqlite3_step(tables) == SQLITE_ROW)
+                    schema.emplace_back(column(tables, 0));
+                Statement names(present, "SELECT name FROM pragma_table_info('kund')");
+                while (sqlite3_step(names) == SQLITE_ROW)
+                    fields += (fields.empty() ? "[" : ", [") + std::string(column(names, 0)) + "]";
+            }
             zk::sys::copyFile(d.older("Husk.mdb"), d.live("Husk.mdb"));
+            {
+                sqlite3* made = nullptr;
+                sqlite3_open_v2(fresh.c_str(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                sqlite3_close(made);
+            }
             Plain older(d.older("Kunde.mdb"));
-            Plain live(d.live("Kunde.mdb"));
+            Plain live(fresh);
+            {
+                Statement attach(live, "ATTACH ? AS older");
+                const std::string olderFile = d.older("Kunde.mdb").string();
+                sqlite3_bind_text(attach, 1, olderFile.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(attach);
+            }
+            run(live, "BEGIN");
+            for (const std::string& sql : schema)
+                run(live, sql.c_str());
+            const std::string copy =
+                "INSERT INTO kund (" + fields + ") SELECT " + fields + " FROM older.kund ORDER BY rowid";
+            run(live, copy.c_str());
             Statement all(older, "SELECT Navn, Email FROM kund");
             Statement find(live, "SELECT rowid FROM kund WHERE Navn = ? COLLATE SWEDISH LIMIT 1");
             Statement write(live, "UPDATE kund SET Over = ? WHERE rowid = ?");
@@ -322,7 +356,9 @@ void BM_SyncTakeover(benchmark::State& state)
                 sqlite3_reset(find);
             }
             run(live, "COMMIT");
+            run(live, "DETACH older");
             benchmark::DoNotOptimize(written);
+            fs::rename(fresh, d.live("Kunde.mdb"));
             return takenOver;
         });
     state.counters["older_MB"] = benchmark::Counter(static_cast<double>(d.olderSize()) / 1e6);

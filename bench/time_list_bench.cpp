@@ -239,7 +239,9 @@ BENCHMARK(BM_TimeListNew)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kM
 // A reference typed and "Spara": the list written and found again by its
 // number, recomputed, its customer found by name among 100,000 and its
 // number looked for in the customer's list. The baseline writes a change of
-// its own (one durable commit, as ours), reads the list again by its number
+// its own (one durable commit, as ours) into the list before, which is
+// another program's for the window (its own list, changed by another
+// program, it would not overwrite), reads that list again by its number
 // and reads the customer's hundred places. The result is whether the list
 // holds the reference written, read untimed.
 void BM_TimeListSave(benchmark::State& state)
@@ -260,9 +262,10 @@ void BM_TimeListSave(benchmark::State& state)
     Statement customer(customers, (places + " FROM Kunde WHERE Navn = ? LIMIT 1").c_str());
     Statement stored(plain, "SELECT ref FROM timer WHERE Listenr = ?");
     // Whether the list holds the reference written, read untimed.
-    auto holds = [&](std::string reference) {
-        return [&, reference] {
-            sqlite3_bind_int64(stored, 1, kListNumber);
+    const int kOtherList = kListNumber - 1;      // the baseline's own list
+    auto holds = [&](int number, std::string reference) {
+        return [&, number, reference] {
+            sqlite3_bind_int64(stored, 1, number);
             const std::string held = readRow(stored);
             return held == reference ? std::string("stored") : "not stored: " + held;
         };
@@ -275,20 +278,20 @@ void BM_TimeListSave(benchmark::State& state)
             const std::string reference = "Ref " + std::to_string(i++);
             p.app.dispatch([&] { w.Text15.setText(reference); });
             p.user.click(w.Command15);
-            return holds(reference);
+            return holds(kListNumber, reference);
         },
         [&] {
             const std::string reference = "Ref " + std::to_string(j++) + " direkt";
             sqlite3_bind_text(write, 1, reference.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(write, 2, kListNumber);
+            sqlite3_bind_int64(write, 2, kOtherList);
             sqlite3_step(write);
             sqlite3_reset(write);
-            sqlite3_bind_int64(find, 1, kListNumber);
+            sqlite3_bind_int64(find, 1, kOtherList);
             readRow(find);
             sqlite3_bind_text(customer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
             if (readRow(customer).empty() && !state.error_occurred())
                 state.SkipWithError(("no customer: " + std::string(sqlite3_errmsg(customers)) + " " + name).c_str());
-            return holds(reference);
+            return holds(kOtherList, reference);
         });
 }
 BENCHMARK(BM_TimeListSave)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
