@@ -137,6 +137,17 @@ void writeNewList(Form105& editor)
 void moveToLastList(Form105& editor)
 {
     data::Recordset& rs = editor.Data1.recordset();
+    const bool onItsNewList =
+        rs.hasCurrent() && rs.editMode() != data::EditMode::AddNew && rs.bookmark() == editor.madeList;
+    // Mostly the last list has its customer, or is the editor's own new
+    // list it stands on: no list needs to be looked for.
+    rs.moveLast();
+    try {
+        if (rs.eof() || !rs.text("Navn").empty() || (onItsNewList && rs.bookmark() == editor.madeList))
+            return;
+    } catch (const RuntimeError&) {
+        // Deleted by another program since the rows were read: looked for.
+    }
     data::Database& db = rs.database();
     const std::vector<std::int64_t> named = db.wholeNumbers(
         "SELECT rowid FROM " + data::sqlIdentifier(db.tableName("timer")) +
@@ -146,8 +157,7 @@ void moveToLastList(Form105& editor)
         return;
     }
     std::int64_t target = named.front();
-    if (rs.hasCurrent() && rs.editMode() != data::EditMode::AddNew && rs.bookmark() == editor.madeList &&
-        editor.madeList > target)
+    if (onItsNewList && editor.madeList > target)
         target = editor.madeList;
     try {
         rs.setBookmark(target);
