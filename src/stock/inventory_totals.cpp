@@ -106,9 +106,10 @@ void Form4013::Command11_Click()
             // would show it, without showing it there: the window shows the
             // item the walk ends on once, when it is done.
             data::DataControl::QuietMoves quiet(Data1);
+            data::DataControl::BoundFields fields(Data1, {&Text17, &Text4, &Text5});
             walk([&] {
-                total = addToTotal(total, vareverdi(Data1.boundText(Text17), Data1.boundText(Text4),
-                                                    Data1.boundText(Text5)));
+                const auto item = fields.read();
+                total = addToTotal(total, vareverdi(item[0], item[1], item[2]));
             });
         }
         Label19.setVisible(true);

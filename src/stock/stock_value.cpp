@@ -6,13 +6,26 @@ namespace {
 constexpr std::string_view kValueFormat = "#####.00";
 }
 
+namespace {
+
+bool isEmpty(const data::ShownField& f) { return !f.number && f.text.empty(); }
+double read(const data::ShownField& f) { return f.number ? *f.number : rt::cdbl(f.text); }
+
+} // namespace
+
 double vareverdi(std::string_view beholdning, std::string_view pris, std::string_view antall)
 {
-    double price = rt::cdbl(pris);
-    double holding = beholdning.empty() ? 0 : rt::cdbl(beholdning);
-    if (antall.empty())
+    return vareverdi(data::ShownField{beholdning, std::nullopt}, data::ShownField{pris, std::nullopt},
+                     data::ShownField{antall, std::nullopt});
+}
+
+double vareverdi(const data::ShownField& beholdning, const data::ShownField& pris, const data::ShownField& antall)
+{
+    double price = read(pris);
+    double holding = isEmpty(beholdning) ? 0 : read(beholdning);
+    if (isEmpty(antall))
         return holding * price;
-    return holding * rt::divide(price, rt::cdbl(antall));
+    return holding * rt::divide(price, read(antall));
 }
 
 rt::Currency addToTotal(rt::Currency total, double vareverdi)

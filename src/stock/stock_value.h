@@ -4,6 +4,7 @@
 // list take the price as the price of Antall units.
 #pragma once
 
+#include "platform/data/database.h"
 #include "platform/system/runtime.h"
 
 #include <string>
@@ -16,6 +17,9 @@ namespace zk::stock {
 // as 0. Errors: an empty Pris or a text that is not a number raises
 // RuntimeError(TypeMismatch), an Antall of 0 RuntimeError(DivisionByZero).
 double vareverdi(std::string_view beholdning, std::string_view pris, std::string_view antall);
+// The same of the fields as a walk reads them: a number given is what its
+// text reads as.
+double vareverdi(const data::ShownField& beholdning, const data::ShownField& pris, const data::ShownField& antall);
 
 // The location's total after one more item: the sum rounded to four
 // decimals, as a Currency takes it.

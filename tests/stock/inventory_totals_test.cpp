@@ -143,6 +143,30 @@ TEST_F(InventoryTotals, AnItemThatCannotBeValuedStopsTheSumThere)
     }
 }
 
+// The sum reads each item as its fields show it, not as stored: a holding
+// stored as 0.00001 shows "1E-05", which is no number to the reader, and
+// one stored as 0.1 + 0.2 shows "0,3".
+TEST_F(InventoryTotals, TheSumTakesEachItemAsItsFieldsShowIt)
+{
+    auto db = stockDb();
+    db->execute("DELETE FROM Lager3");
+    const std::string insert = "INSERT INTO Lager3 (Vare, Info, Beholdning, Pris, Antall, Enhet) VALUES (?, '', ?, ?, ?, '')";
+    db->execute(insert, {std::string("Tre tiondelar"), 0.1 + 0.2, 1e15 / 10000, std::monostate{}});
+    db->execute(insert, {std::string("Helt"), std::int64_t{4}, 2.5, 2.0});
+    auto& w = openLocation(3);
+    user.click(w.Command11);
+    EXPECT_FALSE(blankValuesShown());
+    EXPECT_EQ(w.Text11.text(), "30000000005,00");   // 0,3 × 100000000000 + 4 × 2,5 / 2
+    user.click(w.Command7);
+    db->execute(insert, {std::string("Liten"), 1e-5, 10.0, 1.0});
+    auto& again = openLocation(3);
+    user.click(again.Command11);
+    EXPECT_TRUE(blankValuesShown());
+    EXPECT_EQ(again.Text1.text(), "Liten");
+    app.unload<messages::FormMsgF52>();
+    user.click(again.Command7);
+}
+
 TEST_F(InventoryTotals, TheHoldingListPrintsEveryItemWithItsValueAndTheTotal)
 {
     user.click(window->Command10);

@@ -570,6 +570,51 @@ void DataControl::shownText(std::size_t i, std::string& out)
     }
 }
 
+ShownField DataControl::shownField(std::size_t i, std::string& scratch)
+{
+    forms::Control* c = bound_[i];
+    Recordset::FieldPlace& place = places_[i];
+    if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
+        try {
+            return rs_->shown(c->binding()->field, place, scratch);
+        } catch (const RuntimeError&) {
+            // A row deleted elsewhere shows empty.
+        }
+    }
+    return {};
+}
+
+DataControl::BoundFields::BoundFields(DataControl& control, std::initializer_list<const forms::Control*> bound)
+    : control_(control), bound_(bound), at_(bound.size(), 0), shown_(bound.size()), scratch_(bound.size())
+{
+}
+
+std::span<const ShownField> DataControl::BoundFields::read()
+{
+    DataControl& c = control_;
+    if (c.rs_) {
+        try {
+            c.rs_->syncWithFile();
+        } catch (const RuntimeError&) {
+            // Met again by the fields' reads, as in a fill.
+        }
+    }
+    for (std::size_t k = 0; k < bound_.size(); ++k) {
+        // Each control stands where it stood unless a handler rebound.
+        std::size_t& at = at_[k];
+        if (at >= c.bound_.size() || c.bound_[at] != bound_[k]) {
+            auto found = std::find(c.bound_.begin(), c.bound_.end(), bound_[k]);
+            if (found == c.bound_.end()) {
+                shown_[k] = {};
+                continue;
+            }
+            at = static_cast<std::size_t>(found - c.bound_.begin());
+        }
+        shown_[k] = c.shownField(at, scratch_[k]);
+    }
+    return shown_;
+}
+
 std::string DataControl::boundText(const forms::Control& bound)
 {
     std::string out;

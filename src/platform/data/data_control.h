@@ -10,7 +10,9 @@
 #include "platform/system/errors.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,22 @@ public:
     // walk under QuietMoves that takes each record as the window's fields
     // would give it. Empty for a control not bound to this data control.
     std::string boundText(const forms::Control& bound);
+    // boundText of some bound controls, for each record of such a walk:
+    // the file is looked at once per record, and no text is copied. Each
+    // field comes as a ShownField; a control not bound to this data control
+    // as an empty text. What read() gives lasts until the next read or move.
+    class BoundFields {
+    public:
+        BoundFields(DataControl& control, std::initializer_list<const forms::Control*> bound);
+        std::span<const ShownField> read();
+
+    private:
+        DataControl& control_;
+        std::vector<const forms::Control*> bound_;
+        std::vector<std::size_t> at_;           // where each stood in the control's list last
+        std::vector<ShownField> shown_;
+        std::vector<std::string> scratch_;
+    };
 
     // The arrows of the browse bar, a user's action: the record left is
     // written (a refusal raises Error), and at either end the arrows stay on
@@ -218,6 +236,8 @@ private:
     // The text bound control i shows for the current record, into `out`
     // (as the fill reads it, one field on its own).
     void shownText(std::size_t i, std::string& out);
+    // The same as a ShownField, its text in scratch or in the rows read.
+    ShownField shownField(std::size_t i, std::string& scratch);
     // Tells the grids on the control what changed: all rows, or only which
     // record is current.
     void refreshGrids(bool currentMoved = false);

@@ -1347,6 +1347,28 @@ std::string_view Rows::displayText(std::size_t row, std::size_t column, const Fi
     return scratch;
 }
 
+ShownField Rows::shown(std::size_t row, std::size_t column, const FieldInfo& field, std::string& scratch) const
+{
+    // The numbers displayText writes as whole digits, of the number or of
+    // its ten-thousandths.
+    const Cell& cell = cells_[row * width_ + column];
+    std::optional<double> number;
+    if (cell.kind == Cell::Whole) {
+        number = rt::cdblOfDigits(cell.whole);
+    } else if (cell.kind == Cell::Real) {
+        if (field.type != FieldType::Currency) {
+            if (cell.real == std::trunc(cell.real) && std::fabs(cell.real) < 1e15)
+                number = rt::cdblOfDigits(static_cast<std::int64_t>(cell.real));
+        } else if (const double units = cell.real * 10000;
+                   units == std::trunc(units) && std::fabs(units) < 4503599627370496.0) {
+            number = rt::cdblOfCstr(rt::Currency::fromRaw(static_cast<std::int64_t>(units)));   // amountText's
+        }
+    }
+    if (number)
+        return {{}, number};
+    return {displayText(row, column, field, scratch), std::nullopt};
+}
+
 std::int64_t Rows::wholeNumber(std::size_t row, std::size_t column) const
 {
     const Cell& cell = cells_[row * width_ + column];

@@ -69,6 +69,15 @@ struct FieldInfo {
 // currency field in its exact four-decimal form.
 std::string displayText(const Value& v, const FieldInfo& field);
 
+// A field as a bound control shows it, for a reader of the number the text
+// shows: a stored number whose text rt::cdbl reads as a number known
+// without the text comes as that number, and no text; anything else as its
+// text.
+struct ShownField {
+    std::string_view text;
+    std::optional<double> number;
+};
+
 // Rows read by one statement, held compactly: numbers as they are, texts
 // and bytes in one buffer; a Value is made only when one is asked for.
 class Rows {
@@ -81,6 +90,9 @@ public:
     // lasts while the rows and scratch stay as they are.
     std::string_view displayText(std::size_t row, std::size_t column, const FieldInfo& field,
                                  std::string& scratch) const;
+    // The same as a ShownField: a number's text is not written where its
+    // number is known.
+    ShownField shown(std::size_t row, std::size_t column, const FieldInfo& field, std::string& scratch) const;
     // A whole-number column (a row id); 0 for anything else.
     std::int64_t wholeNumber(std::size_t row, std::size_t column) const;
     void append(const std::vector<Value>& row);

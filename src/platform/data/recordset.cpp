@@ -412,6 +412,10 @@ struct RowRef {
     {
         return block->data.displayText(index, block->first + i, info, scratch);
     }
+    ShownField fieldShown(std::size_t i, const FieldInfo& info, std::string& scratch) const
+    {
+        return block->data.shown(index, block->first + i, info, scratch);
+    }
     std::vector<Value> fields() const
     {
         std::vector<Value> out;
@@ -2102,6 +2106,18 @@ std::string_view Recordset::text(const std::string& field, FieldPlace& place, st
         return d->current().fieldText(i, d->fields[i], scratch);
     scratch = displayText(d->valueAt(i), d->fields[i]);
     return scratch;
+}
+
+ShownField Recordset::shown(const std::string& field, FieldPlace& place, std::string& scratch) const
+{
+    d->syncOpened();
+    if (place.fields != d->fieldsVersion)
+        place = {d->fieldsVersion, d->fieldIndex(field)};
+    const std::size_t i = place.index;
+    if (d->pending.empty() && mode_ != EditMode::AddNew)
+        return d->current().fieldShown(i, d->fields[i], scratch);
+    scratch = displayText(d->valueAt(i), d->fields[i]);
+    return {scratch, std::nullopt};
 }
 
 double Recordset::number(const std::string& field) const

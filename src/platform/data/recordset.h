@@ -179,6 +179,8 @@ public:
     // stands in the rows read or in scratch, and lasts until the next read
     // or move.
     std::string_view text(const std::string& field, FieldPlace& place, std::string& scratch) const;
+    // The same for a reader of the number the text shows (ShownField).
+    ShownField shown(const std::string& field, FieldPlace& place, std::string& scratch) const;
     // Reads the rows again when the file was reopened or replaced since they
     // were read, staying on the current record (as every move does first).
     void syncWithFile();

@@ -1042,6 +1042,64 @@ double cdbl(std::string_view text)
     return doubleOf(requireRegional(text));
 }
 
+// The quick reading of the texts below: readPlain takes a text of digits,
+// with a leading "-" and one decimal sign, as its digits, and doubleOfPlain
+// gives what cdbl gives for it where it can. The same here from the digits
+// the text would be written with.
+namespace {
+
+bool readsPlain()
+{
+    const std::string& decimal = current().decimal;
+    return decimal.size() == 1 && !isDigit(decimal[0]) && decimal[0] != '-';
+}
+
+std::uint64_t magnitudeOf(std::int64_t n)
+{
+    return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
+
+} // namespace
+
+std::optional<double> cdblOfDigits(std::int64_t n)
+{
+    // The text: ["-"] the digits of |n|, at most 19.
+    if (!readsPlain())
+        return std::nullopt;
+    PlainNumber plain;
+    plain.negative = n < 0;
+    plain.digits = plain.whole = magnitudeOf(n);
+    return doubleOfPlain(plain);
+}
+
+std::optional<double> cdblOfCstr(Currency c)
+{
+    // The text (cstr): ["-"] the whole digits, and the decimal sign and the
+    // fraction's digits without their trailing zeros when there is a
+    // fraction: the digits of |raw| without those zeros, at most 19.
+    if (!readsPlain())
+        return std::nullopt;
+    const std::uint64_t magnitude = magnitudeOf(c.raw());
+    PlainNumber plain;
+    plain.negative = c.raw() < 0;
+    plain.whole = magnitude / 10000;
+    std::uint64_t fraction = magnitude % 10000;
+    if (fraction == 0) {
+        plain.digits = plain.whole;
+    } else {
+        std::uint64_t digits = magnitude;
+        plain.fractionDigits = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            digits /= 10;
+            --plain.fractionDigits;
+        }
+        plain.digits = digits;
+        plain.fraction = fraction;
+    }
+    return doubleOfPlain(plain);
+}
+
 bool isNumeric(std::string_view text)
 {
     try {

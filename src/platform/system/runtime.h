@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,12 @@ Currency ccur(std::string_view text);
 Currency ccur(double v);
 double cdbl(std::string_view text);
 bool isNumeric(std::string_view text);
+// What cdbl reads a number's shown text as, worked out without the text,
+// for a reader that has the number the text was made of: a whole number's
+// digits, and cstr of an amount. Nothing where the quick reading cannot be
+// sure of giving what reading the text gives; the text is read then.
+std::optional<double> cdblOfDigits(std::int64_t n);
+std::optional<double> cdblOfCstr(Currency c);
 
 // Whole numbers: round half to even; out of range raises Overflow. A text is
 // read with the regional reader.

@@ -5,8 +5,12 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -341,6 +345,82 @@ TEST(DisplayText, RowsShowTheirCellsAsTheirValuesShow)
                       outcome([&] { return data::displayText(cells[c], field); }));
         }
     }
+}
+
+// A cell given as its number reads as its text would read: the number is
+// the very double (sign of zero included) that cdbl reads the shown text
+// as, or the same failure; a cell given as text shows its displayText. In
+// every kind of number field, for cells at the edges of exactness, and in
+// locales whose decimal sign the quick reading takes or does not.
+TEST(DisplayText, ANumberGivenForItsTextIsTheNumberTheTextReadsAs)
+{
+    std::vector<data::Value> cells = {std::monostate{}, std::string(), std::string("12,5"), std::string("tre"),
+                                      std::string("1.5")};
+    for (std::int64_t n : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{40},
+                           std::int64_t{9007199254740992}, std::int64_t{9007199254740993},
+                           std::int64_t{-9007199254740993}, std::numeric_limits<std::int64_t>::max(),
+                           std::numeric_limits<std::int64_t>::min(), std::int64_t{99999999999999999}})
+        cells.emplace_back(n);
+    for (double d : {0.0, -0.0, 1.0, -1.0, 89.5, -89.5, 2.5, 0.1, 0.1 + 0.2, 1.0 / 3, 0.00005, -0.00005, 1e-5,
+                     1e14, 999999999999999.0, 1e15, -1e15, 1e20, 450359962737.0495, 450359962737.0496,
+                     922337203685477.0, 922337203685477.5807, 4503599627370495.0, 123456789012.3456,
+                     -2.0000000000000004, 7.12345, 1e300})
+        cells.emplace_back(d);
+    for (int k = -20000; k <= 20000; k += 13)
+        cells.emplace_back(k / 10000.0);
+    for (int k = 1; k <= 2000; k += 3)
+        cells.emplace_back(k * 0.01 + k * 0.001);
+    data::Rows rows;
+    rows.append(cells);
+    // The bits of the number read, or the failure.
+    using Outcome = std::pair<std::uint64_t, int>;
+    auto read = [](const std::function<double()>& fn) -> Outcome {
+        try {
+            return {std::bit_cast<std::uint64_t>(fn()), 0};
+        } catch (const RuntimeError& e) {
+            return {0, e.number()};
+        }
+    };
+    rt::Locale english;
+    english.decimal = ".";
+    english.grouping = ",";
+    rt::Locale dotted;
+    dotted.decimal = "\u00B7";
+    std::size_t given = 0;
+    for (const rt::Locale& locale : {rt::Locale{}, english, dotted}) {
+        rt::setLocale(locale);
+        SCOPED_TRACE(locale.decimal);
+        for (FieldType type : {FieldType::Double, FieldType::Currency, FieldType::Long, FieldType::Single}) {
+            data::FieldInfo field;
+            field.type = type;
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                SCOPED_TRACE(data::displayText(cells[c]) + " in field type " + std::to_string(static_cast<int>(type)));
+                std::string scratch, text;
+                std::optional<Outcome> shown;
+                try {
+                    text = data::displayText(cells[c], field);
+                } catch (const RuntimeError& e) {
+                    text = "error " + std::to_string(e.number());   // no amount: the reading fails the same
+                }
+                try {
+                    const data::ShownField f = rows.shown(0, c, field, scratch);
+                    if (f.number) {
+                        ++given;
+                        shown = read([&] { return *f.number; });
+                    } else {
+                        EXPECT_EQ(std::string(f.text), text);
+                        continue;
+                    }
+                } catch (const RuntimeError& e) {
+                    EXPECT_EQ("error " + std::to_string(e.number()), text);
+                    continue;
+                }
+                EXPECT_EQ(*shown, read([&] { return rt::cdbl(text); }));
+            }
+        }
+    }
+    rt::resetLocale();
+    EXPECT_GT(given, cells.size()) << "most numbers are given as numbers";
 }
 
 } // namespace
