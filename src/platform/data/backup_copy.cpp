@@ -10,6 +10,8 @@
 // copied page by page through SQLite's online backup instead.
 #include "platform/data/backup_copy.h"
 
+#include "platform/data/database.h"
+
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 #include "platform/system/work_files.h"
@@ -22,8 +24,8 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <tuple>
 #include <sys/xattr.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -233,9 +235,8 @@ private:
     const std::string reason = sqlite3_errstr(rc);
     if ((rc & 0xff) == SQLITE_BUSY)
         fail(err::FileAccess, "The file is locked (" + reason + ")", from);
-    const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
     throw RuntimeError(err::DatabaseOpen, "Cannot open database (" + reason + "): " + from.string(),
-                       damaged ? damagedText(from.string()) : cannotOpenText(from.string()));
+                       openFailureText(rc, from.string()));
 }
 
 // Page by page through SQLite's online backup, for a file whose committed

@@ -86,6 +86,18 @@ std::string upperAscii(std::string_view s)
     return out;
 }
 
+// Whether a table name SQLite gives (of a row a statement changed) is the
+// name kept in capitals, compared without making a string: the update hook
+// asks it for every row written.
+bool isTableNamed(const char* table, const std::string& upper)
+{
+    std::size_t i = 0;
+    for (; table[i] != '\0'; ++i)
+        if (i >= upper.size() || static_cast<char>(std::toupper(static_cast<unsigned char>(table[i]))) != upper[i])
+            return false;
+    return i == upper.size();
+}
+
 // Maps a failed SQLite call to the run-time error the Jet engine raised for
 // the same kind of failure.
 [[noreturn]] void raiseFrom(sqlite3* db, int rc, const std::string& what)
@@ -329,6 +341,12 @@ bool sameName(std::string_view a, std::string_view b)
         if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+std::string openFailureText(int sqliteResult, const std::string& file)
+{
+    const int primary = sqliteResult & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? damagedText(file) : cannotOpenText(file);
 }
 
 bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
@@ -809,9 +827,8 @@ void Database::ensureOpen()
     if (rc != SQLITE_OK) {
         std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        const bool damaged = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
         throw RuntimeError(err::DatabaseOpen, "Cannot open database '" + path_.string() + "': " + msg,
-                           damaged ? damagedText(path_.string()) : cannotOpenText(path_.string()));
+                           openFailureText(rc, path_.string()));
     }
     db_ = db;
     for (const auto& function : functions_)
@@ -942,17 +959,9 @@ void Database::releaseRecord(HeldRecord* record) { std::erase(held_, record); }
 
 void Database::markHeld(const char* table, std::int64_t rowid)
 {
-    for (HeldRecord* record : held_) {
-        if (record->rowid != rowid || record->writtenHere)
-            continue;
-        std::size_t i = 0;
-        const std::string& upper = record->table;
-        while (table[i] != '\0' && i < upper.size() &&
-               static_cast<char>(std::toupper(static_cast<unsigned char>(table[i]))) == upper[i])
-            ++i;
-        if (table[i] == '\0' && i == upper.size())
+    for (HeldRecord* record : held_)
+        if (record->rowid == rowid && !record->writtenHere && isTableNamed(table, record->table))
             record->writtenHere = true;
-    }
 }
 
 void Database::markAllHeld()
@@ -963,17 +972,8 @@ void Database::markAllHeld()
 
 void Database::tellWatchers(bool added, const char* table, std::int64_t rowid)
 {
-    // Told of every row a statement adds or deletes: names are compared
-    // without making strings.
-    auto isWatched = [table](const std::string& upper) {
-        std::size_t i = 0;
-        for (; table[i] != '\0'; ++i)
-            if (i >= upper.size() || static_cast<char>(std::toupper(static_cast<unsigned char>(table[i]))) != upper[i])
-                return false;
-        return i == upper.size();
-    };
     for (const auto& [watched, watcher] : watchers_) {
-        if (!isWatched(watched))
+        if (!isTableNamed(table, watched))
             continue;
         if (added)
             watcher->rowAdded(rowid);

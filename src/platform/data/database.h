@@ -394,6 +394,10 @@ std::string sqlIdentifier(const std::string& name);
 // True when two table or field names are the same name, letter case aside
 // ("Kundnr" and "KUNDNR"), as the engine finds tables and fields.
 bool sameName(std::string_view a, std::string_view b);
+// What the user is told of a database file SQLite failed to open with the
+// result code given: that it is damaged (SQLITE_CORRUPT, SQLITE_NOTADB), or
+// that it cannot be opened.
+std::string openFailureText(int sqliteResult, const std::string& file);
 
 // Opens (or returns the open connection to) a database file. A missing file
 // raises RuntimeError(DatabaseOpen); the file is never created here. The
