@@ -1,5 +1,6 @@
 #include "customers/owed_customers.h"
 
+#include "common/run_marks.h"
 #include "customers/document_registration.h"
 #include "platform/data/recordset.h"
 #include "platform/data/statements.h"
@@ -109,15 +110,10 @@ constexpr DocumentFile kDocumentFiles[] = {
 // last mark.
 void clearMarks(data::Database& documents, const std::string& program, const std::vector<std::int64_t>& numbers)
 {
-    if (!documents.hasTable(kTable))
-        return;
-    data::Transaction tx(documents);
+    std::vector<std::pair<std::string, std::int64_t>> marks;
     for (std::int64_t number : numbers)
-        documents.execute(std::string("DELETE FROM ") + kTable + " WHERE Program = ? AND Fakturanr = ?",
-                          {program, number});
-    if (documents.query(std::string("SELECT 1 FROM ") + kTable + " LIMIT 1").empty())
-        documents.execute(std::string("DROP TABLE ") + kTable);
-    tx.commit();
+        marks.emplace_back(program, number);
+    common::removeRunMarks(documents, kTable, marks);
 }
 
 struct Owed {

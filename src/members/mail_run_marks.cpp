@@ -1,6 +1,6 @@
 #include "members/mail_run_marks.h"
 
-#include "platform/data/statements.h"
+#include "common/run_marks.h"
 #include "platform/system/paths.h"
 #include "platform/system/work_files.h"
 
@@ -13,20 +13,6 @@ namespace {
 
 constexpr const char* kTable = "zk_medlemsmail";
 constexpr const char* kInvoiceFile = "C:\\Tavrino\\fakt.mdb";
-
-// Removes the marks given (program, number) and the table with the last one.
-void removeMarks(data::Database& documents, const std::vector<std::pair<std::string, std::int64_t>>& marks)
-{
-    if (!documents.hasTable(kTable))
-        return;
-    data::Transaction tx(documents);
-    for (const auto& [program, number] : marks)
-        documents.execute(std::string("DELETE FROM ") + kTable + " WHERE Program = ? AND Fakturanr = ?",
-                          {program, number});
-    if (documents.query(std::string("SELECT 1 FROM ") + kTable + " LIMIT 1").empty())
-        documents.execute(std::string("DROP TABLE ") + kTable);
-    tx.commit();
-}
 
 } // namespace
 
@@ -41,7 +27,7 @@ void markMailUnderWay(data::Database& documents, const std::string& number, cons
 
 void clearMailUnderWay(data::Database& documents, const std::string& number)
 {
-    removeMarks(documents, {{sys::programId(), static_cast<std::int64_t>(std::stoll(number))}});
+    common::removeRunMarks(documents, kTable, {{sys::programId(), static_cast<std::int64_t>(std::stoll(number))}});
 }
 
 std::vector<std::string> finishInterruptedMailRuns()
@@ -72,7 +58,7 @@ std::vector<std::string> finishInterruptedMailRuns()
                            " kan ha öppnats i mailprogrammet eller inte. Se efter där, och skicka annars "
                            "fakturan till medlemmen.");
         }
-        removeMarks(*documents, ended);
+        common::removeRunMarks(*documents, kTable, ended);
     } catch (const std::exception&) {
         // A file the start cannot read is met, and told, where it is used.
     }
