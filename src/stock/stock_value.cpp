@@ -4,9 +4,6 @@ namespace zk::stock {
 
 namespace {
 constexpr std::string_view kValueFormat = "#####.00";
-}
-
-namespace {
 
 bool isEmpty(const data::ShownField& f) { return !f.number && f.text.empty(); }
 double read(const data::ShownField& f) { return f.number ? *f.number : rt::cdbl(f.text); }

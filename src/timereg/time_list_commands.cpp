@@ -152,10 +152,8 @@ void moveToLastList(Form105& editor)
     const std::vector<std::int64_t> named = db.wholeNumbers(
         "SELECT rowid FROM " + data::sqlIdentifier(db.tableName("timer")) +
         " WHERE COALESCE(Navn, '') <> '' ORDER BY rowid DESC LIMIT 1");
-    if (named.empty()) {
-        rs.moveLast();
-        return;
-    }
+    if (named.empty())
+        return;     // it stands on the last list
     std::int64_t target = named.front();
     if (onItsNewList && editor.madeList > target)
         target = editor.madeList;
