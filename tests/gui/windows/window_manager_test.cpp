@@ -9,6 +9,7 @@
 // Each parent test starts the X server and the window manager and runs the
 // front end's tests in a child on that screen; it names the child's
 // failures.
+#include "common/key_filters.h"
 #include "customers/customer_register.h"
 #include "followup/followup_card.h"
 #include "gui/form_window.h"
@@ -22,6 +23,7 @@
 #include "timereg/time_list_editor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -335,6 +337,26 @@ TEST_F(UnderAWindowManager, DISABLED_TheTooLongNoticeOfTheTimeList)
     typeInto(editor, editor.Text1, QString(60, QLatin1Char('n')));
     leave(editor, editor.Text1);
     standsAboveItsWindow(window, messages::FormMsgF53::kCaption, false, editor, nullptr);
+}
+
+// The notice of a paste that lost the "'" a name does not take, in the
+// time list: the rest of the paste replaces the name, the notice above it.
+TEST_F(UnderAWindowManager, DISABLED_TheDroppedCharactersNoticeOfAPaste)
+{
+    if (!childSetting("ZK_CHILD_SCREEN"))
+        GTEST_SKIP() << "run under a window manager by NoticesUnderAWindowManager";
+    QWidget* menu = openMainMenu(acceptTerms());
+    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
+    QWidget* window = openWindow(main, "Tidlistor", "Tidlistor");
+    ASSERT_NE(window, nullptr);
+    auto& editor = program.application().form<timereg::Form105>();
+    QGuiApplication::clipboard()->setText(QStringLiteral("O'Brien AB"));
+    QWidget* name = program.frontEnd().windowFor(editor)->viewFor(&editor.Text1)->widget();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    standsAboveItsWindow(window, common::kDroppedCaption, false, editor, nullptr);
+    EXPECT_EQ(editor.Text1.text(), "OBrien AB");
 }
 
 // The follow-up card and the member card, 1120 pixels wide: the window with
