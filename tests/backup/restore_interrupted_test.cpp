@@ -208,7 +208,7 @@ TEST_F(RestoreInterrupted, AFileAnotherProgramIsWritingIsWaitedForOrTheRestoreRe
     dialogs->messageAnswers.assign(40, forms::mb::Yes);
     std::thread done([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        other.run("COMMIT");
+        other.runWaiting("COMMIT");
     });
     restoreFromTwo();
     done.join();

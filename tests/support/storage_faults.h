@@ -36,6 +36,16 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
     int run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    // `sql` run as a program runs it that waits for the readers of the
+    // file: a commit the engine keeps waiting while this program reads is
+    // finished once the read is over, not refused at once.
+    int runWaiting(const std::string& sql)
+    {
+        sqlite3_busy_timeout(db_, 10000);
+        const int rc = run(sql);
+        sqlite3_busy_timeout(db_, 0);
+        return rc;
+    }
     // The first column of the first row, "" when none.
     std::string text(const std::string& sql)
     {

@@ -107,7 +107,7 @@ TEST_F(SharedFileTest, AWriteWaitedForGoesOnWhenTheOtherProgramIsDone)
     wait->answers.assign(20, true);
     std::thread done([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        other.run("COMMIT");
+        other.runWaiting("COMMIT");
     });
     EXPECT_EQ(errorOf([&] { db->execute("UPDATE Kunde SET Tlf = '6' WHERE Navn = 'Apple'"); }), 0);
     done.join();
@@ -142,7 +142,7 @@ TEST_F(SharedFileTest, TheFirstOpeningOfAHeldFileAsksWhetherToWait)
             wait->answers.assign(50, true);
             done = std::thread([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(250));
-                other.run("COMMIT");
+                other.runWaiting("COMMIT");
             });
         }
         std::string message;
