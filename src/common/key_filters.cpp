@@ -114,14 +114,50 @@ void filterKey(const KeyRule& rule, int& keyAscii)
     }
 }
 
+namespace {
+
+// A box's rule with what its paste checks remember between them: one for
+// the box's key and paste handlers, which hold it by a pointer (a window
+// of a hundred boxes makes and drops no copies of the rule's functions).
+struct BoxRule {
+    KeyRule rule;
+    bool dropped = false;       // a paste under way lost characters
+};
+
+void setPasteChecks(forms::TextBox& box, const std::shared_ptr<BoxRule>& shared)
+{
+    // What was dropped is told once the other checks (the length) let the
+    // rest in, or at once when nothing is left of the paste.
+    box.setPasteCheck(kPasteCharacters, [shared](const forms::TextBox& b, std::string& pasted) {
+        if (!pasteAsTyped(shared->rule, pasted, shared->dropped))
+            return false;
+        if (shared->dropped && pasted.empty()) {
+            shared->dropped = false;
+            tellDropped(shared->rule, b.app());
+            return false;
+        }
+        return true;
+    });
+    box.setPasteCheck(kPasteDroppedTold, [shared](const forms::TextBox& b, std::string&) {
+        if (shared->dropped) {
+            shared->dropped = false;
+            tellDropped(shared->rule, b.app());
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 void applyKeys(forms::TextBox& box, KeyRule rule)
 {
     if (rule.shortcuts) {
         CtrlShortcuts* shortcuts = rule.shortcuts;
         box.KeyDown.set([shortcuts](int& keyCode, int shift) { shortcuts->keyDown(keyCode, shift); });
     }
-    checkPastes(box, rule);
-    box.KeyPress.set([rule = std::move(rule)](int& keyAscii) { filterKey(rule, keyAscii); });
+    auto shared = std::make_shared<BoxRule>(BoxRule{std::move(rule)});
+    setPasteChecks(box, shared);
+    box.KeyPress.set([shared = std::move(shared)](int& keyAscii) { filterKey(shared->rule, keyAscii); });
 }
 
 bool pasteAsTyped(const KeyRule& rule, std::string& pasted, bool& dropped)
@@ -153,26 +189,7 @@ bool pasteAsTyped(const KeyRule& rule, std::string& pasted, bool& dropped)
 
 void checkPastes(forms::TextBox& box, const KeyRule& rule)
 {
-    // What was dropped is told once the other checks (the length) let the
-    // rest in, or at once when nothing is left of the paste.
-    auto dropped = std::make_shared<bool>(false);
-    box.setPasteCheck(kPasteCharacters, [rule, dropped](const forms::TextBox& b, std::string& pasted) {
-        if (!pasteAsTyped(rule, pasted, *dropped))
-            return false;
-        if (*dropped && pasted.empty()) {
-            *dropped = false;
-            tellDropped(rule, b.app());
-            return false;
-        }
-        return true;
-    });
-    box.setPasteCheck(kPasteDroppedTold, [rule, dropped](const forms::TextBox& b, std::string&) {
-        if (*dropped) {
-            *dropped = false;
-            tellDropped(rule, b.app());
-        }
-        return true;
-    });
+    setPasteChecks(box, std::make_shared<BoxRule>(BoxRule{rule}));
 }
 
 void entryChain(std::initializer_list<forms::TextBox*> boxes, forms::Control* after)

@@ -156,11 +156,13 @@ void DataControl::open()
     rs_->readCurrent();
     openedAs_ = isSql(recordSource_) ? std::string() : openedAs;
     // A box bound to a field of an older version's file that is of a kind
-    // not read stays empty; the user is told which field it is.
-    for (forms::Control* c : bound_)
-        if (!rs_->hasField(c->binding()->field))
-            if (const UnreadableField* u = db->unreadableField(rs_->table(), c->binding()->field))
-                app().msgBox(db->unreadableText(*u));
+    // not read stays empty; the user is told which field it is. Only such
+    // a file has fields that are not read.
+    if (!db->unreadableFields().empty())
+        for (forms::Control* c : bound_)
+            if (!rs_->hasField(c->binding()->field))
+                if (const UnreadableField* u = db->unreadableField(rs_->table(), c->binding()->field))
+                    app().msgBox(db->unreadableText(*u));
 }
 
 Recordset& DataControl::recordset()
