@@ -1448,6 +1448,45 @@ bool inReadSchema(sqlite3* db, const std::string& table)
                                          nullptr) == SQLITE_OK;
 }
 
+// The fields of each table declaration read so far, by its CREATE TABLE
+// text (before the unique keys, which are indexes of their own).
+struct DeclaredFields {
+    std::mutex lock;
+    std::map<std::string, std::vector<FieldInfo>, std::less<>> fields;
+};
+
+DeclaredFields& declaredFieldsKept()
+{
+    static DeclaredFields d;
+    return d;
+}
+
+// The fields kept for a declaration, when they are the columns the
+// statement that reads whole rows gives (after its row id); none otherwise.
+std::vector<FieldInfo> declaredFields(const std::string& declaration, sqlite3_stmt* every)
+{
+    DeclaredFields& d = declaredFieldsKept();
+    std::lock_guard guard(d.lock);
+    auto it = d.fields.find(declaration);
+    if (it == d.fields.end() || static_cast<int>(it->second.size()) + 1 != sqlite3_column_count(every))
+        return {};
+    for (std::size_t c = 0; c < it->second.size(); ++c) {
+        const char* column = sqlite3_column_name(every, static_cast<int>(c) + 1);
+        if (!column || it->second[c].name != column)
+            return {};
+    }
+    return it->second;
+}
+
+void keepDeclaredFields(const std::string& declaration, const std::vector<FieldInfo>& fields)
+{
+    DeclaredFields& d = declaredFieldsKept();
+    std::lock_guard guard(d.lock);
+    if (d.fields.size() >= 1024)      // more tables than the program's files declare
+        d.fields.clear();
+    d.fields[declaration] = fields;
+}
+
 } // namespace
 
 std::string Database::tableName(const std::string& table)
@@ -1482,9 +1521,10 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
     // The columns in their order, as the statement that reads whole rows
     // names them (the one a recordset of the table reads its rows with,
     // so that it is prepared once for both), and their declarations from
-    // the schema the connection holds: no statement runs (a window opening
-    // on a file for the first time reads the fields of each of its
-    // tables). A view's fields are read by a statement.
+    // the schema the connection holds, asked of SQLite column by column
+    // once in the process for each table declaration (a window opening on
+    // a file for the first time reads the fields of each of its tables).
+    // A view's fields are read by a statement.
     sqlite3* db = handle();
     sqlite3_stmt* every = nullptr;
     try {
@@ -1495,7 +1535,24 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
     } catch (const RuntimeError&) {
         every = nullptr;     // a table without row ids
     }
-    for (int c = 1; every && c < sqlite3_column_count(every); ++c) {
+    // The declaration as the schema holds it now: a table declared by the
+    // same CREATE TABLE text (an added column is in it) has the same
+    // columns, so a file opened again, or another company's file, takes
+    // them as read before.
+    std::string declaration;
+    if (every) {
+        sqlite3_stmt* st = prepareCached(db, cache_->statements, "SELECT sql FROM sqlite_master WHERE type = 'table' "
+                                                                 "AND name = ?");
+        StatementUse use{st};
+        sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        if (step(st, false) == SQLITE_ROW)
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                declaration.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    if (!declaration.empty())
+        fields = declaredFields(declaration, every);
+    const bool known = !fields.empty();
+    for (int c = 1; every && !known && c < sqlite3_column_count(every); ++c) {
         const char* column = sqlite3_column_name(every, c);
         const char* declared = nullptr;
         int notNull = 0, primaryKey = 0;
@@ -1506,6 +1563,8 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
         }
         fields.push_back(fieldFromDeclaration(column, declared ? declared : "", primaryKey != 0));
         fields.back().notNull = notNull != 0;
+        if (c + 1 == sqlite3_column_count(every) && !declaration.empty())
+            keepDeclaredFields(declaration, fields);
     }
     if (fields.empty()) {
         // cid, name, type, notnull, dflt_value, pk

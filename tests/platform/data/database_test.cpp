@@ -5,6 +5,8 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
+#include <sqlite3.h>
+
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +56,7 @@ TEST_F(DataTest, FieldsCarryTheDeclaredJetMeaning)
 }
 
 // The fields of every table delivered, as the connection's schema gives
-// them without running a statement, are the ones the table declares: each
+// them, are the ones the table declares: each
 // column in order, a counter for an INTEGER PRIMARY KEY, NOT NULL, and a
 // single-column unique index. Asked again after the file was closed, the
 // same.
@@ -109,6 +111,69 @@ TEST(DeliveredFields, EveryTableHasTheFieldsItDeclares)
         }
     }
     EXPECT_GT(tables, 20);
+}
+
+// A table's fields are the ones its file declares as it is opened: two
+// files of one schema version declaring a table of the same name and
+// columns each give their own types, sizes, counter and NOT NULL, also
+// when opened again, and a column another program added or renamed while
+// the file was closed is among them.
+TEST(DeclaredFields, EachFileGivesTheFieldsItDeclaresNow)
+{
+    TempDrive drive;
+    drive.create();
+    const auto one = drive.root() / "one.mdb", two = drive.root() / "two.mdb";
+    data::createFromScript(one, "CREATE TABLE t (id INTEGER PRIMARY KEY, a TEXT(10) COLLATE SWEDISH, b LONG);");
+    data::createFromScript(two,
+                           "CREATE TABLE t (id LONG, a TEXT(20) NOT NULL DEFAULT '' COLLATE SWEDISH, b CURRENCY);");
+    struct Field {
+        std::string name;
+        FieldType type;
+        int size;
+        bool notNull;
+    };
+    auto fieldsOf = [](const std::filesystem::path& file) {
+        std::vector<Field> out;
+        for (const auto& f : data::open(file)->fields("t"))
+            out.push_back({f.name, f.type, f.size, f.notNull});
+        data::closeFile(file);
+        return out;
+    };
+    auto expect = [&](const std::filesystem::path& file, const std::vector<Field>& declared) {
+        SCOPED_TRACE(file.filename().string());
+        const auto fields = fieldsOf(file);
+        ASSERT_EQ(fields.size(), declared.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(declared[i].name);
+            EXPECT_EQ(fields[i].name, declared[i].name);
+            EXPECT_EQ(fields[i].type, declared[i].type);
+            EXPECT_EQ(fields[i].size, declared[i].size);
+            EXPECT_EQ(fields[i].notNull, declared[i].notNull);
+        }
+    };
+    EXPECT_EQ(data::open(one)->query("PRAGMA schema_version"), data::open(two)->query("PRAGMA schema_version"));
+    data::closeAll();
+    const std::vector<Field> first = {
+        {"id", FieldType::Counter, 0, false}, {"a", FieldType::Text, 10, false}, {"b", FieldType::Long, 0, false}};
+    const std::vector<Field> second = {
+        {"id", FieldType::Long, 0, false}, {"a", FieldType::Text, 20, true}, {"b", FieldType::Currency, 0, false}};
+    for (int pass = 0; pass < 2; ++pass) {
+        expect(one, first);
+        expect(two, second);
+    }
+    // Another program changes the table while the file is closed.
+    for (const char* change : {"ALTER TABLE t ADD COLUMN c DOUBLE NOT NULL DEFAULT 0",
+                               "ALTER TABLE t RENAME COLUMN a TO x"}) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(one.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, change, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    expect(one, {{"id", FieldType::Counter, 0, false},
+                 {"x", FieldType::Text, 10, false},
+                 {"b", FieldType::Long, 0, false},
+                 {"c", FieldType::Double, 0, true}});
+    expect(two, second);
 }
 
 TEST_F(DataTest, OneConnectionPerFileFoundCaseInsensitively)
