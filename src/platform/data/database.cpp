@@ -454,6 +454,15 @@ struct Database::Cache {
     // Keyed by upper-case name; entries are never erased, so references
     // handed out by fields() stay valid across close() and reopen.
     std::map<std::string, std::unique_ptr<Table>> tables;
+    // The reads together begun on the connection, and the declaration of
+    // the table whose name was last looked up in the schema, with the
+    // read it belongs to: good for as long as that read lasts.
+    std::uint64_t readsTogether = 0;
+    struct Declaration {
+        std::string table;
+        std::string sql;
+        std::uint64_t read = 0;
+    } lastDeclaration;
 };
 
 namespace {
@@ -991,6 +1000,7 @@ void Database::close()
         sqlite3_finalize(st);
     cache_->statements.clear();
     cache_->tableNames.clear();
+    cache_->lastDeclaration = {};
     for (auto& [key, table] : cache_->tables)
         table->loaded = false;
     sqlite3_close_v2(db_);
@@ -1034,8 +1044,10 @@ Database::ReadTogether::ReadTogether(Database& db) : db_(db)
     if (db.kind_ != FileKind::Sqlite || db.readingTogether_ || !sqlite3_get_autocommit(handle))
         return;
     // A deferred transaction takes no lock until its first read.
-    if (db.runKept("BEGIN") == SQLITE_DONE)
+    if (db.runKept("BEGIN") == SQLITE_DONE) {
         db.readingTogether_ = began_ = true;
+        ++db.cache_->readsTogether;
+    }
 }
 
 Database::ReadTogether::~ReadTogether()
@@ -1494,11 +1506,16 @@ std::string Database::tableName(const std::string& table)
     const std::string key = upperAscii(table);
     if (auto known = cache_->tableNames.find(key); known != cache_->tableNames.end() && inReadSchema(handle(), table))
         return known->second;
-    auto rows = query("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE",
+    auto rows = query("SELECT name, sql FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE",
                       {table});
     if (rows.empty())
         throw RuntimeError(err::ObjectNotFound, "The database engine cannot find the table '" + table + "'");
-    return cache_->tableNames[key] = std::get<std::string>(rows.front().front());
+    std::string& name = cache_->tableNames[key] = std::get<std::string>(rows.front().front());
+    // Within a read together the schema stays as read: the table's fields,
+    // read next, take its declaration from here.
+    if (readingTogether_ && std::holds_alternative<std::string>(rows.front()[1]))
+        cache_->lastDeclaration = {name, std::get<std::string>(rows.front()[1]), cache_->readsTogether};
+    return name;
 }
 
 bool Database::hasTable(const std::string& table)
@@ -1535,12 +1552,16 @@ const std::vector<FieldInfo>& Database::fields(const std::string& table)
     } catch (const RuntimeError&) {
         every = nullptr;     // a table without row ids
     }
-    // The declaration as the schema holds it now: a table declared by the
-    // same CREATE TABLE text (an added column is in it) has the same
-    // columns, so a file opened again, or another company's file, takes
-    // them as read before.
+    // The declaration as the schema holds it now (as the lookup of the
+    // table's name read it in the same read together, or read here): a
+    // table declared by the same CREATE TABLE text (an added column is in
+    // it) has the same columns, so a file opened again, or another
+    // company's file, takes them as read before.
     std::string declaration;
-    if (every) {
+    const auto& last = cache_->lastDeclaration;
+    if (every && readingTogether_ && last.read == cache_->readsTogether && last.table == name)
+        declaration = last.sql;
+    else if (every) {
         sqlite3_stmt* st = prepareCached(db, cache_->statements, "SELECT sql FROM sqlite_master WHERE type = 'table' "
                                                                  "AND name = ?");
         StatementUse use{st};

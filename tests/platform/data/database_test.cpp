@@ -132,23 +132,32 @@ TEST(DeclaredFields, EachFileGivesTheFieldsItDeclaresNow)
         int size;
         bool notNull;
     };
-    auto fieldsOf = [](const std::filesystem::path& file) {
+    // Asked of the connection, and as a recordset opening on the table
+    // reads them.
+    auto fieldsOf = [](const std::filesystem::path& file, bool byRecordset) {
         std::vector<Field> out;
-        for (const auto& f : data::open(file)->fields("t"))
+        auto db = data::open(file);
+        std::optional<data::Recordset> rs;
+        if (byRecordset)
+            rs.emplace(db, "t", "");
+        for (const auto& f : byRecordset ? rs->fields() : db->fields("t"))
             out.push_back({f.name, f.type, f.size, f.notNull});
+        rs.reset();
         data::closeFile(file);
         return out;
     };
     auto expect = [&](const std::filesystem::path& file, const std::vector<Field>& declared) {
-        SCOPED_TRACE(file.filename().string());
-        const auto fields = fieldsOf(file);
-        ASSERT_EQ(fields.size(), declared.size());
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            SCOPED_TRACE(declared[i].name);
-            EXPECT_EQ(fields[i].name, declared[i].name);
-            EXPECT_EQ(fields[i].type, declared[i].type);
-            EXPECT_EQ(fields[i].size, declared[i].size);
-            EXPECT_EQ(fields[i].notNull, declared[i].notNull);
+        for (bool byRecordset : {false, true}) {
+            SCOPED_TRACE(file.filename().string() + (byRecordset ? " by a recordset" : ""));
+            const auto fields = fieldsOf(file, byRecordset);
+            ASSERT_EQ(fields.size(), declared.size());
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                SCOPED_TRACE(declared[i].name);
+                EXPECT_EQ(fields[i].name, declared[i].name);
+                EXPECT_EQ(fields[i].type, declared[i].type);
+                EXPECT_EQ(fields[i].size, declared[i].size);
+                EXPECT_EQ(fields[i].notNull, declared[i].notNull);
+            }
         }
     };
     EXPECT_EQ(data::open(one)->query("PRAGMA schema_version"), data::open(two)->query("PRAGMA schema_version"));
