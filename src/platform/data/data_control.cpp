@@ -600,6 +600,13 @@ std::span<const ShownField> DataControl::BoundFields::read()
         } catch (const RuntimeError&) {
             // Met again by the fields' reads, as in a fill.
         }
+        if (!few_) {
+            std::vector<std::string> fields;
+            for (const forms::Control* b : bound_)
+                if (std::find(c.bound_.begin(), c.bound_.end(), b) != c.bound_.end())
+                    fields.push_back(b->binding()->field);
+            few_.emplace(*c.rs_, fields);
+        }
     }
     for (std::size_t k = 0; k < bound_.size(); ++k) {
         // Each control stands where it stood unless a handler rebound.

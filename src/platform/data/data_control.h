@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     // the file is looked at once per record, and no text is copied. Each
     // field comes as a ShownField; a control not bound to this data control
     // as an empty text. What read() gives lasts until the next read or move.
+    // For a walk that writes nothing: while one lives, the records are read
+    // with those fields alone (Recordset::FewFields).
     class BoundFields {
     public:
         BoundFields(DataControl& control, std::initializer_list<const forms::Control*> bound);
@@ -107,6 +110,7 @@ public:
         std::vector<std::size_t> at_;           // where each stood in the control's list last
         std::vector<ShownField> shown_;
         std::vector<std::string> scratch_;
+        std::optional<Recordset::FewFields> few_;   // from the first read on
     };
 
     // The arrows of the browse bar, a user's action: the record left is

@@ -390,6 +390,7 @@ struct Block {
     std::vector<std::int64_t> ids;
     std::uint64_t epoch = 0;        // of the recordset's kept rows it belongs to
     std::uint64_t serial = 0;       // counts the blocks read
+    bool fewFields = false;         // holds only a walk's few fields (FewFields), not whole rows
     // The row of an id, or -1.
     std::ptrdiff_t find(std::int64_t id) const
     {
@@ -493,6 +494,28 @@ struct Recordset::Impl {
     // The current row's fields, taken once after each move.
     bool loaded = false;
     RowRef currentRow;
+
+    // While a walk reads a few fields of each record (FewFields): the
+    // statement that reads them, where each field stands in what it reads
+    // (by field index; 0 for a field it does not read, else its column
+    // after the row id, plus one), and the current row's few fields, taken
+    // once after each move.
+    struct Few {
+        std::uint64_t fieldsVersion = 0;
+        std::string selectHead;         // "SELECT rowid, <the fields> FROM <table> "
+        std::vector<std::size_t> columnOf;
+        bool loaded = false;
+        RowRef row;
+    };
+    std::optional<Few> few;
+
+    // The current row's fields are to be taken anew.
+    void unload()
+    {
+        loaded = false;
+        if (few)
+            few->loaded = false;
+    }
 
     // Rows read, kept for as long as the file's change count stays the one
     // they were read at (version). The recordset's own writes keep them,
@@ -784,8 +807,10 @@ struct Recordset::Impl {
     void restart()
     {
         hits.valid = false;
-        loaded = false;
+        unload();
         currentRow = {};
+        if (few)
+            few->row = {};
         aheadNext.reset();
         aheadPrevious.reset();
         aheadCount = 0;
@@ -848,9 +873,10 @@ struct Recordset::Impl {
     }
 
     // Keeps what one statement read; the oldest blocks make room.
-    void keep(Rows&& data, bool descending = false)
+    void keep(Rows&& data, bool descending = false, bool fewFields = false)
     {
         auto b = makeBlock(std::move(data), descending);
+        b->fewFields = fewFields;
         b->epoch = epoch;
         b->serial = nextSerial++;
         std::size_t drop = 0;
@@ -876,10 +902,13 @@ struct Recordset::Impl {
     // A row this recordset wrote: copies read before are no longer the row.
     void written(std::int64_t id) { staleBefore[id] = nextSerial; }
 
-    // Points r at the kept row of an id; false when it is not kept.
-    bool findKept(std::int64_t id, RowRef& r) const
+    // Points r at the kept row of an id (read whole, or with a walk's few
+    // fields); false when it is not kept.
+    bool findKept(std::int64_t id, RowRef& r, bool fewFields = false) const
     {
         for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+            if ((*it)->fewFields != fewFields)
+                continue;
             std::ptrdiff_t at = (*it)->find(id);
             if (at >= 0) {
                 if (!current(**it, id))
@@ -895,15 +924,18 @@ struct Recordset::Impl {
 
     // Reads the rows of some ids in one statement: the rows between the
     // lowest and the highest when the ids lie close together (a stretch of
-    // table order), else the ids named.
-    void readIds(const std::vector<std::int64_t>& ids)
+    // table order), else the ids named. With fewFields, only a walk's few
+    // fields (FewFields).
+    void readIds(const std::vector<std::int64_t>& ids, bool fewFields = false)
     {
         if (ids.empty())
             return;
+        const std::string& selectHead = fewFields ? few->selectHead : this->selectHead;
         auto [lo, hi] = std::minmax_element(ids.begin(), ids.end());
         const std::size_t wanted = ids.size();
         if (static_cast<std::uint64_t>(*hi - *lo) < 4 * wanted) {
-            keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {*lo, *hi}, wanted));
+            keep(db->queryRows(selectHead + "WHERE rowid >= ? AND rowid <= ? ORDER BY rowid", {*lo, *hi}, wanted),
+                 false, fewFields);
             return;
         }
         // Padded to a power of two, so that few statements are prepared.
@@ -916,13 +948,14 @@ struct Recordset::Impl {
             sql += ", ?";
             args.emplace_back(ids[std::min(i, wanted - 1)]);
         }
-        keep(db->queryRows(sql + ") ORDER BY rowid", args, wanted));
+        keep(db->queryRows(sql + ") ORDER BY rowid", args, wanted), false, fewFields);
     }
 
     // Points r at the row of a place, reading it when it is not kept; a
     // grid's row (at position gridRow) is read with its neighbours. A row
-    // deleted elsewhere raises NoCurrentRecord.
-    void place(RowRef& r, const Place& p, int gridRow = -1)
+    // deleted elsewhere raises NoCurrentRecord. With fewFields, r is a row
+    // of a walk's few fields (FewFields), read as a whole row is.
+    void place(RowRef& r, const Place& p, int gridRow = -1, bool fewFields = false)
     {
         if (snapshot) {
             if (r.block != snapRows)
@@ -947,7 +980,7 @@ struct Recordset::Impl {
                 return;
             }
         }
-        if (findKept(id, r))
+        if (findKept(id, r, fewFields))
             return;
         Place last = p;
         // How far beyond the last row read ahead forward (backward) p lies.
@@ -957,27 +990,27 @@ struct Recordset::Impl {
         };
         if (gridRow >= 0) {
             if (auto from = rows.at(gridRow - gridRow % kGridBlock))
-                readIds(rows.idsFrom(*from, kGridBlock, 1, last));
+                readIds(rows.idsFrom(*from, kGridBlock, 1, last), fewFields);
         } else if (id == rewritten) {
-            readIds({id});
+            readIds({id}, fewFields);
         } else if (beyond(aheadNext, 1)) {
             aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
-            readIds(rows.idsFrom(p, aheadCount, 1, last));
+            readIds(rows.idsFrom(p, aheadCount, 1, last), fewFields);
             aheadNext = last;
             aheadPrevious.reset();
         } else if (beyond(aheadPrevious, -1)) {
             aheadCount = std::min(aheadCount * 2, kMaxReadAhead);
-            readIds(rows.idsFrom(p, aheadCount, -1, last));
+            readIds(rows.idsFrom(p, aheadCount, -1, last), fewFields);
             aheadPrevious = last;
             aheadNext.reset();
         } else {
-            readIds({id});
+            readIds({id}, fewFields);
             aheadNext = p;
             aheadPrevious = p;
             aheadCount = 1;
         }
         rewritten = -1;
-        if (!findKept(id, r)) {
+        if (!findKept(id, r, fewFields)) {
             r = {};
             throw RuntimeError(err::NoCurrentRecord, "Record is deleted.");
         }
@@ -1022,6 +1055,25 @@ struct Recordset::Impl {
         return currentRow;
     }
 
+    // The current row as it holds field i for a walk that reads a few
+    // fields (FewFields), and the column it stands in there; the whole row
+    // when it is read already, or when the walk does not read the field.
+    const RowRef& currentFor(std::size_t i, std::size_t& column)
+    {
+        column = i;
+        if (loaded || !few || few->fieldsVersion != fieldsVersion || i >= few->columnOf.size() ||
+            few->columnOf[i] == 0)
+            return current();
+        if (!onRow())
+            noCurrentRecord();
+        if (!few->loaded) {
+            place(few->row, here, -1, true);
+            few->loaded = true;
+        }
+        column = few->columnOf[i] - 1;
+        return few->row;
+    }
+
     void requireUpdatable() const
     {
         if (db && db->readOnly())
@@ -1054,7 +1106,7 @@ struct Recordset::Impl {
 
     void moved()
     {
-        loaded = false;
+        unload();
         forgetRead();
         if (notifying())
             observer->recordChanged(*self);
@@ -1485,7 +1537,7 @@ struct Recordset::Impl {
         }
         self->mode_ = EditMode::None;
         pending.clear();
-        loaded = false;
+        unload();
     }
 
     // Deletes the current row.
@@ -1519,7 +1571,7 @@ struct Recordset::Impl {
         aheadNext.reset();
         aheadPrevious.reset();
         deleted = true;
-        loaded = false;
+        unload();
     }
 };
 // ------------------------------------------------------------------ Recordset
@@ -1949,7 +2001,7 @@ void Recordset::edit()
     if (mode_ == EditMode::None)
         d->pending.clear();
     mode_ = EditMode::Edit;
-    d->loaded = false;          // edit works on the record as stored now
+    d->unload();                // edit works on the record as stored now
 }
 
 void Recordset::update()
@@ -2102,8 +2154,10 @@ std::string_view Recordset::text(const std::string& field, FieldPlace& place, st
     const std::size_t i = place.index;
     // A stored value is shown straight from the rows read; a value set and
     // not yet written as valueAt gives it.
-    if (d->pending.empty() && mode_ != EditMode::AddNew)
-        return d->current().fieldText(i, d->fields[i], scratch);
+    if (d->pending.empty() && mode_ != EditMode::AddNew) {
+        std::size_t column = i;
+        return d->currentFor(i, column).fieldText(column, d->fields[i], scratch);
+    }
     scratch = displayText(d->valueAt(i), d->fields[i]);
     return scratch;
 }
@@ -2114,10 +2168,53 @@ ShownField Recordset::shown(const std::string& field, FieldPlace& place, std::st
     if (place.fields != d->fieldsVersion)
         place = {d->fieldsVersion, d->fieldIndex(field)};
     const std::size_t i = place.index;
-    if (d->pending.empty() && mode_ != EditMode::AddNew)
-        return d->current().fieldShown(i, d->fields[i], scratch);
+    if (d->pending.empty() && mode_ != EditMode::AddNew) {
+        std::size_t column = i;
+        return d->currentFor(i, column).fieldShown(column, d->fields[i], scratch);
+    }
     scratch = displayText(d->valueAt(i), d->fields[i]);
     return {scratch, std::nullopt};
+}
+
+Recordset::FewFields::FewFields(Recordset& records, const std::vector<std::string>& fields) : records_(records)
+{
+    Impl& d = *records.d;
+    if (d.few || d.snapshot || d.table.empty() || !d.allFields)
+        return;     // read whole, as an outer walk's or a query's rows are
+    Impl::Few few;
+    few.fieldsVersion = d.fieldsVersion;
+    few.columnOf.assign(d.fields.size(), 0);
+    std::string list;
+    std::size_t columns = 0;
+    for (const std::string& name : fields) {
+        const int i = d.findField(name);
+        if (i < 0 || few.columnOf[static_cast<std::size_t>(i)] != 0)
+            continue;   // a field the table lacks is asked for, and refused, as ever
+        few.columnOf[static_cast<std::size_t>(i)] = ++columns;
+        list += ", " + sqlName(d.fields[static_cast<std::size_t>(i)].name);
+    }
+    if (columns == 0)
+        return;
+    few.selectHead = "SELECT rowid" + list + " FROM " + sqlName(d.table) + " ";
+    d.few = std::move(few);
+    owner_ = records.d.get();
+}
+
+Recordset::FewFields::~FewFields()
+{
+    Impl& d = *records_.d;
+    if (owner_ != &d)
+        return;     // the recordset became another since (a Refresh)
+    d.few.reset();
+    // The record stood on, read whole as a move reads it.
+    if (d.onRow() && records_.mode_ != EditMode::AddNew) {
+        try {
+            d.unload();
+            d.current();
+        } catch (const RuntimeError&) {
+            // Read, and refused, when it is shown.
+        }
+    }
 }
 
 double Recordset::number(const std::string& field) const

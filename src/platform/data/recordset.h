@@ -106,6 +106,8 @@ public:
 };
 
 class Recordset {
+    struct Impl;
+
 public:
     // Whole table, stored order; orderBy names a field to present the rows
     // in ascending collated order instead.
@@ -184,6 +186,24 @@ public:
     // Reads the rows again when the file was reopened or replaced since they
     // were read, staying on the current record (as every move does first).
     void syncWithFile();
+    // For a walk that reads a few fields of every record it moves to and
+    // writes none: while one lives, the records moved to are read with
+    // these fields alone, in blocks as a whole row is read (the other
+    // fields, or a record with values set, are read whole when asked for).
+    // When it ends, the record stood on is read whole, as a move reads it:
+    // what the window shows of it then, and what a write of it is checked
+    // against. A query's rows are read whole all the same.
+    class FewFields {
+    public:
+        FewFields(Recordset& records, const std::vector<std::string>& fields);
+        ~FewFields();
+        FewFields(const FewFields&) = delete;
+        FewFields& operator=(const FewFields&) = delete;
+
+    private:
+        Recordset& records_;
+        const Impl* owner_ = nullptr;   // the rows it reads the fields of; none when read whole
+    };
     double number(const std::string& field) const;        // Null and "" read 0
     void setValue(const std::string& field, const Value& v);
     // Text as a bound control writes it: numeric fields are read with the
@@ -232,7 +252,6 @@ public:
     void takeOver(Recordset&& other);
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> d;
     std::shared_ptr<Database> db_;
     std::string table_;

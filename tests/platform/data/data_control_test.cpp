@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <sstream>
 
 namespace zk::test {
 namespace {
@@ -147,6 +148,70 @@ TEST_F(DataControlTest, QuietMovesFillTheBoundControlsOnlyWhenAskedAndAtTheEnd)
     EXPECT_EQ(f.Text1.text(), "O'Hara");
     EXPECT_FALSE(f.Text1.binding()->dataChanged);
     EXPECT_EQ(f.log.back(), "Reposition O'Hara");
+}
+
+// A walk that reads some bound fields of each record (BoundFields) reads
+// those fields alone: each as the window's field shows it, whatever their
+// order; a field it does not read, whole; a record another program changed
+// or deleted meanwhile as stored now, as every walk meets it. The record it ends on is read whole
+// when it ends: the window shows it, and a write of it is checked against
+// what it shows.
+TEST_F(DataControlTest, AWalkOfSomeBoundFieldsReadsThemAloneAndTheRecordItEndsOnWhole)
+{
+    TestForm& f = load();
+    auto asShown = [](const data::ShownField& s) {
+        std::ostringstream out;
+        if (s.number)
+            out << "=" << *s.number;
+        else
+            out << s.text;
+        return out.str();
+    };
+    std::vector<std::string> seen;
+    {
+        data::DataControl::QuietMoves quiet(f.Data1);
+        data::DataControl::BoundFields fields(f.Data1, {&f.Text3, &f.Text2, &f.Label1});
+        auto& rs = f.Data1.recordset();
+        auto visit = [&] {
+            rs.edit();
+            const auto item = fields.read();
+            seen.push_back(asShown(item[0]) + "|" + asShown(item[1]) + "|" + asShown(item[2]) + "|" +
+                           f.Data1.boundText(f.Text1));
+        };
+        // As a walk goes: the records held when it begins, the last one
+        // current again at the end.
+        rs.moveFirst();
+        const int held = rs.recordCount();
+        visit();
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run("DELETE FROM Kunde WHERE Navn = 'Apple'"), SQLITE_OK);
+            ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = '008', Pris = 0.5 WHERE Navn = 'Banan'"), SQLITE_OK);
+        }
+        for (int visited = 1; visited < held; ++visited) {
+            rs.moveNext();
+            if (rs.eof()) {
+                rs.moveLast();
+                break;
+            }
+            visit();
+        }
+        rs.edit();
+    }
+    // The record deleted before the walk reached it is not met.
+    EXPECT_EQ(seen, (std::vector<std::string>{"=2.5|111|=3|Zebra", "=0.5|008|=2|Banan", "| ||O'Hara"}));
+    EXPECT_EQ(f.Text1.text(), "O'Hara");
+    EXPECT_EQ(f.Text2.text(), " ");
+
+    // Another program's change of the record the walk ended on, after it
+    // ended, is not overwritten by what the window shows.
+    {
+        OtherProgram other(file);
+        ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = '555' WHERE Navn = 'O''Hara'"), SQLITE_OK);
+    }
+    f.Text2.setText("444");
+    EXPECT_EQ(errorOf([&] { f.Data1.moveFirst(); }), err::ChangedElsewhere);
+    EXPECT_EQ(stored("O'Hara", "Tlf"), "555");
 }
 
 TEST_F(DataControlTest, ALoadHandlerThatOpensAndMovesKeepsItsRecord)

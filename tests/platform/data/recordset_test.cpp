@@ -1,6 +1,7 @@
 #include "data_fixture.h"
 
 #include "platform/system/text.h"
+#include "support/storage_faults.h"
 
 #include <sqlite3.h>
 
@@ -30,6 +31,40 @@ TEST_F(DataTest, RowsComeInStoredOrderUnlessAnOrderIsDeclared)
 
     Recordset byName(db, "Kunde", "navn");
     EXPECT_EQ(names(byName), (Names{"Apple", "Banan", "O'Hara", "Zebra"}));
+}
+
+// A walk that reads a few fields of each record (Recordset::FewFields)
+// gives each as the whole row gives it, in any order, a field it does not
+// read too; the record it ends on is read whole when it ends, so that a
+// write of it is checked against another program's change since.
+TEST_F(DataTest, AWalkOfAFewFieldsReadsThemAsTheWholeRowAndTheRecordItEndsOnWhole)
+{
+    Recordset rs(db, "Kunde");
+    auto walk = [&] {
+        Names seen;
+        Recordset::FieldPlace pris, antall, navn;
+        std::string scratch;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            std::string item(rs.text("pris", pris, scratch));
+            item += "|" + std::string(rs.text("Antall", antall, scratch));
+            item += "|" + std::string(rs.text("Navn", navn, scratch));
+            seen.push_back(item);
+        }
+        rs.moveLast();
+        rs.edit();
+        return seen;
+    };
+    const Names whole = walk();
+    EXPECT_EQ(whole, (Names{"2,5|3|Zebra", "10|1|Apple", "0,25|2|Banan", "||O'Hara"}));
+    {
+        Recordset::FewFields few(rs, {"Antall", "pris"});
+        EXPECT_EQ(walk(), whole);
+    }
+    OtherProgram other(file);
+    ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = '555' WHERE Navn = 'O''Hara'"), SQLITE_OK);
+    rs.setValue("Antall", std::int64_t{7});
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::ChangedElsewhere);
+    EXPECT_EQ(stored("O'Hara", "Tlf"), "555");
 }
 
 TEST_F(DataTest, MovesSetBofAndEofAndRaiseBeyondThem)
