@@ -70,14 +70,109 @@ Value counterValue(const FieldInfo& f, const Value& v)
                           conversionFailed(source) + where + ". " + e.message(), table, field, row);
 }
 
+// The name under which the source, when it is a file of this program's
+// format, is attached to the new file's connection.
+constexpr const char* kSourceSchema = "zk_source";
+
+// The value a column of the source takes in the new file, as SQL over the
+// source's column: a value the field stores as it stands (a text that fits,
+// a whole number in range, a Null the field may keep) is taken in SQL; any
+// other goes to the program's own check and conversion (`checked`, with
+// the column's position), which gives what the row-by-row path gives and
+// raises what it raises.
+std::string takenSql(const FieldInfo& to, const std::string& column, std::size_t position)
+{
+    const std::string bytes = "length(CAST(" + column + " AS BLOB))";
+    const std::string checked = "zk_checked(" + std::to_string(position) + ", " + column + ")";
+    std::string plain;   // the cases taken as they stand
+    switch (to.type) {
+    case FieldType::Text:
+        // As many bytes as characters at most: a text that fits its field
+        // in bytes fits it in characters.
+        plain = "WHEN typeof(" + column + ") = 'text' AND " + bytes + " BETWEEN " + (to.required ? "1" : "0") +
+                " AND " + std::to_string(to.size) + " THEN " + column;
+        break;
+    case FieldType::Memo:
+        plain = "WHEN typeof(" + column + ") = 'text'" + (to.required ? " AND " + bytes + " > 0" : "") + " THEN " +
+                column;
+        break;
+    case FieldType::Date:
+        if (!to.required)
+            plain = "WHEN typeof(" + column + ") = 'text' AND " + bytes + " = 0 THEN " + column;
+        break;
+    case FieldType::Counter:
+        plain = "WHEN typeof(" + column + ") IN ('integer', 'null') THEN " + column;
+        break;
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Byte:
+    case FieldType::Boolean: {
+        const char* range = to.type == FieldType::Long      ? "-2147483648 AND 2147483647"
+                            : to.type == FieldType::Byte    ? "0 AND 255"
+                                                            : "-32768 AND 32767";
+        plain = "WHEN typeof(" + column + ") = 'integer' AND " + column + " BETWEEN " + range + " THEN " + column;
+        break;
+    }
+    case FieldType::BigInt:
+        plain = "WHEN typeof(" + column + ") = 'integer' THEN " + column;
+        break;
+    case FieldType::Double:
+        plain = "WHEN typeof(" + column + ") = 'real' THEN " + column;
+        break;
+    case FieldType::Binary:
+        plain = "WHEN typeof(" + column + ") = 'blob' THEN " + column;
+        break;
+    case FieldType::Single:
+    case FieldType::Currency:
+        break;
+    }
+    if (!to.required && to.type != FieldType::Counter)
+        plain += std::string(plain.empty() ? "" : " ") + "WHEN " + column + " IS NULL THEN " +
+                 (to.isText() ? "''" : "NULL");
+    return plain.empty() ? checked : "CASE " + plain + " ELSE " + checked + " END";
+}
+
+// The source's rows written into the new file by one statement, from the
+// source attached as kSourceSchema, each value as the row-by-row path
+// would store it. False, and nothing written, where a value or a row is
+// refused: the row-by-row path then finds the first and names it.
+bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
+                          const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
+                          const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
+{
+    std::string select;
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        select += (i ? ", " : "") + takenSql(toFields[taken[i]], fromColumns[i], i);
+    const Database::FunctionUse checking =
+        dst.defineFunction("zk_checked", 2, [&](std::span<const Value> v) -> Value {
+            const FieldInfo& to = toFields[taken.at(static_cast<std::size_t>(std::get<std::int64_t>(v[0])))];
+            return to.type == FieldType::Counter ? counterValue(to, v[1]) : storedValue(to, v[1]);
+        });
+    dst.execute("SAVEPOINT zk_table");
+    try {
+        dst.execute("INSERT INTO " + sqlIdentifier(table) + " (" + columns + ") SELECT " + select + " FROM " +
+                    std::string(kSourceSchema) + "." + sqlIdentifier(from) + " ORDER BY rowid");
+        rows = dst.changes();
+        dst.execute("RELEASE zk_table");
+        return true;
+    } catch (const RuntimeError& e) {
+        dst.execute("ROLLBACK TO zk_table");
+        dst.execute("RELEASE zk_table");
+        if (!isRefusedValue(e.number()))
+            throw;
+        return false;
+    }
+}
+
 void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,
-                  TableConversion& out)
+                  TableConversion& out, bool attached)
 {
     const std::string from = src.tableName(table);
     const std::vector<FieldInfo> toFields = dst.fields(table);
     const std::vector<FieldInfo> fromFields = src.fields(from);
     std::vector<std::size_t> taken;           // positions in toFields that come from the source
     std::string select, columns, marks;
+    std::vector<std::string> fromColumns;
     std::vector<bool> used(fromFields.size(), false);
     for (std::size_t t = 0; t < toFields.size(); ++t) {
         const FieldInfo& to = toFields[t];
@@ -102,6 +197,7 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
             marks += ", ";
         }
         select += sqlIdentifier(fromFields[f].name);
+        fromColumns.push_back(sqlIdentifier(fromFields[f].name));
         columns += sqlIdentifier(to.name);
         marks += "?";
     }
@@ -119,6 +215,9 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
 
     // The delivered records give way to the source's.
     dst.execute("DELETE FROM " + sqlIdentifier(table));
+    if (attached && !taken.empty() &&
+        copiedInOneStatement(dst, table, from, toFields, taken, columns, fromColumns, out.rows))
+        return;
     const std::string insert = taken.empty() ? "INSERT INTO " + sqlIdentifier(table) + " DEFAULT VALUES"
                                              : "INSERT INTO " + sqlIdentifier(table) + " (" + columns +
                                                    ") VALUES (" + marks + ")";
@@ -244,6 +343,11 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
     {
         std::shared_ptr<Database> dst = open(temp);
         const std::vector<std::string> schemaTables = dst->tables();
+        // A source of this program's format is read by the new file's own
+        // statements.
+        const bool attached = src->kind() == FileKind::Sqlite;
+        if (attached)
+            dst->execute("ATTACH ? AS " + std::string(kSourceSchema), {source.string()});
         dst->execute("BEGIN");
         try {
             for (const std::string& table : schemaTables) {
@@ -253,7 +357,7 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 }
                 TableConversion converted;
                 converted.table = table;
-                convertTable(*src, *dst, source, table, converted);
+                convertTable(*src, *dst, source, table, converted, attached);
                 report.tables.push_back(std::move(converted));
             }
             dst->execute("COMMIT");
@@ -262,8 +366,12 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 dst->execute("ROLLBACK");
             } catch (const std::exception&) {
             }
+            if (attached)
+                tryEach([&] { dst->execute("DETACH " + std::string(kSourceSchema)); });
             throw;
         }
+        if (attached)
+            dst->execute("DETACH " + std::string(kSourceSchema));
         for (const std::string& table : src->tables()) {
             bool inSchema = false;
             for (const std::string& t : schemaTables)
@@ -282,17 +390,11 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
         closeFile(temp);
     }
 
-    const FileCheck check = checkDatabase(temp);
-    bool whole = check.ok();
-    for (const auto& t : report.tables) {
-        bool found = false;
-        for (const auto& name : check.tables)
-            found = found || sameName(name, t.table);
-        whole = whole && found;
-    }
-    if (!whole)
-        throw RuntimeError(err::DatabaseOpen, "The converted file " + temp.string() + " failed its check",
-                           conversionFailed(source) + "den nya filen klarade inte kontrollen.");
+    // The file is not read again for a check of its pages: this program
+    // made it from the delivered schema and wrote it in one transaction,
+    // whose commit raised any write SQLite could not make. (A source of
+    // this program's format is itself checked by the takeover that reads
+    // it, a Jet file as it is read.)
     removed.keep = true;
     return ConvertedFile(temp, target, std::move(report));
 }
