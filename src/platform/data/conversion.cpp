@@ -5,6 +5,8 @@
 #include "platform/data/install.h"
 #include "platform/data/recordset.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -74,63 +76,124 @@ Value counterValue(const FieldInfo& f, const Value& v)
 // format, is attached to the new file's connection.
 constexpr const char* kSourceSchema = "zk_source";
 
-// The value a column of the source takes in the new file, as SQL over the
-// source's column: a value the field stores as it stands (a text that fits,
-// a whole number in range, a Null the field may keep) is taken in SQL; any
-// other goes to the program's own check and conversion (`checked`, with
-// the column's position), which gives what the row-by-row path gives and
-// raises what it raises.
-std::string takenSql(const FieldInfo& to, const std::string& column, std::size_t position)
+// Whether a field stores the source's value as it stands: a text that fits
+// (in bytes, so in characters too), a whole number in range, a Null the
+// field may keep (text fields store it as an empty text: `emptyText`).
+bool storedAsItStands(const FieldInfo& to, sqlite3_value* v, bool& emptyText)
 {
-    const std::string bytes = "length(CAST(" + column + " AS BLOB))";
-    const std::string checked = "zk_checked(" + std::to_string(position) + ", " + column + ")";
-    std::string plain;   // the cases taken as they stand
+    const int kind = sqlite3_value_type(v);
+    emptyText = false;
+    if (kind == SQLITE_NULL && !to.required && to.type != FieldType::Counter) {
+        emptyText = to.isText();
+        return true;
+    }
     switch (to.type) {
     case FieldType::Text:
-        // As many bytes as characters at most: a text that fits its field
-        // in bytes fits it in characters.
-        plain = "WHEN typeof(" + column + ") = 'text' AND " + bytes + " BETWEEN " + (to.required ? "1" : "0") +
-                " AND " + std::to_string(to.size) + " THEN " + column;
-        break;
     case FieldType::Memo:
-        plain = "WHEN typeof(" + column + ") = 'text'" + (to.required ? " AND " + bytes + " > 0" : "") + " THEN " +
-                column;
-        break;
-    case FieldType::Date:
-        if (!to.required)
-            plain = "WHEN typeof(" + column + ") = 'text' AND " + bytes + " = 0 THEN " + column;
-        break;
+    case FieldType::Date: {
+        if (kind != SQLITE_TEXT)
+            return false;
+        sqlite3_value_text(v);
+        const int bytes = sqlite3_value_bytes(v);
+        if (to.type == FieldType::Date)
+            return bytes == 0 && !to.required;
+        return (!to.required || bytes > 0) && (to.type == FieldType::Memo || bytes <= to.size);
+    }
     case FieldType::Counter:
-        plain = "WHEN typeof(" + column + ") IN ('integer', 'null') THEN " + column;
-        break;
+        return kind == SQLITE_INTEGER || kind == SQLITE_NULL;
     case FieldType::Long:
     case FieldType::Integer:
     case FieldType::Byte:
     case FieldType::Boolean: {
-        const char* range = to.type == FieldType::Long      ? "-2147483648 AND 2147483647"
-                            : to.type == FieldType::Byte    ? "0 AND 255"
-                                                            : "-32768 AND 32767";
-        plain = "WHEN typeof(" + column + ") = 'integer' AND " + column + " BETWEEN " + range + " THEN " + column;
-        break;
+        if (kind != SQLITE_INTEGER)
+            return false;
+        const sqlite3_int64 n = sqlite3_value_int64(v);
+        if (to.type == FieldType::Long)
+            return n >= -2147483648LL && n <= 2147483647LL;
+        if (to.type == FieldType::Byte)
+            return n >= 0 && n <= 255;
+        return n >= -32768 && n <= 32767;
     }
     case FieldType::BigInt:
-        plain = "WHEN typeof(" + column + ") = 'integer' THEN " + column;
-        break;
+        return kind == SQLITE_INTEGER;
     case FieldType::Double:
-        plain = "WHEN typeof(" + column + ") = 'real' THEN " + column;
-        break;
+        return kind == SQLITE_FLOAT;
     case FieldType::Binary:
-        plain = "WHEN typeof(" + column + ") = 'blob' THEN " + column;
-        break;
+        return kind == SQLITE_BLOB;
     case FieldType::Single:
     case FieldType::Currency:
-        break;
+        return false;
     }
-    if (!to.required && to.type != FieldType::Counter)
-        plain += std::string(plain.empty() ? "" : " ") + "WHEN " + column + " IS NULL THEN " +
-                 (to.isText() ? "''" : "NULL");
-    return plain.empty() ? checked : "CASE " + plain + " ELSE " + checked + " END";
+    return false;
 }
+
+Value valueOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(v));
+        return Blob(bytes, bytes + sqlite3_value_bytes(v));
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+void result(sqlite3_context* ctx, const Value& v)
+{
+    if (auto n = std::get_if<std::int64_t>(&v))
+        sqlite3_result_int64(ctx, *n);
+    else if (auto d = std::get_if<double>(&v))
+        sqlite3_result_double(ctx, *d);
+    else if (auto t = std::get_if<std::string>(&v))
+        sqlite3_result_text(ctx, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+    else if (auto b = std::get_if<Blob>(&v))
+        sqlite3_result_blob(ctx, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// The fields a statement takes the source's values into, for the SQL
+// function zk_taken(position, value): the value as the field stores it
+// (as it stands where it can, else through the same check and conversion
+// as a Jet file's values), or the statement stopped with the refusal kept.
+struct TakenFields {
+    const std::vector<FieldInfo>& toFields;
+    const std::vector<std::size_t>& taken;
+    bool refused = false;
+
+    static void call(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        auto* self = static_cast<TakenFields*>(sqlite3_user_data(ctx));
+        const FieldInfo& to = self->toFields[self->taken[static_cast<std::size_t>(sqlite3_value_int64(argv[0]))]];
+        bool emptyText = false;
+        if (storedAsItStands(to, argv[1], emptyText)) {
+            if (emptyText)
+                sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+            else
+                sqlite3_result_value(ctx, argv[1]);
+            return;
+        }
+        try {
+            const Value v = valueOf(argv[1]);
+            result(ctx, to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v));
+        } catch (const RuntimeError& e) {
+            // Refused as the row-by-row path refuses it, which names it.
+            self->refused = true;
+            sqlite3_result_error(ctx, e.what(), -1);
+        } catch (const std::exception& e) {
+            sqlite3_result_error(ctx, e.what(), -1);
+        }
+    }
+};
 
 // The source's rows written into the new file by one statement, from the
 // source attached as kSourceSchema, each value as the row-by-row path
@@ -142,12 +205,19 @@ bool copiedInOneStatement(Database& dst, const std::string& table, const std::st
 {
     std::string select;
     for (std::size_t i = 0; i < taken.size(); ++i)
-        select += (i ? ", " : "") + takenSql(toFields[taken[i]], fromColumns[i], i);
-    const Database::FunctionUse checking =
-        dst.defineFunction("zk_checked", 2, [&](std::span<const Value> v) -> Value {
-            const FieldInfo& to = toFields[taken.at(static_cast<std::size_t>(std::get<std::int64_t>(v[0])))];
-            return to.type == FieldType::Counter ? counterValue(to, v[1]) : storedValue(to, v[1]);
-        });
+        select += (i ? ", zk_taken(" : "zk_taken(") + std::to_string(i) + ", " + fromColumns[i] + ")";
+    TakenFields fields{toFields, taken};
+    sqlite3* db = dst.handle();
+    if (sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, &fields, &TakenFields::call, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
+        return false;
+    struct Dropped {
+        sqlite3* db;
+        ~Dropped()
+        {
+            sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+    } dropped{db};
     dst.execute("SAVEPOINT zk_table");
     try {
         dst.execute("INSERT INTO " + sqlIdentifier(table) + " (" + columns + ") SELECT " + select + " FROM " +
@@ -158,7 +228,7 @@ bool copiedInOneStatement(Database& dst, const std::string& table, const std::st
     } catch (const RuntimeError& e) {
         dst.execute("ROLLBACK TO zk_table");
         dst.execute("RELEASE zk_table");
-        if (!isRefusedValue(e.number()))
+        if (!fields.refused && !isRefusedValue(e.number()))
             throw;
         return false;
     }

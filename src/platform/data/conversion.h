@@ -15,7 +15,7 @@
 //
 // A source of this program's format is read by the new file's own
 // statements, one per table: each value a field stores as it stands goes
-// over in SQL, every other through the same check and conversion as a
+// over as it is, every other through the same check and conversion as a
 // Jet file's values; a table where a value or a row is refused is read
 // again row by row, which names the first refused as above.
 //
