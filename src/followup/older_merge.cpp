@@ -86,11 +86,24 @@ StoredWalk MergeWindow::mergeEmail(const std::string& cardFile)
         return notRun(told);
     if (moved && Data2.isOpen())
         Data2.refresh();
-    StoredWalk done = walkAndStore({.source = Data1, .target = Data2, .found = [this] {
-                                        Data2.recordset().edit();
-                                        Label9.setCaption(Label20.caption());
-                                        Data2.recordset().update();
-                                    }});
+    // Each older card's address goes into its card as Label20 would show it
+    // and Label9 write it, with neither register's labels filled for the
+    // cards walked, found or written (they show where the merge ended).
+    forms::Label* const address[] = {&Label20};
+    forms::Label* const over[] = {&Label9};
+    StoredWalk done;
+    {
+        data::DataControl::QuietMoves quiet(Data2);
+        done = walkAndStore({.source = Data1,
+                             .target = Data2,
+                             .found =
+                                 [&] {
+                                     Data2.recordset().edit();
+                                     copyShownPairs(Data1, address, Data2, over, 1);
+                                     Data2.recordset().update();
+                                 },
+                             .showsSource = false});
+    }
     if (done.failure)
         dropUnwritten(Data2);
     return done;

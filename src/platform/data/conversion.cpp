@@ -5,6 +5,8 @@
 #include "platform/data/install.h"
 #include "platform/data/recordset.h"
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -70,14 +72,177 @@ Value counterValue(const FieldInfo& f, const Value& v)
                           conversionFailed(source) + where + ". " + e.message(), table, field, row);
 }
 
+// The name under which the source, when it is a file of this program's
+// format, is attached to the new file's connection.
+constexpr const char* kSourceSchema = "zk_source";
+
+// Whether a field stores the source's value as it stands: a text that fits
+// (in bytes, so in characters too), a whole number in range, a Null the
+// field may keep (text fields store it as an empty text: `emptyText`).
+bool storedAsItStands(const FieldInfo& to, sqlite3_value* v, bool& emptyText)
+{
+    const int kind = sqlite3_value_type(v);
+    emptyText = false;
+    if (kind == SQLITE_NULL && !to.required && to.type != FieldType::Counter) {
+        emptyText = to.isText();
+        return true;
+    }
+    switch (to.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Date: {
+        if (kind != SQLITE_TEXT)
+            return false;
+        sqlite3_value_text(v);
+        const int bytes = sqlite3_value_bytes(v);
+        if (to.type == FieldType::Date)
+            return bytes == 0 && !to.required;
+        return (!to.required || bytes > 0) && (to.type == FieldType::Memo || bytes <= to.size);
+    }
+    case FieldType::Counter:
+        return kind == SQLITE_INTEGER || kind == SQLITE_NULL;
+    case FieldType::Long:
+    case FieldType::Integer:
+    case FieldType::Byte:
+    case FieldType::Boolean: {
+        if (kind != SQLITE_INTEGER)
+            return false;
+        const sqlite3_int64 n = sqlite3_value_int64(v);
+        if (to.type == FieldType::Long)
+            return n >= -2147483648LL && n <= 2147483647LL;
+        if (to.type == FieldType::Byte)
+            return n >= 0 && n <= 255;
+        return n >= -32768 && n <= 32767;
+    }
+    case FieldType::BigInt:
+        return kind == SQLITE_INTEGER;
+    case FieldType::Double:
+        return kind == SQLITE_FLOAT;
+    case FieldType::Binary:
+        return kind == SQLITE_BLOB;
+    case FieldType::Single:
+    case FieldType::Currency:
+        return false;
+    }
+    return false;
+}
+
+Value valueOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(v));
+        return Blob(bytes, bytes + sqlite3_value_bytes(v));
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+void result(sqlite3_context* ctx, const Value& v)
+{
+    if (auto n = std::get_if<std::int64_t>(&v))
+        sqlite3_result_int64(ctx, *n);
+    else if (auto d = std::get_if<double>(&v))
+        sqlite3_result_double(ctx, *d);
+    else if (auto t = std::get_if<std::string>(&v))
+        sqlite3_result_text(ctx, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+    else if (auto b = std::get_if<Blob>(&v))
+        sqlite3_result_blob(ctx, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(ctx);
+}
+
+// The fields a statement takes the source's values into, for the SQL
+// function zk_taken(position, value): the value as the field stores it
+// (as it stands where it can, else through the same check and conversion
+// as a Jet file's values), or the statement stopped with the refusal kept.
+struct TakenFields {
+    const std::vector<FieldInfo>& toFields;
+    const std::vector<std::size_t>& taken;
+    bool refused = false;
+
+    static void call(sqlite3_context* ctx, int, sqlite3_value** argv)
+    {
+        auto* self = static_cast<TakenFields*>(sqlite3_user_data(ctx));
+        const FieldInfo& to = self->toFields[self->taken[static_cast<std::size_t>(sqlite3_value_int64(argv[0]))]];
+        bool emptyText = false;
+        if (storedAsItStands(to, argv[1], emptyText)) {
+            if (emptyText)
+                sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+            else
+                sqlite3_result_value(ctx, argv[1]);
+            return;
+        }
+        try {
+            const Value v = valueOf(argv[1]);
+            result(ctx, to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v));
+        } catch (const RuntimeError& e) {
+            // Refused as the row-by-row path refuses it, which names it.
+            self->refused = true;
+            sqlite3_result_error(ctx, e.what(), -1);
+        } catch (const std::exception& e) {
+            sqlite3_result_error(ctx, e.what(), -1);
+        }
+    }
+};
+
+// The source's rows written into the new file by one statement, from the
+// source attached as kSourceSchema, each value as the row-by-row path
+// would store it. False, and nothing written, where a value or a row is
+// refused: the row-by-row path then finds the first and names it.
+bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
+                          const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
+                          const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
+{
+    std::string select;
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        select += (i ? ", zk_taken(" : "zk_taken(") + std::to_string(i) + ", " + fromColumns[i] + ")";
+    TakenFields fields{toFields, taken};
+    sqlite3* db = dst.handle();
+    if (sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, &fields, &TakenFields::call, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
+        return false;
+    struct Dropped {
+        sqlite3* db;
+        ~Dropped()
+        {
+            sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+    } dropped{db};
+    dst.execute("SAVEPOINT zk_table");
+    try {
+        dst.execute("INSERT INTO " + sqlIdentifier(table) + " (" + columns + ") SELECT " + select + " FROM " +
+                    std::string(kSourceSchema) + "." + sqlIdentifier(from) + " ORDER BY rowid");
+        rows = dst.changes();
+        dst.execute("RELEASE zk_table");
+        return true;
+    } catch (const RuntimeError& e) {
+        dst.execute("ROLLBACK TO zk_table");
+        dst.execute("RELEASE zk_table");
+        if (!fields.refused && !isRefusedValue(e.number()))
+            throw;
+        return false;
+    }
+}
+
 void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,
-                  TableConversion& out)
+                  TableConversion& out, bool attached)
 {
     const std::string from = src.tableName(table);
     const std::vector<FieldInfo> toFields = dst.fields(table);
     const std::vector<FieldInfo> fromFields = src.fields(from);
     std::vector<std::size_t> taken;           // positions in toFields that come from the source
     std::string select, columns, marks;
+    std::vector<std::string> fromColumns;
     std::vector<bool> used(fromFields.size(), false);
     for (std::size_t t = 0; t < toFields.size(); ++t) {
         const FieldInfo& to = toFields[t];
@@ -102,6 +267,7 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
             marks += ", ";
         }
         select += sqlIdentifier(fromFields[f].name);
+        fromColumns.push_back(sqlIdentifier(fromFields[f].name));
         columns += sqlIdentifier(to.name);
         marks += "?";
     }
@@ -119,6 +285,9 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
 
     // The delivered records give way to the source's.
     dst.execute("DELETE FROM " + sqlIdentifier(table));
+    if (attached && !taken.empty() &&
+        copiedInOneStatement(dst, table, from, toFields, taken, columns, fromColumns, out.rows))
+        return;
     const std::string insert = taken.empty() ? "INSERT INTO " + sqlIdentifier(table) + " DEFAULT VALUES"
                                              : "INSERT INTO " + sqlIdentifier(table) + " (" + columns +
                                                    ") VALUES (" + marks + ")";
@@ -244,6 +413,11 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
     {
         std::shared_ptr<Database> dst = open(temp);
         const std::vector<std::string> schemaTables = dst->tables();
+        // A source of this program's format is read by the new file's own
+        // statements.
+        const bool attached = src->kind() == FileKind::Sqlite;
+        if (attached)
+            dst->execute("ATTACH ? AS " + std::string(kSourceSchema), {source.string()});
         dst->execute("BEGIN");
         try {
             for (const std::string& table : schemaTables) {
@@ -253,7 +427,7 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 }
                 TableConversion converted;
                 converted.table = table;
-                convertTable(*src, *dst, source, table, converted);
+                convertTable(*src, *dst, source, table, converted, attached);
                 report.tables.push_back(std::move(converted));
             }
             dst->execute("COMMIT");
@@ -262,8 +436,12 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 dst->execute("ROLLBACK");
             } catch (const std::exception&) {
             }
+            if (attached)
+                tryEach([&] { dst->execute("DETACH " + std::string(kSourceSchema)); });
             throw;
         }
+        if (attached)
+            dst->execute("DETACH " + std::string(kSourceSchema));
         for (const std::string& table : src->tables()) {
             bool inSchema = false;
             for (const std::string& t : schemaTables)
@@ -282,17 +460,11 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
         closeFile(temp);
     }
 
-    const FileCheck check = checkDatabase(temp);
-    bool whole = check.ok();
-    for (const auto& t : report.tables) {
-        bool found = false;
-        for (const auto& name : check.tables)
-            found = found || sameName(name, t.table);
-        whole = whole && found;
-    }
-    if (!whole)
-        throw RuntimeError(err::DatabaseOpen, "The converted file " + temp.string() + " failed its check",
-                           conversionFailed(source) + "den nya filen klarade inte kontrollen.");
+    // The file is not read again for a check of its pages: this program
+    // made it from the delivered schema and wrote it in one transaction,
+    // whose commit raised any write SQLite could not make. (A source of
+    // this program's format is itself checked by the takeover that reads
+    // it, a Jet file as it is read.)
     removed.keep = true;
     return ConvertedFile(temp, target, std::move(report));
 }

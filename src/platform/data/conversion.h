@@ -13,10 +13,19 @@
 //   second of a unique key, ...) stops the conversion, which raises a
 //   ConversionError naming table, field and row.
 //
-// The file is written beside the target under a temporary name, then
-// checked as data::checkDatabase checks any file before it is used (an
-// SQLite database that passes its integrity check and holds every table of
-// the schema). Nothing is swapped in here: the caller keeps what it must of
+// A source of this program's format is read by the new file's own
+// statements, one per table: each value a field stores as it stands goes
+// over as it is, every other through the same check and conversion as a
+// Jet file's values; a table where a value or a row is refused is read
+// again row by row, which names the first refused as above.
+//
+// The file is written beside the target under a temporary name, in one
+// transaction. It is not read again for a check of its pages: the program
+// made it from the schema script and the commit raises any write SQLite
+// could not make. The source is what comes from outside: a takeover checks
+// a source of this program's format as data::checkDatabase checks a file
+// (backup::takeOverFiles), and a Jet file is read whole, which refuses a
+// damaged one. Nothing is swapped in here: the caller keeps what it must of
 // the old target first and then calls ConvertedFile::swapIn. A
 // ConvertedFile that is not swapped in removes its file.
 //
@@ -78,7 +87,7 @@ public:
     ConvertedFile(const ConvertedFile&) = delete;
     ~ConvertedFile();
 
-    // The checked file, beside the target, until it is swapped in.
+    // The converted file, beside the target, until it is swapped in.
     const std::filesystem::path& file() const { return file_; }
     const std::filesystem::path& target() const { return target_; }
     const ConversionReport& report() const { return report_; }
@@ -100,7 +109,7 @@ private:
 // Converts `source` (a Jet file or a file of this program's format) into a
 // new file of this program's format with the tables and fields of the
 // schema `script` (deliveredScript in install.h finds the script of a
-// file), written and checked beside `target`. Raises ConversionError as
+// file), written beside `target`. Raises ConversionError as
 // described above; RuntimeError(DatabaseOpen) with a Swedish message for a
 // source that is missing, damaged or no database file; RuntimeError as a
 // file copy does for a target folder that cannot be written.

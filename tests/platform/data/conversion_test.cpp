@@ -2,8 +2,7 @@
 // with a schema of the test's own: the schema decides the fields, missing
 // fields take their default, what the schema lacks is left behind and
 // counted, rows keep their stored order, a refused value stops it all, and
-// the new file is written and checked beside its target before it is
-// swapped in.
+// the new file is written beside its target before it is swapped in.
 #include "data_fixture.h"
 #include "jet_files.h"
 
@@ -11,6 +10,8 @@
 #include "platform/data/conversion.h"
 #include "platform/data/install.h"
 #include "support/file_helpers.h"
+
+#include <sqlite3.h>
 
 namespace zk::test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ConversionTest, TheSchemaDecidesTheFieldsAndWhatIsLeftBehindIsCounted)
     EXPECT_EQ(report.tablesLeftBehind, (std::vector<std::string>{"Table2", "Table4"}));
     EXPECT_EQ(report.fieldsLeftBehind(), 4);
 
-    // Written and checked beside the target, which stays as it was.
+    // Written beside the target as a sound file; the target stays as it was.
     EXPECT_EQ(converted.file().parent_path(), target.parent_path());
     EXPECT_TRUE(data::checkDatabase(converted.file()).ok());
     EXPECT_EQ(fileText(target), "the file the conversion replaces");
@@ -230,6 +231,106 @@ TEST_F(ConversionTest, AnOlderFileOfThisProgramsFormatGetsTheNewFields)
     converted.swapIn();
     EXPECT_EQ(column(target, "SELECT Navn || '|' || Email FROM Kunde ORDER BY rowid"),
               (std::vector<std::string>{"Öberg|", "Åkesson|"}));
+}
+
+// A file of this program's format whose table T holds the values given (SQL
+// literals, in stored order) as they stand, whatever a field of the schema
+// takes: a column without a type keeps each value's kind.
+void olderFileHolding(const fs::path& file, const std::vector<std::string>& values)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql = "CREATE TABLE T (V, W);";
+    for (const std::string& v : values)
+        sql += "INSERT INTO T (V, W) VALUES (" + v + ", 'x');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The values of an older file of this program's format go into the fields
+// as the fields store them: each kind a field stores as it stands, each it
+// converts, each it refuses, with the refusal's field and row.
+TEST_F(ConversionTest, AnOlderFileOfThisProgramsFormatIsTakenAsEachFieldStoresItsValues)
+{
+    drive.createFolder("dovozezo");
+    const std::string text5 = "TEXT(5) NOT NULL DEFAULT '' COLLATE SWEDISH";
+    struct Stored {
+        const char* declared;
+        std::vector<std::string> values;
+        std::vector<std::string> stored;   // typeof(V) ':' quote(V), in stored order
+    };
+    const Stored stored[] = {
+        {text5.c_str(), {"'abcde'", "'åäöåä'", "''", "NULL", "12", "2.5"},
+         {"text:'abcde'", "text:'åäöåä'", "text:''", "text:''", "text:'12'", "text:'2,5'"}},
+        {"MEMO TEXT NOT NULL DEFAULT '' COLLATE SWEDISH", {"'" + std::string(300, 'm') + "'", "NULL"},
+         {"text:'" + std::string(300, 'm') + "'", "text:''"}},
+        {"DATE TEXT NOT NULL DEFAULT '' COLLATE SWEDISH", {"'1981-12-12'", "''"}, {"text:'1981-12-12'", "text:''"}},
+        {"LONG", {"7", "2.5", "3.5", "'42'", "NULL", "-2147483648"},
+         {"integer:7", "integer:2", "integer:4", "integer:42", "null:NULL", "integer:-2147483648"}},
+        {"BYTE", {"255", "'0'"}, {"integer:255", "integer:0"}},
+        {"BIGINT", {"9007199254740993", "'12'"}, {"integer:9007199254740993", "integer:12"}},
+        {"CURRENCY", {"1.23456", "3"}, {"real:1.2346", "integer:3"}},
+        {"DOUBLE", {"1.5", "7"}, {"real:1.5", "real:7.0"}},
+        {"INTEGER PRIMARY KEY", {"3.0", "5", "NULL"}, {"integer:3", "integer:5", "integer:6"}},
+        {"BINARY", {"x'0102'", "'ab'", "NULL"}, {"blob:X'0102'", "blob:X'6162'", "null:NULL"}},
+    };
+    for (const Stored& c : stored) {
+        SCOPED_TRACE(c.declared);
+        const fs::path older = drive.root() / "dovozezo" / ("aldre" + std::to_string(++scripts) + ".mdb");
+        olderFileHolding(older, c.values);
+        data::ConvertedFile converted =
+            data::convertFile(older, script("CREATE TABLE T (V " + std::string(c.declared) + ");"), target);
+        EXPECT_EQ(converted.report().table("T")->rows, static_cast<int>(c.values.size()));
+        EXPECT_EQ(column(converted.file(), "SELECT typeof(V) || ':' || quote(V) FROM T ORDER BY rowid"), c.stored);
+        data::closeAll();
+    }
+
+    struct Refused {
+        const char* what;
+        std::string declared;
+        std::vector<std::string> values;
+        int error;
+        int row;
+    };
+    const Refused refused[] = {
+        {"a text too long", text5, {"'abc'", "'abcdef'"}, err::FieldTooSmall, 2},
+        {"a text too long in characters", text5, {"'åäöåäö'"}, err::FieldTooSmall, 1},
+        {"bytes into a text", text5, {"'a'", "x'00'"}, err::DataTypeConversion, 2},
+        {"an empty required text", "REQUIRED " + text5, {"'a'", "''"}, err::RequiredField, 2},
+        {"no required text", "REQUIRED " + text5, {"NULL"}, err::RequiredField, 1},
+        {"a second of a unique key", "TEXT(5) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH", {"'a'", "'b'", "'A'"},
+         err::DuplicateValue, 3},
+        {"no date", "DATE TEXT NOT NULL DEFAULT '' COLLATE SWEDISH", {"'1981-12-12'", "'inget datum'"},
+         err::DataTypeConversion, 2},
+        {"a text into a number", "LONG", {"1", "'abc'"}, err::DataTypeConversion, 2},
+        {"a number beyond a long", "LONG", {"3000000000"}, err::Overflow, 1},
+        {"a number beyond an integer", "INTEGER", {"32767", "40000"}, err::Overflow, 2},
+        {"a number below a byte", "BYTE", {"-1"}, err::Overflow, 1},
+        {"a required number missing", "REQUIRED LONG", {"1", "NULL"}, err::RequiredField, 2},
+        {"a fraction into a counter", "INTEGER PRIMARY KEY", {"1", "2.5"}, err::DataTypeConversion, 2},
+        {"a number into bytes", "BINARY", {"5"}, err::DataTypeConversion, 1},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.what);
+        const fs::path older = drive.root() / "dovozezo" / ("aldre" + std::to_string(++scripts) + ".mdb");
+        olderFileHolding(older, c.values);
+        try {
+            data::convertFile(
+                older, script("CREATE TABLE T (V " + c.declared + ", W TEXT(1) NOT NULL DEFAULT '' COLLATE SWEDISH);"),
+                target);
+            ADD_FAILURE() << "converted";
+        } catch (const data::ConversionError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_EQ(e.table(), "T");
+            EXPECT_EQ(e.fieldName(), "V");
+            EXPECT_EQ(e.row(), c.row);
+            EXPECT_NE(e.message().find("tabellen T, fältet V, rad " + std::to_string(c.row) + ". "), std::string::npos)
+                << e.message();
+        }
+        data::closeAll();
+        fs::remove(older);
+        EXPECT_TRUE(leftovers().empty());
+    }
 }
 
 TEST_F(ConversionTest, TheDeliveredScriptOfAFileIsFoundByItsWindowsPath)
