@@ -4,6 +4,7 @@
 #include "platform/data/database.h"
 #include "platform/data/install.h"
 #include "platform/data/recordset.h"
+#include "platform/data/sqlite_values.h"
 
 #include <sqlite3.h>
 
@@ -127,40 +128,6 @@ bool storedAsItStands(const FieldInfo& to, sqlite3_value* v, bool& emptyText)
     return false;
 }
 
-Value valueOf(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v);
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
-    }
-    case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(v));
-        return Blob(bytes, bytes + sqlite3_value_bytes(v));
-    }
-    default:
-        return std::monostate{};
-    }
-}
-
-void result(sqlite3_context* ctx, const Value& v)
-{
-    if (auto n = std::get_if<std::int64_t>(&v))
-        sqlite3_result_int64(ctx, *n);
-    else if (auto d = std::get_if<double>(&v))
-        sqlite3_result_double(ctx, *d);
-    else if (auto t = std::get_if<std::string>(&v))
-        sqlite3_result_text(ctx, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
-    else if (auto b = std::get_if<Blob>(&v))
-        sqlite3_result_blob(ctx, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
-    else
-        sqlite3_result_null(ctx);
-}
-
 // The fields a statement takes the source's values into, for the SQL
 // function zk_taken(position, value): the value as the field stores it
 // (as it stands where it can, else through the same check and conversion
@@ -184,7 +151,7 @@ struct TakenFields {
         }
         try {
             const Value v = valueOf(argv[1]);
-            result(ctx, to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v));
+            giveResult(ctx, to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v));
         } catch (const RuntimeError& e) {
             // Refused as the row-by-row path refuses it, which names it.
             self->refused = true;

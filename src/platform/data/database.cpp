@@ -3,6 +3,7 @@
 // Database object per file; each statement runs in autocommit mode, so a
 // write is on disk when the call returns.
 #include "platform/data/database.h"
+#include "platform/data/sqlite_values.h"
 
 #include "platform/data/jet_reader.h"
 #include "platform/forms/application.h"
@@ -1136,8 +1137,6 @@ struct Database::DefinedFunction {
     std::vector<Value> values;       // the arguments of the call under way
 };
 
-namespace {
-
 Value valueOf(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
@@ -1171,8 +1170,6 @@ void giveResult(sqlite3_context* context, const Value& v)
     else
         sqlite3_result_null(context);
 }
-
-} // namespace
 
 void Database::registerFunction(DefinedFunction& function)
 {
