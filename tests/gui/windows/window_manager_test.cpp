@@ -94,19 +94,28 @@ public:
         for (std::string& e : entries)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        manager_ = spawn("openbox", {"--sm-disable"}, envp.data(), &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        // Managing once it names itself on the root window.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto startManager = [&] {
+            posix_spawn_file_actions_t out;
+            posix_spawn_file_actions_init(&out);
+            posix_spawn_file_actions_addopen(&out, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&out, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+            manager_ = spawn("openbox", {"--sm-disable"}, envp.data(), &out);
+            posix_spawn_file_actions_destroy(&out);
+        };
+        startManager();
+        // Managing once it names itself on the root window. A manager that
+        // ended before it did (started beside many other programs) is
+        // started again; a loaded machine gets half a minute.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (manager_ > 0 && std::chrono::steady_clock::now() < until) {
             if (commandOutput("xprop -display " + display_ + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
                     .find("window id") != std::string::npos) {
                 managing_ = true;
                 break;
             }
+            int status = 0;
+            if (::waitpid(manager_, &status, WNOHANG) == manager_)
+                startManager();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
