@@ -1074,6 +1074,21 @@ struct Recordset::Impl {
         return few->row;
     }
 
+    // The row a shown field is read from, and the field's index and its
+    // column there, its place found anew when the fields changed; none
+    // where the field shows a value set and not yet written (valueAt).
+    const RowRef* storedRowOf(const std::string& field, Recordset::FieldPlace& place, std::size_t& i,
+                              std::size_t& column)
+    {
+        syncOpened();
+        if (place.fields != fieldsVersion)
+            place = {fieldsVersion, fieldIndex(field)};
+        i = place.index;
+        if (!pending.empty() || self->mode_ == EditMode::AddNew)
+            return nullptr;
+        return &currentFor(i, column);
+    }
+
     void requireUpdatable() const
     {
         if (db && db->readOnly())
@@ -2148,30 +2163,19 @@ void Recordset::syncWithFile() { d->sync(); }
 
 std::string_view Recordset::text(const std::string& field, FieldPlace& place, std::string& scratch) const
 {
-    d->syncOpened();
-    if (place.fields != d->fieldsVersion)
-        place = {d->fieldsVersion, d->fieldIndex(field)};
-    const std::size_t i = place.index;
-    // A stored value is shown straight from the rows read; a value set and
-    // not yet written as valueAt gives it.
-    if (d->pending.empty() && mode_ != EditMode::AddNew) {
-        std::size_t column = i;
-        return d->currentFor(i, column).fieldText(column, d->fields[i], scratch);
-    }
+    // A stored value is shown straight from the rows read.
+    std::size_t i = 0, column = 0;
+    if (const RowRef* row = d->storedRowOf(field, place, i, column))
+        return row->fieldText(column, d->fields[i], scratch);
     scratch = displayText(d->valueAt(i), d->fields[i]);
     return scratch;
 }
 
 ShownField Recordset::shown(const std::string& field, FieldPlace& place, std::string& scratch) const
 {
-    d->syncOpened();
-    if (place.fields != d->fieldsVersion)
-        place = {d->fieldsVersion, d->fieldIndex(field)};
-    const std::size_t i = place.index;
-    if (d->pending.empty() && mode_ != EditMode::AddNew) {
-        std::size_t column = i;
-        return d->currentFor(i, column).fieldShown(column, d->fields[i], scratch);
-    }
+    std::size_t i = 0, column = 0;
+    if (const RowRef* row = d->storedRowOf(field, place, i, column))
+        return row->fieldShown(column, d->fields[i], scratch);
     scratch = displayText(d->valueAt(i), d->fields[i]);
     return {scratch, std::nullopt};
 }
