@@ -164,6 +164,12 @@ inline QWidget* openFromMainMenu(const char* caption, const QString& title)
     return openWindow(openMainMenu(acceptTerms()), caption, title);
 }
 
+// The time list ("Tidlistor"), opened from the time registration's window.
+inline QWidget* openTimeList()
+{
+    return openWindow(openFromMainMenu("Tids Registrering", "ZK Time"), "Tidlistor", "Tidlistor");
+}
+
 // A window larger than the screen is shown scrolled: the widget is
 // scrolled into sight, as the user scrolls to it.
 inline void scrollIntoView(QWidget* w)

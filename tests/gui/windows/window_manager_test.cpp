@@ -338,9 +338,7 @@ TEST_F(UnderAWindowManager, DISABLED_TheTooLongNoticeOfTheTimeList)
 {
     if (!childSetting("ZK_CHILD_SCREEN"))
         GTEST_SKIP() << "run under a window manager by NoticesUnderAWindowManager";
-    QWidget* menu = openMainMenu(acceptTerms());
-    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
-    QWidget* window = openWindow(main, "Tidlistor", "Tidlistor");
+    QWidget* window = openTimeList();
     ASSERT_NE(window, nullptr);
     auto& editor = program.application().form<timereg::Form105>();
     typeInto(editor, editor.Text1, QString(60, QLatin1Char('n')));
@@ -354,9 +352,7 @@ TEST_F(UnderAWindowManager, DISABLED_TheDroppedCharactersNoticeOfAPaste)
 {
     if (!childSetting("ZK_CHILD_SCREEN"))
         GTEST_SKIP() << "run under a window manager by NoticesUnderAWindowManager";
-    QWidget* menu = openMainMenu(acceptTerms());
-    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
-    QWidget* window = openWindow(main, "Tidlistor", "Tidlistor");
+    QWidget* window = openTimeList();
     ASSERT_NE(window, nullptr);
     auto& editor = program.application().form<timereg::Form105>();
     QGuiApplication::clipboard()->setText(QStringLiteral("O'Brien AB"));

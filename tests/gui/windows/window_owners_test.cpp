@@ -129,9 +129,7 @@ TEST_F(WindowOwners, TheTakeoversReportStandsOverTheMainMenuShownInPlaceOfTheWin
 
 TEST_F(WindowOwners, ABoxStandsOverTheWindowThatAskedAndANoticeOverTheWindowThatShowedIt)
 {
-    QWidget* menu = openMainMenu(acceptTerms());
-    QWidget* main = openWindow(menu, "Tids Registrering", "ZK Time");
-    QWidget* editorWindow = openWindow(main, "Tidlistor", "Tidlistor");
+    QWidget* editorWindow = openTimeList();
     ASSERT_NE(editorWindow, nullptr);
     forms::Application& app = program.application();
     auto& editor = app.form<timereg::Form105>();
