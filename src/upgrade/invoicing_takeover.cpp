@@ -208,7 +208,7 @@ void takeOverCustomers(const OldTable& old, data::Database& target, TableTakeove
                                   {"Annet", "Email"}, {"Betbet", "Betbet"}, {"Kontakt", "Kontakt"}, {"Felt1", "Felt1"}};
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Navn");
-        if (name.empty()) {
+        if (text::trim(name).empty()) {
             out.withoutKey.push_back(static_cast<int>(r) + 1);   // the register keeps no customer without a name
             continue;
         }
@@ -240,7 +240,7 @@ void takeOverProducts(const OldTable& old, data::Database& target, TableTakeover
         present.insert(data::displayText(row.at(0)));
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Produkt");
-        if (name.empty()) {
+        if (text::trim(name).empty()) {
             out.withoutKey.push_back(static_cast<int>(r) + 1);   // a price list keeps no product without a name
             continue;
         }

@@ -11,6 +11,7 @@
 #include "messages/number_only_notices.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 #include "settings/settings_window.h"
 #include "support/file_helpers.h"
 #include "upgrade/invoicing_takeover.h"
@@ -130,8 +131,9 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
                        {invoice(1, "Demo krockar"), invoice(10001, "Åkessons Bygg"), invoice(10002, "O'Hara"),
                         invoice(10002, "Andra med samma nummer"), {{"Navn", "Utan nummer"}}},
                        {customer("Berg & Söner HB"), customer("BERG & SÖNER HB"), customer("O'Hara"),
-                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}, fullList},
-                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT"), {{"Pris", "5"}}},
+                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}, fullList, customer("   ")},
+                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT"), {{"Pris", "5"}},
+                        product("  ")},
                        {company()});
     const auto products = column("fakt.mdb", "Produkter", "Produkt");
     runTakeover();
@@ -160,15 +162,18 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
             << "every slot of the list";
     EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").back(), "Ny produkt");
     EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").size(), products.size() + 1) << "no nameless product";
+    for (const std::string& name : column("kunder.mdb", "Kunde", "Navn"))
+        EXPECT_NE(text::trim(name), "") << "no customer whose name is only blanks";
 
     const std::string told = report();
     EXPECT_EQ(dialogs->messages.back().title, "Överföringen är klar");
     for (const char* line :
          {"Fakturor: 2 tillagda. Fanns redan och fördes inte över (2): 1, 10002. Utan nummer och därför inte överförda "
           "(post nr i den gamla tabellen): 5.",
-          "Kunder: 3 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB.",
+          "Kunder: 3 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB. Utan namn och "
+          "därför inte överförda (post nr i den gamla tabellen): 6.",
           "Produkter: 1 tillagda. Fanns redan och fördes inte över (2): Pensel 50 mm, ny PRODUKT. Utan namn och "
-          "därför inte överförda (post nr i den gamla tabellen): 4.",
+          "därför inte överförda (post nr i den gamla tabellen): 4, 5.",
           "Företagsuppgifterna har förts över till det första företaget."})
         EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
     EXPECT_EQ(keptFiles(drive.root() / "Tavrino").size(), 3u) << "the previous fakt, kunder and Varedata are kept";
@@ -182,7 +187,7 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
     const std::string second = report();
     EXPECT_NE(second.find("Fakturor: 0 tillagda."), std::string::npos);
     EXPECT_NE(second.find("Produkter: 0 tillagda. Fanns redan och fördes inte över (3): Pensel 50 mm, Ny produkt, "
-                          "ny PRODUKT. Utan namn och därför inte överförda (post nr i den gamla tabellen): 4."),
+                          "ny PRODUKT. Utan namn och därför inte överförda (post nr i den gamla tabellen): 4, 5."),
               std::string::npos)
         << second;
 }
