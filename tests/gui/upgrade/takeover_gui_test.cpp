@@ -23,6 +23,28 @@ using namespace zk;
 
 namespace {
 
+// From the main menu as the user goes: "Mitt Företag", "Uppgradering", the
+// chooser's version 4.89 (`chosen` is called with the chooser first) and
+// "Fortsätt": the transfer window, or null (a failure of the test when a
+// step finds nothing).
+QWidget* openTransfer(QWidget* menu, const std::function<void(QWidget* chooser)>& chosen = nullptr)
+{
+    if (!menu) {
+        ADD_FAILURE() << "no main menu";
+        return nullptr;
+    }
+    QWidget* chooser = test::openWindow(test::openWindow(menu, "Mitt Företag", QStringLiteral("Mitt Företag")),
+                                        "Uppgradering", QStringLiteral("Uppgradering"));
+    if (!chooser)
+        return nullptr;
+    if (chosen)
+        chosen(chooser);
+    QWidget* confirmation = test::openWindow(chooser, "Uppgradera från Version 4.89",
+                                             QString::fromUtf8("Uppgradera från Version 4.89"));
+    return test::openWindow(confirmation, "Fortsätt",
+                            QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+}
+
 } // namespace
 
 using TakeoverOnScreen = test::ProgramOnScreen;
@@ -34,25 +56,14 @@ TEST_F(TakeoverOnScreen, ReachedFromMittForetagAndRunToTheEnd)
     app.setDialogs(dialogs);
     test::layOutOldVersion();
 
-    QWidget* menu = test::openMainMenu(test::acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    test::click(menu, "Mitt Företag");
-    QWidget* settings = test::shownWindow(QStringLiteral("Mitt Företag"));
-    ASSERT_NE(settings, nullptr);
-    test::click(settings, "Uppgradering");
-    QWidget* chooser = test::shownWindow(QStringLiteral("Uppgradering"));
-    ASSERT_NE(chooser, nullptr);
-    // The version buttons show their captions on one line.
-    for (const char* caption : {"Uppgradera från Version 4.89", "Uppgradera från Version 4.67"}) {
-        QPushButton* b = test::button(chooser, QString::fromUtf8(caption));
-        ASSERT_NE(b, nullptr) << caption;
-        EXPECT_LT(b->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)), b->width()) << caption;
-    }
-    test::click(chooser, "Uppgradera från Version 4.89");
-    QWidget* confirmation = test::shownWindow(QString::fromUtf8("Uppgradera från Version 4.89"));
-    ASSERT_NE(confirmation, nullptr);
-    test::click(confirmation, "Fortsätt");
-    QWidget* transfer = test::shownWindow(QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+    QWidget* transfer = openTransfer(test::openMainMenu(test::acceptTerms()), [](QWidget* chooser) {
+        // The version buttons show their captions on one line.
+        for (const char* caption : {"Uppgradera från Version 4.89", "Uppgradera från Version 4.67"}) {
+            QPushButton* b = test::button(chooser, QString::fromUtf8(caption));
+            ASSERT_NE(b, nullptr) << caption;
+            EXPECT_LT(b->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)), b->width()) << caption;
+        }
+    });
     ASSERT_NE(transfer, nullptr);
     EXPECT_EQ(test::shownWindow(QStringLiteral("Tavrino")), nullptr) << "the main menu closed";
     test::click(transfer, "Starta Överföring");
@@ -121,17 +132,7 @@ TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
         EXPECT_NE(dialogs->messages[0].prompt.find(c.says), std::string::npos) << dialogs->messages[0].prompt;
         dialogs->messages.clear();
 
-        test::click(menu, "Mitt Företag");
-        QWidget* settings = test::shownWindow(QStringLiteral("Mitt Företag"));
-        ASSERT_NE(settings, nullptr);
-        test::click(settings, "Uppgradering");
-        QWidget* chooser = test::shownWindow(QStringLiteral("Uppgradering"));
-        ASSERT_NE(chooser, nullptr);
-        test::click(chooser, "Uppgradera från Version 4.89");
-        QWidget* confirmation = test::shownWindow(QString::fromUtf8("Uppgradera från Version 4.89"));
-        ASSERT_NE(confirmation, nullptr);
-        test::click(confirmation, "Fortsätt");
-        QWidget* transfer = test::shownWindow(QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+        QWidget* transfer = openTransfer(menu);
         ASSERT_NE(transfer, nullptr);
         EXPECT_TRUE(dialogs->messages.empty()) << "nothing on the way to the run";
         test::click(transfer, "Starta Överföring");
