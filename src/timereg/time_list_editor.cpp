@@ -230,8 +230,17 @@ void Form105::layOut()
     for (forms::Label* hidden : {&Label24, &Label63, &Label54, &Label61})
         hidden->setVisible(false);
 
-    common::setTabOrder({&Text8, &Text12, &Text13, &Text10, &Text1, &Text2, &Text3, &Text4, &Text11, &Text15,
-                         &Text16});
+    // The tab order: the header, then the lines, each across (date,
+    // activity, from, to, type, hours) and on to the next, then the
+    // list's other boxes and the buttons.
+    int index = common::setTabOrder({&Text8, &Text12, &Text13, &Text10, &Text1, &Text2, &Text3, &Text4, &Text11,
+                                     &Text15, &Text16});
+    index = common::setRowsTabOrder({&c, &g, &d, &b, &e, &a}, index);
+    common::setTabOrder({&Check1, &Check3, &Check2, &Text6, &Text7, &Text18, &Text14, &Text22, &Text23, &Text5,
+                         &Text17, &Text19, &Text28, &Text20, &Text29, &Text21, &Text30, &Text24, &Text25, &Text26,
+                         &Text27, &Text9, &Text31, &Command113, &Command112, &Command16, &Command15, &Command1,
+                         &Command2, &Command17, &Command5, &Command18, &Text32},
+                        index);
 }
 
 void Form105::bindFields()

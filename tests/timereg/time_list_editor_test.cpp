@@ -419,6 +419,33 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
     EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
 }
 
+// Tab goes through the header, then into the first line and across it
+// (date, activity, from, to, type, hours), then on to the next line, down
+// to the last line's hours; Shift+Tab goes back the same way.
+TEST_F(TimeListEditor, TabGoesAcrossEachLineThenToTheNextLine)
+{
+    setLists({{{"Listenr", "3"}, {"Navn", "Berg"}}});
+    Form105& w = open();
+    std::vector<forms::Control*> expected = {&w.Text8, &w.Text12, &w.Text13, &w.Text1, &w.Text2,
+                                             &w.Text3, &w.Text4,  &w.Text11, &w.Text15};
+    for (int j = 0; j < timereg::kTimeLines; ++j)
+        for (auto* column : {&w.c, &w.g, &w.d, &w.b, &w.e, &w.a})
+            expected.push_back(&(*column)[j]);
+    user.focus(w.Text8);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        user.press(forms::key::Tab);
+        ASSERT_EQ(app.focused(), expected[i]) << "Tab " << i << " from " << expected[i - 1]->name()
+                                              << expected[i - 1]->index() << " reached "
+                                              << (app.focused() ? app.focused()->name() : "nothing")
+                                              << (app.focused() ? app.focused()->index() : -1);
+    }
+    for (std::size_t i = expected.size() - 1; i > expected.size() - 8; --i) {
+        user.press(forms::key::Tab, forms::key::ShiftMask);
+        ASSERT_EQ(app.focused(), expected[i - 1]) << "Shift+Tab " << i;
+    }
+    EXPECT_TRUE(shown<messages::FormMsgF53>() == false) << "no cell refused on the way";
+}
+
 // A list number has at most nine digits: the last one is made, and past it
 // "Ny Tidlista" and "Kopiera Tidlista" give the new list the lowest number
 // no list carries (the lists numbered by hand up to the top leave nearly
