@@ -464,6 +464,7 @@ bool Form105::nyTidlista()
 bool Form105::startFirstList()
 {
     firstListAsStarted_.reset();
+    givenDates_.clear();
     try {
         addNumberedList(*this, newListNumber(*this));
         presetFromSettings();
@@ -482,8 +483,11 @@ std::vector<std::string> Form105::listValues()
 {
     std::vector<std::string> values;
     for (forms::Control* c : controls())
-        if (c->binding() && c->binding()->source == &Data1)
-            values.push_back(c->boundValue());
+        if (c->binding() && c->binding()->source == &Data1) {
+            const auto given = givenDates_.find(c);
+            values.push_back(given != givenDates_.end() && c->boundValue() == given->second ? std::string()
+                                                                                             : c->boundValue());
+        }
     return values;
 }
 

@@ -285,6 +285,7 @@ void Form105::bindFields()
     });
     Data1.Reposition.set([this] {
         givenDefaults_.clear();
+        givenDates_.clear();
         nullstillTimer();
         regne5();
     });

@@ -231,10 +231,15 @@ private:
     void registerCustomer(AfterSave after);
     void presetFromSettings();
 
-    // What the boxes bound to Data1 hold; as they stood when the first list
-    // of an empty register was started.
+    // What the boxes bound to Data1 hold, a date the program gave a started
+    // line (givenDates_) still there counted as the empty cell it was: what
+    // the program fills in itself is no typing. As they stood when the
+    // first list of an empty register was started.
     std::vector<std::string> listValues();
     std::optional<std::vector<std::string>> firstListAsStarted_;
+    // The date cells the program gave today's date as the focus came to
+    // their line, with the date given; for the list shown.
+    std::map<const forms::Control*, std::string> givenDates_;
 
     // Lines (time_list_lines.cpp).
     struct LineCellCheck {

@@ -419,6 +419,64 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
     EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
 }
 
+// A click into an emptied register's first list gives the line today's
+// date, as every started line gets it; what the program filled in itself is
+// no typing: the list still goes as it came, however the editor is left,
+// and nothing is stored. A date the user typed over it is typing.
+TEST_F(TimeListEditor, ADateTheProgramGaveAStartedLineLeavesTheFirstListUntouched)
+{
+    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain };
+    struct Case {
+        const char* name;
+        forms::TextBox& (*cell)(Form105&);
+        const char* typed;   // over the date given, "" nothing
+        Leave leave;
+        bool closes;
+        bool blankName;
+        std::vector<std::string> stored;
+    };
+    auto date = [](Form105& w) -> forms::TextBox& { return w.c[0]; };
+    auto activity = [](Form105& w) -> forms::TextBox& { return w.g[0]; };
+    auto later = [](Form105& w) -> forms::TextBox& { return w.c[4]; };
+    const Case cases[] = {
+        {"date cell, Tillbaka", date, "", Leave::Tillbaka, true, false, {}},
+        {"activity cell, Tillbaka", activity, "", Leave::Tillbaka, true, false, {}},
+        {"date cell, the close box", date, "", Leave::CloseBox, true, false, {}},
+        {"activity cell, the close box", activity, "", Leave::CloseBox, true, false, {}},
+        {"line 5, Gå till Kund", later, "", Leave::GaTillKund, true, false, {}},
+        {"date cell, Tidlistor again", date, "", Leave::OpenedAgain, false, false, {}},
+        {"a date typed, Tillbaka", date, "2026-12-01", Leave::Tillbaka, false, true, {}},
+        {"a date typed, the close box", date, "2026-12-01", Leave::CloseBox, true, false, {"1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({});
+        Form105& w = open();
+        ASSERT_EQ(w.Text8.text(), "1");
+        forms::TextBox& cell = k.cell(w);
+        user.click(cell);
+        const int line = cell.index();
+        EXPECT_EQ(w.c[line].text(), "2026-12-18") << "the started line has today's date";
+        if (*k.typed)
+            user.type(w.c[line], k.typed);
+        switch (k.leave) {
+        case Leave::Tillbaka: user.click(w.Command18); break;
+        case Leave::GaTillKund: user.click(w.Command5); break;
+        case Leave::CloseBox: user.closeByTitleBar(w); break;
+        case Leave::OpenedAgain: open(); break;
+        }
+        EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
+        EXPECT_EQ(shown<messages::FormMsgF52>(), k.blankName) << "the blank-name notice";
+        EXPECT_FALSE(shown<timereg::FormMsgF105>());
+        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
+        EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty()) << "no nameless customer";
+        if (shown<messages::FormMsgF52>())
+            user.click(app.form<messages::FormMsgF52>().Command2);
+        app.dispatch([&] { app.unload<timereg::Form108>(); });
+    }
+}
+
 // Tab goes through the header, then into the first line and across it
 // (date, activity, from, to, type, hours), then on to the next line, down
 // to the last line's hours; Shift+Tab goes back the same way.
