@@ -288,6 +288,7 @@ void Form105::bindFields()
         givenDates_.clear();
         nullstillTimer();
         regne5();
+        noteShown();
     });
     Data1.Error.set([this](int dataErr, int&) {
         if (!messages::reportSaveFailure(app(), dataErr))
@@ -424,7 +425,7 @@ void Form105::regne5()
     }
 }
 
-data::DataControl::WayOn Form105::lagringFeilet()
+data::WayOn Form105::lagringFeilet()
 {
     for (int j = 0; j < kTimeLines; ++j) {
         if (g[j].text().empty()) {
@@ -433,18 +434,16 @@ data::DataControl::WayOn Form105::lagringFeilet()
         }
     }
     // A list another program changed or removed since the editor read it.
-    using WayOn = data::DataControl::WayOn;
+    using WayOn = data::WayOn;
     WayOn way = WayOn::OtherFailure;
     if (const std::exception_ptr handled = std::current_exception()) {
         try {
             std::rethrow_exception(handled);
         } catch (const std::exception& failure) {
-            way = Data1.tellChangedElsewhere(failure);
+            way = answerChangedElsewhere(failure);
         } catch (...) {
         }
     }
-    if (way == WayOn::ReadAnew)
-        tryEach([this] { regne5(); });
     if (way != WayOn::OtherFailure)
         return way;
     // A failure of the disk or the file is told as what it is.
