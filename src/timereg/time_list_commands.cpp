@@ -581,7 +581,7 @@ data::WayOn Form105::answerChangedElsewhere(const std::exception& e)
                 noteShown();
             }
         }
-    } catch (const std::exception& again) {
+    } catch (const std::exception&) {
         // The typing stays in the editor; the failure is told as what it is.
         tryEach([this] {
             if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())

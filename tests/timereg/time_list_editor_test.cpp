@@ -355,17 +355,25 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
 
 // A first list left untouched is never stored: the editor closes however
 // it is left, the register stays empty, and the next opening starts it
-// again. Once something is typed, it is a list like any other: a blank name
-// stops "Tillbaka", and the close box keeps what was typed.
+// again. A click into a line gives it today's date, as every started line
+// gets it: what the program filled in itself is no typing. Once something
+// is typed (a date over the one given too), it is a list like any other: a
+// blank name stops "Tillbaka", and the close box keeps what was typed.
 TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
 {
     enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain, Searched };
+    using Cell = forms::TextBox& (*)(Form105&);
+    const Cell date = [](Form105& w) -> forms::TextBox& { return w.c[0]; };
+    const Cell activity = [](Form105& w) -> forms::TextBox& { return w.g[0]; };
+    const Cell line5 = [](Form105& w) -> forms::TextBox& { return w.c[4]; };
     struct Case {
         const char* name;
         Leave leave;
         const char* typed;   // into line 0's activity, "" nothing
         bool closes;
         std::vector<std::string> stored;
+        Cell clicked = nullptr;          // clicked into first, nullptr none
+        const char* dateTyped = "";      // then typed over its date
     };
     const Case cases[] = {
         {"Tillbaka", Leave::Tillbaka, "", true, {}},
@@ -375,6 +383,14 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         {"a number searched", Leave::Searched, "", false, {}},
         {"a line, Tillbaka", Leave::Tillbaka, "Målning", false, {}},
         {"a line, the close box", Leave::CloseBox, "Målning", true, {"1"}},
+        {"a date cell clicked, Tillbaka", Leave::Tillbaka, "", true, {}, date},
+        {"an activity cell clicked, Tillbaka", Leave::Tillbaka, "", true, {}, activity},
+        {"a date cell clicked, the close box", Leave::CloseBox, "", true, {}, date},
+        {"an activity cell clicked, the close box", Leave::CloseBox, "", true, {}, activity},
+        {"line 5 clicked, Gå till Kund", Leave::GaTillKund, "", true, {}, line5},
+        {"a date cell clicked, Tidlistor again", Leave::OpenedAgain, "", false, {}, date},
+        {"a date typed, Tillbaka", Leave::Tillbaka, "", false, {}, date, "2026-12-01"},
+        {"a date typed, the close box", Leave::CloseBox, "", true, {"1"}, date, "2026-12-01"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -382,6 +398,13 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         setLists({});
         Form105& w = open();
         ASSERT_EQ(w.Text8.text(), "1");
+        if (k.clicked) {
+            forms::TextBox& cell = k.clicked(w);
+            user.click(cell);
+            EXPECT_EQ(w.c[cell.index()].text(), "2026-12-18") << "the started line has today's date";
+            if (*k.dateTyped)
+                user.type(w.c[cell.index()], k.dateTyped);
+        }
         if (*k.typed)
             user.type(w.g[0], k.typed);
         switch (k.leave) {
@@ -397,9 +420,11 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
             break;
         }
         EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
-        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && *k.typed) << "the blank-name notice";
+        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && (*k.typed || *k.dateTyped))
+            << "the blank-name notice";
         EXPECT_FALSE(shown<timereg::FormMsgF105>());
         EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
+        EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty()) << "no nameless customer";
         if (k.leave == Leave::GaTillKund) {
             EXPECT_TRUE(shown<timereg::Form108>());
         }
@@ -417,64 +442,6 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
     user.type(w.Text1, "Dahl");
     user.click(w.Command15);
     EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
-}
-
-// A click into an emptied register's first list gives the line today's
-// date, as every started line gets it; what the program filled in itself is
-// no typing: the list still goes as it came, however the editor is left,
-// and nothing is stored. A date the user typed over it is typing.
-TEST_F(TimeListEditor, ADateTheProgramGaveAStartedLineLeavesTheFirstListUntouched)
-{
-    enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain };
-    struct Case {
-        const char* name;
-        forms::TextBox& (*cell)(Form105&);
-        const char* typed;   // over the date given, "" nothing
-        Leave leave;
-        bool closes;
-        bool blankName;
-        std::vector<std::string> stored;
-    };
-    auto date = [](Form105& w) -> forms::TextBox& { return w.c[0]; };
-    auto activity = [](Form105& w) -> forms::TextBox& { return w.g[0]; };
-    auto later = [](Form105& w) -> forms::TextBox& { return w.c[4]; };
-    const Case cases[] = {
-        {"date cell, Tillbaka", date, "", Leave::Tillbaka, true, false, {}},
-        {"activity cell, Tillbaka", activity, "", Leave::Tillbaka, true, false, {}},
-        {"date cell, the close box", date, "", Leave::CloseBox, true, false, {}},
-        {"activity cell, the close box", activity, "", Leave::CloseBox, true, false, {}},
-        {"line 5, Gå till Kund", later, "", Leave::GaTillKund, true, false, {}},
-        {"date cell, Tidlistor again", date, "", Leave::OpenedAgain, false, false, {}},
-        {"a date typed, Tillbaka", date, "2026-12-01", Leave::Tillbaka, false, true, {}},
-        {"a date typed, the close box", date, "2026-12-01", Leave::CloseBox, true, false, {"1"}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        app.dispatch([&] { app.unload<Form105>(); });
-        setLists({});
-        Form105& w = open();
-        ASSERT_EQ(w.Text8.text(), "1");
-        forms::TextBox& cell = k.cell(w);
-        user.click(cell);
-        const int line = cell.index();
-        EXPECT_EQ(w.c[line].text(), "2026-12-18") << "the started line has today's date";
-        if (*k.typed)
-            user.type(w.c[line], k.typed);
-        switch (k.leave) {
-        case Leave::Tillbaka: user.click(w.Command18); break;
-        case Leave::GaTillKund: user.click(w.Command5); break;
-        case Leave::CloseBox: user.closeByTitleBar(w); break;
-        case Leave::OpenedAgain: open(); break;
-        }
-        EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
-        EXPECT_EQ(shown<messages::FormMsgF52>(), k.blankName) << "the blank-name notice";
-        EXPECT_FALSE(shown<timereg::FormMsgF105>());
-        EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
-        EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty()) << "no nameless customer";
-        if (shown<messages::FormMsgF52>())
-            user.click(app.form<messages::FormMsgF52>().Command2);
-        app.dispatch([&] { app.unload<timereg::Form108>(); });
-    }
 }
 
 // Tab goes through the header, then into the first line and across it
