@@ -14,6 +14,7 @@
 #include "platform/data/data_control.h"
 #include "platform/system/runtime.h"
 #include "support/storage_faults.h"
+#include "timereg/time_customers.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_pickers.h"
 #include "timereg/time_list_windows.h"
@@ -52,7 +53,7 @@ protected:
 };
 
 enum class Other { Nothing, ChangesTheFieldTyped, ChangesAnotherField, DeletesTheList };
-enum class Leave { Spara, Search, Tillbaka, CloseBox };
+enum class Leave { Spara, Search, Tillbaka, GaTillKund, CloseBox };
 
 const char* nameOf(Other o)
 {
@@ -71,6 +72,7 @@ const char* nameOf(Leave l)
     case Leave::Spara: return "Spara";
     case Leave::Search: return "a list searched";
     case Leave::Tillbaka: return "Tillbaka";
+    case Leave::GaTillKund: return "Gå till Kund";
     case Leave::CloseBox: return "the close box";
     }
     return "";
@@ -80,7 +82,7 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
 {
     const Other others[] = {Other::Nothing, Other::ChangesTheFieldTyped, Other::ChangesAnotherField,
                             Other::DeletesTheList};
-    const Leave leaves[] = {Leave::Spara, Leave::Search, Leave::Tillbaka, Leave::CloseBox};
+    const Leave leaves[] = {Leave::Spara, Leave::Search, Leave::Tillbaka, Leave::GaTillKund, Leave::CloseBox};
     const int answers[] = {forms::mb::Yes, forms::mb::No, forms::mb::Cancel};
     const std::string typed = "Storgatan 1";
     for (const Other other : others) {
@@ -97,6 +99,7 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                 SCOPED_TRACE(std::string(nameOf(other)) + ", " + nameOf(leave) + way);
                 app.dispatch([&] {
                     app.unload<timereg::Form100>();
+                    app.unload<timereg::Form108>();
                     app.unload<Form105>();
                 });
                 setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
@@ -138,12 +141,15 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     user.type(e.Text10, "5\r");
                     break;
                 case Leave::Tillbaka: user.click(e.Command18); break;
+                case Leave::GaTillKund: user.click(e.Command5); break;
                 case Leave::CloseBox: user.closeByTitleBar(e); break;
                 }
 
                 EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "no other failure told";
                 EXPECT_FALSE(shown<messages::FormMsgF55>()) << "no list left without a word on the typing";
-                const bool leaves = leave == Leave::Tillbaka || leave == Leave::CloseBox;
+                const bool leaves = leave == Leave::Tillbaka || leave == Leave::GaTillKund || leave == Leave::CloseBox;
+                // "Gå till Kund" ends in the customer register unless the typing was kept.
+                EXPECT_EQ(shown<timereg::Form108>(), leave == Leave::GaTillKund && answer != forms::mb::Cancel);
                 if (other == Other::Nothing) {
                     EXPECT_TRUE(dialogs->messages.empty()) << "nothing asked";
                     EXPECT_EQ(stored(4, "Adr"), typed);
