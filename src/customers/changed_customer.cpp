@@ -85,21 +85,4 @@ bool toldAsItIs(forms::Application& app, int errorNumber)
     return errorNumber == err::DuplicateValue || messages::reportSaveFailure(app, errorNumber);
 }
 
-bool toldAsItIs(forms::Application& app, data::DataControl& data)
-{
-    const std::exception_ptr handled = std::current_exception();
-    if (!handled)
-        return false;
-    try {
-        std::rethrow_exception(handled);
-    } catch (const RuntimeError& e) {
-        if (e.number() == err::DuplicateValue) {
-            data.reportRefused(e);
-            return true;
-        }
-    } catch (...) {
-    }
-    return messages::reportSaveFailure(app);
-}
-
 } // namespace zk::customers

@@ -55,10 +55,4 @@ bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data, c
 // when the register's own notice is the one to show.
 bool toldAsItIs(forms::Application& app, int errorNumber);
 
-// The same in the catch block of a register's own write: a name another
-// customer carries told by the data control (reportRefused, the name box in
-// front), a storage failure as messages::reportSaveFailure tells it. False
-// when the register's own notice is the one to show.
-bool toldAsItIs(forms::Application& app, data::DataControl& data);
-
 } // namespace zk::customers

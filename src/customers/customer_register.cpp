@@ -324,7 +324,9 @@ bool Form8::refuseWhileNew(const std::string& text)
 
 void Form8::reportWriteFailure()
 {
-    if (!toldAsItIs(app(), Data1))
+    // A name another customer has is told by the register's own notice,
+    // which says a name is unique, alone.
+    if (!messages::reportSaveFailure(app()))
         app().show<messages::FormMsgF8>();
 }
 

@@ -112,21 +112,19 @@ TEST_F(Register, ANewCustomerIsSavedAndShownThenBrowsingReturns)
     EXPECT_EQ(w.Text1.text(), "Cedergren");
 }
 
-// The name taken is told as that, once, not as a text too long.
+// The register's notice, which says a name is unique, is the one notice.
 TEST_F(Register, ASecondCustomerOfTheSameNameIsRefusedAndStaysEntered)
 {
     auto& w = openRegister();
     user.click(w.Command1);
     user.type(w.Text1, "berg");
     user.click(w.Command6);
-    EXPECT_FALSE(app.isLoaded<messages::FormMsgF8>());
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].prompt, "Värdet finns redan och kan inte sparas en gång till.");
+    EXPECT_TRUE(shown<messages::FormMsgF8>());
+    EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_TRUE(w.Command6.visible());
     EXPECT_EQ(w.Text1.text(), "berg");
     EXPECT_EQ(stored("Navn").size(), 4u);
-    user.focus(w.Text1);
-    user.select(w.Text1, 4, 0);
+    user.click(app.form<messages::FormMsgF8>().Command2);
     user.type(w.Text1, " & Co");
     user.click(w.Command6);
     EXPECT_FALSE(w.Command6.visible());

@@ -88,8 +88,8 @@ TEST_F(TwoPrograms, StoringAsNewUnderANameTakenSaysSoAndKeepsTheTyping)
 TEST_F(TwoPrograms, ANewCustomerUnderANameAddedMeanwhileIsToldOnceAsTaken)
 {
     aNameAddedMeanwhileIsToldOnceAsTaken({
-        {"Spara", [](forms::Driver& u, Form8& w) { u.click(w.Command6); }},
-        {"Tillbaka", [](forms::Driver& u, Form8& w) { u.click(w.Command9); }},
+        {"Spara", [](forms::Driver& u, Form8& w) { u.click(w.Command6); }, true},
+        {"Tillbaka", [](forms::Driver& u, Form8& w) { u.click(w.Command9); }, true},
         {"the close box", [](forms::Driver& u, Form8& w) { u.closeByTitleBar(w); }},
     });
 }

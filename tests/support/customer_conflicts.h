@@ -228,14 +228,20 @@ protected:
     }
 
     // A new customer ("Command1") under a name another program added
-    // meanwhile (its "Hämta in alla", say): one notice, saying that the name
-    // is taken, never the register's notice of too many characters; the
-    // new customer keeps what was typed, and under another name
-    // "Tillbaka" stores it.
-    void aNameAddedMeanwhileIsToldOnceAsTaken(const std::vector<std::pair<const char*, Step>>& ways)
+    // meanwhile (its "Hämta in alla", say): one notice, the data control's
+    // saying that the name is taken, or where the register's own step
+    // tells any failure by its notice (which says a name is unique), that
+    // notice alone; the new customer keeps what was typed, and under
+    // another name "Tillbaka" stores it.
+    struct TakenWay {
+        const char* what;
+        Step leave;
+        bool registersNotice = false;
+    };
+    void aNameAddedMeanwhileIsToldOnceAsTaken(const std::vector<TakenWay>& ways)
     {
         auto& dialogs = this->dialogs;
-        for (const auto& [what, leave] : ways) {
+        for (const auto& [what, leave, registersNotice] : ways) {
             SCOPED_TRACE(what);
             setAlmBergCeder();
             dialogs->messages.clear();
@@ -245,9 +251,14 @@ protected:
             this->user.type(w.Text2, kTypedAddress);
             otherProgramRuns("INSERT INTO Kunde (Navn, Adr1) VALUES ('Dahl', 'Hamnvägen 9')");
             leave(this->user, w);
-            ASSERT_EQ(dialogs->messages.size(), 1u);
-            EXPECT_EQ(dialogs->messages[0].prompt, errorText(err::DuplicateValue));
-            EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+            if (registersNotice) {
+                EXPECT_TRUE(dialogs->messages.empty());
+                EXPECT_TRUE(ownNoticeLoaded());
+            } else {
+                ASSERT_EQ(dialogs->messages.size(), 1u);
+                EXPECT_EQ(dialogs->messages[0].prompt, errorText(err::DuplicateValue));
+                EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+            }
             ASSERT_TRUE(loaded());
             EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
             EXPECT_EQ(w.Text1.text(), "Dahl");
