@@ -106,6 +106,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::DuplicateValue:
     case err::DatabaseOpen:
     case err::ReadOnlyDatabase:
+    case err::Locked:
     case err::DiskFull:
     case err::PermissionDenied:
     case err::DeviceIO:
