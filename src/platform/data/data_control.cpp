@@ -203,13 +203,8 @@ void DataControl::afterFormLoad()
         // loads a window to use it meets the same failure at its first use
         // and tells it in its own words, and the windows that read one
         // file tell it once.
-        if (!quietAtOpening_) {
-            forms::Application& program = app();
-            program.afterAction([&program, text = messageFor(e)] {
-                if (!program.told(text))
-                    program.msgBox(text);
-            });
-        }
+        if (!quietAtOpening_)
+            tellOnceActionIsOver(messageFor(e));
         return;
     }
     recordChanged(*rs_);
@@ -412,6 +407,7 @@ void DataControl::reread()
 {
     if (!rs_)
         return;
+    unreadableTold_ = false;    // a file put in its place is told anew
     dropChanges();
     open();
     recordChanged(*rs_);
@@ -534,10 +530,12 @@ void DataControl::fillBound()
     } done{filling_};
     // The file is looked at once for the record; a failure there is met
     // again, and shown, by each field's read.
+    std::optional<RuntimeError> unreadable;
     if (rs_) {
         try {
             rs_->syncWithFile();
-        } catch (const RuntimeError&) {
+        } catch (const RuntimeError& e) {
+            unreadable = e;
         }
     }
     std::string scratch;
@@ -556,12 +554,38 @@ void DataControl::fillBound()
         if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
             try {
                 shown = rs_->text(c->binding()->field, place, scratch);
-            } catch (const RuntimeError&) {
+            } catch (const RuntimeError& e) {
                 shown = {};     // a row deleted elsewhere shows empty
+                if (!unreadable)
+                    unreadable = e;
             }
         }
         c->setBoundValue(shown);
     }
+    if (unreadable)
+        tellUnreadable(*unreadable);
+}
+
+void DataControl::tellUnreadable(const RuntimeError& e)
+{
+    // A file damaged under the record, or one that cannot be read from the
+    // disk or is held by another program: the boxes stay empty, and the
+    // user is told once, in the words that name the file, when the action
+    // is over (unless told by then). A record gone meanwhile is no failure.
+    const int n = e.number();
+    if (unreadableTold_ || (n != err::DatabaseOpen && n != err::DeviceIO && n != err::Locked))
+        return;
+    unreadableTold_ = true;
+    tellOnceActionIsOver(messageFor(e));
+}
+
+void DataControl::tellOnceActionIsOver(std::string text)
+{
+    forms::Application& program = app();
+    program.afterAction([&program, text = std::move(text)] {
+        if (!program.told(text))
+            program.msgBox(text);
+    });
 }
 
 void DataControl::shownText(std::size_t i, std::string& out)

@@ -251,6 +251,11 @@ private:
     void dropChanges();
     bool boundChanged() const;
     void fillBound();
+    // A fill that could not read the record's file tells it, once.
+    void tellUnreadable(const RuntimeError& e);
+    // Shows the text once the user action under way is over, unless the
+    // user was told it by then.
+    void tellOnceActionIsOver(std::string text);
     // The text bound control i shows for the current record, into `out`
     // (as the fill reads it, one field on its own).
     void shownText(std::size_t i, std::string& out);
@@ -293,6 +298,7 @@ private:
     bool validatedWithWrite_ = false;
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
+    bool unreadableTold_ = false;              // a fill told that the file could not be read
     std::exception_ptr closeFailure_;          // the close box's write that failed, told as the close goes on
 };
 

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
 #include "platform/system/paths.h"
+#include "support/file_helpers.h"
 #include "support/storage_faults.h"
 
 #include <sqlite3.h>
@@ -790,6 +791,32 @@ TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
                                                     " kan inte öppnas."}));
     EXPECT_EQ(f.Text1.text(), "");
     EXPECT_EQ(errorOf([&] { f.Data1.recordset(); }), err::DatabaseOpen);
+}
+
+// A damaged page under the records (the table's root zeroed) is told by
+// the window's first reading, once, naming the file in the words of a
+// damaged file: not an empty card said nothing of. Filling the boxes again
+// tells nothing more.
+TEST_F(DataControlTest, ADamagedTableUnderTheRecordIsToldOnceAtTheFirstReading)
+{
+    // In the order of the names the rows are found in the index of the
+    // names, whole: only the record's own read meets the damage.
+    class ByName : public TestForm {
+    public:
+        explicit ByName(forms::Application& a) : TestForm(a) { Data1.setOrderBy("Navn"); }
+    };
+    db.reset();
+    data::closeAll();
+    overwriteAt(file, 4096, std::string(4096, '\0'));
+    ByName* f = nullptr;
+    app->dispatch([&] { f = &app->form<ByName>(); });
+    EXPECT_TRUE(f->Data1.isOpen());
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              damagedText(sys::DriveC::map("C:\\Tavrino\\KUNDER.MDB").string())}));
+    EXPECT_EQ(f->Text1.text(), "");
+    dialogs->messages.clear();
+    app->dispatch([&] { f->Data1.updateControls(); });
+    EXPECT_TRUE(messages().empty()) << "told once";
 }
 
 TEST(DataControlMessages, OneSwedishTextPerClassOfFailure)
