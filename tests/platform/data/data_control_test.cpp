@@ -819,6 +819,30 @@ TEST_F(DataControlTest, ADamagedTableUnderTheRecordIsToldOnceAtTheFirstReading)
     EXPECT_TRUE(messages().empty()) << "told once";
 }
 
+// A window whose file another program holds as the window first opens it:
+// the program asks whether to wait, and given up ("Nej") the window tells
+// the file in use, naming it, as every other held file is told, not as a
+// change the database refused.
+TEST_F(DataControlTest, AWindowWhoseFileIsHeldAsItOpensTellsTheFileInUse)
+{
+    data::setBusyTimes({std::chrono::milliseconds(5), std::chrono::milliseconds(20)});
+    db.reset();
+    data::closeAll();
+    OtherProgram other(file);
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = 'annan' WHERE Navn = 'Zebra'"), SQLITE_OK);
+    dialogs->messageAnswers = {forms::mb::No};
+    TestForm& f = load();
+    other.run("ROLLBACK");
+    data::setBusyTimes({});
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages()[0].find("Filen kunder.mdb används just nu av ett annat program."), std::string::npos)
+        << "asked whether to wait";
+    EXPECT_EQ(messages()[1], "Filen kunder.mdb används av ett annat program.");
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_EQ(data::DataControl::messageFor(err::Locked), "Filen används av ett annat program.");
+}
+
 TEST(DataControlMessages, OneSwedishTextPerClassOfFailure)
 {
     const int numbers[] = {err::FieldTooSmall, err::DataTypeConversion, err::RequiredField, err::DuplicateValue,

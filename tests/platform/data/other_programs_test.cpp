@@ -4,7 +4,6 @@
 // next use on.
 #include "data_fixture.h"
 
-#include "platform/data/data_control.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
@@ -168,39 +167,6 @@ TEST_F(SharedFileTest, TheFirstOpeningOfAHeldFileAsksWhetherToWait)
             EXPECT_EQ(message, "Filen kunder.mdb används av ett annat program.");
         wait->answers.clear();
     }
-}
-
-// A window whose file another program holds as the window first opens it:
-// given up, the window tells the file in use, naming it, as every other
-// held file is told, not as a change the database refused.
-TEST_F(SharedFileTest, AWindowWhoseFileIsHeldAsItOpensTellsTheFileInUse)
-{
-    class Window : public forms::Form {
-    public:
-        explicit Window(forms::Application& a) : Form(a, "Window")
-        {
-            Data1.setDatabaseName("C:\\Tavrino\\KUNDER.MDB");
-            Data1.setRecordSource("Kunde");
-            Text1.bind(Data1, "Navn");
-        }
-        data::DataControl Data1{*this, "Data1"};
-        forms::TextBox Text1{*this, "Text1"};
-    };
-    db.reset();
-    data::closeAll();
-    forms::Application app;
-    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
-    app.setDialogs(dialogs);
-    OtherProgram other(file);
-    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
-    ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = 'annan' WHERE Navn = 'Zebra'"), SQLITE_OK);
-    app.dispatch([&] { app.form<Window>(); });
-    other.run("ROLLBACK");
-    std::vector<std::string> told;
-    for (const auto& m : dialogs->messages)
-        told.push_back(m.prompt);
-    EXPECT_EQ(told, (std::vector<std::string>{"Filen kunder.mdb används av ett annat program."}));
-    EXPECT_EQ(data::DataControl::messageFor(err::Locked), "Filen används av ett annat program.");
 }
 
 // The program's own wait: the hourglass in the application, then the
