@@ -339,6 +339,10 @@ DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);
     if (!failure || failure->number() != err::ChangedElsewhere)
         return WayOn::OtherFailure;
+    // Asked over the window whose typing it is, shown if it was hidden (a
+    // holder another window's code writes before it moves it).
+    if (!form().visible())
+        form().show();
     const WayOn way = askChangedElsewhere(app(), e, static_cast<bool>(changedWords_.storeAsNew));
     try {
         if (way == WayOn::StoredAsNew)

@@ -128,7 +128,9 @@ public:
     // actions outside program code (response 1 shows the control's message,
     // unless the handler's notice told it already; 0 suppresses it), but
     // not for a file that cannot be opened as the window loads (see
-    // setQuietAtOpening). A grid's failures raise the grid's Error instead.
+    // setQuietAtOpening), nor for a record another program changed, which
+    // is asked about (tellChangedElsewhere). A grid's failures raise the
+    // grid's Error instead.
     forms::Event<int /*action*/, int& /*save*/> Validate;
     forms::Event<> Reposition;
     forms::Event<int /*dataErr*/, int& /*response*/> Error;

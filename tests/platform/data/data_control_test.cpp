@@ -1089,6 +1089,7 @@ TEST_F(DataControlTest, ARecordAnotherProgramChangedIsAskedAboutTheSameWayAtEver
                         const bool closed = leave.closes && way != WayOn::Kept;
                         EXPECT_EQ(app->isLoaded<LoadingForm>(), !closed);
                         if (!closed) {
+                            EXPECT_TRUE(f.visible()) << "asked over the window, shown if it was hidden";
                             if (way == WayOn::Kept) {
                                 EXPECT_EQ(f.Text1.text(), "Zebra 2") << "the typing stays";
                                 EXPECT_EQ(f.Text2.text(), "444");
