@@ -116,10 +116,9 @@ RegisterCard::RegisterCard(forms::Application& app, std::string name, const Card
     Data1.setRecordSource("kund");
     Data1.setOrderBy("Navn");
     // A card another program changed or deleted since it was read is told,
-    // what was typed kept; a deleted one may be stored as a new card.
-    Data1.setChangedElsewhereWords({"Kortet har ändrats av ett annat program sedan det lästes in här.",
-                                    "Kortet finns inte längre. Ett annat program har tagit bort det.",
-                                    [this] { storeAsNewCard(); }});
+    // what was typed kept unless the user reads it anew; it may be stored
+    // as a new card.
+    Data1.setChangedElsewhereWords({[this] { storeAsNewCard(); }});
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(texts_.dataErrorText); });
     Data2.setDatabaseName(texts_.database);

@@ -97,9 +97,7 @@ Form105::Form105(forms::Application& app) : Form(app, "Form105")
 
     layOut();
     bindFields();
-    Data1.setChangedElsewhereWords({"Ett annat program har ändrat tidlistan sedan den lästes in här.",
-                                    "Tidlistan finns inte längre. Ett annat program har tagit bort den.",
-                                    [this] { storeAsNewList(); }, true});
+    Data1.setChangedElsewhereWords({[this] { storeAsNewList(); }});
     wireHeader();
     wireLines();
     wireCommands();

@@ -5,6 +5,8 @@
 // then completes the installation.
 #include "app/start_up.h"
 
+#include "menu_fixture.h"
+
 #include "customers/owed_customers.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
@@ -18,7 +20,9 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -243,6 +247,35 @@ TEST(OwedCustomersAtStart, TellsOnlyOfTheCustomersItRegisteredItself)
             customers->execute("DELETE FROM Kunde");
         }
     }
+}
+
+// A file of random bytes in the place of a data file the start reads: the
+// start names it once, as what it is (no database file), and the window
+// that reads it right after says nothing more of it.
+TEST_F(MenuTest, AFileOfRandomBytesIsNamedOnceByTheStartAsNoDatabaseFile)
+{
+    const fs::path invoices = drive.root() / "Tavrino" / "fakt.mdb";
+    data::closeAll();
+    {
+        std::mt19937 random(52);
+        std::string bytes(12288, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        std::ofstream(invoices, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const data::InstallReport report = data::install(drive.root());
+    EXPECT_EQ(report.problems, std::vector<std::string>{notADatabaseText(invoices.string())});
+    EXPECT_TRUE(report.complete);
+    // As the program's start tells the report, then opens the menu.
+    std::string text;
+    for (const std::string& problem : report.problems)
+        text += (text.empty() ? "" : "\n\n") + problem;
+    app.msgBox(text, forms::mb::Critical);
+    openMenu();
+    std::vector<std::string> told;
+    for (const auto& m : dialogs->messages)
+        told.push_back(m.prompt);
+    EXPECT_EQ(told, std::vector<std::string>{notADatabaseText(invoices.string())}) << "one notice";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "followup/customer_overview.h"
 #include "followup/followup_list.h"
 #include "followup/todo_list.h"
+#include "platform/data/changed_elsewhere.h"
 
 #include "support/storage_faults.h"
 
@@ -485,12 +486,11 @@ TEST_F(FollowUpCard, HelpTextsShowOnlyWithTheSettingExactlyJa)
 // deleted card stored as a new card, a changed one read anew).
 TEST_F(FollowUpCard, ACardAnotherProgramDeletedOrChangedMeanwhileIsToldAtTillbakaAndAMove)
 {
-    const std::string deleted = "Kortet finns inte längre. Ett annat program har tagit bort det.\n\nDet du har "
-                                "skrivit är inte sparat. Vill du spara det som en ny post? Svarar du Nej finns det "
-                                "du har skrivit kvar i fönstret.";
-    const std::string changed = "Kortet har ändrats av ett annat program sedan det lästes in här.\n\nDet du har "
-                                "skrivit är inte sparat. Vill du läsa in posten på nytt? Det du har skrivit tas då "
-                                "bort. Svarar du Nej finns det kvar i fönstret.";
+    // The one question of every window, with its way to store the typing
+    // as a new card: "Ja" stores it so, "Nej" reads the card anew, "Avbryt"
+    // keeps the typing.
+    const std::string deleted = data::changedElsewhereQuestion(true, true);
+    const std::string changed = data::changedElsewhereQuestion(false, true);
     struct Case {
         const char* meanwhile;               // the other program's statement
         forms::CommandButton Form1001::*button;
@@ -502,11 +502,11 @@ TEST_F(FollowUpCard, ACardAnotherProgramDeletedOrChangedMeanwhileIsToldAtTillbak
     const Case cases[] = {
         {"DELETE FROM kund WHERE Navn = 'Alm'", &Form1001::Command9, forms::mb::Yes, &deleted, "Storgatan 1",
          "Storgatan 1"},
-        {"DELETE FROM kund WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::No, &deleted, "<none>",
+        {"DELETE FROM kund WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::Cancel, &deleted, "<none>",
          "Storgatan 1"},
-        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command9, forms::mb::No, &changed,
-         "Annan väg 2", "Storgatan 1"},
-        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::Yes,
+        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command9, forms::mb::Cancel,
+         &changed, "Annan väg 2", "Storgatan 1"},
+        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::No,
          &changed, "Annan väg 2", "Annan väg 2"},
     };
     for (const Case& k : cases) {
@@ -530,11 +530,12 @@ TEST_F(FollowUpCard, ACardAnotherProgramDeletedOrChangedMeanwhileIsToldAtTillbak
         EXPECT_EQ(c.Text2.text(), k.shownAdress);
         EXPECT_EQ(cardField("Alm", "Adresse"), k.storedAdress);
         EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
-        // Kept at "Nej", the typing is told again at the next move, until
-        // the way on is taken; then the card moves as it does.
+        // Kept at "Avbryt", the typing is told again at the next move,
+        // until the way on is taken (a deleted card stored as a new card, a
+        // changed one read anew); then the card moves as it does.
         dialogs->messages.clear();
-        if (k.answer == forms::mb::No) {
-            dialogs->messageAnswers = {forms::mb::Yes};
+        if (k.answer == forms::mb::Cancel) {
+            dialogs->messageAnswers = {k.told == &deleted ? forms::mb::Yes : forms::mb::No};
             user.click(c.Command10);
             EXPECT_EQ(dialogs->messages.size(), 1u) << "told again";
             EXPECT_EQ(c.Text1.text(), "Alm");

@@ -15,8 +15,9 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace zk::data {
 
@@ -105,6 +106,7 @@ std::string DataControl::messageFor(int errorNumber)
     case err::DuplicateValue:
     case err::DatabaseOpen:
     case err::ReadOnlyDatabase:
+    case err::Locked:
     case err::DiskFull:
     case err::PermissionDenied:
     case err::DeviceIO:
@@ -201,13 +203,8 @@ void DataControl::afterFormLoad()
         // loads a window to use it meets the same failure at its first use
         // and tells it in its own words, and the windows that read one
         // file tell it once.
-        if (!quietAtOpening_) {
-            forms::Application& program = app();
-            program.afterAction([&program, text = messageFor(e)] {
-                if (!program.told(text))
-                    program.msgBox(text);
-            });
-        }
+        if (!quietAtOpening_)
+            tellOnceActionIsOver(messageFor(e));
         return;
     }
     recordChanged(*rs_);
@@ -221,9 +218,22 @@ void DataControl::beforeFormUnload(bool byUser)
     // (A record deleted since by another window has nothing left to write
     // to: its edits go with it, and nothing is reported; writePending.)
     if (byUser) {
-        closing_ = true;
+        // The close box's write before the close was committed failed with
+        // something else than another program's change: told now, once.
+        if (const std::exception_ptr failed = std::exchange(closeFailure_, nullptr)) {
+            try {
+                std::rethrow_exception(failed);
+            } catch (const RuntimeError& e) {
+                reportUserFailure(e, nullptr);
+            }
+            dropChanges();
+            return;
+        }
+        // What the Unload handler changed since is written as the close box
+        // writes; another program's change met only now, with the window
+        // past keeping open, is asked all the same (kept typing goes with
+        // the window).
         const bool written = userAction([&] { writePending(*rs_, action::Unload); });
-        closing_ = false;
         if (!written)
             dropChanges();
     } else {
@@ -236,16 +246,34 @@ void DataControl::beforeFormUnload(bool byUser)
     }
 }
 
-bool DataControl::mayUnloadForm()
+bool DataControl::mayUnloadForm(bool byUser)
 {
+    closeFailure_ = nullptr;
     if (writtenByUnloadHandler_)
         return true;
-    try {
-        return writeBeforeLeaving();
-    } catch (const RuntimeError&) {
-        // Not a value of the user's: the close writes again and reports it.
-        return true;
+    if (!byUser) {
+        try {
+            return writeBeforeLeaving();
+        } catch (const RuntimeError&) {
+            // Not a value of the user's: the close writes again and reports it.
+            return true;
+        }
     }
+    // The close box: written now, so that a record another program changed
+    // is asked about while the window can still stay open with the typing.
+    if (!hasUnwrittenChanges())
+        return true;
+    try {
+        writePending(*rs_, action::Unload);
+    } catch (const RuntimeError& e) {
+        const WayOn way = tellChangedElsewhere(e);
+        if (way == WayOn::OtherFailure) {
+            closeFailure_ = std::current_exception();
+            return true;
+        }
+        return way != WayOn::Kept;
+    }
+    return true;
 }
 
 bool DataControl::writeBeforeLeaving()
@@ -256,10 +284,16 @@ bool DataControl::writeBeforeLeaving()
     try {
         writePending(*rs_, action::Unload);
     } catch (const RuntimeError& e) {
-        if (!isRefusedValue(e.number()))
+        if (isRefusedValue(e.number())) {
+            reportRefused(e);
+            return false;
+        }
+        const WayOn way = tellChangedElsewhere(e);
+        if (way == WayOn::OtherFailure)
             throw;
-        reportRefused(e);
-        return false;
+        if (way == WayOn::Kept)
+            return false;
+        return true;    // read anew, or stored as a new record (in editing)
     }
     if (editing && rs_->editMode() == EditMode::None && rs_->hasCurrent()) {
         Unobserved quiet(*rs_, this);
@@ -305,51 +339,11 @@ DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);
     if (!failure || failure->number() != err::ChangedElsewhere)
         return WayOn::OtherFailure;
-    const bool removed = removedElsewhere(e);
-    const std::string told = (removed ? changedWords_.removed : changedWords_.changed) + "\n\n";
-    const bool asNew = changedWords_.storeAsNew && (removed || changedWords_.changedToo);
-    if (removed && !asNew) {
-        app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
-        dropChanges();
-        return WayOn::Dropped;
-    }
-    if (closing_) {
-        // The close box closes the window whatever the record holds: what
-        // was typed is stored as a new record, or goes.
-        if (!asNew) {
-            app().msgBox(told + "Det du har skrivit kan inte sparas.", forms::mb::Exclamation);
-            return WayOn::Dropped;
-        }
-        if (app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
-                                "Svarar du Nej sparas det inte.",
-                         forms::mb::YesNo | forms::mb::Exclamation) != forms::mb::Yes)
-            return WayOn::Dropped;
-        try {
-            changedWords_.storeAsNew();
-        } catch (const RuntimeError& again) {
-            app().msgBox(messageFor(again), forms::mb::Exclamation);
-            return WayOn::Dropped;
-        }
-        return WayOn::StoredAsNew;
-    }
-    WayOn way = WayOn::Kept;
-    if (asNew && !removed) {
-        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
-                                               "Svarar du Nej läses posten in på nytt och det du har skrivit tas bort. "
-                                               "Svarar du Avbryt finns det kvar i fönstret.",
-                                        forms::mb::YesNoCancel | forms::mb::Exclamation);
-        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : answer == forms::mb::No ? WayOn::ReadAnew : WayOn::Kept;
-    } else if (asNew) {
-        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
-                                               "Svarar du Nej finns det du har skrivit kvar i fönstret.",
-                                        forms::mb::YesNo | forms::mb::Exclamation);
-        way = answer == forms::mb::Yes ? WayOn::StoredAsNew : WayOn::Kept;
-    } else {
-        const int answer = app().msgBox(told + "Det du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
-                                               "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.",
-                                        forms::mb::YesNo | forms::mb::Exclamation);
-        way = answer == forms::mb::Yes ? WayOn::ReadAnew : WayOn::Kept;
-    }
+    // Asked over the window whose typing it is, shown if it was hidden (a
+    // holder another window's code writes before it moves it).
+    if (!form().visible())
+        form().show();
+    const WayOn way = askChangedElsewhere(app(), e, static_cast<bool>(changedWords_.storeAsNew));
     try {
         if (way == WayOn::StoredAsNew)
             changedWords_.storeAsNew();
@@ -372,7 +366,19 @@ void DataControl::readAnew()
     const bool editing = rs_->editMode() == EditMode::Edit;
     for (forms::Control* c : bound_)
         c->binding()->dataChanged = false;
-    updateControls();
+    // What another program stored a moment ago is looked for now, and the
+    // record read from the file as it stands: what the window shows, and
+    // what its next write is checked against.
+    rs_->database().changeCountNow();
+    {
+        Unobserved quiet(*rs_, this);
+        if (rs_->editMode() == EditMode::None && rs_->hasCurrent())
+            rs_->edit();
+        if (rs_->editMode() == EditMode::Edit)
+            rs_->cancelUpdate();
+    }
+    fillBound();
+    refreshGrids();
     if (editing && rs_->hasCurrent()) {
         Unobserved quiet(*rs_, this);
         rs_->edit();
@@ -405,6 +411,7 @@ void DataControl::reread()
 {
     if (!rs_)
         return;
+    unreadableTold_ = false;    // a file put in its place is told anew
     dropChanges();
     open();
     recordChanged(*rs_);
@@ -527,10 +534,12 @@ void DataControl::fillBound()
     } done{filling_};
     // The file is looked at once for the record; a failure there is met
     // again, and shown, by each field's read.
+    std::optional<RuntimeError> unreadable;
     if (rs_) {
         try {
             rs_->syncWithFile();
-        } catch (const RuntimeError&) {
+        } catch (const RuntimeError& e) {
+            unreadable = e;
         }
     }
     std::string scratch;
@@ -549,12 +558,38 @@ void DataControl::fillBound()
         if (rs_ && rs_->hasCurrent() && rs_->hasField(c->binding()->field, place)) {
             try {
                 shown = rs_->text(c->binding()->field, place, scratch);
-            } catch (const RuntimeError&) {
+            } catch (const RuntimeError& e) {
                 shown = {};     // a row deleted elsewhere shows empty
+                if (!unreadable)
+                    unreadable = e;
             }
         }
         c->setBoundValue(shown);
     }
+    if (unreadable)
+        tellUnreadable(*unreadable);
+}
+
+void DataControl::tellUnreadable(const RuntimeError& e)
+{
+    // A file damaged under the record, or one that cannot be read from the
+    // disk or is held by another program: the boxes stay empty, and the
+    // user is told once, in the words that name the file, when the action
+    // is over (unless told by then). A record gone meanwhile is no failure.
+    const int n = e.number();
+    if (unreadableTold_ || (n != err::DatabaseOpen && n != err::DeviceIO && n != err::Locked))
+        return;
+    unreadableTold_ = true;
+    tellOnceActionIsOver(messageFor(e));
+}
+
+void DataControl::tellOnceActionIsOver(std::string text)
+{
+    forms::Application& program = app();
+    program.afterAction([&program, text = std::move(text)] {
+        if (!program.told(text))
+            program.msgBox(text);
+    });
 }
 
 void DataControl::shownText(std::size_t i, std::string& out)
@@ -694,21 +729,31 @@ bool DataControl::userAction(Fn fn, forms::DataGrid* g)
         fn();
         return true;
     } catch (const RuntimeError& e) {
-        if (!g && tellChangedElsewhere(e) != WayOn::OtherFailure)
-            return false;
-        int response = 1;
-        errorMessage_ = messageFor(e);
-        raiseError(errorMessage_, [&] {
+        // Another program's change is asked about, the grid's moves and
+        // edits as any other action; the grid shows what is stored then.
+        if (tellChangedElsewhere(e) != WayOn::OtherFailure) {
             if (g)
-                g->Error(e.number(), response);
-            else
-                Error(e.number(), response);
-        });
-        // A handler's notice that told the failure already is enough.
-        if (response != 0 && !app().told(messageFor(e)))
-            app().msgBox(messageFor(e));
+                refreshGrids();
+            return false;
+        }
+        reportUserFailure(e, g);
         return false;
     }
+}
+
+void DataControl::reportUserFailure(const RuntimeError& e, forms::DataGrid* g)
+{
+    int response = 1;
+    errorMessage_ = messageFor(e);
+    raiseError(errorMessage_, [&] {
+        if (g)
+            g->Error(e.number(), response);
+        else
+            Error(e.number(), response);
+    });
+    // A handler's notice that told the failure already is enough.
+    if (response != 0 && !app().told(messageFor(e)))
+        app().msgBox(messageFor(e));
 }
 
 // ------------------------------------------------------------ observer
@@ -923,9 +968,14 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
             rs.setText(rs.fields()[static_cast<std::size_t>(col)].name, value);
             try {
                 rs.update();
-            } catch (const RuntimeError&) {
-                // The cell's value is dropped; what the bound controls hold
-                // stays there, marked changed.
+            } catch (const RuntimeError& e) {
+                // A record another program changed: the cell's value stays
+                // on the record, unwritten, for the question that follows
+                // (read anew drops it). Any other refusal drops the cell's
+                // value; what the bound controls hold stays there, marked
+                // changed.
+                if (e.number() == err::ChangedElsewhere)
+                    throw;
                 refilling_ = false;
                 try {
                     rs.cancelUpdate();

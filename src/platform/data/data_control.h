@@ -5,10 +5,12 @@
 // fields, and only those, are written.
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/control.h"
 #include "platform/system/errors.h"
 
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -126,7 +128,9 @@ public:
     // actions outside program code (response 1 shows the control's message,
     // unless the handler's notice told it already; 0 suppresses it), but
     // not for a file that cannot be opened as the window loads (see
-    // setQuietAtOpening). A grid's failures raise the grid's Error instead.
+    // setQuietAtOpening), nor for a record another program changed, which
+    // is asked about (tellChangedElsewhere). A grid's failures raise the
+    // grid's Error instead.
     forms::Event<int /*action*/, int& /*save*/> Validate;
     forms::Event<> Reposition;
     forms::Event<int /*dataErr*/, int& /*response*/> Error;
@@ -149,11 +153,20 @@ public:
     bool gridSetCell(int row, int col, const std::string& value) override;
     void gridDeleteRow(int row) override;
 
-    // Writes the record as it stands before code of another window moves
-    // it or closes its window. True when it is written (or had nothing to
-    // write), and a record that was being edited stays in editing. False
-    // when its file refuses a value: nothing is dropped, and the user is
-    // told (reportRefused). Any other failure raises.
+    // Writes the record as it stands before the window is left: code of
+    // another window that moves it or closes it, and the window's own
+    // buttons that close it or go on ("Tillbaka", "Spara"). True when it is
+    // written (or had nothing to write), and a record that was being
+    // edited stays in editing; the caller goes on (closes the window).
+    //   - A record another program changed or removed since it was read
+    //     (ChangedElsewhere) is not written: the user is asked the one
+    //     question (tellChangedElsewhere). True after "read anew" (the
+    //     typing dropped, the record shown as stored now) and after "store
+    //     as a new record"; false when the user kept the typing: the
+    //     window must stay open with it, unwritten.
+    //   - False when its file refuses a value: nothing is dropped, and the
+    //     user is told (reportRefused).
+    //   - Any other failure raises.
     bool writeBeforeLeaving();
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
@@ -163,26 +176,24 @@ public:
     // the control's Error event and message follow, as for a user's action.
     void reportRefused(const RuntimeError& e);
 
-    // A write refused because another program changed or deleted the record
-    // since this window read it (err::ChangedElsewhere): the user is told
-    // in the window's words, over the window, and offered the way on. A
-    // record changed: "Ja" reads it anew, as stored now (what was typed is
-    // dropped), "Nej" keeps what was typed in the window, unwritten. Where
-    // the window stores what it shows as a new record (storeAsNew), that is
-    // offered for a record deleted ("Ja"; "Nej" keeps the typing), and with
-    // changedToo for one changed ("Ja"; "Nej" reads it anew; "Avbryt" keeps
-    // the typing). A record deleted in a window that makes no records: what
-    // was typed has nowhere to go, and is dropped once told. At the close
-    // box, which closes the window all the same, the typing is stored as a
-    // new record ("Ja", where the window makes records) or dropped.
+    // A write refused because another program changed or removed the record
+    // since this window read it (err::ChangedElsewhere) is told by the one
+    // question of every window (askChangedElsewhere), over the window, and
+    // the answer carried out: ReadAnew drops what was typed and shows the
+    // record as stored now; StoredAsNew stores what was typed as a new
+    // record (storeAsNew; offered only where it is set); Kept leaves the
+    // typing in the window, unwritten, and the save, move or close that
+    // met it does not go on. A way on that fails in its turn is told as
+    // what it is, and the typing kept (Kept). OtherFailure, and nothing
+    // told, for any other failure. A save, a move, a grid's move or edit,
+    // writeBeforeLeaving and the close box all come here.
     struct ChangedElsewhereWords {
-        std::string changed = kChangedElsewhereText;
-        std::string removed = kRemovedElsewhereText;
+        // Stores what the window shows as a new record, which becomes the
+        // current one; unset for a window that makes no records.
         std::function<void()> storeAsNew;
-        bool changedToo = false;
     };
     void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
-    enum class WayOn { OtherFailure, Kept, ReadAnew, StoredAsNew, Dropped };
+    using WayOn = data::WayOn;
     WayOn tellChangedElsewhere(const std::exception& e);
     // The current record read again as stored, what was typed dropped; a
     // record in editing stays in editing.
@@ -193,9 +204,14 @@ public:
 
     void afterFormLoad() override;
     void beforeFormUnload(bool byUser) override;
-    // A close by program code writes the record first; a value its file
-    // refuses keeps the window open (writeBeforeLeaving).
-    bool mayUnloadForm() override;
+    // Before the window is committed to close, the record is written: a
+    // close by program code as writeBeforeLeaving, a value its file
+    // refuses keeping the window open. At the close box a record another
+    // program changed or removed is asked about first, and kept typing
+    // keeps the window open; any other failure there is told as the close
+    // goes on (a refused value: the Error event and message, the changes
+    // dropped), once.
+    bool mayUnloadForm(bool byUser) override;
     // For a window whose Unload handler writes this record itself and
     // tells a refusal there: its close goes on whatever the record holds.
     void setWrittenByUnloadHandler(bool v) { writtenByUnloadHandler_ = v; }
@@ -237,6 +253,11 @@ private:
     void dropChanges();
     bool boundChanged() const;
     void fillBound();
+    // A fill that could not read the record's file tells it, once.
+    void tellUnreadable(const RuntimeError& e);
+    // Shows the text once the user action under way is over, unless the
+    // user was told it by then.
+    void tellOnceActionIsOver(std::string text);
     // The text bound control i shows for the current record, into `out`
     // (as the fill reads it, one field on its own).
     void shownText(std::size_t i, std::string& out);
@@ -251,6 +272,10 @@ private:
     // handler set response to 0. False when it failed.
     template <typename Fn>
     bool userAction(Fn fn, forms::DataGrid* grid = nullptr);
+    // The Error event of the grid (when given) or of the control for a
+    // failure of a user's action, then the message unless the handler set
+    // response to 0 or told it.
+    void reportUserFailure(const RuntimeError& e, forms::DataGrid* grid);
 
     std::string databaseName_;
     std::string recordSource_;
@@ -275,7 +300,8 @@ private:
     bool validatedWithWrite_ = false;
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
-    bool closing_ = false;                     // the close box's write under way
+    bool unreadableTold_ = false;              // a fill told that the file could not be read
+    std::exception_ptr closeFailure_;          // the close box's write that failed, told as the close goes on
 };
 
 // Every data control of the loaded windows reads its file again (reread);

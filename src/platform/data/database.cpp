@@ -702,12 +702,6 @@ FileKind fileKind(const fs::path& file)
 
 namespace {
 
-std::string neitherMessage(const fs::path& file)
-{
-    return "Filen " + file.string() + " är varken en databasfil av programmets format eller en äldre versions "
-                                      "Jet-databas och kan inte öppnas.";
-}
-
 // Size and time of the last change, to tell a Jet file that was replaced
 // or written since it was read.
 std::pair<std::int64_t, std::int64_t> fileStamp(const fs::path& file)
@@ -803,7 +797,7 @@ void Database::ensureOpen()
                            cannotOpenText(path_.string()));
     const FileKind kind = fileKind(path_);
     if (kind == FileKind::Neither)
-        throw RuntimeError(err::DatabaseOpen, "Not a database: '" + path_.string() + "'", neitherMessage(path_));
+        throw RuntimeError(err::DatabaseOpen, "Not a database: '" + path_.string() + "'", notADatabaseText(path_.string()));
     if (kind == FileKind::Jet) {
         openJet();
         kind_ = FileKind::Jet;

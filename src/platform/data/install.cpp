@@ -615,6 +615,12 @@ void bringUpToDate(Outcome& out, const fs::path& root, const Script& script)
             return;
         }
         logDetail(file, e.what());
+        // A file that is no database at all is told as what it is, in the
+        // words its first reading uses: one notice for it.
+        if (fileKind(file) == FileKind::Neither) {
+            out.report.problems.push_back(notADatabaseText(file.string()));
+            return;
+        }
         auto* sql = dynamic_cast<const SqlFailure*>(&e);
         out.report.problems.push_back(sql && sql->isWriteFailure() ? cannotWrite(file.parent_path())
                                                                    : cannotUpdate(file));

@@ -634,18 +634,28 @@ struct Recordset::Impl {
         // it stands, as every later write is.
         if (others == read.others || read.generation != db->generationKnown())
             return others;
-        Rows now = db->queryRows(selectHead + "WHERE rowid = ?", {id}, 1);
+        // The fields the window read, by name: a field another program
+        // added to the table since is no change of the record.
+        const std::size_t count = std::min(read.row.fieldCount(), fields.size());
+        std::string head = selectHead;
+        if (allFields) {
+            head = "SELECT rowid";
+            for (std::size_t i = 0; i < count; ++i)
+                head += ", " + sqlName(fields[i].name);
+            head += " FROM " + sqlName(table) + " ";
+        }
+        Rows now = db->queryRows(head + "WHERE rowid = ?", {id}, 1);
         if (now.size() == 0)
             throw RuntimeError(err::ChangedElsewhere, "Record was deleted by another program.",
                                kRemovedElsewhereText);
-        bool same = now.width() == read.row.fieldCount() + 1;
-        for (std::size_t i = 0; same && i < read.row.fieldCount(); ++i)
+        bool same = now.width() >= count + 1;
+        for (std::size_t i = 0; same && i < count; ++i)
             same = now.value(0, i + 1) == read.row.field(i);
         // A write that changes nothing of the row as it stands loses
         // nobody's change: both programs came to the same values.
-        bool changesNothing = now.width() == read.row.fieldCount() + 1;
+        bool changesNothing = now.width() >= count + 1;
         for (std::size_t k = 0; changesNothing && k < out.size(); ++k)
-            changesNothing = out[k].first + 1 < now.width() && now.value(0, out[k].first + 1) == out[k].second;
+            changesNothing = out[k].first < count && now.value(0, out[k].first + 1) == out[k].second;
         if (!same && !changesNothing)
             throw RuntimeError(err::ChangedElsewhere, "Record was changed by another program.",
                                kChangedElsewhereText);

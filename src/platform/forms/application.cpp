@@ -178,12 +178,12 @@ bool Application::mayUnload(Form& f, bool byUser)
     f.Form_QueryUnload(cancel, byUser);
     if (cancel)
         return false;
-    if (byUser || !f.loaded())
+    if (!f.loaded())
         return true;
     // Copy: a control that refuses shows its window and moves the focus.
     std::vector<Control*> controls = f.controls();
     for (Control* c : controls) {
-        if (!c->mayUnloadForm())
+        if (!c->mayUnloadForm(byUser))
             return false;
     }
     return true;

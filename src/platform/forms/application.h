@@ -100,10 +100,11 @@ public:
     // window stays open.
     bool unloadForm(Form& f, bool byUser = false);
     // Asks a window whether it may close now, without closing it: its
-    // QueryUnload and, for a close other than by its close box, its
-    // controls (a data control writes its record then, and refuses when
-    // its file refuses a value of it). A window that is not loaded may. A
-    // window that refuses has told the user why.
+    // QueryUnload and its controls (a data control writes its record then,
+    // and refuses when its file refuses a value of it, or, at the close box
+    // too, when the user kept the typing over a record another program
+    // changed). A window that is not loaded may. A window that refuses has
+    // told the user why.
     bool mayUnload(Form& f, bool byUser = false);
     // The same for the loaded windows among names, in their order; stops at
     // the first that refuses. An action that closes several windows asks

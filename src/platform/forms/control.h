@@ -126,11 +126,12 @@ public:
     // byUser tells a close from the title bar).
     virtual void afterFormLoad() {}
     virtual void beforeFormUnload(bool /*byUser*/) {}
-    // Asked before the window closes for any other reason than its close
-    // box, once the window's QueryUnload has let it close: false keeps the
-    // window open, the control having told the user why (a data control
-    // whose record its file refuses).
-    virtual bool mayUnloadForm() { return true; }
+    // Asked before the window closes, once the window's QueryUnload has
+    // let it close and before its Unload handler runs (byUser for its close
+    // box): false keeps the window open, the control having told the user
+    // why (a data control whose record its file refuses, or whose user kept
+    // the typing over a record another program changed).
+    virtual bool mayUnloadForm(bool /*byUser*/) { return true; }
 
     // Events every kind may raise.
     Event<int /*button*/, int /*shift*/, double /*x*/, double /*y*/> MouseMove, MouseDown, MouseUp;

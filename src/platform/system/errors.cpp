@@ -68,6 +68,12 @@ std::string damagedText(const std::string& file)
                                     "med Restore i fönstret Backup.";
 }
 
+std::string notADatabaseText(const std::string& file)
+{
+    return "Filen " + file + " är varken en databasfil av programmets format eller en äldre versions "
+                             "Jet-databas och kan inte öppnas.";
+}
+
 std::string cannotWriteText(const std::string& file) { return "Filen " + file + " kan inte skrivas."; }
 
 std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }

@@ -71,6 +71,10 @@ std::string cannotOpenText(const std::string& file);
 // page or its header spoilt): that it cannot be opened, and that a backup
 // can be put back in its place.
 std::string damagedText(const std::string& file);
+// What the user is told of a file in the place of a database file that is
+// neither a database file of this program's format nor an older version's
+// Jet file (random bytes, another program's file): it cannot be opened.
+std::string notADatabaseText(const std::string& file);
 std::string cannotWriteText(const std::string& file);
 std::string cannotReadText(const std::string& file);
 // What the user is told of a record another program changed, or deleted,

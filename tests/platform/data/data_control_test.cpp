@@ -3,10 +3,12 @@
 // and reported through the Error event for the user's own actions.
 #include "data_fixture.h"
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/forms/driver.h"
 #include "platform/system/paths.h"
+#include "support/file_helpers.h"
 #include "support/storage_faults.h"
 
 #include <sqlite3.h>
@@ -639,7 +641,7 @@ TEST_F(DataControlTest, AskingToCloseOrToLeaveWritesTheRecordAndKeepsItInEditing
     EXPECT_TRUE(app->isLoaded<LoadingForm>());
     EXPECT_EQ(stored("Zebra", "Tlf"), "444");
     EXPECT_EQ(f.Data1.recordset().editMode(), data::EditMode::Edit);
-    EXPECT_TRUE(app->mayUnload(f, true)) << "the close box asks no control";
+    EXPECT_TRUE(app->mayUnload(f, true)) << "nothing left to write";
 
     f.Text2.setText("555");
     EXPECT_TRUE(f.Data1.writeBeforeLeaving());
@@ -791,6 +793,56 @@ TEST_F(DataControlTest, AMissingDatabaseFileIsReportedAtLoad)
     EXPECT_EQ(errorOf([&] { f.Data1.recordset(); }), err::DatabaseOpen);
 }
 
+// A damaged page under the records (the table's root zeroed) is told by
+// the window's first reading, once, naming the file in the words of a
+// damaged file: not an empty card said nothing of. Filling the boxes again
+// tells nothing more.
+TEST_F(DataControlTest, ADamagedTableUnderTheRecordIsToldOnceAtTheFirstReading)
+{
+    // In the order of the names the rows are found in the index of the
+    // names, whole: only the record's own read meets the damage.
+    class ByName : public TestForm {
+    public:
+        explicit ByName(forms::Application& a) : TestForm(a) { Data1.setOrderBy("Navn"); }
+    };
+    db.reset();
+    data::closeAll();
+    overwriteAt(file, 4096, std::string(4096, '\0'));
+    ByName* f = nullptr;
+    app->dispatch([&] { f = &app->form<ByName>(); });
+    EXPECT_TRUE(f->Data1.isOpen());
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              damagedText(sys::DriveC::map("C:\\Tavrino\\KUNDER.MDB").string())}));
+    EXPECT_EQ(f->Text1.text(), "");
+    dialogs->messages.clear();
+    app->dispatch([&] { f->Data1.updateControls(); });
+    EXPECT_TRUE(messages().empty()) << "told once";
+}
+
+// A window whose file another program holds as the window first opens it:
+// the program asks whether to wait, and given up ("Nej") the window tells
+// the file in use, naming it, as every other held file is told, not as a
+// change the database refused.
+TEST_F(DataControlTest, AWindowWhoseFileIsHeldAsItOpensTellsTheFileInUse)
+{
+    data::setBusyTimes({std::chrono::milliseconds(5), std::chrono::milliseconds(20)});
+    db.reset();
+    data::closeAll();
+    OtherProgram other(file);
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    ASSERT_EQ(other.run("UPDATE Kunde SET Tlf = 'annan' WHERE Navn = 'Zebra'"), SQLITE_OK);
+    dialogs->messageAnswers = {forms::mb::No};
+    TestForm& f = load();
+    other.run("ROLLBACK");
+    data::setBusyTimes({});
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages()[0].find("Filen kunder.mdb används just nu av ett annat program."), std::string::npos)
+        << "asked whether to wait";
+    EXPECT_EQ(messages()[1], "Filen kunder.mdb används av ett annat program.");
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_EQ(data::DataControl::messageFor(err::Locked), "Filen används av ett annat program.");
+}
+
 TEST(DataControlMessages, OneSwedishTextPerClassOfFailure)
 {
     const int numbers[] = {err::FieldTooSmall, err::DataTypeConversion, err::RequiredField, err::DuplicateValue,
@@ -928,13 +980,7 @@ TEST_F(DataControlTest, ARecordAnotherProgramChangedOrDeletedSinceItWasReadIsNot
                 if (byUser) {
                     ASSERT_EQ(messages().size(), 1u);
                     const bool removed = stored("Zebra", "Tlf") == "<none>";
-                    // A window that makes no records has nowhere to keep
-                    // the typing of a deleted one.
-                    EXPECT_EQ(messages()[0],
-                              removed ? std::string(kRemovedElsewhereText) + "\n\nDet du har skrivit kan inte sparas."
-                                      : std::string(kChangedElsewhereText) +
-                                            "\n\nDet du har skrivit är inte sparat. Vill du läsa in posten på nytt? "
-                                            "Det du har skrivit tas då bort. Svarar du Nej finns det kvar i fönstret.");
+                    EXPECT_EQ(messages()[0], data::changedElsewhereQuestion(removed, false));
                 }
                 f.Data1.readAnew();       // the way on: the record as stored now
                 EXPECT_EQ(f.Text2.text(), stored("Zebra", "Tlf") == "<none>" ? "" : "111");
@@ -944,37 +990,178 @@ TEST_F(DataControlTest, ARecordAnotherProgramChangedOrDeletedSinceItWasReadIsNot
     }
 }
 
-// The close box closes the window whatever its record holds: a record
-// another program changed since is told and not written, and what was
-// typed goes with the window (a window that makes records is asked first
-// whether to store it as a new record).
-TEST_F(DataControlTest, TheCloseBoxOverARecordAnotherProgramChangedTellsItAndWritesNothing)
+// Two programs on one record, as a table over the ways a window leaves its
+// record: its own save (writeBeforeLeaving, as "Spara" calls it), its own
+// "Tillbaka" (written, then closed), the browse bar, the grid's move and the
+// close box; the other program changes the field typed, changes another
+// field, deletes the record, or does nothing. A change of the other
+// program's is never overwritten; the window asks the one question, in the
+// same words everywhere, and goes on as the user answers: kept, the typing
+// stays in the window and the window stays open; read anew, the record as
+// stored now is shown (a close goes on); stored as a new record (where the
+// window makes records), the typing is stored as one. With the other program
+// doing nothing, nothing is asked and the typing is stored.
+TEST_F(DataControlTest, ARecordAnotherProgramChangedIsAskedAboutTheSameWayAtEveryWayOut)
 {
-    for (bool asNew : {false, true}) {
-        SCOPED_TRACE(asNew ? "stored as a new record" : "a window that makes no records");
+    struct Other {
+        const char* what;
+        const char* sql;      // "" for nothing
+        const char* tlf;      // Zebra's Tlf as the other program left it
+    };
+    const Other others[] = {
+        {"changes the field typed", "UPDATE Kunde SET Tlf = '555' WHERE Navn = 'Zebra'", "555"},
+        {"changes another field", "UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'", "111"},
+        {"deletes the record", "DELETE FROM Kunde WHERE Navn = 'Zebra'", "<none>"},
+        {"does nothing", "", "111"},
+    };
+    struct Leave {
+        const char* what;
+        bool closes;          // the window closes when the record is written
+        std::function<void(TestForm&)> leave;
+    };
+    const Leave leaves[] = {
+        {"its save", false, [this](TestForm& f) { app->dispatch([&] { f.Data1.writeBeforeLeaving(); }); }},
+        {"its Tillbaka", true,
+         [this](TestForm& f) {
+             app->dispatch([&] {
+                 if (f.Data1.writeBeforeLeaving())
+                     app->unloadForm(f);
+             });
+         }},
+        {"the browse bar", false,
+         [this](TestForm& f) { app->dispatch([&] { f.Data1.browse(data::DataControl::Arrow::Next); }); }},
+        {"the grid's move", false, [this](TestForm& f) { user->selectGridRow(f.DBGrid1, 2); }},
+        {"the close box", true, [this](TestForm& f) { user->closeByTitleBar(f); }},
+    };
+    using data::WayOn;
+    for (const Other& other : others) {
+        for (const Leave& leave : leaves) {
+            for (bool asNew : {false, true}) {
+                const bool conflict = *other.sql != '\0';
+                std::vector<WayOn> ways = {WayOn::Kept, WayOn::ReadAnew};
+                if (asNew)
+                    ways.push_back(WayOn::StoredAsNew);
+                if (!conflict)
+                    ways = {WayOn::OtherFailure};
+                for (WayOn way : ways) {
+                    SCOPED_TRACE(std::string("the other program ") + other.what + ", left by " + leave.what +
+                                 (asNew ? ", a window that makes records" : "") + ", answer " +
+                                 std::to_string(static_cast<int>(way)));
+                    data::closeAll();
+                    db.reset();
+                    std::filesystem::remove(file);
+                    data::createFromScript(file, kCustomerSchema);
+                    db = data::open(file);
+                    dialogs->messages.clear();
+                    TestForm& f = load();
+                    if (asNew)
+                        f.Data1.setChangedElsewhereWords({[&f] { f.Data1.storeShownAsNew(); }});
+                    ASSERT_EQ(f.Text1.text(), "Zebra");
+                    f.Text1.setText("Zebra 2");
+                    f.Text2.setText("444");
+                    if (conflict) {
+                        OtherProgram program(file);
+                        ASSERT_EQ(program.run(other.sql), SQLITE_OK);
+                    }
+                    const bool removed = std::string(other.tlf) == "<none>";
+                    const bool antall = std::string(other.sql).find("Antall") != std::string::npos;
+                    if (asNew)
+                        dialogs->messageAnswers = {way == WayOn::StoredAsNew ? forms::mb::Yes
+                                                   : way == WayOn::ReadAnew  ? forms::mb::No
+                                                                             : forms::mb::Cancel};
+                    else
+                        dialogs->messageAnswers = {way == WayOn::ReadAnew ? forms::mb::Yes : forms::mb::No};
+                    leave.leave(f);
+
+                    if (!conflict) {
+                        EXPECT_TRUE(messages().empty()) << "no question without another program";
+                        EXPECT_EQ(stored("Zebra 2", "Tlf"), "444");
+                        EXPECT_EQ(app->isLoaded<LoadingForm>(), !leave.closes);
+                    } else {
+                        EXPECT_EQ(messages(), (std::vector<std::string>{data::changedElsewhereQuestion(removed, asNew)}))
+                            << "one question, in the same words";
+                        // The other program's change stays.
+                        EXPECT_EQ(stored("Zebra", "Tlf"), other.tlf);
+                        if (!removed) {
+                            EXPECT_EQ(stored("Zebra", "Antall"), antall ? "9" : "3");
+                        }
+                        EXPECT_EQ(stored("Zebra 2", "Tlf"), way == WayOn::StoredAsNew ? "444" : "<none>");
+                        const bool closed = leave.closes && way != WayOn::Kept;
+                        EXPECT_EQ(app->isLoaded<LoadingForm>(), !closed);
+                        if (!closed) {
+                            EXPECT_TRUE(f.visible()) << "asked over the window, shown if it was hidden";
+                            if (way == WayOn::Kept) {
+                                EXPECT_EQ(f.Text1.text(), "Zebra 2") << "the typing stays";
+                                EXPECT_EQ(f.Text2.text(), "444");
+                            } else if (way == WayOn::ReadAnew) {
+                                EXPECT_EQ(f.Text1.text(), removed ? "" : "Zebra") << "the record as stored now";
+                                EXPECT_EQ(f.Text2.text(), removed ? "" : other.tlf);
+                                if (!removed) {
+                                    EXPECT_EQ(f.Label1.caption(), antall ? "9" : "3");
+                                }
+                            } else {
+                                EXPECT_EQ(f.Text1.text(), "Zebra 2") << "on the new record";
+                            }
+                            // Kept, the next way out asks again and writes nothing.
+                            if (way == WayOn::Kept) {
+                                dialogs->messages.clear();
+                                dialogs->messageAnswers = {asNew ? forms::mb::Cancel : forms::mb::No};
+                                user->closeByTitleBar(f);
+                                EXPECT_EQ(messages().size(), 1u) << "asked again";
+                                EXPECT_TRUE(app->isLoaded<LoadingForm>());
+                                EXPECT_EQ(stored("Zebra", "Tlf"), other.tlf);
+                            }
+                        }
+                    }
+                    if (app->isLoaded<LoadingForm>()) {
+                        app->dispatch([&] { f.Data1.readAnew(); });
+                        app->dispatch([&] { app->unloadForm(f); });
+                    }
+                    ASSERT_FALSE(app->isLoaded<LoadingForm>());
+                }
+            }
+        }
+    }
+}
+
+// A grid's cell edited on a record another program changed since the grid
+// read it: the one question, not the grid's Error event; kept, the cell's
+// value stays on the record unwritten and the next move asks again; read
+// anew, the grid and the bound controls show the record as stored now.
+TEST_F(DataControlTest, AGridEditOfARecordAnotherProgramChangedAsksTheOneQuestion)
+{
+    for (bool readAnew : {false, true}) {
+        SCOPED_TRACE(readAnew ? "read anew" : "kept");
         dialogs->messages.clear();
         TestForm& f = load();
-        if (asNew)
-            f.Data1.setChangedElsewhereWords({kChangedElsewhereText, kRemovedElsewhereText,
-                                              [&f] { f.Data1.storeShownAsNew(); }, true});
-        app->dispatch([&] { f.Data1.recordset().edit(); });
-        f.Text1.setText("Zebra 2");
+        ASSERT_EQ(f.Label1.caption(), "3");
         {
             OtherProgram other(file);
-            ASSERT_EQ(other.run(asNew ? "UPDATE Kunde SET Tlf = '556' WHERE Navn = 'Zebra'"
-                                      : "UPDATE Kunde SET Tlf = '555' WHERE Navn = 'Zebra'"),
-                      SQLITE_OK);
+            ASSERT_EQ(other.run("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'"), SQLITE_OK);
         }
-        user->closeByTitleBar(f);
-        EXPECT_FALSE(app->isLoaded<LoadingForm>());
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0], std::string(kChangedElsewhereText) + "\n\n" +
-                                     (asNew ? "Det du har skrivit är inte sparat. Vill du spara det som en ny post? "
-                                              "Svarar du Nej sparas det inte."
-                                            : "Det du har skrivit kan inte sparas."));
-        EXPECT_EQ(stored("Zebra", "Tlf"), asNew ? "556" : "555") << "the other program's change stays";
-        // The new record holds what the window showed.
-        EXPECT_EQ(stored("Zebra 2", "Tlf"), asNew ? "555" : "<none>");
+        f.log.clear();
+        dialogs->messageAnswers = {readAnew ? forms::mb::Yes : forms::mb::No};
+        EXPECT_FALSE(user->editGridCell(f.DBGrid1, 0, 1, "444"));
+        EXPECT_EQ(messages(), (std::vector<std::string>{data::changedElsewhereQuestion(false, false)}));
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "GridError " + std::to_string(err::ChangedElsewhere)), 0);
+        EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+        EXPECT_EQ(stored("Zebra", "Antall"), "9");
+        if (readAnew) {
+            EXPECT_EQ(f.Label1.caption(), "9") << "the bound controls show the record as stored now";
+            EXPECT_EQ(f.Data1.gridCell(0, 2), "9");
+            EXPECT_FALSE(f.Data1.hasUnwrittenChanges());
+        } else {
+            EXPECT_TRUE(f.Data1.hasUnwrittenChanges()) << "the cell's value kept, unwritten";
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::No};
+            user->selectGridRow(f.DBGrid1, 2);
+            EXPECT_EQ(messages().size(), 1u) << "asked again at the next move";
+            EXPECT_EQ(f.Data1.gridCurrentRow(), 0);
+            EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+            app->dispatch([&] { f.Data1.readAnew(); });
+        }
+        app->dispatch([&] { app->unloadForm(f); });
+        db->execute("UPDATE Kunde SET Antall = 3 WHERE Navn = 'Zebra'");
     }
 }
 

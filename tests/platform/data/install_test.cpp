@@ -374,9 +374,22 @@ TEST_F(Install, AnUpdateThatCannotBeMadeLeavesTheFileAsItWasAndIsReported)
 
         data::InstallReport report = data::install(drive.root(), scripts);
         ASSERT_EQ(report.problems.size(), 1u);
-        EXPECT_EQ(report.problems[0], "Databasfilen " + file("kund.mdb").string() +
-                                          " kunde inte uppdateras till den här versionen av programmet. "
-                                          "Filen är oförändrad.");
+        // A file that is no database is told as what it is, in the words
+        // its first reading uses.
+        EXPECT_EQ(report.problems[0],
+                  c.notADatabase ? notADatabaseText(file("kund.mdb").string())
+                                 : "Databasfilen " + file("kund.mdb").string() +
+                                       " kunde inte uppdateras till den här versionen av programmet. "
+                                       "Filen är oförändrad.");
+        if (c.notADatabase) {
+            std::string read;
+            try {
+                data::open(file("kund.mdb"))->query("SELECT 1");
+            } catch (const RuntimeError& e) {
+                read = e.message();
+            }
+            EXPECT_EQ(read, report.problems[0]) << "the same words as the first reading";
+        }
         EXPECT_TRUE(report.complete);
         EXPECT_EQ(fileText(file("kund.mdb")), bytes);
         EXPECT_EQ(leftovers(drive.root()), 0);

@@ -67,6 +67,41 @@ TEST_F(DataTest, AWalkOfAFewFieldsReadsThemAsTheWholeRowAndTheRecordItEndsOnWhol
     EXPECT_EQ(stored("O'Hara", "Tlf"), "555");
 }
 
+// A write back is checked against the fields the window read: another
+// program that adds a field to the table between the read and the write
+// changed no record, and the write goes on; one that adds a field and
+// changes the record too is refused, as without the new field.
+TEST_F(DataTest, AFieldAnotherProgramAddedBetweenTheReadAndTheWriteIsNoChangeOfTheRecord)
+{
+    struct Case {
+        const char* what;
+        const char* meanwhile;
+        int error;
+        const char* tlfAfter;
+    };
+    const Case cases[] = {
+        {"a field added", "ALTER TABLE Kunde ADD COLUMN Ny TEXT", 0, "444"},
+        {"a field added with a default", "ALTER TABLE Kunde ADD COLUMN Ny2 TEXT NOT NULL DEFAULT 'x'", 0, "444"},
+        {"a field added and the record changed",
+         "ALTER TABLE Kunde ADD COLUMN Ny3 TEXT; UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'",
+         err::ChangedElsewhere, "111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recordset rs(db, "Kunde");
+        ASSERT_EQ(rs.text("Navn"), "Zebra");
+        rs.edit();
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run(c.meanwhile), SQLITE_OK);
+        }
+        rs.setText("Tlf", "444");
+        EXPECT_EQ(errorOf([&] { rs.update(); }), c.error);
+        EXPECT_EQ(stored("Zebra", "Tlf"), c.tlfAfter);
+        db->execute("UPDATE Kunde SET Tlf = '111', Antall = 3 WHERE Navn = 'Zebra'");
+    }
+}
+
 TEST_F(DataTest, MovesSetBofAndEofAndRaiseBeyondThem)
 {
     Recordset rs(db, "Kunde");
