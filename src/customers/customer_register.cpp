@@ -99,8 +99,7 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
         if (!toldAsItIs(this->app(), number))
             this->app().msgBox(kDataErrorText);
     });
-    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeShownAsNewCustomer(Data1, Text1.text()); },
-                                    .changedToo = true});
+    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeShownAsNewCustomer(Data1, Text1.text()); }});
     openPostCodeBook(Data6, PostCodeBook::CustomerRegister);
 
     // The help box over the buttons the user may wonder about; the window's

@@ -75,7 +75,7 @@ Form108::Form108(forms::Application& app) : Form(app, "Form108")
             this->app().show<messages::FormMsgF108>();
     });
     Data1.setChangedElsewhereWords(
-        {.storeAsNew = [this] { customers::storeShownAsNewCustomer(Data1, Text1.text()); }, .changedToo = true});
+        {.storeAsNew = [this] { customers::storeShownAsNewCustomer(Data1, Text1.text()); }});
     Data1.MouseMove.set([this](int, int, double, double) { Data1_MouseMove(); });
     customers::openPostCodeBook(Data6, customers::PostCodeBook::TimeCustomers);
     Data6.setVisible(false);
