@@ -37,22 +37,19 @@ void storeShownAsNewCustomer(data::DataControl& data, const std::string& shownNa
         rs.edit();
 }
 
-data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::string& shownName,
-                                  const std::exception& e)
+data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::exception& e)
 {
-    const data::WayOn way = data::askChangedElsewhere(app, e, true);
+    // The question and its answer are the data control's, as in every
+    // window; a customer removed meanwhile leaves the register on its first
+    // customer rather than on an empty card.
+    const data::WayOn way = data.tellChangedElsewhere(e);
+    if (way != data::WayOn::ReadAnew || !removedElsewhere(e))
+        return way;
     try {
-        if (way == data::WayOn::ReadAnew) {
-            data.readAnew();
-            if (removedElsewhere(e)) {
-                data.refresh();
-                data::Recordset& rs = data.recordset();
-                if (rs.hasCurrent() && rs.editMode() == data::EditMode::None)
-                    rs.edit();
-            }
-        } else if (way == data::WayOn::StoredAsNew) {
-            storeShownAsNewCustomer(data, shownName);
-        }
+        data.refresh();
+        data::Recordset& rs = data.recordset();
+        if (rs.hasCurrent() && rs.editMode() == data::EditMode::None)
+            rs.edit();
     } catch (const RuntimeError& again) {
         tellUnanswered(app, data, again);
         return data::WayOn::Kept;
@@ -60,14 +57,14 @@ data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& da
     return way;
 }
 
-bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data, const forms::TextBox& name,
+bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data,
                              const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure)
 {
     for (;;) {
         try {
             return step();
         } catch (const std::exception& e) {
-            const data::WayOn way = answerChangedCustomer(app, data, name.text(), e);
+            const data::WayOn way = answerChangedCustomer(app, data, e);
             if (way == data::WayOn::OtherFailure) {
                 if (otherFailure)
                     otherFailure(e);

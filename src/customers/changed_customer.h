@@ -4,10 +4,10 @@
 // a find, "Tillbaka", the close box), and a write refused because another
 // program changed or removed the customer since the register read it is
 // answered here, the same way in both: the one question of a record changed
-// elsewhere (data::askChangedElsewhere), and its answer carried out. The
+// elsewhere (the data control's), and its answer carried out. The
 // registers make customers, so the typing may be stored as a new customer.
 //
-//     customers::stepOverChangedCustomer(app(), Data1, Text1, [&] { return Data1.writeBeforeLeaving(); },
+//     customers::stepOverChangedCustomer(app(), Data1, [&] { return Data1.writeBeforeLeaving(); },
 //                                        [&] { ...tell another failure... });
 #pragma once
 
@@ -29,14 +29,13 @@ void storeShownAsNewCustomer(data::DataControl& data, const std::string& shownNa
 
 // For a write or move of the shown customer that failed with e (call it in
 // the catch block): a customer another program changed or removed is asked
-// about and the answer carried out. ReadAnew: the customer as stored now
-// (one removed: the register read again, on its first customer).
-// StoredAsNew: storeShownAsNewCustomer with the name typed. A failure of
-// carrying it out is told as what it is (a name another customer carries
-// by the data control, as a refused value) and gives Kept. OtherFailure,
-// and nothing asked, when e is no such conflict.
-data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::string& shownName,
-                                  const std::exception& e);
+// about and the answer carried out by the data control
+// (DataControl::tellChangedElsewhere; its store as new is
+// storeShownAsNewCustomer). A customer removed and read anew: the register
+// read again, on its first customer. A failure of carrying it out is told
+// as what it is and gives Kept. OtherFailure, and nothing asked, when e is
+// no such conflict.
+data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::exception& e);
 
 // Runs a step of the user's that writes or leaves the shown customer;
 // returns what the step returned. When it fails on a customer another
@@ -44,7 +43,7 @@ data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& da
 // was read anew or stored as new the step runs again; the typing kept, it
 // does not (false). Another failure: `otherFailure` runs with it, in the
 // catch block, and false.
-bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data, const forms::TextBox& name,
+bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data,
                              const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure);
 
 // For the Error event of a register's data control: a failure the

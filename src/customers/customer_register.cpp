@@ -331,7 +331,7 @@ void Form8::reportWriteFailure()
 
 bool Form8::userStep(const std::function<bool()>& step, bool tellOtherFailures)
 {
-    return stepOverChangedCustomer(app(), Data1, Text1, step, [&](const std::exception&) {
+    return stepOverChangedCustomer(app(), Data1, step, [&](const std::exception&) {
         if (tellOtherFailures)
             reportWriteFailure();
     });

@@ -254,7 +254,7 @@ void Form108::showNumbers(int v) { customers::showNumberSlots(a, v, kSlots); }
 
 bool Form108::leaveShown()
 {
-    return customers::stepOverChangedCustomer(app(), Data1, Text1, [this] { return Data1.writeBeforeLeaving(); },
+    return customers::stepOverChangedCustomer(app(), Data1, [this] { return Data1.writeBeforeLeaving(); },
                                               [this](const std::exception& e) {
                                                   if (!messages::reportSaveFailure(app()))
                                                       app().msgBox(userMessage(e));
