@@ -4,6 +4,8 @@
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -410,14 +412,19 @@ void Form4013::Command1_Click()
         // no record is in add or edit mode, and the save fails rather than
         // write the row moved to.
         Data1.recordset().update();
+    } catch (const std::exception& e) {
+        if (!panelDoneAfter(e))
+            return;
+    }
+    try {
         Data1.refresh();
         setDetailVisible(false);
         Command1.setVisible(false);
         Command6.setVisible(false);
         Command8.setVisible(true);
         tilpassListe();
-    } catch (const std::exception&) {
-        app().show<FormMsgF4013>();
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
         return;
     }
     // "OK" has hidden itself, which hands the focus on to the next control
@@ -437,16 +444,63 @@ void Form4013::Command6_Click()
 
 void Form4013::Command3_Click()
 {
-    quietly([this] {
+    try {
         auto& items = Data1.recordset();
         items.edit();
         items.update();
+    } catch (const std::exception& e) {
+        if (!panelDoneAfter(e))
+            return;
+    }
+    quietly([this] {
         setDetailVisible(false);
         Command1.setVisible(false);
         Command6.setVisible(false);
         Command3.setVisible(false);
         Text9.setFocus();
     });
+}
+
+// A save of the detail panel refused. Another program changed or deleted
+// the item since the list read it: the user chooses to read it anew (the
+// panel shows it as stored, the typing goes), to store the typing as a new
+// item, or to go on with the typing in the panel. A full disk, a held file
+// or a file that cannot be read is told as what it is; any other refusal
+// (chiefly a value its field refuses) opens the notice of the field rules.
+// True when the panel is done with all the same: the typing stored as a new
+// item, or the item gone and the list read anew.
+bool Form4013::panelDoneAfter(const std::exception& e)
+{
+    switch (data::askChangedElsewhere(app(), e, true)) {
+    case data::WayOn::Kept:
+        return false;
+    case data::WayOn::ReadAnew:
+        if (removedElsewhere(e)) {
+            // Nothing of it is left to show: the panel closes on the list as
+            // it stands.
+            quietly([this] { Data1.recordset().cancelUpdate(); });
+            quietly([this] {
+                Data1.refresh();
+                tilpassListe();
+            });
+            return true;
+        }
+        quietly([this] { Data1.readAnew(); });
+        showValue();
+        return false;
+    case data::WayOn::StoredAsNew:
+        try {
+            Data1.storeShownAsNew();
+            return true;
+        } catch (const std::exception& again) {
+            return panelDoneAfter(again);
+        }
+    case data::WayOn::OtherFailure:
+        break;
+    }
+    if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
+        app().show<FormMsgF4013>();
+    return false;
 }
 
 void Form4013::Command7_Click()

@@ -19,10 +19,14 @@
 //                                  list  next move or the close)
 //
 // Errors: the window's own handlers stop silently at their first failure
-// and keep what they did, except "OK", which opens the notice FormMsgF4013,
-// and the sum and the holding list, which open FormMsgF52. A broken stock
-// database is reported once in an opening of the window; a value refused
-// at the close is reported once, naming its field, and dropped.
+// and keep what they did, except the sum and the holding list, which open
+// FormMsgF52, and the saves of the detail panel ("OK", "Tillbaka"): an
+// item another program changed or deleted meanwhile is asked about (read it
+// anew, store the typing as a new item, or keep the typing in the panel), a
+// failure of the disk or the file is told as what it is, and any other
+// refusal opens the notice FormMsgF4013. A broken stock database is reported once in
+// an opening of the window; a value refused at the close is reported once,
+// naming its field, and dropped.
 #pragma once
 
 #include "platform/data/data_control.h"
@@ -128,6 +132,7 @@ private:
     // text of its class.
     void reportDataFailure(int errorNumber, const std::string& message = {});
     void showValue();
+    bool panelDoneAfter(const std::exception& e);
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
