@@ -30,9 +30,11 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 
 // A search field: every change of its text, and Enter (swallowed), runs
 // findFrom with the box's text; then `afterFind` with whether a record was
-// found. Any failure ends the search silently. Other keys, "|" and "'"
-// included, are typed as usual. Owns the box's Change and KeyPress events.
+// found. A picker's field takes the record Enter found (`takeOnEnter`, as
+// its button that takes the record does). Any failure ends the search
+// silently. Other keys, "|" and "'" included, are typed as usual. Owns the
+// box's Change and KeyPress events.
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
-                 std::function<void(bool found)> afterFind = {});
+                 std::function<void(bool found)> afterFind = {}, std::function<void()> takeOnEnter = {});
 
 } // namespace zk::common

@@ -27,6 +27,7 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     setCaption("Lägg till Produkt / Tjänst");
     setClientSize(5880, 5220);
     setFont(common::arial());
+    staysAboveOpener = true;     // above the window it fills
 
     const common::CaptionedField rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 2775},
                                            {&Label1, "Produkt / Tjänst:", &Text1, "Produkt", 3615, 90},
