@@ -18,6 +18,7 @@
 
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace zk::stock {
 
@@ -263,6 +264,27 @@ void Form4013::Form_Activate()
         reportDataFailure(failure->first, failure->second);
 }
 
+void Form4013::Form_QueryUnload(bool& cancel, bool)
+{
+    // The item being edited or added is written before the window goes. Of
+    // an item another program changed or deleted meanwhile the user is
+    // asked, and the typing kept keeps the window open; any other refusal
+    // is told by Form_Unload, by its field.
+    closeFailure_ = nullptr;
+    try {
+        if (Data1.isOpen())
+            Data1.updateRecord();
+    } catch (const std::exception& e) {
+        const data::WayOn way = carryOutChangedItem(e);
+        if (way == data::WayOn::Kept) {
+            cancel = true;
+            show();
+        } else if (way == data::WayOn::OtherFailure) {
+            closeFailure_ = std::current_exception();
+        }
+    }
+}
+
 void Form4013::Form_Unload()
 {
     // The item being edited or added is written, and the location's name is
@@ -270,6 +292,8 @@ void Form4013::Form_Unload()
     // reported and dropped, so the data controls find nothing left to write
     // as the window closes, and the close goes on.
     writeOnClose(Data1, [this] {
+        if (const std::exception_ptr failure = std::exchange(closeFailure_, nullptr))
+            std::rethrow_exception(failure);
         if (Data1.isOpen())
             Data1.updateRecord();
     });
@@ -461,62 +485,79 @@ void Form4013::Command3_Click()
     });
 }
 
-// A save of the detail panel refused. Another program changed or deleted
-// the item since the list read it: the user chooses to read it anew (the
-// panel shows it as stored, the typing goes), to store the typing as a new
-// item, or to go on with the typing in the panel. A full disk, a held file
-// or a file that cannot be read is told as what it is; any other refusal
-// (chiefly a value its field refuses) opens the notice of the field rules.
-// True when the panel is done with all the same: the typing stored as a new
-// item, or the item gone and the list read anew.
-bool Form4013::panelDoneAfter(const std::exception& e)
+// Another program changed or deleted the item being written since the list
+// read it: the one question, and the way the user chose carried out. Read
+// anew, the fields show the item as stored (the list as it stands when it
+// is gone); stored as new, the typing is a new item. OtherFailure, and
+// nothing asked, for any other failure.
+data::WayOn Form4013::carryOutChangedItem(const std::exception& e)
 {
-    switch (data::askChangedElsewhere(app(), e, true)) {
-    case data::WayOn::Kept:
-        return false;
-    case data::WayOn::ReadAnew:
+    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
+    if (way == data::WayOn::ReadAnew) {
         if (removedElsewhere(e)) {
-            // Nothing of it is left to show: the panel closes on the list as
-            // it stands.
             quietly([this] { Data1.recordset().cancelUpdate(); });
             quietly([this] {
                 Data1.refresh();
                 tilpassListe();
             });
-            return true;
+        } else {
+            quietly([this] { Data1.readAnew(); });
         }
-        quietly([this] { Data1.readAnew(); });
         showValue();
-        return false;
-    case data::WayOn::StoredAsNew:
+    } else if (way == data::WayOn::StoredAsNew) {
         try {
             Data1.storeShownAsNew();
-            return true;
         } catch (const std::exception& again) {
-            return panelDoneAfter(again);
+            reportSaveFailure(again);
+            return data::WayOn::Kept;
         }
+    }
+    return way;
+}
+
+// A full disk, a held file or a file that cannot be read is told as what it
+// is; any other refusal (chiefly a value its field refuses) opens the
+// notice of the field rules.
+void Form4013::reportSaveFailure(const std::exception& e)
+{
+    if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
+        app().show<FormMsgF4013>();
+}
+
+// A save of the detail panel refused: true when the panel is done with all
+// the same (the typing stored as a new item, or the item gone and the list
+// read anew); false when it stays open, the failure told.
+bool Form4013::panelDoneAfter(const std::exception& e)
+{
+    switch (carryOutChangedItem(e)) {
+    case data::WayOn::Kept:
+        return false;
+    case data::WayOn::ReadAnew:
+        return removedElsewhere(e);
+    case data::WayOn::StoredAsNew:
+        return true;
     case data::WayOn::OtherFailure:
         break;
     }
-    if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
-        app().show<FormMsgF4013>();
+    reportSaveFailure(e);
     return false;
 }
 
 void Form4013::Command7_Click()
 {
     forms::Application& a = app();
-    closeInventory(a);
-    a.show<Form4009>();
+    if (closeInventory(a))
+        a.show<Form4009>();
 }
 
-void closeInventory(forms::Application& app)
+bool closeInventory(forms::Application& app)
 {
     try {
         app.unload<Form4013>();
     } catch (const std::exception& e) {
         app.msgBox(messageOf(e), forms::mb::Exclamation);
     }
+    return !app.isLoaded<Form4013>();
 }
 
 

@@ -29,6 +29,7 @@
 // naming its field, and dropped.
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -118,6 +119,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
     void Form_Unload() override;
 
 private:
@@ -132,6 +134,8 @@ private:
     // text of its class.
     void reportDataFailure(int errorNumber, const std::string& message = {});
     void showValue();
+    data::WayOn carryOutChangedItem(const std::exception& e);
+    void reportSaveFailure(const std::exception& e);
     bool panelDoneAfter(const std::exception& e);
     void Command1_Click();
     void Command3_Click();
@@ -160,6 +164,7 @@ private:
     int location_ = 0;
     int opening_ = 0;
     std::set<int> reportedFailures_;
+    std::exception_ptr closeFailure_;   // the close's write of the item, refused (Form_QueryUnload)
     // The value box's last computation: the two texts, the regional settings
     // it was made under, and its text (none when they were no amounts).
     struct ValueComputed {
@@ -175,7 +180,9 @@ private:
 // Closes the inventory window when it is open. Its close writes the item
 // being edited or added and the location's name; a value that the store
 // refuses is reported, naming its field, and dropped, and the window closes
-// all the same, so that whatever closes it goes on.
-void closeInventory(forms::Application& app);
+// all the same, so that whatever closes it goes on. Of an item another
+// program changed or deleted meanwhile the user is asked; the typing kept,
+// the window stays open and the answer is false.
+bool closeInventory(forms::Application& app);
 
 } // namespace zk::stock

@@ -151,3 +151,84 @@ TEST_F(InventoryTwoPrograms, AHeldFileAtTillbakaIsToldAsWhatItIs)
     EXPECT_FALSE(panelShown(w));
     EXPECT_EQ(storedItems(8)[1], "Ställ|Golvmodell|1|1450|1|st");
 }
+
+// The window's close writes the typing too: of an item another program
+// changed or deleted the user is asked, and the typing kept keeps the
+// window open, from the close box and from "Huvud Menyn" alike.
+TEST_F(InventoryTwoPrograms, TheCloseDoesNotCloseOverTheTypingOfAnItemChangedMeanwhile)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Case {
+        std::string meanwhile;
+        bool byCloseBox;
+        int answer;                       // 0: no question is to come
+        std::vector<std::string> stored;  // once closed
+    };
+    const Case cases[] = {
+        {"", true, 0, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {"", false, 0, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kTypedField, true, forms::mb::No, {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kOtherField, false, forms::mb::No, {skylt, "Ställ||1|2000|1|st"}},
+        {kDeleted, true, forms::mb::Yes, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kOtherField, true, forms::mb::Yes, {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + (k.byCloseBox ? ", close box" : ", Huvud Menyn") + ", answered " +
+                     std::to_string(k.answer));
+        auto& w = typedInfo();
+        if (!k.meanwhile.empty()) {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        const auto close = [&] {
+            if (k.byCloseBox)
+                user.closeByTitleBar(w);
+            else
+                user.click(w.Command7);
+        };
+        dialogs->messages.clear();
+        if (k.answer) {
+            // First back to the window: the typing stays, nothing written.
+            const std::vector<std::string> before = storedItems(8);
+            dialogs->messageAnswers = {forms::mb::Cancel};
+            close();
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(k.meanwhile == kDeleted, true));
+            ASSERT_TRUE(app.isLoaded<Form4013>()) << "the window stays with the typing";
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(w.Text3.text(), "Golvmodell");
+            EXPECT_EQ(storedItems(8), before);
+            EXPECT_EQ(app.activeForm(), &w) << "in front, not the stock window";
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {k.answer};
+        }
+        close();
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_FALSE(app.isLoaded<Form4013>());
+        EXPECT_EQ(storedItems(8), k.stored);
+        dialogs->messageAnswers.clear();
+    }
+}
+
+// Another location chosen while the typing of an item another program
+// changed is kept: the window stays on its location with the typing.
+TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowOnItsLocation)
+{
+    auto& w = typedInfo();
+    {
+        test::OtherProgram other(stockFile());
+        ASSERT_EQ(other.run(kTypedField), SQLITE_OK);
+    }
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(app.form<stock::Form4009>().locationButton(2));
+    ASSERT_TRUE(app.isLoaded<Form4013>());
+    EXPECT_EQ(w.location(), 8);
+    EXPECT_EQ(stock::chosenLocationText(app), "8");
+    EXPECT_EQ(w.Text3.text(), "Golvmodell");
+    // Read anew, the other location opens.
+    dialogs->messageAnswers = {forms::mb::No};
+    user.click(app.form<stock::Form4009>().locationButton(2));
+    ASSERT_TRUE(app.isLoaded<Form4013>());
+    EXPECT_EQ(app.form<Form4013>().location(), 2);
+    EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
+}
