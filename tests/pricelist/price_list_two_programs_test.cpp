@@ -6,6 +6,7 @@
 
 #include "messages/message_windows.h"
 #include "platform/data/changed_elsewhere.h"
+#include "platform/system/errors.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
 
@@ -166,5 +167,101 @@ TEST_F(PriceListTwoPrograms, AHeldFileIsToldAsWhatItIsAtUppdateraAndOk)
             EXPECT_EQ(storedProducts()[0].pris, "99");
         }
         app.dispatch([&] { w.unload(); });
+    }
+}
+
+// With no other program a move, the close box and "Tillbaka" ask nothing:
+// a move and the close box store the typing, "Tillbaka" drops it. With
+// another program's change, "Tillbaka" still writes nothing over it.
+TEST_F(PriceListTwoPrograms, WithoutAnotherProgramAMoveAndTheCloseBoxStoreAndTillbakaAsksNothing)
+{
+    enum class Leave { Move, CloseBox, Tillbaka };
+    struct Case {
+        std::string meanwhile;
+        Leave leave;
+        std::string storedPrice;
+    };
+    const Case cases[] = {{"", Leave::Move, "99"},
+                          {"", Leave::CloseBox, "99"},
+                          {"", Leave::Tillbaka, "20"},
+                          {kTypedField, Leave::Tillbaka, "77"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", leaving by " + std::to_string(static_cast<int>(k.leave)));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        dialogs->messages.clear();
+        switch (k.leave) {
+        case Leave::Move:
+            user.selectGridRow(w.DBGrid1, 2);
+            break;
+        case Leave::CloseBox:
+            user.closeByTitleBar(w);
+            break;
+        case Leave::Tillbaka:
+            user.click(w.Command7);
+            break;
+        }
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_FALSE(shown<messages::FormMsgF6>());
+        EXPECT_EQ(storedProducts()[0].pris, k.storedPrice);
+        if (app.isLoaded<Form13>())
+            app.dispatch([&] { app.form<Form13>().unload(); });
+    }
+}
+
+// A move in the list and the close box over a product another program
+// changed or deleted: asked, and the typing kept keeps the list on the
+// product (the close box does not close); read anew, the list goes on.
+TEST_F(PriceListTwoPrograms, AMoveAndTheCloseBoxAskOfAProductChangedMeanwhileAndKeepTheTyping)
+{
+    if (!test::kDataControlAsks)
+        GTEST_SKIP() << "the data control does not ask at a move and at the close box yet";
+    auto& thinking = static_cast<test::ThinkingDialogs&>(*dialogs);
+    struct Case {
+        std::string meanwhile;
+        bool closeBox;
+        std::string storedPrice;   // Alfa's, "<none>" when deleted
+    };
+    const Case cases[] = {{kTypedField, false, "77"}, {kTypedField, true, "77"}, {kOtherField, false, "20"},
+                          {kOtherField, true, "20"},  {kDeleted, false, "<none>"}, {kDeleted, true, "<none>"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + (k.closeBox ? ", close box" : ", a move"));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        const auto leave = [&] {
+            if (k.closeBox)
+                user.closeByTitleBar(w);
+            else
+                user.selectGridRow(w.DBGrid1, 2);
+        };
+        const auto alfaPrice = [&] {
+            for (const Product& p : storedProducts())
+                if (p.produkt == "Alfa")
+                    return p.pris;
+            return std::string("<none>");
+        };
+        dialogs->messages.clear();
+        thinking.ways = {data::WayOn::Kept};
+        leave();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt.rfind(k.meanwhile == kDeleted ? kRemovedElsewhereText
+                                                                            : kChangedElsewhereText,
+                                                    0),
+                  0u);
+        EXPECT_FALSE(shown<messages::FormMsgF6>());
+        ASSERT_TRUE(app.isLoaded<Form13>()) << "the window stays";
+        EXPECT_EQ(w.Text1.text(), "Alfa");
+        EXPECT_EQ(w.Text4.text(), "99") << "with the typing";
+        EXPECT_EQ(alfaPrice(), k.storedPrice);
+
+        dialogs->messages.clear();
+        thinking.ways = {data::WayOn::ReadAnew};
+        leave();
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(app.isLoaded<Form13>(), !k.closeBox);
+        EXPECT_EQ(alfaPrice(), k.storedPrice) << "the other program's change stays";
+        thinking.ways.clear();
+        if (app.isLoaded<Form13>())
+            app.dispatch([&] { app.form<Form13>().unload(); });
     }
 }

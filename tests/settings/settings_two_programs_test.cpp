@@ -13,8 +13,6 @@
 #include <sqlite3.h>
 
 #include <string>
-#include <type_traits>
-#include <utility>
 
 using namespace zk;
 using settings::Form6;
@@ -63,12 +61,6 @@ protected:
                   SQLITE_OK);
     }
 };
-
-// The close box reaches the question once the data control asks it there
-// (its answer then is the one question's way on).
-constexpr bool kCloseBoxAsks =
-    std::is_same_v<decltype(std::declval<data::DataControl&>().tellChangedElsewhere(std::declval<std::exception&>())),
-                   data::WayOn>;
 
 } // namespace
 
@@ -143,7 +135,7 @@ TEST_F(SettingsTwoPrograms, TillbakaAndBrowsingAskOfACompanyChangedMeanwhileAndD
 // company anew and the window closes; no other program, no question.
 TEST_F(SettingsTwoPrograms, TheCloseBoxDoesNotCloseOverTheTypingOfACompanyChangedMeanwhile)
 {
-    if (!kCloseBoxAsks)
+    if (!test::kDataControlAsks)
         GTEST_SKIP() << "the close box does not ask yet";
     const std::string question = data::changedElsewhereQuestion(false, false);
     struct Case {
