@@ -114,6 +114,9 @@ TEST_F(PriceListTwoPrograms, UppdateraAsksOfAProductChangedOrDeletedMeanwhileAnd
         if (k.panelOpen) {
             EXPECT_EQ(w.Text4.text(), k.shownPrice);
         }
+        if (k.meanwhile == kOtherField && k.answer == forms::mb::No) {
+            EXPECT_EQ(w.Text14.text(), "Annan") << "the other program's field read anew";
+        }
         EXPECT_EQ(storedProducts(), k.stored);
 
         // Kept, the typing is asked about again at the next "Uppdatera",
