@@ -268,3 +268,23 @@ TEST_F(PriceListTwoPrograms, AMoveAndTheCloseBoxAskOfAProductChangedMeanwhileAnd
             app.dispatch([&] { app.form<Form13>().unload(); });
     }
 }
+
+// A move in the list that cannot write the product left because another
+// program holds the file is told by the data control, not as a field too
+// long.
+TEST_F(PriceListTwoPrograms, AHeldFileAtAMoveIsNotToldAsAFieldTooLong)
+{
+    test::ShortBusyWait shortWait;
+    auto& w = typedPrice();
+    dialogs->messages.clear();
+    {
+        test::OtherProgram other(productFile());
+        ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+        user.selectGridRow(w.DBGrid1, 2);
+    }
+    EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
+    ASSERT_FALSE(dialogs->messages.empty()) << "told by the data control's own message";
+    EXPECT_EQ(dialogs->messages.back().prompt.find("tecken"), std::string::npos) << dialogs->messages.back().prompt;
+    EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+    EXPECT_EQ(storedProducts()[0].pris, "20");
+}

@@ -38,19 +38,6 @@ protected:
 
     std::filesystem::path settingsFile() { return drive.root() / "Tavrino" / "Varedata.mdb"; }
 
-    // The settings on the first company with its name typed anew.
-    Form6& typedName(const std::string& name)
-    {
-        app.dispatch([&] {
-            auto& s = app.show<Form6>();
-            s.Data1.recordset().edit();
-        });
-        auto& settings = app.form<Form6>();
-        user.focus(settings.Text14);
-        user.select(settings.Text14, 0, 100);
-        user.type(settings.Text14, name);
-        return settings;
-    }
     void meanwhile(const std::string& field, int round)
     {
         if (field.empty())
@@ -88,7 +75,7 @@ TEST_F(SettingsTwoPrograms, TillbakaAndBrowsingAskOfACompanyChangedMeanwhileAndD
         const std::string name = "Företag " + std::to_string(++round);
         const std::string storedName = stored("Navn", 1);
         const std::string storedAdr1 = stored("Adr1", 1);
-        auto& s = typedName(name);
+        auto& s = openWithNewName(name);
         meanwhile(k.meanwhile, round);
         dialogs->messages.clear();
         if (k.answer)
@@ -149,7 +136,7 @@ TEST_F(SettingsTwoPrograms, TheCloseBoxDoesNotCloseOverTheTypingOfACompanyChange
         SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
         const std::string name = "Stängt " + std::to_string(++round);
         const std::string before = stored("Navn", 1);
-        auto& s = typedName(name);
+        auto& s = openWithNewName(name);
         meanwhile(k.meanwhile, round);
         dialogs->messages.clear();
         if (k.answer)
