@@ -376,16 +376,8 @@ void FormWindow::setOwner(FormWindow* owner)
     if (!windowHandle())
         create();
     QWindow* ownerWindow = owner ? owner->windowHandle() : nullptr;
-    if (!windowHandle() || windowHandle()->transientParent() == ownerWindow)
-        return;
-    // The window manager reads the owner as the window is mapped: a window
-    // on the screen is mapped again for it to take the new one.
-    const bool shown = isVisible();
-    if (shown)
-        hide();
-    windowHandle()->setTransientParent(ownerWindow);
-    if (shown)
-        show();
+    if (windowHandle() && windowHandle()->transientParent() != ownerWindow)
+        windowHandle()->setTransientParent(ownerWindow);
 }
 
 FormWindow* FormWindow::owner() const

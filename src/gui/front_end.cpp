@@ -119,15 +119,9 @@ void FrontEnd::formHidden(forms::Form& f)
 
 void FrontEnd::releaseOwned(const FormWindow& w)
 {
-    // A window that goes hands what stands above it on to the window it
-    // stood above itself: a picker opened from another picker that closes
-    // stays above the window both serve.
-    FormWindow* above = w.owner();
-    if (above == &w || (above && !above->isVisible()))
-        above = nullptr;
     for (auto& [form, other] : windows_)
         if (other != &w && other->owner() == &w)
-            other->setOwner(other == above ? nullptr : above);
+            other->setOwner(nullptr);
 }
 
 void FrontEnd::formUnloaded(forms::Form& f)

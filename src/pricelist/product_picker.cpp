@@ -79,9 +79,12 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 
     Command1.Click.set([this] { Command1_Click(); });
     Command3.Click.set([this] { unload(); });
+    // The picker of a time list takes the place of this one, above the
+    // window both serve: this one closes first.
     Command2.Click.set([this] {
-        timereg::visLaggTillTidlista(this->app());
+        forms::Application& program = this->app();
         unload();
+        timereg::visLaggTillTidlista(program);
     });
     Command6.Click.set([this] { Command6_Click(); });
 

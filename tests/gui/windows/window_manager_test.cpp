@@ -405,8 +405,8 @@ TEST_F(OnASmallScreen, DISABLED_TheWideCards)
 
 // The windows one window opens to fill its boxes stand above it while they
 // are open, also when it is brought forward: the invoice editor's customer
-// and product pickers, and "Lägg till Tidlista", which the product picker
-// opens and closes behind; the time list's customer and activity pickers.
+// and product pickers, and "Lägg till Tidlista", which takes the product
+// picker's place; the time list's customer and activity pickers.
 TEST_F(UnderAWindowManager, DISABLED_ThePickersOfTheInvoiceEditorAndTheTimeList)
 {
     if (!childSetting("ZK_CHILD_SCREEN"))
