@@ -78,7 +78,7 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
 
     // Enter takes the customer it found, as the button that takes it does.
-    common::searchField(Text4, Data1, "Navn", {}, [this] {
+    common::searchField(Text4, Data1, "Navn", {}, {}, [this] {
         if (Command3.visible())
             Command3.Click();
         else

@@ -96,7 +96,7 @@ Form107::Form107(forms::Application& app) : Form(app, "Form107")
     common::setTabOrder({&Text4, &Text9, &Command1, &Command2});
 
     // Enter takes the customer it found, as "Hämta in" does.
-    common::searchField(Text4, Data1, "Navn", {}, [this] { Command1_Click(); });
+    common::searchField(Text4, Data1, "Navn", {}, {}, [this] { Command1_Click(); });
     Text4.GotFocus.set([] { app::faa_fokus(); });
     Text9.Change.set([this] { tryEach([this] { common::findEqual(Data1, "Felt1", data::Value(Text9.text())); }); });
     Command1.Click.set([this] { Command1_Click(); });
