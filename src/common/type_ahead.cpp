@@ -25,21 +25,27 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 }
 
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
-                 std::function<void(bool found)> afterFind, std::function<bool()> mayLeave)
+                 std::function<void(bool found)> afterFind, std::function<bool()> mayLeave,
+                 std::function<void()> takeOnEnter)
 {
     auto search = [&box, &data, field = std::move(field), afterFind = std::move(afterFind),
                    mayLeave = std::move(mayLeave)] {
         if (mayLeave && !mayLeave())
-            return;
+            return false;
         try {
             bool found = findFrom(data, field, box.text());
             if (afterFind)
                 afterFind(found);
+            return found;
         } catch (const std::exception&) {
+            return false;
         }
     };
-    box.Change.set(search);
-    applyKeys(box, {.dropBarAndQuote = false, .enter = Enter::Run, .onEnter = search});
+    box.Change.set([search] { search(); });
+    applyKeys(box, {.dropBarAndQuote = false, .enter = Enter::Run, .onEnter = [search, takeOnEnter] {
+                        if (search() && takeOnEnter)
+                            takeOnEnter();
+                    }});
 }
 
 } // namespace zk::common

@@ -30,12 +30,15 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 
 // A search field: every change of its text, and Enter (swallowed), runs
 // findFrom with the box's text; then `afterFind` with whether a record was
-// found. Any failure ends the search silently. Other keys, "|" and "'"
-// included, are typed as usual. Owns the box's Change and KeyPress events.
+// found. A picker's field takes the record Enter found (`takeOnEnter`, as
+// its button that takes the record does). Any failure ends the search
+// silently. Other keys, "|" and "'" included, are typed as usual. Owns the
+// box's Change and KeyPress events.
 // `mayLeave`, when given, runs before each find, for a window that writes
 // the record shown itself before it is left: false keeps the record (the
 // window told the user why) and nothing is found.
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
-                 std::function<void(bool found)> afterFind = {}, std::function<bool()> mayLeave = {});
+                 std::function<void(bool found)> afterFind = {}, std::function<bool()> mayLeave = {},
+                 std::function<void()> takeOnEnter = {});
 
 } // namespace zk::common

@@ -29,6 +29,7 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     setCaption("Hämta in Kund");
     setClientSize(7680, 5400);
     setFont(common::arial());
+    staysAboveOpener = true;     // above the window it fills
 
     const common::FieldColumn column{.labelLeft = 60, .labelWidth = 1500, .labelDrop = 30, .boxLeft = 1620,
                                      .boxHeight = 285, .step = 330, .data = &Data1, .locked = true};
@@ -76,7 +77,13 @@ Form7::Form7(forms::Application& app) : Form(app, "Form7")
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { messages::showTryAgain(this->app()); });
 
-    common::searchField(Text4, Data1, "Navn");
+    // Enter takes the customer it found, as the button that takes it does.
+    common::searchField(Text4, Data1, "Navn", {}, {}, [this] {
+        if (Command3.visible())
+            Command3.Click();
+        else
+            Command1_Click();
+    });
     Text4.GotFocus.set([] { app::faa_fokus(); });
     Text9.Change.set([this] { tryEach([this] { common::findEqual(Data1, "Felt1", Text9.text()); }); });
 

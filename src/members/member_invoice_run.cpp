@@ -5,6 +5,7 @@
 // a member onto another customer's document.
 #include "members/member_invoicing.h"
 
+#include "common/document_numbers.h"
 #include "customers/customer_register.h"
 #include "customers/document_registration.h"
 #include "customers/owed_customers.h"
@@ -25,11 +26,13 @@
 #include "platform/system/shell.h"
 #include "platform/system/text.h"
 #include "settings/company_settings.h"
+#include "settings/number_series.h"
 #include "settings/settings_window.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -95,6 +98,21 @@ void addList(std::string& text, const char* heading, const std::vector<std::stri
     if (rows.size() > kListed)
         text += "\n... och " + std::to_string(rows.size() - kListed) + " till.";
 }
+
+// The folder a PDF file of the printer's current choice goes to: the
+// folder of the file chosen, else the printer's own PDF folder.
+std::filesystem::path pdfFolder()
+{
+    printing::Printer& p = printing::printer();
+    const std::filesystem::path chosen = std::filesystem::path(p.currentPrinter().pdfFile).parent_path();
+    if (chosen.is_absolute())
+        return chosen;
+    const std::filesystem::path usual = std::filesystem::path(p.sink().proposedPdfFile()).parent_path();
+    return chosen.empty() ? usual : usual / chosen;
+}
+
+// The file of one invoice of the e-mail run, as the printer names it.
+std::string invoiceFileName(const std::string& number) { return "Faktura " + number + ".pdf"; }
 
 // What failed, in the user's words.
 std::string failureText(const std::exception& e)
@@ -220,6 +238,7 @@ public:
         // the run's own transactions and its one job hold everything.
         std::optional<printing::PrintJob> job;
         bool owes = false;
+        bool filed = false;   // its PDF file written
         try {
             const std::optional<customers::Registration> registration = w_.lagre();
             owes = registration && *registration != customers::Registration::AlreadyListed;
@@ -238,6 +257,7 @@ public:
             if (!printed)
                 notPrinted.push_back(number + " (" + who + ")");
             const bool mails = printed && w_.variant_.email;
+            filed = mails && w_.printsDocuments() && printing::printer().currentPrinter().printer == "PDF";
             // 7: saved, and found again by its number
             if (customer)
                 storeInvoice(owes, *job, mails, *unit);
@@ -264,8 +284,34 @@ public:
         }
         if (customer)
             registerCustomer(*customer, owes);
+        if (filed)
+            files.push_back(invoiceFileName(number));
         ++count;
         return true;
+    }
+
+    // The number the run's first invoice is to carry: the template's own
+    // when the first member takes the template itself, else the next of
+    // the company's series, as the copy for the first member is numbered.
+    // "" when it cannot be told.
+    std::string firstNumber()
+    {
+        invoicing::Form5& e = editor_;
+        try {
+            if (invoicing::statusIn(e.Text17.text(), kTemplateStatuses) && templateAsRead())
+                return e.Text8.text();
+            data::Database& db = e.Data1.recordset().database();
+            const auto last = db.query("SELECT Fakturanr FROM fakt ORDER BY rowid DESC LIMIT 1");
+            std::int64_t lastNumber = 0;
+            if (!last.empty())
+                lastNumber = rt::clng(data::displayText(last.front().front()));
+            const settings::Form6& company = w_.app().form<settings::Form6>();
+            const settings::NewDocumentNumber next =
+                settings::nextDocumentNumber({company.Text42.text(), company.Text43.text()}, lastNumber);
+            return std::to_string(common::freeDocumentNumber(db, "fakt", "Fakturanr", next.number));
+        } catch (const std::exception&) {
+            return {};
+        }
     }
 
     // The customer register shows what its file holds (once a transaction
@@ -294,7 +340,7 @@ public:
     std::string report(const std::string& jobFailure) const
     {
         if (stoppedAt.empty() && jobFailure.empty() && notPrinted.empty() && fullLists.empty() &&
-            noAddress.empty() && !mailRefused)
+            noAddress.empty() && !mailRefused && files.empty())
             return {};
         const std::string made = std::to_string(count) + (count == 1 ? " faktura skapades" : " fakturor skapades");
         std::string text;
@@ -313,6 +359,12 @@ public:
                 noAddress);
         if (mailRefused)
             text += "\n\nMailprogrammet kunde inte öppnas. Vänligen skicka fakturorna från ert mailprogram.";
+        const std::string folder = pdfFolder().string();
+        addList(text,
+                (folder.empty() ? std::string("Fakturorna är sparade som pdf-filer:")
+                                : "Fakturorna är sparade som pdf-filer i mappen " + folder + ":")
+                    .c_str(),
+                files);
         if (!jobFailure.empty())
             text = "Utskriften kunde inte slutföras: " + jobFailure +
                    "\n\nIngenting av körningen har sparats: fakturorna och kundregistret är som före körningen.";
@@ -324,6 +376,7 @@ public:
     std::vector<std::string> fullLists;    // customers
     std::vector<std::string> noAddress;    // members and their address
     bool mailRefused = false;
+    std::vector<std::string> files;        // the PDF files of the e-mail run, "Faktura 10006.pdf"
     std::vector<std::string> registered;   // the invoices whose customers the register took
     std::string stoppedAt;                 // where a stopped run stopped
     std::string customerFailure;           // why the register could not take the invoices' customers
@@ -473,6 +526,14 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     // the run before it starts, with the editor showing the field.
     if (!editor->Data1.writeBeforeLeaving())
         return false;
+    MemberRun run(*this, *editor, !criterion);
+    // By e-mail each invoice becomes a PDF file of its own, named by its
+    // number in the folder chosen: the dialog offers the first of them.
+    if (variant_.email) {
+        const std::string first = run.firstNumber();
+        if (!first.empty())
+            printing::printer().proposePdfFile((pdfFolder() / invoiceFileName(first)).string());
+    }
     int copies = 0;
     try {
         copies = printing::printer().showDialog(app()).copies;
@@ -488,7 +549,6 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     settings::Form6& company = app().form<settings::Form6>();
     const std::string seriesBefore[] = {company.Text42.text(), company.Text43.text()};
     const std::string templateNumber = editor->Text8.text();
-    MemberRun run(*this, *editor, !criterion);
     std::string jobFailure;
     {
         // On paper, what the run writes is stored with the completion of its
@@ -643,6 +703,12 @@ std::optional<customers::Registration> MemberInvoicing::lagre()
     return registration;
 }
 
+bool MemberInvoicing::printsDocuments()
+{
+    const double layout = rt::val(app().form<settings::Form6>().Text18.text());
+    return (layout == 1 || layout == 2 || layout == 3) && rt::val(Text2.text()) >= 1;
+}
+
 bool MemberInvoicing::utskrift()
 {
     invoicing::Form5& e = app().form<invoicing::Form5>();
@@ -652,9 +718,7 @@ bool MemberInvoicing::utskrift()
     } catch (const std::exception&) {
         return false;
     }
-    const double layout = rt::val(app().form<settings::Form6>().Text18.text());
-    const bool layoutPrints = layout == 1 || layout == 2 || layout == 3;
-    for (int copy = 0; copy < copies && layoutPrints; ++copy) {
+    for (int copy = 0; copy < copies && printsDocuments(); ++copy) {
         e.Label30.setCaption("1");
         if (e.faktdeskjet() != invoicing::PrintOutcome::Printed)
             return false;

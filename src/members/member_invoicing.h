@@ -157,6 +157,9 @@ public:
     void kundeover();
     std::optional<customers::Registration> lagre();
     bool utskrift();
+    // Whether utskrift prints anything: a layout that prints and at least
+    // one print of each invoice.
+    bool printsDocuments();
     // Saves the open document and adds a new one after the last, numbered
     // from the series, with the company's reference and payment days and
     // unpaid. No window calls it.

@@ -13,6 +13,8 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
@@ -116,7 +118,12 @@ void Form13::wireFields()
     common::selectAllOnFocus(Text9);
 
     DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
-    DBGrid1.Error.set([this](int, int&) { app().show<messages::FormMsgF6>(); });
+    // The grid tells a value its field refuses by the product notice; the
+    // data control's own message follows and tells every other failure.
+    DBGrid1.Error.set([this](int dataErr, int&) {
+        if (isRefusedValue(dataErr))
+            app().show<messages::FormMsgF6>();
+    });
     Command4.Click.set([this] { Command4_Click(); });
     Command1.Click.set([this] { Command1_Click(); });
     Command6.Click.set([this] { Command6_Click(); });
@@ -174,10 +181,10 @@ void Form13::Command1_Click()
     try {
         Data1.recordset().update();
         Data1.refresh();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The new product stays open with what was typed.
-        app().show<messages::FormMsgF6>();
-        return;
+        if (!panelDoneAfter(e))
+            return;
     }
     tryEach([this] {
         setBrowseButtons(true);
@@ -225,15 +232,56 @@ void Form13::Command3_Click()
         rs.edit();
         rs.update();
         Data1.refresh();
-    } catch (const std::exception&) {
-        app().show<messages::FormMsgF6>();
-        return;
+    } catch (const std::exception& e) {
+        if (!panelDoneAfter(e))
+            return;
     }
     tryEach([this] {
         setPanelVisible(false);
         Command3.setVisible(false);
         Text9.setFocus();
     });
+}
+
+// A store of the panel refused. Another program changed or deleted the
+// product since the list read it: the user chooses to read it anew (the
+// typing goes), to store the typing as a new product, or to go on with the
+// typing in the panel. A value its field refuses is told by FormMsgF6; a
+// full disk, a held file and any other failure as what it is. True when the
+// panel is done with all the same: the typing stored as a new product, or
+// the product gone; the list is read again.
+bool Form13::panelDoneAfter(const std::exception& e)
+{
+    switch (data::askChangedElsewhere(app(), e, true)) {
+    case data::WayOn::Kept:
+        return false;
+    case data::WayOn::ReadAnew:
+        if (removedElsewhere(e)) {
+            // Nothing of it is left to show: the panel closes on the list as
+            // it stands.
+            tryEach([this] { Data1.recordset().cancelUpdate(); }, [this] { Data1.refresh(); },
+                    [this] { tilpassGrid(); });
+            return true;
+        }
+        tryEach([this] { Data1.readAnew(); });
+        return false;
+    case data::WayOn::StoredAsNew:
+        try {
+            Data1.storeShownAsNew();
+            Data1.refresh();
+            return true;
+        } catch (const std::exception& again) {
+            return panelDoneAfter(again);
+        }
+    case data::WayOn::OtherFailure:
+        break;
+    }
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (!failure || isRefusedValue(failure->number()))
+        app().show<messages::FormMsgF6>();
+    else if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
+        app().msgBox(data::DataControl::messageFor(*failure), forms::mb::Exclamation);
+    return false;
 }
 
 // ---------------------------------------------------------------- closing

@@ -14,13 +14,18 @@
 // drops a pending new product or change, closes the window and shows the
 // main menu; the close box only closes it.
 //
-// Errors: a refused store ("OK", "Uppdatera", the grid) shows FormMsgF6 and
-// keeps the panel open with what was typed; the other handlers end silently.
+// Errors: a value refused at a store ("OK", "Uppdatera", the grid) shows
+// FormMsgF6 and keeps the panel open with what was typed; a product another
+// program changed or deleted meanwhile is asked about (read it anew, store
+// the typing as a new product, or keep the typing); a failure of the disk
+// or the file is told as what it is. The other handlers end silently.
 #pragma once
 
 #include "common/key_filters.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
+
+#include <exception>
 
 namespace zk::pricelist {
 
@@ -92,6 +97,7 @@ private:
     void Command7_Click();
     void Command8_Click();
     void printPriceList();
+    bool panelDoneAfter(const std::exception& e);
     void setBrowseButtons(bool visible);
 
     common::CtrlShortcuts ctrlKeys_;

@@ -27,6 +27,7 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
     setCaption("Lägg till Produkt / Tjänst");
     setClientSize(5880, 5220);
     setFont(common::arial());
+    staysAboveOpener = true;     // above the window it fills
 
     const common::CaptionedField rows[] = {{&Label9, "Sök Produkt:", &Text4, nullptr, 2775},
                                            {&Label1, "Produkt / Tjänst:", &Text1, "Produkt", 3615, 90},
@@ -78,9 +79,12 @@ Form10::Form10(forms::Application& app) : Form(app, "Form10")
 
     Command1.Click.set([this] { Command1_Click(); });
     Command3.Click.set([this] { unload(); });
+    // The picker of a time list takes the place of this one, above the
+    // window both serve: this one closes first.
     Command2.Click.set([this] {
-        timereg::visLaggTillTidlista(this->app());
+        forms::Application& program = this->app();
         unload();
+        timereg::visLaggTillTidlista(program);
     });
     Command6.Click.set([this] { Command6_Click(); });
 

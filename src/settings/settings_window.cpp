@@ -8,6 +8,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/storage_failure.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/text.h"
 #include "settings/logo_window.h"
@@ -472,10 +473,23 @@ void Form6::Command1_Click()
     }
 }
 
+// A company another program changed since the window read it is asked
+// about: read it anew (what was typed goes) or go on with the typing. The
+// window makes no companies, so the typing cannot become a new one.
 // FormMsg2 blames the length of the fields; a full disk, a folder that
 // cannot be written or a file that cannot be read is told as it is.
 void Form6::reportSaveFailure(const std::exception& e)
 {
+    switch (data::askChangedElsewhere(app(), e, false)) {
+    case data::WayOn::ReadAnew:
+        tryEach([this] { Data1.readAnew(); }, [this] { SettOptions(); });
+        return;
+    case data::WayOn::Kept:
+    case data::WayOn::StoredAsNew:
+        return;
+    case data::WayOn::OtherFailure:
+        break;
+    }
     if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
         app().show<messages::FormMsg2>();
 }

@@ -13,8 +13,9 @@
 //   ... --closed--> not loaded (the next touch starts on record 1)
 //
 // Errors: a failure in a browse button or in "Tillbaka" stops it and shows
-// FormMsg2 when a field is too long, or says what went wrong with the disk or
-// the file; a failure of the data control's own (opening the file at load,
+// FormMsg2 when a field is too long, says what went wrong with the disk or
+// the file, or asks of a company another program changed meanwhile (read
+// it anew, or keep the typing); a failure of the data control's own (opening the file at load,
 // writing on close) raises its Error event, answered by FormMsgF55. A field
 // over its limit keeps the window from closing (Form_QueryUnload).
 #pragma once

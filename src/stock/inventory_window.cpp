@@ -4,6 +4,8 @@
 #include "common/look.h"
 #include "common/type_ahead.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -16,6 +18,7 @@
 
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace zk::stock {
 
@@ -261,6 +264,27 @@ void Form4013::Form_Activate()
         reportDataFailure(failure->first, failure->second);
 }
 
+void Form4013::Form_QueryUnload(bool& cancel, bool)
+{
+    // The item being edited or added is written before the window goes. Of
+    // an item another program changed or deleted meanwhile the user is
+    // asked, and the typing kept keeps the window open; any other refusal
+    // is told by Form_Unload, by its field.
+    closeFailure_ = nullptr;
+    try {
+        if (Data1.isOpen())
+            Data1.updateRecord();
+    } catch (const std::exception& e) {
+        const data::WayOn way = carryOutChangedItem(e);
+        if (way == data::WayOn::Kept) {
+            cancel = true;
+            show();
+        } else if (way == data::WayOn::OtherFailure) {
+            closeFailure_ = std::current_exception();
+        }
+    }
+}
+
 void Form4013::Form_Unload()
 {
     // The item being edited or added is written, and the location's name is
@@ -268,6 +292,8 @@ void Form4013::Form_Unload()
     // reported and dropped, so the data controls find nothing left to write
     // as the window closes, and the close goes on.
     writeOnClose(Data1, [this] {
+        if (const std::exception_ptr failure = std::exchange(closeFailure_, nullptr))
+            std::rethrow_exception(failure);
         if (Data1.isOpen())
             Data1.updateRecord();
     });
@@ -410,14 +436,19 @@ void Form4013::Command1_Click()
         // no record is in add or edit mode, and the save fails rather than
         // write the row moved to.
         Data1.recordset().update();
+    } catch (const std::exception& e) {
+        if (!panelDoneAfter(e))
+            return;
+    }
+    try {
         Data1.refresh();
         setDetailVisible(false);
         Command1.setVisible(false);
         Command6.setVisible(false);
         Command8.setVisible(true);
         tilpassListe();
-    } catch (const std::exception&) {
-        app().show<FormMsgF4013>();
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
         return;
     }
     // "OK" has hidden itself, which hands the focus on to the next control
@@ -437,10 +468,15 @@ void Form4013::Command6_Click()
 
 void Form4013::Command3_Click()
 {
-    quietly([this] {
+    try {
         auto& items = Data1.recordset();
         items.edit();
         items.update();
+    } catch (const std::exception& e) {
+        if (!panelDoneAfter(e))
+            return;
+    }
+    quietly([this] {
         setDetailVisible(false);
         Command1.setVisible(false);
         Command6.setVisible(false);
@@ -449,20 +485,79 @@ void Form4013::Command3_Click()
     });
 }
 
+// Another program changed or deleted the item being written since the list
+// read it: the one question, and the way the user chose carried out. Read
+// anew, the fields show the item as stored (the list as it stands when it
+// is gone); stored as new, the typing is a new item. OtherFailure, and
+// nothing asked, for any other failure.
+data::WayOn Form4013::carryOutChangedItem(const std::exception& e)
+{
+    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
+    if (way == data::WayOn::ReadAnew) {
+        if (removedElsewhere(e)) {
+            quietly([this] { Data1.recordset().cancelUpdate(); });
+            quietly([this] {
+                Data1.refresh();
+                tilpassListe();
+            });
+        } else {
+            quietly([this] { Data1.readAnew(); });
+        }
+        showValue();
+    } else if (way == data::WayOn::StoredAsNew) {
+        try {
+            Data1.storeShownAsNew();
+        } catch (const std::exception& again) {
+            reportSaveFailure(again);
+            return data::WayOn::Kept;
+        }
+    }
+    return way;
+}
+
+// A full disk, a held file or a file that cannot be read is told as what it
+// is; any other refusal (chiefly a value its field refuses) opens the
+// notice of the field rules.
+void Form4013::reportSaveFailure(const std::exception& e)
+{
+    if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
+        app().show<FormMsgF4013>();
+}
+
+// A save of the detail panel refused: true when the panel is done with all
+// the same (the typing stored as a new item, or the item gone and the list
+// read anew); false when it stays open, the failure told.
+bool Form4013::panelDoneAfter(const std::exception& e)
+{
+    switch (carryOutChangedItem(e)) {
+    case data::WayOn::Kept:
+        return false;
+    case data::WayOn::ReadAnew:
+        return removedElsewhere(e);
+    case data::WayOn::StoredAsNew:
+        return true;
+    case data::WayOn::OtherFailure:
+        break;
+    }
+    reportSaveFailure(e);
+    return false;
+}
+
 void Form4013::Command7_Click()
 {
     forms::Application& a = app();
-    closeInventory(a);
-    a.show<Form4009>();
+    if (closeInventory(a))
+        a.show<Form4009>();
 }
 
-void closeInventory(forms::Application& app)
+bool closeInventory(forms::Application& app)
 {
     try {
         app.unload<Form4013>();
     } catch (const std::exception& e) {
         app.msgBox(messageOf(e), forms::mb::Exclamation);
     }
+    return !app.isLoaded<Form4013>();
 }
 
 

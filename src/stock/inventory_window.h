@@ -19,12 +19,17 @@
 //                                  list  next move or the close)
 //
 // Errors: the window's own handlers stop silently at their first failure
-// and keep what they did, except "OK", which opens the notice FormMsgF4013,
-// and the sum and the holding list, which open FormMsgF52. A broken stock
-// database is reported once in an opening of the window; a value refused
-// at the close is reported once, naming its field, and dropped.
+// and keep what they did, except the sum and the holding list, which open
+// FormMsgF52, and the saves of the detail panel ("OK", "Tillbaka"): an
+// item another program changed or deleted meanwhile is asked about (read it
+// anew, store the typing as a new item, or keep the typing in the panel), a
+// failure of the disk or the file is told as what it is, and any other
+// refusal opens the notice FormMsgF4013. A broken stock database is reported once in
+// an opening of the window; a value refused at the close is reported once,
+// naming its field, and dropped.
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -114,6 +119,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
     void Form_Unload() override;
 
 private:
@@ -128,6 +134,9 @@ private:
     // text of its class.
     void reportDataFailure(int errorNumber, const std::string& message = {});
     void showValue();
+    data::WayOn carryOutChangedItem(const std::exception& e);
+    void reportSaveFailure(const std::exception& e);
+    bool panelDoneAfter(const std::exception& e);
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
@@ -155,6 +164,7 @@ private:
     int location_ = 0;
     int opening_ = 0;
     std::set<int> reportedFailures_;
+    std::exception_ptr closeFailure_;   // the close's write of the item, refused (Form_QueryUnload)
     // The value box's last computation: the two texts, the regional settings
     // it was made under, and its text (none when they were no amounts).
     struct ValueComputed {
@@ -170,7 +180,9 @@ private:
 // Closes the inventory window when it is open. Its close writes the item
 // being edited or added and the location's name; a value that the store
 // refuses is reported, naming its field, and dropped, and the window closes
-// all the same, so that whatever closes it goes on.
-void closeInventory(forms::Application& app);
+// all the same, so that whatever closes it goes on. Of an item another
+// program changed or deleted meanwhile the user is asked; the typing kept,
+// the window stays open and the answer is false.
+bool closeInventory(forms::Application& app);
 
 } // namespace zk::stock

@@ -37,9 +37,15 @@ std::string chosenLocationText(forms::Application& app)
 
 void openLocation(forms::Application& app, int location)
 {
-    app.form<Form4001>().Label1.setCaption(std::to_string(location));
+    Form4001& holder = app.form<Form4001>();
+    const std::string before = holder.Label1.caption();
+    holder.Label1.setCaption(std::to_string(location));
     if (app.isLoaded<Form4013>() && app.form<Form4013>().location() != location) {
-        closeInventory(app);
+        if (!closeInventory(app)) {
+            // The typing kept in the open location: it stays on it.
+            holder.Label1.setCaption(before);
+            return;
+        }
         closeQuestions(app);
     }
     if (app.isLoaded<Form4038>())

@@ -48,6 +48,7 @@ int firstFreeLine(const forms::ControlArray<forms::TextBox>& texts)
 Form107::Form107(forms::Application& app) : Form(app, "Form107")
 {
     setCaption("Hämta in Kund");
+    staysAboveOpener = true;     // above the window it fills
     setClientSize(4275, 4380);
     setFont(common::arial(9));
     borderStyle = 3;
@@ -94,7 +95,8 @@ Form107::Form107(forms::Application& app) : Form(app, "Form107")
     common::placeButton(Command1, "Hämta in", 2650, 3840, 1035, 405);
     common::setTabOrder({&Text4, &Text9, &Command1, &Command2});
 
-    common::searchField(Text4, Data1, "Navn");
+    // Enter takes the customer it found, as "Hämta in" does.
+    common::searchField(Text4, Data1, "Navn", {}, {}, [this] { Command1_Click(); });
     Text4.GotFocus.set([] { app::faa_fokus(); });
     Text9.Change.set([this] { tryEach([this] { common::findEqual(Data1, "Felt1", data::Value(Text9.text())); }); });
     Command1.Click.set([this] { Command1_Click(); });
@@ -139,6 +141,7 @@ void Form107::Command1_Click()
 Form100::Form100(forms::Application& app) : Form(app, "Form100")
 {
     setCaption("Lägg till Aktivitet");
+    staysAboveOpener = true;     // above the window it fills
     setClientSize(5160, 3120);
     setFont(common::arial(9));
     borderStyle = 3;
@@ -207,6 +210,7 @@ void Form100::Command1_Click()
 Form142::Form142(forms::Application& app) : Form(app, "Form142")
 {
     setCaption("Kopiera en Aktivitet");
+    staysAboveOpener = true;     // above the window it fills
     setClientSize(5400, 4560);
     setFont(common::arial(9));
     borderStyle = 3;
@@ -278,6 +282,7 @@ void Form142::Command1_Click()
 Form210::Form210(forms::Application& app) : Form(app, "Form210")
 {
     setCaption("Lägg till Tidlista");
+    staysAboveOpener = true;     // above the window it fills
     setClientSize(5400, 3600);
     setFont(common::arial(9));
     borderStyle = 3;

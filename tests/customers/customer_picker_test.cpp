@@ -123,7 +123,20 @@ TEST_F(CustomerPicker, SearchesFindByTheFirstLettersOrTheWholeNumber)
         EXPECT_EQ(picker.Text1.text(), c.shown);
     }
     user.type(picker.Text4, "\r");
-    EXPECT_TRUE(picker.visible()) << "Enter searches and is swallowed";
+    EXPECT_TRUE(picker.visible()) << "Enter searches, is swallowed, and takes nothing when no name is reached";
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Enter in the name search takes the customer it found into the invoice,
+// as "Hämta In" does.
+TEST_F(CustomerPicker, EnterInTheNameSearchTakesTheCustomerFound)
+{
+    auto& editor = openEditor();
+    auto& picker = openPicker(editor);
+    user.type(picker.Text4, "be\r");
+    EXPECT_FALSE(app.isLoaded<Form7>());
+    EXPECT_EQ(editor.Text1.text(), "Berg HB");
+    EXPECT_EQ(editor.Text2.text(), "Vägen 1");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

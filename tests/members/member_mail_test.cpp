@@ -116,7 +116,24 @@ TEST_F(MemberMailTest, ARunOpensOneMessagePerMemberWithItsOwnPdfFile)
     EXPECT_EQ(sink->documents[2].pdfFile, folder + "/Faktura 10003");
     EXPECT_EQ(sink->documents[2].sequence, 1);
     EXPECT_EQ(w.Text5.text(), "3");
-    EXPECT_EQ(lastMessage(), "");
+    // The dialog offered the run's first file, and the end names the
+    // folder and every file the run wrote.
+    ASSERT_EQ(dialogs->printerOffers.size(), 1u);
+    EXPECT_EQ(dialogs->printerOffers[0].printer, "PDF");
+    EXPECT_EQ(dialogs->printerOffers[0].pdfFile, "Faktura 10001.pdf") << "a printer without a folder of its own";
+    EXPECT_EQ(lastMessage(), "3 fakturor skapades.\n\nFakturorna är sparade som pdf-filer i mappen " + folder +
+                                 ":\nFaktura 10001.pdf\nFaktura 10002.pdf\nFaktura 10003.pdf");
+
+    // The next run offers the file of its first invoice, a copy numbered
+    // on from the last, in the folder chosen before, and writes it there.
+    closeNotices();
+    user.click(w.Command1);
+    ASSERT_EQ(dialogs->printerOffers.size(), 2u);
+    EXPECT_EQ(dialogs->printerOffers[1].pdfFile, (drive.root() / "Dokument" / "Faktura 10004.pdf").string());
+    ASSERT_EQ(sink->documents.size(), 6u);
+    EXPECT_EQ(sink->documents[3].pdfFile, folder + "/Faktura 10004");
+    EXPECT_EQ(lastMessage(), "3 fakturor skapades.\n\nFakturorna är sparade som pdf-filer i mappen " + folder +
+                                 ":\nFaktura 10004.pdf\nFaktura 10005.pdf\nFaktura 10006.pdf");
 }
 
 // A layout that prints nothing still marks every invoice printed and opens
@@ -222,8 +239,9 @@ TEST_P(MemberMailStoreFails, TheInvoiceTakesItsCustomerWithItAndTheRunStops)
     EXPECT_EQ(customerNumbers("Anna Berg"), "10001,");
     EXPECT_EQ(customerNumbers("Cilla Dahl"), "<none>") << "no customer of an invoice that does not exist";
     EXPECT_FALSE(invoices()->hasTable("zk_kundregistrering"));
-    EXPECT_EQ(lastMessage(),
-              "Körningen stoppades vid Cilla Dahl: " + told + "\n\n1 faktura skapades före dess; de är sparade.");
+    EXPECT_EQ(lastMessage(), "Körningen stoppades vid Cilla Dahl: " + told +
+                                 "\n\n1 faktura skapades före dess; de är sparade.\n\nFakturorna är sparade som "
+                                 "pdf-filer:\nFaktura 10001.pdf");
     EXPECT_FALSE(w.Text5.visible());
     EXPECT_EQ(editor().Text8.text(), "10001");
     EXPECT_EQ(editor().Text1.text(), "Anna Berg");

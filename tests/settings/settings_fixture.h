@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
+#include "settings/settings_window.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,20 @@ protected:
         return column(drive.root() / "Tavrino" / "Varedata.mdb", "SELECT " + field + " FROM vardat ORDER BY rowid");
     }
     std::string stored(const std::string& field, int record) { return stored(field).at(record - 1); }
+
+    // The settings shown on the first company, its name typed anew.
+    settings::Form6& openWithNewName(const std::string& name)
+    {
+        app.dispatch([&] {
+            auto& s = app.show<settings::Form6>();
+            s.Data1.recordset().edit();
+        });
+        auto& settings = app.form<settings::Form6>();
+        user.focus(settings.Text14);
+        user.select(settings.Text14, 0, 100);
+        user.type(settings.Text14, name);
+        return settings;
+    }
 
     // Values of the first column of a query, read over a fresh connection.
     static std::vector<std::string> column(const std::filesystem::path& file, const std::string& sql)

@@ -19,21 +19,7 @@ using settings::Form6;
 
 namespace {
 
-class SettingsSaveFailure : public test::SettingsTest {
-protected:
-    Form6& openWithNewName(const std::string& name)
-    {
-        app.dispatch([&] {
-            auto& s = app.show<Form6>();
-            s.Data1.recordset().edit();
-        });
-        auto& settings = app.form<Form6>();
-        user.focus(settings.Text14);
-        user.select(settings.Text14, 0, 100);
-        user.type(settings.Text14, name);
-        return settings;
-    }
-};
+class SettingsSaveFailure : public test::SettingsTest {};
 
 TEST_F(SettingsSaveFailure, TillbakaAndBrowsingSayWhatWentWrongAndKeepTheEdits)
 {

@@ -107,6 +107,14 @@ TEST_F(TimeListWindows, FetchingACustomerWritesTheHeader)
     EXPECT_EQ(w.Text11.text(), "Stockholm");
     EXPECT_EQ(w.Text15.text(), "") << "no contact person empties the reference";
     EXPECT_EQ(w.Text16.text(), "") << "customer numbers are off";
+
+    // Enter in the name search takes the customer it found, as "Hämta in"
+    // does.
+    user.click(w.Command2);
+    user.type(app.form<timereg::Form107>().Text4, "and\r");
+    EXPECT_FALSE(app.isLoaded<timereg::Form107>());
+    EXPECT_EQ(w.Text1.text(), "Andersson");
+    EXPECT_EQ(w.Text15.text(), "Eva");
 }
 
 TEST_F(TimeListWindows, ALineIsCopiedIntoTheFirstFreeLineOfAnotherList)

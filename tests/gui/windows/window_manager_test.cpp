@@ -2,7 +2,8 @@
 // X screen, which the test starts itself):
 // - a notice stands above the window that showed it in the window
 //   manager's stacking order, owned by it, also the one shown without the
-//   focus while the user types on, whose typing stays where it was;
+//   focus while the user types on, whose typing stays where it was; so
+//   does a picker above the window it fills;
 // - on a 1024 x 768 screen a window wider than the screen has its title
 //   bar, close box and buttons within reach.
 //
@@ -10,6 +11,7 @@
 // front end's tests in a child on that screen; it names the child's
 // failures.
 #include "common/key_filters.h"
+#include "customers/customer_picker.h"
 #include "customers/customer_register.h"
 #include "followup/followup_card.h"
 #include "gui/form_window.h"
@@ -19,8 +21,10 @@
 #include "gui/windows/wide_cards.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "pricelist/product_picker.h"
 #include "support/child_program.h"
 #include "timereg/time_list_editor.h"
+#include "timereg/time_list_pickers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -397,4 +401,36 @@ TEST_F(OnASmallScreen, DISABLED_TheWideCards)
         EXPECT_EQ(shownWindow(QString::fromUtf8(c.title)), nullptr) << "Tillbaka closed the card";
         menu = shownWindow(QStringLiteral("Tavrino"));
     }
+}
+
+// The windows one window opens to fill its boxes stand above it while they
+// are open, also when it is brought forward: the invoice editor's customer
+// and product pickers, and "Lägg till Tidlista", which takes the product
+// picker's place; the time list's customer and activity pickers.
+TEST_F(UnderAWindowManager, DISABLED_ThePickersOfTheInvoiceEditorAndTheTimeList)
+{
+    if (!childSetting("ZK_CHILD_SCREEN"))
+        GTEST_SKIP() << "run under a window manager by NoticesUnderAWindowManager";
+    forms::Application& app = program.application();
+    QWidget* menu = openMainMenu(acceptTerms());
+    QWidget* editor = openWindow(menu, "Fakturor", QStringLiteral("Order och Faktura"));
+    ASSERT_NE(editor, nullptr);
+    click(editor, "Hämta in Kund");
+    standsAboveItsWindow(editor, "Hämta in Kund", false, app.form<customers::Form7>(), nullptr);
+    click(shownWindow(QString::fromUtf8("Hämta in Kund")), "Tillbaka");
+    click(editor, "Lägg till Produkt");
+    standsAboveItsWindow(editor, "Lägg till Produkt / Tjänst", false, app.form<pricelist::Form10>(), nullptr);
+    click(shownWindow(QString::fromUtf8("Lägg till Produkt / Tjänst")), "Lägg till Tidlista");
+    EXPECT_EQ(shownWindow(QString::fromUtf8("Lägg till Produkt / Tjänst")), nullptr);
+    standsAboveItsWindow(editor, "Lägg till Tidlista", false, app.form<timereg::Form210>(), nullptr);
+    click(shownWindow(QString::fromUtf8("Lägg till Tidlista")), "Tillbaka");
+
+    QWidget* list = openWindow(openWindow(menu, "Tids Registrering", QStringLiteral("ZK Time")), "Tidlistor",
+                               QStringLiteral("Tidlistor"));
+    ASSERT_NE(list, nullptr);
+    click(list, "Hämta in Kund");
+    standsAboveItsWindow(list, "Hämta in Kund", false, app.form<timereg::Form107>(), nullptr);
+    click(shownWindow(QString::fromUtf8("Hämta in Kund")), "Tillbaka");
+    click(list, "Lägg till Aktivitet");
+    standsAboveItsWindow(list, "Lägg till Aktivitet", false, app.form<timereg::Form100>(), nullptr);
 }

@@ -1,0 +1,290 @@
+// The price list beside another program writing the same products: a
+// product changed or deleted meanwhile is never overwritten, the user is
+// asked the one question with its ways on, the typing stays unless the user
+// drops it, and a failure that is no conflict is told as what it is.
+#include "pricelist/pricelist_fixture.h"
+
+#include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
+#include "platform/system/errors.h"
+#include "support/storage_faults.h"
+#include "support/thinking_user.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+using namespace zk;
+using pricelist::Form13;
+using test::Product;
+
+namespace {
+
+class PriceListTwoPrograms : public test::PriceListTest {
+protected:
+    PriceListTwoPrograms()
+    {
+        dialogs = std::make_shared<test::ThinkingDialogs>();
+        app.setDialogs(dialogs);
+    }
+
+    std::filesystem::path productFile() { return drive.root() / "Tavrino" / "fakt.mdb"; }
+
+    // The list on Alfa, Beta, Gamma with Alfa's price typed as 99 in the
+    // change panel.
+    Form13& typedPrice()
+    {
+        setProductNames({"Alfa", "Beta", "Gamma"});
+        auto& w = openPriceList();
+        user.click(w.Command5);
+        app.dispatch([&] { w.Text4.setText("99"); });
+        return w;
+    }
+    void meanwhile(const std::string& sql)
+    {
+        if (sql.empty())
+            return;
+        test::OtherProgram other(productFile());
+        ASSERT_EQ(other.run(sql), SQLITE_OK);
+    }
+};
+
+const std::string kTypedField = "UPDATE Produkter SET Pris = '77' WHERE Produkt = 'Alfa'";
+const std::string kOtherField = "UPDATE Produkter SET Informasjon = 'Annan' WHERE Produkt = 'Alfa'";
+const std::string kDeleted = "DELETE FROM Produkter WHERE Produkt = 'Alfa'";
+
+} // namespace
+
+TEST_F(PriceListTwoPrograms, UppdateraAsksOfAProductChangedOrDeletedMeanwhileAndDoesAsAnswered)
+{
+    const std::string changedQuestion = data::changedElsewhereQuestion(false, true);
+    const std::string removedQuestion = data::changedElsewhereQuestion(true, true);
+    struct Case {
+        std::string meanwhile;
+        int answer;                       // 0: no question is to come
+        const std::string* asked;
+        bool panelOpen;
+        std::string shownPrice;           // in the panel afterwards, when open
+        std::vector<Product> stored;
+    };
+    const Case cases[] = {
+        {"", 0, nullptr, false, "",
+         {{"Alfa", "10", "99", "5", ""}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        // Avbryt: back to the panel with the typing, nothing written.
+        {kTypedField, forms::mb::Cancel, &changedQuestion, true, "99",
+         {{"Alfa", "10", "77", "5", ""}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        {kOtherField, forms::mb::Cancel, &changedQuestion, true, "99",
+         {{"Alfa", "10", "20", "5", "Annan"}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        {kDeleted, forms::mb::Cancel, &removedQuestion, true, "99",
+         {{"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        // Nej: the product read anew, as the other program stored it.
+        {kTypedField, forms::mb::No, &changedQuestion, true, "77",
+         {{"Alfa", "10", "77", "5", ""}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        {kOtherField, forms::mb::No, &changedQuestion, true, "20",
+         {{"Alfa", "10", "20", "5", "Annan"}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        {kDeleted, forms::mb::No, &removedQuestion, false, "",
+         {{"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}}},
+        // Ja: the typing stored as a new product beside the other's.
+        {kTypedField, forms::mb::Yes, &changedQuestion, false, "",
+         {{"Alfa", "10", "77", "5", ""},
+          {"Beta", "10", "20", "5", ""},
+          {"Gamma", "10", "20", "5", ""},
+          {"Alfa", "10", "99", "5", ""}}},
+        {kDeleted, forms::mb::Yes, &removedQuestion, false, "",
+         {{"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}, {"Alfa", "10", "99", "5", ""}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        user.click(w.Command3);
+        EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
+        if (k.asked) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, *k.asked);
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty()) << "no other program, no question";
+        }
+        EXPECT_EQ(w.Text1.visible(), k.panelOpen);
+        EXPECT_EQ(w.Command3.visible(), k.panelOpen);
+        if (k.panelOpen) {
+            EXPECT_EQ(w.Text4.text(), k.shownPrice);
+        }
+        if (k.meanwhile == kOtherField && k.answer == forms::mb::No) {
+            EXPECT_EQ(w.Text14.text(), "Annan") << "the other program's field read anew";
+        }
+        EXPECT_EQ(storedProducts(), k.stored);
+
+        // Kept, the typing is asked about again at the next "Uppdatera",
+        // and stored as a new product once the user says so.
+        if (k.answer == forms::mb::Cancel) {
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::Yes};
+            user.click(w.Command3);
+            EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+            EXPECT_FALSE(w.Text1.visible());
+            EXPECT_EQ(storedProducts().back(), (Product{"Alfa", "10", "99", "5", ""}));
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
+// A file another program holds while "Uppdatera" or "OK" writes is told as
+// the held file, not as a field too long, and the panel keeps the typing.
+TEST_F(PriceListTwoPrograms, AHeldFileIsToldAsWhatItIsAtUppdateraAndOk)
+{
+    test::ShortBusyWait shortWait;
+    for (bool newProduct : {false, true}) {
+        SCOPED_TRACE(newProduct ? "OK" : "Uppdatera");
+        setProductNames({"Alfa", "Beta", "Gamma"});
+        auto& w = openPriceList();
+        if (newProduct) {
+            user.click(w.Command4);
+            user.type(w.Text1, "Delta");
+        } else {
+            user.click(w.Command5);
+            app.dispatch([&] { w.Text4.setText("99"); });
+        }
+        dialogs->messages.clear();
+        {
+            test::OtherProgram other(productFile());
+            ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+            user.click(newProduct ? w.Command1 : w.Command3);
+        }
+        EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
+        ASSERT_TRUE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), "Filen används av ett annat program.");
+        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        EXPECT_TRUE(w.Text1.visible());
+        EXPECT_EQ(newProduct ? w.Text1.text() : w.Text4.text(), newProduct ? "Delta" : "99");
+        // Once the other program lets go, the same click stores it.
+        user.click(newProduct ? w.Command1 : w.Command3);
+        EXPECT_FALSE(w.Text1.visible());
+        EXPECT_EQ(storedProducts().size(), newProduct ? 4u : 3u);
+        if (!newProduct) {
+            EXPECT_EQ(storedProducts()[0].pris, "99");
+        }
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
+// With no other program a move, the close box and "Tillbaka" ask nothing:
+// a move and the close box store the typing, "Tillbaka" drops it. With
+// another program's change, "Tillbaka" still writes nothing over it.
+TEST_F(PriceListTwoPrograms, WithoutAnotherProgramAMoveAndTheCloseBoxStoreAndTillbakaAsksNothing)
+{
+    enum class Leave { Move, CloseBox, Tillbaka };
+    struct Case {
+        std::string meanwhile;
+        Leave leave;
+        std::string storedPrice;
+    };
+    const Case cases[] = {{"", Leave::Move, "99"},
+                          {"", Leave::CloseBox, "99"},
+                          {"", Leave::Tillbaka, "20"},
+                          {kTypedField, Leave::Tillbaka, "77"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", leaving by " + std::to_string(static_cast<int>(k.leave)));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        dialogs->messages.clear();
+        switch (k.leave) {
+        case Leave::Move:
+            user.selectGridRow(w.DBGrid1, 2);
+            break;
+        case Leave::CloseBox:
+            user.closeByTitleBar(w);
+            break;
+        case Leave::Tillbaka:
+            user.click(w.Command7);
+            break;
+        }
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_FALSE(shown<messages::FormMsgF6>());
+        EXPECT_EQ(storedProducts()[0].pris, k.storedPrice);
+        if (app.isLoaded<Form13>())
+            app.dispatch([&] { app.form<Form13>().unload(); });
+    }
+}
+
+// A move in the list and the close box over a product another program
+// changed or deleted: asked, and the typing kept keeps the list on the
+// product (the close box does not close); read anew, the list goes on.
+TEST_F(PriceListTwoPrograms, AMoveAndTheCloseBoxAskOfAProductChangedMeanwhileAndKeepTheTyping)
+{
+    if (!test::kDataControlAsks)
+        GTEST_SKIP() << "the data control does not ask at a move and at the close box yet";
+    auto& thinking = static_cast<test::ThinkingDialogs&>(*dialogs);
+    struct Case {
+        std::string meanwhile;
+        bool closeBox;
+        std::string storedPrice;   // Alfa's, "<none>" when deleted
+    };
+    const Case cases[] = {{kTypedField, false, "77"}, {kTypedField, true, "77"}, {kOtherField, false, "20"},
+                          {kOtherField, true, "20"},  {kDeleted, false, "<none>"}, {kDeleted, true, "<none>"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + (k.closeBox ? ", close box" : ", a move"));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        const auto leave = [&] {
+            if (k.closeBox)
+                user.closeByTitleBar(w);
+            else
+                user.selectGridRow(w.DBGrid1, 2);
+        };
+        const auto alfaPrice = [&] {
+            for (const Product& p : storedProducts())
+                if (p.produkt == "Alfa")
+                    return p.pris;
+            return std::string("<none>");
+        };
+        dialogs->messages.clear();
+        thinking.ways = {data::WayOn::Kept};
+        leave();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt.rfind(k.meanwhile == kDeleted ? kRemovedElsewhereText
+                                                                            : kChangedElsewhereText,
+                                                    0),
+                  0u);
+        EXPECT_FALSE(shown<messages::FormMsgF6>());
+        ASSERT_TRUE(app.isLoaded<Form13>()) << "the window stays";
+        EXPECT_EQ(w.Text1.text(), "Alfa");
+        EXPECT_EQ(w.Text4.text(), "99") << "with the typing";
+        EXPECT_EQ(alfaPrice(), k.storedPrice);
+
+        dialogs->messages.clear();
+        thinking.ways = {data::WayOn::ReadAnew};
+        leave();
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(app.isLoaded<Form13>(), !k.closeBox);
+        EXPECT_EQ(alfaPrice(), k.storedPrice) << "the other program's change stays";
+        thinking.ways.clear();
+        if (app.isLoaded<Form13>())
+            app.dispatch([&] { app.form<Form13>().unload(); });
+    }
+}
+
+// A move in the list that cannot write the product left because another
+// program holds the file is told by the data control, not as a field too
+// long.
+TEST_F(PriceListTwoPrograms, AHeldFileAtAMoveIsNotToldAsAFieldTooLong)
+{
+    test::ShortBusyWait shortWait;
+    auto& w = typedPrice();
+    dialogs->messages.clear();
+    {
+        test::OtherProgram other(productFile());
+        ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+        user.selectGridRow(w.DBGrid1, 2);
+    }
+    EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
+    ASSERT_FALSE(dialogs->messages.empty()) << "told by the data control's own message";
+    EXPECT_EQ(dialogs->messages.back().prompt.find("tecken"), std::string::npos) << dialogs->messages.back().prompt;
+    EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+    EXPECT_EQ(storedProducts()[0].pris, "20");
+}

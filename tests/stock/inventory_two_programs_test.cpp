@@ -1,0 +1,234 @@
+// The inventory window's detail panel beside another program writing the
+// same items: "Tillbaka" stores the typing, an item changed or deleted
+// meanwhile is never overwritten, the user is asked the one question with
+// its ways on, and a failure that is no conflict is told as what it is.
+#include "stock/stock_fixture.h"
+
+#include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
+#include "stock/inventory_dialogs.h"
+#include "support/storage_faults.h"
+#include "support/thinking_user.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+using namespace zk;
+using stock::Form4013;
+
+namespace {
+
+class InventoryTwoPrograms : public test::StockTest {
+protected:
+    InventoryTwoPrograms()
+    {
+        dialogs = std::make_shared<test::ThinkingDialogs>();
+        app.setDialogs(dialogs);
+    }
+
+    std::filesystem::path stockFile() { return drive.root() / "ZK_Lager" / "LAGER.MDB"; }
+    bool panelShown(Form4013& w) { return w.Text1.visible(); }
+
+    // Location 8 with "Golvmodell" typed as the information of Ställ in the
+    // panel "Visa detaljer" opened.
+    Form4013& typedInfo()
+    {
+        setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+        auto& w = openLocation(8);
+        user.selectGridRow(w.DBGrid1, 1);
+        user.click(w.Command8);
+        app.dispatch([&] { w.Text3.setText("Golvmodell"); });
+        return w;
+    }
+};
+
+const std::string kTypedField = "UPDATE Lager8 SET Info = 'Vägg' WHERE Vare = 'Ställ'";
+const std::string kOtherField = "UPDATE Lager8 SET Pris = 2000 WHERE Vare = 'Ställ'";
+const std::string kDeleted = "DELETE FROM Lager8 WHERE Vare = 'Ställ'";
+
+} // namespace
+
+TEST_F(InventoryTwoPrograms, TillbakaStoresThePanelAndAsksOfAnItemChangedOrDeletedMeanwhile)
+{
+    const std::string changedQuestion = data::changedElsewhereQuestion(false, true);
+    const std::string removedQuestion = data::changedElsewhereQuestion(true, true);
+    struct Case {
+        std::string meanwhile;
+        int answer;                       // 0: no question is to come
+        const std::string* asked;
+        bool panelOpen;
+        std::string shownInfo;            // in the panel afterwards, when open
+        std::string shownPrice;
+        std::vector<std::string> stored;
+    };
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    const Case cases[] = {
+        {"", 0, nullptr, false, "", "", {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        // Avbryt: the panel stays open with the typing, nothing written.
+        {kTypedField, forms::mb::Cancel, &changedQuestion, true, "Golvmodell", "1450",
+         {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kOtherField, forms::mb::Cancel, &changedQuestion, true, "Golvmodell", "1450",
+         {skylt, "Ställ||1|2000|1|st"}},
+        {kDeleted, forms::mb::Cancel, &removedQuestion, true, "Golvmodell", "1450", {skylt}},
+        // Nej: the panel shows the item as the other program stored it.
+        {kTypedField, forms::mb::No, &changedQuestion, true, "Vägg", "1450", {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kOtherField, forms::mb::No, &changedQuestion, true, "", "2000", {skylt, "Ställ||1|2000|1|st"}},
+        {kDeleted, forms::mb::No, &removedQuestion, false, "", "", {skylt}},
+        // Ja: the typing stored as a new item beside the other's.
+        {kOtherField, forms::mb::Yes, &changedQuestion, false, "", "",
+         {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+        {kDeleted, forms::mb::Yes, &removedQuestion, false, "", "", {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
+        auto& w = typedInfo();
+        if (!k.meanwhile.empty()) {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        user.click(w.Command3);
+        EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was refused";
+        if (k.asked) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, *k.asked);
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty()) << "no other program, no question";
+        }
+        EXPECT_EQ(panelShown(w), k.panelOpen);
+        EXPECT_EQ(w.Command3.visible(), k.panelOpen);
+        if (k.panelOpen) {
+            EXPECT_EQ(w.Text1.text(), "Ställ");
+            EXPECT_EQ(w.Text3.text(), k.shownInfo);
+            EXPECT_EQ(w.Text4.text(), k.shownPrice);
+        } else {
+            EXPECT_EQ(app.focused(), &w.Text9);
+        }
+        EXPECT_EQ(storedItems(8), k.stored);
+
+        // Kept, the typing is asked about again at the next "Tillbaka".
+        if (k.answer == forms::mb::Cancel) {
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::Cancel};
+            user.click(w.Command3);
+            EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+            EXPECT_TRUE(panelShown(w));
+            EXPECT_EQ(storedItems(8), k.stored);
+            // The way on: read anew, the typing dropped at the user's word.
+            dialogs->messageAnswers = {forms::mb::No};
+            user.click(w.Command3);
+            EXPECT_EQ(storedItems(8), k.stored) << "reading anew writes nothing";
+        }
+        dialogs->messageAnswers.clear();
+        dialogs->messages.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_FALSE(app.isLoaded<Form4013>());
+    }
+}
+
+// A file another program holds while "Tillbaka" writes is told as the held
+// file; the panel keeps the typing, and the next "Tillbaka" stores it.
+TEST_F(InventoryTwoPrograms, AHeldFileAtTillbakaIsToldAsWhatItIs)
+{
+    test::ShortBusyWait shortWait;
+    auto& w = typedInfo();
+    {
+        test::OtherProgram other(stockFile());
+        ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+        user.click(w.Command3);
+    }
+    EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was refused";
+    ASSERT_TRUE(shown<messages::FormMsgF54>());
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), "Filen används av ett annat program.");
+    app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+    EXPECT_TRUE(panelShown(w));
+    EXPECT_EQ(w.Text3.text(), "Golvmodell");
+    user.click(w.Command3);
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_EQ(storedItems(8)[1], "Ställ|Golvmodell|1|1450|1|st");
+}
+
+// The window's close writes the typing too: of an item another program
+// changed or deleted the user is asked, and the typing kept keeps the
+// window open, from the close box and from "Huvud Menyn" alike.
+TEST_F(InventoryTwoPrograms, TheCloseDoesNotCloseOverTheTypingOfAnItemChangedMeanwhile)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Case {
+        std::string meanwhile;
+        bool byCloseBox;
+        int answer;                       // 0: no question is to come
+        std::vector<std::string> stored;  // once closed
+    };
+    const Case cases[] = {
+        {"", true, 0, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {"", false, 0, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kTypedField, true, forms::mb::No, {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kOtherField, false, forms::mb::No, {skylt, "Ställ||1|2000|1|st"}},
+        {kDeleted, true, forms::mb::Yes, {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kOtherField, true, forms::mb::Yes, {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + (k.byCloseBox ? ", close box" : ", Huvud Menyn") + ", answered " +
+                     std::to_string(k.answer));
+        auto& w = typedInfo();
+        if (!k.meanwhile.empty()) {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        const auto close = [&] {
+            if (k.byCloseBox)
+                user.closeByTitleBar(w);
+            else
+                user.click(w.Command7);
+        };
+        dialogs->messages.clear();
+        if (k.answer) {
+            // First back to the window: the typing stays, nothing written.
+            const std::vector<std::string> before = storedItems(8);
+            dialogs->messageAnswers = {forms::mb::Cancel};
+            close();
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(k.meanwhile == kDeleted, true));
+            ASSERT_TRUE(app.isLoaded<Form4013>()) << "the window stays with the typing";
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(w.Text3.text(), "Golvmodell");
+            EXPECT_EQ(storedItems(8), before);
+            EXPECT_EQ(app.activeForm(), &w) << "in front, not the stock window";
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {k.answer};
+        }
+        close();
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_FALSE(app.isLoaded<Form4013>());
+        EXPECT_EQ(storedItems(8), k.stored);
+        dialogs->messageAnswers.clear();
+    }
+}
+
+// Another location chosen while the typing of an item another program
+// changed is kept: the window stays on its location with the typing.
+TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowOnItsLocation)
+{
+    auto& w = typedInfo();
+    {
+        test::OtherProgram other(stockFile());
+        ASSERT_EQ(other.run(kTypedField), SQLITE_OK);
+    }
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(app.form<stock::Form4009>().locationButton(2));
+    ASSERT_TRUE(app.isLoaded<Form4013>());
+    EXPECT_EQ(w.location(), 8);
+    EXPECT_EQ(stock::chosenLocationText(app), "8");
+    EXPECT_EQ(w.Text3.text(), "Golvmodell");
+    // Read anew, the other location opens.
+    dialogs->messageAnswers = {forms::mb::No};
+    user.click(app.form<stock::Form4009>().locationButton(2));
+    ASSERT_TRUE(app.isLoaded<Form4013>());
+    EXPECT_EQ(app.form<Form4013>().location(), 2);
+    EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
+}
