@@ -90,6 +90,9 @@ Form13::Form13(forms::Application& app) : Form(app, "Form13")
 
     bindProducts(Data1);
     Data1.setVisible(false);
+    // The list makes products: a product another program changed meanwhile
+    // may keep the typing as a new one, at a move or the close box too.
+    Data1.setChangedElsewhereWords({.storeAsNew = [this] { Data1.storeShownAsNew(); }});
 
     // The search field first in the tab order: it has the focus when the
     // window opens.

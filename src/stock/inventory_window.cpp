@@ -228,6 +228,9 @@ void Form4013::Form_Load()
     if (location_ != 0) {
         Data1.setDatabaseName(kStockDatabase);
         Data1.setRecordSource(locationTable(location_));
+        // The window makes items: an item another program changed
+        // meanwhile may keep the typing as a new one, at a move too.
+        Data1.setChangedElsewhereWords({.storeAsNew = [this] { Data1.storeShownAsNew(); }});
         Label1.setCaption("Lager " + std::to_string(location_));
     }
     Data2.setDatabaseName(kStockDatabase);
