@@ -72,10 +72,12 @@ constexpr const char* kNoDate = "No date";
 
 } // namespace
 
-void refuseNoDate(const forms::TextBox& box, const std::string& field)
+void refuseNoDate(const forms::TextBox& box, const std::string& field, OneBlank blank)
 {
     const forms::Binding* binding = box.binding();
     if (!binding || !binding->dataChanged || box.text().empty() || rt::isDate(box.text()))
+        return;
+    if (blank == OneBlank::Passes && box.text() == " ")
         return;
     RuntimeError refused(err::TypeMismatch, std::string(kNoDate) + ": " + field, kNoDateText);
     refused.setField(field);

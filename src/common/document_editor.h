@@ -69,7 +69,10 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
 // tells the field's notice; the editor keeps what was typed. A write with no
 // box to go to (the close box) tells it in the data control's message, as
 // no date (kNoDateText).
-void refuseNoDate(const forms::TextBox& box, const std::string& field);
+// OneBlank::Passes: one blank, the delivery date's "none", passes as an
+// empty box does.
+enum class OneBlank { IsNoDate, Passes };
+void refuseNoDate(const forms::TextBox& box, const std::string& field, OneBlank blank = OneBlank::IsNoDate);
 // Whether the failure (std::current_exception() of a save site) is such a
 // refusal; if so the data control brings the user to the box and its
 // notice (DataControl::reportRefused).
