@@ -11,6 +11,7 @@
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
 #include "support/storage_faults.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -135,6 +136,36 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
     EXPECT_EQ(stored(std::stoi(given), "Navn"), "Annan kund");
     EXPECT_EQ(stored(std::stoi(next), "Navn"), "<none>");
     expectEveryNumberOnce();
+}
+
+// The document shown here while another program changes or deletes it:
+// never overwritten, told by the one question, the typing kept until the
+// user reads the document anew; stored as a new document it gets a number
+// no other document carries.
+TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
+{
+    TwoProgramsOnOneRecord table(
+        app, *dialogs, user,
+        {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
+         [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
+         [&](Leave leave) {
+             Form5& e = editor();
+             switch (leave) {
+             case Leave::Save:
+                 user.click(e.Command8);   // "Sök" saves the printed document first
+                 break;
+             case Leave::Move:
+                 user.click(e.Command11);
+                 break;
+             case Leave::Back:
+                 user.click(e.Command9);
+                 break;
+             case Leave::CloseBox:
+                 user.closeByTitleBar(e);
+                 break;
+             }
+         }});
+    table.runAll();
 }
 
 // Both programs add invoices at the same time: every number once.
