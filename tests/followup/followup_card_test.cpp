@@ -488,27 +488,13 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    using test::Leave;
     test::TwoProgramsOnOneRecord table(
         app, *dialogs, user,
         {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&](Leave leave) {
+         [&] {
              Form1001& c = card();
-             switch (leave) {
-             case Leave::Save:
-                 user.click(c.Command1);   // "Ny Kund" stores the card shown first
-                 break;
-             case Leave::Move:
-                 user.click(c.Command10);
-                 break;
-             case Leave::Back:
-                 user.click(c.Command9);
-                 break;
-             case Leave::CloseBox:
-                 user.closeByTitleBar(c);
-                 break;
-             }
+             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
          }});
     table.runAll();
 }

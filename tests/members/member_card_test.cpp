@@ -468,29 +468,15 @@ TEST_F(MemberCard, PostCodeAndTownCompleteEachOtherFromTheMembersBook)
 // members share).
 TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    using test::Leave;
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(
         app, *dialogs, user,
         {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&](Leave leave) {
+         [&] {
              Form2003& c = card();
-             switch (leave) {
-             case Leave::Save:
-                 user.click(c.Command1);   // "Ny Medlem" stores the member shown first
-                 break;
-             case Leave::Move:
-                 user.click(c.Command10);
-                 break;
-             case Leave::Back:
-                 user.click(c.Command9);
-                 break;
-             case Leave::CloseBox:
-                 user.closeByTitleBar(c);
-                 break;
-             }
+             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
          }});
     table.runAll();
 }

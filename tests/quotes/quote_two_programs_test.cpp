@@ -17,22 +17,9 @@ TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTy
         app, *dialogs, user,
         {drive.root() / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse", "Fakturanr",
          true, [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
-         [&](Leave leave) {
+         [&] {
              Form3005& e = editor();
-             switch (leave) {
-             case Leave::Save:
-                 user.click(e.Command1);   // "Ny Offert" writes the open quote first
-                 break;
-             case Leave::Move:
-                 user.click(e.Command11);
-                 break;
-             case Leave::Back:
-                 user.click(e.Command9);
-                 break;
-             case Leave::CloseBox:
-                 user.closeByTitleBar(e);
-                 break;
-             }
+             return std::array{&e.Command1, &e.Command11, &e.Command9};   // "Ny Offert" writes the open quote
          }});
     table.runAll();
 }

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -76,7 +77,8 @@ struct RecordWindow {
     bool storesChangedAsNew;      // a changed record may be stored as a new one (a deleted one always may)
     std::function<forms::Form&()> open;          // the window opened on the record, in editing
     std::function<forms::TextBox&()> typedBox;   // the box of typedField
-    std::function<void(Leave)> leave;
+    // The buttons of the open window that save, move and go back.
+    std::function<std::array<forms::CommandButton*, 3>()> buttons;
 };
 
 class TwoProgramsOnOneRecord {
@@ -156,12 +158,21 @@ private:
         return window;
     }
 
+    void leave(Leave how)
+    {
+        if (how == Leave::CloseBox) {
+            user_.closeByTitleBar(w_.typedBox().form());
+            return;
+        }
+        user_.click(*w_.buttons()[static_cast<std::size_t>(how)]);
+    }
+
     void runUnchallenged(Leave leave)
     {
         SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + nameOf(leave));
         startAgain();
         openAndType();
-        w_.leave(leave);
+        this->leave(leave);
         for (const auto& m : dialogs_.messages)
             ADD_FAILURE() << "asked: " << m.prompt;
         EXPECT_EQ(noticeShown(), "");
@@ -201,7 +212,7 @@ private:
 
         // Kept: the window stays with the typing, nothing written.
         dialogs_.messageAnswers = {asNew ? forms::mb::Cancel : forms::mb::No};
-        w_.leave(leave);
+        this->leave(leave);
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
@@ -217,7 +228,7 @@ private:
         dialogs_.messageAnswers = {second == data::WayOn::StoredAsNew ? forms::mb::Yes
                                    : asNew                            ? forms::mb::No
                                                                       : forms::mb::Yes};
-        w_.leave(leave);
+        this->leave(leave);
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(noticeShown(), "");
@@ -240,7 +251,7 @@ private:
                 user_.focus(box);
                 user_.select(box, 0, 1000);
                 user_.type(box, kTyped);
-                w_.leave(leave);
+                this->leave(leave);
                 for (const auto& shown : dialogs_.messages)
                     ADD_FAILURE() << "asked: " << shown.prompt;
                 EXPECT_EQ(stored(w_.typedField), kTyped);

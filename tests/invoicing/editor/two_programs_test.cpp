@@ -148,22 +148,9 @@ TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAnd
         app, *dialogs, user,
         {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
          [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
-         [&](Leave leave) {
+         [&] {
              Form5& e = editor();
-             switch (leave) {
-             case Leave::Save:
-                 user.click(e.Command8);   // "Sök" saves the printed document first
-                 break;
-             case Leave::Move:
-                 user.click(e.Command11);
-                 break;
-             case Leave::Back:
-                 user.click(e.Command9);
-                 break;
-             case Leave::CloseBox:
-                 user.closeByTitleBar(e);
-                 break;
-             }
+             return std::array{&e.Command8, &e.Command11, &e.Command9};   // "Sök" saves the printed document
          }});
     table.runAll();
 }
