@@ -3,7 +3,6 @@
 #include "common/document_numbers.h"
 #include "common/text_selection.h"
 #include "messages/message_windows.h"
-#include "messages/storage_failure.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/application.h"
 #include "platform/forms/types.h"
@@ -200,7 +199,7 @@ data::WayOn tellChangedDocument(const OpenDocument& document)
         else if (way == data::WayOn::StoredAsNew)
             storeDocumentAsNew(document);
     } catch (const std::exception&) {
-        messages::showSaveFailure(app);
+        document.failed();
         return data::WayOn::Kept;
     }
     return way;

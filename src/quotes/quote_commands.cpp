@@ -141,7 +141,8 @@ common::OpenDocument Form3005::apentTilbud()
             [this] {
                 lagreApentTilbud();
                 registrerKunde();
-            }};
+            },
+            [this] { lagringFeilet(); }};
 }
 
 bool Form3005::visUpptagetNummerVedFeil()

@@ -72,7 +72,7 @@ common::OpenDocument Form5::apenPost()
                 regne();
                 TextPaaslag();
             },
-            [this] { lagreFaktura(); }};
+            [this] { lagreFaktura(); }, [this] { lagringFeilet(); }};
 }
 
 void Form5::Form_QueryUnload(bool& cancel, bool)
