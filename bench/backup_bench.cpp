@@ -9,7 +9,8 @@
 //                       copies, the check of every file, the swap of
 //                       folders, against the least work that gives the same
 //                       checked backup: the seventeen files copied and
-//                       flushed and each copy checked with PRAGMA
+//                       flushed, each under a read transaction whose bytes
+//                       are checked beside the copy with PRAGMA
 //                       integrity_check in plain SQLite, a thread for each
 //                       file as the program has; cp + sync ("ratio_cp", a
 //                       backup must be on the disk before it replaces the
@@ -196,33 +197,61 @@ void BM_BackupCopyUnflushed(benchmark::State& state)
 }
 BENCHMARK(BM_BackupCopyUnflushed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The checked backup in plain SQLite: each file copied into the target
-// folder and flushed, and the copy checked with PRAGMA integrity_check
-// (with the collation the files' indexes are ordered by), a thread for each
-// file; then the folder flushed. The result is what the copies hold, and
-// whether every check said "ok".
+// The integrity check of a connection's file, with the collation the
+// files' indexes are ordered by: whether it said "ok".
+bool integrityOk(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW &&
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// The bytes of the open file `in` copied into `to` and flushed.
+bool copyFlushed(int in, const fs::path& to)
+{
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0)
+        return false;
+    ssize_t n = 0;
+    while ((n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0)) > 0) {
+    }
+    const bool ok = n == 0 && ::fdatasync(out) == 0;
+    return ::close(out) == 0 && ok;
+}
+
+// The checked backup in plain SQLite: each file, under one read
+// transaction, copied into the target folder and flushed while the same
+// bytes are checked in the source with PRAGMA integrity_check, a thread for
+// each file and one for its check; then the folder flushed. The source is
+// read through a descriptor opened before the transaction and closed after
+// it (closing another descriptor of the file would drop the transaction's
+// lock). The result is what the copies hold, and whether every check said
+// "ok".
 std::string copyAndCheck(Drive& d)
 {
     std::vector<std::future<bool>> runs;
     for (const fs::path& f : d.files)
         runs.push_back(std::async(std::launch::async, [from = f, to = d.target / f.filename()] {
-            std::error_code ec;
-            fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-            const int fd = ::open(to.c_str(), O_RDONLY);
-            const bool flushed = !ec && fd >= 0 && ::fdatasync(fd) == 0;
-            if (fd >= 0)
-                ::close(fd);
+            const int in = ::open(from.c_str(), O_RDONLY);
             sqlite3* db = nullptr;
-            bool ok = flushed && sqlite3_open_v2(to.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-            sqlite3_stmt* st = nullptr;
+            bool ok = in >= 0 && sqlite3_open_v2(from.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
             if (ok) {
                 zk::data::addSwedishCollation(db);
-                ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-                     sqlite3_step(st) == SQLITE_ROW &&
-                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+                ok = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
+                     SQLITE_OK;
             }
-            sqlite3_finalize(st);
+            if (ok) {
+                auto check = std::async(std::launch::async, [db] { return integrityOk(db); });
+                const bool copied = copyFlushed(in, to);
+                ok = check.get() && copied;
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            }
             sqlite3_close(db);
+            if (in >= 0)
+                ::close(in);
             return ok;
         }));
     bool sound = true;

@@ -301,6 +301,64 @@ void BM_FindDocumentByNumber(benchmark::State& state)
 }
 BENCHMARK(BM_FindDocumentByNumber)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// ---------------------------------------------------------------- browsing
+
+// "->" and "<-", one step a run, in a fakt of 1,000 to 1,000,000 documents:
+// the document shown looked at and left unchanged, the next one in table
+// order shown, edited and recalculated. The walk goes a hundred documents
+// on from the middle of the table and back again, their customers
+// registered by a walk over them before (untimed), so that a step writes
+// nothing. The baseline reads the next row, or the one before, in table
+// order with one indexed query and takes every field as a window shows it.
+// The result is the number of the document shown.
+void BM_InvoiceBrowse(benchmark::State& state)
+{
+    const int documents = static_cast<int>(state.range(0));
+    BigInvoices& big = BigInvoices::use(documents);
+    Program p;
+    Form5& e = p.app.form<Form5>();
+    constexpr int kWalk = 100;
+    const int start = 10001 + documents / 2;
+    p.app.dispatch([&] { e.hentDokument(start); });
+    Plain db(big.invoices());
+    Statement next(db, "SELECT *, rowid FROM fakt WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    Statement previous(db, "SELECT *, rowid FROM fakt WHERE rowid < ? ORDER BY rowid DESC LIMIT 1");
+    Statement rowOf(db, "SELECT rowid FROM fakt WHERE Fakturanr = ?");
+    sqlite3_bind_int64(rowOf, 1, start);
+    sqlite3_int64 row = sqlite3_step(rowOf) == SQLITE_ROW ? sqlite3_column_int64(rowOf, 0) : 0;
+    sqlite3_reset(rowOf);
+    // Step k goes on for the first hundred steps, back for the next hundred.
+    auto onward = [](long long k) { return (k / kWalk) % 2 == 0; };
+    auto click = [&](bool on) {
+        p.user.click(on ? e.Command10 : e.Command11);
+        return e.Text8.text();
+    };
+    for (int k = 0; k < 2 * kWalk; ++k)   // the customers registered
+        click(onward(k));
+    long long ours = 0, theirs = 0;
+    versus(
+        state, [&] { return click(onward(ours++)); },
+        [&] {
+            sqlite3_stmt* st = onward(theirs++) ? next : previous;
+            sqlite3_bind_int64(st, 1, row);
+            std::string number;
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                readRow(st);
+                number = std::to_string(sqlite3_column_int64(st, 0));
+                row = sqlite3_column_int64(st, sqlite3_column_count(st) - 1);
+            }
+            sqlite3_reset(st);
+            return number;
+        });
+}
+BENCHMARK(BM_InvoiceBrowse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(kDocuments)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // ---------------------------------------------------------------- saving
 
 // A change typed and "->" on the last document: written, found again by its

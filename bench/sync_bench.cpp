@@ -2,8 +2,8 @@
 // customers, half of the names in both: the fetch of the cards the register
 // lacks ("Hämta in", Form1022), the update of the register from the cards
 // (Form1019) and of the cards from the register (Form1020); and the
-// takeover of an older follow-up register of about 50 MB with its e-mail
-// merge (Form1038a). Each baseline does the same finds and writes on SQLite
+// takeover of an older follow-up register of 1,000 to 100,000 cards (about
+// 50 MB at 100,000) with its e-mail merge (Form1038a). Each baseline does the same finds and writes on SQLite
 // directly over the same files, in one transaction; the takeover's is a
 // plain copy of the two files and the same merge. The figure is the
 // "ratio" counter.
@@ -47,7 +47,7 @@ std::string name(long long i)
     std::snprintf(text, sizeof text, "Kund %06lld", i);
     return text;
 }
-long long scrambled(int i) { return (static_cast<long long>(i) * 7919 + 13) % kRecords; }
+long long scrambled(int i, int n = kRecords) { return (static_cast<long long>(i) * 7919 + 13) % n; }
 
 void run(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 const char* column(sqlite3_stmt* st, int i) { return reinterpret_cast<const char*>(sqlite3_column_text(st, i)); }
@@ -230,12 +230,12 @@ BENCHMARK(BM_SyncUpdateCards)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 // ---------------------------------------------------------------- takeover
 
-// Version 3.89's folder: a follow-up register of 100,000 cards in this
-// program's format, each with notes, about 50 MB, and the older e-mail
-// field; a small to-do list.
+// Version 3.89's folder: a follow-up register of n cards in this
+// program's format, each with notes (about 50 MB at 100,000 cards), and the
+// older e-mail field; a small to-do list.
 class OlderFollowUp : public zk::bench::InstalledDrive {
 public:
-    OlderFollowUp()
+    explicit OlderFollowUp(int n)
     {
         const fs::path folder = root() / "dovozezo" / "Ferrolin";
         fs::create_directories(folder);
@@ -247,9 +247,8 @@ public:
         Statement st(db, "INSERT INTO kund (Navn, Adresse, Postnr, Sted, Telefon, Kontakt, Huske1, Huske2, Email) "
                          "VALUES (?, 'Kortgatan 1', '111 22', 'Stockholm', '08-1', 'Eva', ?, ?, ?)");
         const std::string note(200, 'x');
-        for (int i = 0; i < kRecords; ++i) {
-            const std::string n = name(scrambled(i));
-            bindText(st, 1, n);
+        for (int i = 0; i < n; ++i) {
+            bindText(st, 1, name(scrambled(i, n)));
             bindText(st, 2, note);
             bindText(st, 3, note);
             bindText(st, 4, "info@" + std::to_string(i) + ".se");
@@ -259,7 +258,7 @@ public:
         run(db, "COMMIT");
         olderSize_ = fs::file_size(folder / "Kunde.mdb");
     }
-    static OlderFollowUp& use() { return zk::bench::madeOnce<OlderFollowUp>(); }
+    static OlderFollowUp& use(int n) { return zk::bench::madeOnceFor<OlderFollowUp>(n, n); }
     fs::path older(const char* name) const { return root() / "dovozezo" / "Ferrolin" / name; }
     fs::path live(const char* name) const { return root() / "Tavrino" / name; }
     std::uintmax_t olderSize() const { return olderSize_; }
@@ -277,11 +276,12 @@ private:
     std::uintmax_t olderSize_ = 0;
 };
 
-// The takeover against the files copied and the e-mail merge on SQLite; the
-// result is the cards and the to-do list afterwards.
+// The takeover of 1,000, 10,000 and 100,000 cards against the files copied
+// and the e-mail merge on SQLite; the result is the cards and the to-do
+// list afterwards.
 void BM_SyncTakeover(benchmark::State& state)
 {
-    OlderFollowUp& d = OlderFollowUp::use();
+    OlderFollowUp& d = OlderFollowUp::use(static_cast<int>(state.range(0)));
     Program p;
     auto takenOver = [&] {
         return digest(d.live("Kunde.mdb"), "SELECT * FROM kund ORDER BY rowid") + "; " +
@@ -363,6 +363,12 @@ void BM_SyncTakeover(benchmark::State& state)
         });
     state.counters["older_MB"] = benchmark::Counter(static_cast<double>(d.olderSize()) / 1e6);
 }
-BENCHMARK(BM_SyncTakeover)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SyncTakeover)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(kRecords)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace

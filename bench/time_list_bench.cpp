@@ -181,10 +181,13 @@ BENCHMARK(BM_TimeListOpenLastInANewWindow)->Apply(listSizes)->UseManualTime()->U
 
 // A name typed and "Ny Tidlista": the list written, a new one numbered
 // after the last with the settings' defaults, written and shown. The
-// baseline writes a name of its own into the last row, checks the next
-// number is free, adds the new row and reads it: two durable commits, as
-// ours. The result is whether the new list is numbered after the last one
-// (the last number read untimed before each).
+// baseline writes a name of its own into its own list (the one it added in
+// its run before, at first a list of the drive as built: the editor's list
+// is the editor's, which another program's write would make it refuse),
+// checks the next number is free, adds the new row and reads it: two
+// durable commits, as ours. The result is whether the new list is numbered
+// after the last one (the last number read untimed before each) and whether
+// the list written holds the name typed, read untimed.
 void BM_TimeListNew(benchmark::State& state)
 {
     BigTimeLists& big = BigTimeLists::use(static_cast<int>(state.range(0)));
@@ -197,31 +200,49 @@ void BM_TimeListNew(benchmark::State& state)
     Statement add(plain, "INSERT INTO timer (Listenr, Utforer, Oppdrag, Timeprko, Timeprku, Timeprre, Check2) "
                          "VALUES (?, '', '', '500', '650', '300', 0)");
     Statement read(plain, "SELECT Listenr, * FROM timer WHERE rowid = ?");
+    Statement nameByRow(plain, "SELECT Navn FROM timer WHERE rowid = ?");
+    Statement nameByNumber(plain, "SELECT Navn FROM timer WHERE Listenr = ?");
+    Statement rowOf(plain, "SELECT rowid FROM timer WHERE Listenr = ?");
+    // The baseline's own list: at first the one before the editor's.
+    sqlite3_bind_int64(rowOf, 1, big.lastNumber() - 1);
+    sqlite3_int64 ownRow = sqlite3_step(rowOf) == SQLITE_ROW ? sqlite3_column_int64(rowOf, 0) : 0;
+    sqlite3_reset(rowOf);
     long long lastBefore = 0;
+    std::string openList;   // the number of the list the editor shows before its run
     auto following = [&](const std::string& number) {
         return number == std::to_string(lastBefore + 1) ? std::string("the number after the last") : number;
     };
-    int i = 0;
+    // Whether the name read by the statement bound to the list is `typed`.
+    auto named = [](sqlite3_stmt* st, const std::string& typed) {
+        const std::string held = readRow(st);
+        return held == typed ? std::string(", the name stored") : ", not stored: " + held;
+    };
+    int i = 0, j = 0;
     versus(
         state,
         [&] {
             p.app.dispatch([&] { w.Text1.setText("Kund " + std::to_string(i)); });
+            openList = w.Text8.text();
             sqlite3_step(lastNumber);
             lastBefore = sqlite3_column_int64(lastNumber, 1);
             sqlite3_reset(lastNumber);
         },
         [&] {
+            const std::string typed = "Kund " + std::to_string(i++);
             p.user.click(w.Command113);
-            return following(w.Text8.text());
+            return [&, typed] {
+                sqlite3_bind_int64(nameByNumber, 1, std::stoll(openList));
+                return following(w.Text8.text()) + named(nameByNumber, typed);
+            };
         },
         [&] {
+            const std::string name = "Kund " + std::to_string(j++) + " direkt";
             sqlite3_step(lastNumber);
-            const sqlite3_int64 row = sqlite3_column_int64(lastNumber, 0);
             const sqlite3_int64 number = sqlite3_column_int64(lastNumber, 1) + 1;
             sqlite3_reset(lastNumber);
-            const std::string name = "Kund " + std::to_string(i++) + " direkt";
+            const sqlite3_int64 written = ownRow;
             sqlite3_bind_text(write, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(write, 2, row);
+            sqlite3_bind_int64(write, 2, written);
             sqlite3_step(write);
             sqlite3_reset(write);
             sqlite3_bind_int64(taken, 1, number);
@@ -230,8 +251,13 @@ void BM_TimeListNew(benchmark::State& state)
             sqlite3_bind_int64(add, 1, number);
             sqlite3_step(add);
             sqlite3_reset(add);
-            sqlite3_bind_int64(read, 1, sqlite3_last_insert_rowid(plain));
-            return following(readRow(read));
+            ownRow = sqlite3_last_insert_rowid(plain);
+            sqlite3_bind_int64(read, 1, ownRow);
+            const std::string shown = readRow(read);
+            return [&, shown, name, written] {
+                sqlite3_bind_int64(nameByRow, 1, written);
+                return following(shown) + named(nameByRow, name);
+            };
         });
 }
 BENCHMARK(BM_TimeListNew)->Apply(listSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -150,7 +150,7 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
         staged.converted.emplace(data::convertFile(f.source, data::deliveredScript(f.live), live));
         staged.path = staged.converted->file();
         data::closeFile(f.source);
-    } catch (const data::ConversionError& e) {
+    } catch (const data::ConversionError& e) {   // a field of a kind not read
         logDetail(f.source, e);
         throw Stop{Result::NotTheData, f.where + " kan inte tas över: " + e.message()};
     } catch (const std::exception& e) {
@@ -206,6 +206,21 @@ std::optional<std::string> lacking(data::Database& db, const std::string& table,
     return std::nullopt;
 }
 
+std::string leftOutReport(const std::vector<TakenOver::LeftOut>& leftOut)
+{
+    if (leftOut.empty())
+        return {};
+    constexpr std::size_t kShown = 40;
+    std::string out = "\n\nDessa poster tar den här versionen inte emot; de har inte förts över men finns kvar i de "
+                      "gamla filerna (" +
+                      std::to_string(leftOut.size()) + "):";
+    for (std::size_t i = 0; i < leftOut.size() && i < kShown; ++i)
+        out += "\n" + leftOut[i].where + ": " + leftOut[i].row.told();
+    if (leftOut.size() > kShown)
+        out += "\noch " + std::to_string(leftOut.size() - kShown) + " till.";
+    return out;
+}
+
 TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& run)
 {
     TakenOver out;
@@ -244,6 +259,9 @@ TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& 
     out.result = Result::Done;
     for (const Replacement& r : replacements)
         out.kept.push_back(r.keepAs);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (const data::RefusedRow& row : staged[i].converted->report().refused)
+            out.leftOut.push_back({files[i].where, row});
     return out;
 }
 

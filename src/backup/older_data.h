@@ -13,8 +13,10 @@
 //      a file of this program's format alike, into a file with the live
 //      file's delivered schema (data::convertFile: the records go into the
 //      tables as this version defines them, with their required fields,
-//      unique keys and limits; what the schema lacks is left behind, so a
-//      caller reads such a field from the older file itself);
+//      unique keys and limits; a record this version refuses is left out
+//      and named in TakenOver::leftOut, the older file staying as it is;
+//      what the schema lacks is left behind, so a caller reads such a field
+//      from the older file itself);
 //   3. work a caller does in a file made ready (`beforeSwap`, the follow-up
 //      takeover's e-mail merge) is done there, so that it takes its place
 //      with the file, in the same step;
@@ -28,8 +30,10 @@
 //          {older / "Husk.mdb", "c:\\Tavrino\\Husk.mdb", {{"Huske", {"Dato", "text1", "Text2", "Text3"}}}, ...}},
 //         "Uppgraderingen av Kund Uppföljning");
 //     if (t.result != backup::TakenOver::Result::Done) tell(t.reason);   // nothing changed
+//     else tell("Klart." + backup::leftOutReport(t));                     // with the records left out
 #pragma once
 
+#include "platform/data/conversion.h"
 #include "platform/data/database.h"
 
 #include <filesystem>
@@ -69,7 +73,22 @@ struct TakenOver {
     Result result = Result::Failed;
     std::string reason;                           // in Swedish, naming the file (not for Done)
     std::vector<std::filesystem::path> kept;      // per file, where its live file's content stays; empty: there was none
+    // Done: the older records this version refused, left out, each with
+    // the file's `where`.
+    struct LeftOut {
+        std::string where;
+        data::RefusedRow row;
+    };
+    std::vector<LeftOut> leftOut;
 };
+
+// The records a takeover left out, told to the user after its result, "" for
+// none: "\n\nDessa poster tar den här versionen inte emot; de har inte förts
+// över men finns kvar i de gamla filerna (2):\nFilen Kunde.mdb i C:\...:
+// tabellen kund, fältet Navn, rad 6. Fältet får inte vara tomt.\n..." (the
+// first 40, and how many more).
+std::string leftOutReport(const std::vector<TakenOver::LeftOut>& leftOut);
+inline std::string leftOutReport(const TakenOver& t) { return leftOutReport(t.leftOut); }
 
 // What of a table and its fields the database lacks: nothing (all there),
 // "" (the table), or the first field missing. Names match letter case aside.

@@ -14,6 +14,10 @@ namespace zk::common {
 // Gives the controls tab indexes in the order listed, from `first` on;
 // returns the next free index.
 int setTabOrder(std::initializer_list<forms::Control*> controls, int first = 0);
+// The same for a table of cells, one array a column: row by row, across each
+// row in the order the columns are listed, so that Tab goes along a line and
+// then to the next one; returns the next free index.
+int setRowsTabOrder(std::initializer_list<forms::ControlArray<forms::TextBox>*> columns, int first);
 
 struct BoundField {
     forms::Control* control;

@@ -1,5 +1,6 @@
 #include "common/document_lines.h"
 
+#include "common/control_lists.h"
 #include "common/length_check.h"
 #include "messages/number_only_notices.h"
 #include "platform/forms/types.h"
@@ -99,13 +100,7 @@ void bindLines(const DocumentLines& lines, forms::DataSource& record)
 
 int setLinesTabOrder(const DocumentLines& lines, int first)
 {
-    int index = first;
-    for (int row = 0; row < kDocumentLines; ++row)
-        for (forms::Control* cell : {static_cast<forms::Control*>(&lines.g[row]), static_cast<forms::Control*>(&lines.d[row]),
-                                     static_cast<forms::Control*>(&lines.c[row]), static_cast<forms::Control*>(&lines.b[row]),
-                                     static_cast<forms::Control*>(&lines.a[row])})
-            cell->setTabIndex(index++);
-    return index;
+    return setRowsTabOrder({&lines.g, &lines.d, &lines.c, &lines.b, &lines.a}, first);
 }
 
 namespace {

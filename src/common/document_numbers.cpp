@@ -78,11 +78,20 @@ bool writeOpenDocument(data::DataControl& data)
     return true;
 }
 
-void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox)
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox,
+                       Next next)
 {
+    // A document shown as the file holds it, which the write leaves as it is
+    // (this connection's count of writes unchanged), is the one stored.
+    const bool asStored = next == Next::Move && data.isOpen() && data.recordset().currentAsRead();
+    const std::uint64_t writesBefore = asStored ? data.recordset().database().changeCount(false) : 0;
     if (!writeOpenDocument(data))
         throw RuntimeError(err::NoCurrentRecord, "There is no document to save.");
     data::Recordset& rs = data.recordset();
+    if (asStored && rs.database().changeCount(false) == writesBefore) {
+        rs.edit();
+        return;
+    }
     const data::Recordset::Bookmark written = rs.bookmark();
     const std::int64_t number = rt::clng(numberBox.text());
     data.refresh();

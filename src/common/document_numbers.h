@@ -69,8 +69,13 @@ bool writeOpenDocument(data::DataControl& data);
 // box shows once the document is written (the number stored, also when
 // the write moved it on), in editing. Another record with the same number
 // is passed over. Raises RuntimeError when there is no document, the write
-// fails, or the written record does not carry the number.
-void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox);
+// fails, or the written record does not carry the number. Before a move to
+// another document (Next::Move), a document that had nothing to write stays
+// current as it was read, in editing, without the table read again: the
+// move reads the record it goes to as the file holds it.
+enum class Next { Stay, Move };
+void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox,
+                       Next next = Next::Stay);
 
 // Shows the number the program gives a new document in its number box
 // ("#####"), and remembers it as given: a write that finds another

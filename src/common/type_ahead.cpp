@@ -25,9 +25,12 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 }
 
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
-                 std::function<void(bool found)> afterFind)
+                 std::function<void(bool found)> afterFind, std::function<bool()> mayLeave)
 {
-    auto search = [&box, &data, field = std::move(field), afterFind = std::move(afterFind)] {
+    auto search = [&box, &data, field = std::move(field), afterFind = std::move(afterFind),
+                   mayLeave = std::move(mayLeave)] {
+        if (mayLeave && !mayLeave())
+            return;
         try {
             bool found = findFrom(data, field, box.text());
             if (afterFind)

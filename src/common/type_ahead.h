@@ -32,7 +32,10 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 // findFrom with the box's text; then `afterFind` with whether a record was
 // found. Any failure ends the search silently. Other keys, "|" and "'"
 // included, are typed as usual. Owns the box's Change and KeyPress events.
+// `mayLeave`, when given, runs before each find, for a window that writes
+// the record shown itself before it is left: false keeps the record (the
+// window told the user why) and nothing is found.
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
-                 std::function<void(bool found)> afterFind = {});
+                 std::function<void(bool found)> afterFind = {}, std::function<bool()> mayLeave = {});
 
 } // namespace zk::common

@@ -7,6 +7,7 @@
 #include "common/look.h"
 #include "common/record_walk.h"
 #include "common/type_ahead.h"
+#include "customers/changed_customer.h"
 #include "customers/customer_deletion.h"
 #include "customers/number_list.h"
 #include "customers/post_code_book.h"
@@ -95,9 +96,11 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
     Data1.setOrderBy("Navn");
     Data1.setVisible(false);
     Data1.Error.set([this](int number, int&) {
-        if (!messages::reportSaveFailure(this->app(), number))
+        if (!toldAsItIs(this->app(), number))
             this->app().msgBox(kDataErrorText);
     });
+    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeShownAsNewCustomer(Data1, Text1.text()); },
+                                    .changedToo = true});
     openPostCodeBook(Data6, PostCodeBook::CustomerRegister);
 
     // The help box over the buttons the user may wonder about; the window's
@@ -321,8 +324,24 @@ bool Form8::refuseWhileNew(const std::string& text)
 
 void Form8::reportWriteFailure()
 {
-    if (!messages::reportSaveFailure(app()))
+    if (!toldAsItIs(app(), Data1))
         app().show<messages::FormMsgF8>();
+}
+
+bool Form8::userStep(const std::function<bool()>& step, bool tellOtherFailures)
+{
+    return stepOverChangedCustomer(app(), Data1, Text1, step, [&](const std::exception&) {
+        if (tellOtherFailures)
+            reportWriteFailure();
+    });
+}
+
+void Form8::Form_QueryUnload(bool& cancel, bool byUser)
+{
+    // The close box writes the shown customer as a move does, and stays
+    // open over typing that is not written.
+    if (byUser)
+        cancel = !userStep([this] { return Data1.writeBeforeLeaving(); });
 }
 
 void Form8::showNumbers(int v) { showNumberSlots(a, v, {kNumberLeft, kNumberTop}); }
@@ -333,7 +352,7 @@ void Form8::Command1_Click()
 {
     if (refuseWhileNew("Den nya kunden behöver sparas innan du upprättar en ny kund."))
         return;
-    try {
+    userStep([this] {
         writeShown();
         Data1.refresh();
         auto& rs = Data1.recordset();
@@ -344,24 +363,22 @@ void Form8::Command1_Click()
         setBrowsing(false);
         Command6.setTop(5400);
         Check1.setValue(0);
-    } catch (const std::exception&) {
-        reportWriteFailure();
-    }
+        return true;
+    });
 }
 
 void Form8::Command6_Click()
 {
-    try {
+    // A refused new customer stays entered, ready for another try.
+    userStep([this] {
         const data::Criteria saved("Navn", ">=", Text1.text());
         writeShown();
         Data1.refresh();
         Data1.findFirst(saved);
         editCurrent();
         setBrowsing(true);
-    } catch (const std::exception&) {
-        // The new customer stays entered, ready for another try.
-        reportWriteFailure();
-    }
+        return true;
+    });
 }
 
 void Form8::Command9_Click()
@@ -371,31 +388,28 @@ void Form8::Command9_Click()
                              "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta.");
         return;
     }
-    try {
-        writeShown();
-    } catch (const std::exception&) {
-        reportWriteFailure();
-        return;
-    }
-    unload();
+    if (userStep([this] {
+            writeShown();
+            return true;
+        }))
+        unload();
 }
 
 void Form8::browse(data::DataControl::Arrow arrow)
 {
-    try {
+    userStep([&] {
         common::moveByButton(Data1, arrow);
         editCurrent();
         Check1.setValue(0);
-    } catch (const std::exception&) {
-        reportWriteFailure();
-    }
+        return true;
+    });
 }
 
 void Form8::Command4_Click()
 {
     if (refuseWhileNew("Den nya kunden behöver sparas innan du söker efter en annan kund."))
         return;
-    try {
+    userStep([this] {
         // Reopening the table writes what was typed into the shown customer.
         Data1.refresh();
         editCurrent();
@@ -404,47 +418,55 @@ void Form8::Command4_Click()
         Text16.setFocus();
         if (numberSearch)
             Label16.setCaption("Sök på Namn:");
-    } catch (const std::exception&) {
-        reportWriteFailure();
-    }
+        return true;
+    });
 }
 
 void Form8::Text16_Change()
 {
-    try {
+    userStep([this] {
         common::findFrom(Data1, "Navn", Text16.text());
         editCurrent();
         Check1.setValue(0);
-    } catch (const std::exception&) {
-        reportWriteFailure();
-    }
+        return true;
+    });
 }
 
 void Form8::Text16_KeyPress(int& keyAscii)
 {
     if (keyAscii != common::kEnterKey)
         return;
-    try {
-        common::findFrom(Data1, "Navn", Text16.text());
-        editCurrent();
-        Check1.setValue(0);
-        keyAscii = 0;
-    } catch (const std::exception&) {
-        // The Enter goes on to the field.
-    }
+    // A find that fails lets the Enter go on to the field.
+    userStep(
+        [&] {
+            common::findFrom(Data1, "Navn", Text16.text());
+            editCurrent();
+            Check1.setValue(0);
+            keyAscii = 0;
+            return true;
+        },
+        false);
 }
 
 void Form8::Text12_Change()
 {
-    tryEach([this] {
-        common::findEqual(Data1, "Felt1", Text12.text());
-        editCurrent();
-    });
+    userStep(
+        [this] {
+            common::findEqual(Data1, "Felt1", Text12.text());
+            editCurrent();
+            return true;
+        },
+        false);
 }
 
 void Form8::Command10_Click()
 {
-    tryEach([this] { giveFirstFreeNumber(*this); });
+    userStep(
+        [this] {
+            giveFirstFreeNumber(*this);
+            return true;
+        },
+        false);
 }
 
 void Form8::Command2_Click()
@@ -497,6 +519,11 @@ void Form8::a_DblClick(int index)
                                      " tillhör en annan kund. Numret i listan kan vara en offerts nummer.");
             return;
         }
+        if (!userStep([this] {
+                writeShown();
+                return true;
+            }))
+            return;
         forms::Application& program = app();
         auto& editor = program.show<invoicing::Form5>();
         if (!editor.Data1.writeBeforeLeaving() || !editor.hentDokument(number))

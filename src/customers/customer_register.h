@@ -26,8 +26,13 @@
 // Errors: the writes and moves the user starts ("Skapa Ny Kund", "Spara",
 // "Tillbaka", the browse buttons, "Sök Kund", the name search as typed) show
 // FormMsgF8 and keep what they did; the other handlers end silently. A data
-// error outside them (the close box) shows the register's own message,
-// followed by the data control's.
+// error of the close box shows the register's own message, followed by the
+// data control's, and the window stays open over what was typed. A name
+// another customer carries is told as that alone, and a full disk or a file
+// that cannot be used as what it is. A customer another program changed or
+// removed since the window read it is asked about at every one of these
+// steps, the close box included (changed_customer.h): read anew, stored as
+// a new customer (the step then goes on), or kept in the window, unwritten.
 #pragma once
 
 #include "common/help_box.h"
@@ -36,6 +41,7 @@
 #include "platform/forms/application.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zk::customers {
@@ -122,6 +128,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
     void designFields();
@@ -138,6 +145,10 @@ private:
     // The notice of a button refused while a new customer is entered.
     bool refuseWhileNew(const std::string& text);
     void reportWriteFailure();
+    // A step of the user's that writes or leaves the shown customer
+    // (stepOverChangedCustomer); another failure is told by
+    // reportWriteFailure, or ends the step silently.
+    bool userStep(const std::function<bool()>& step, bool tellOtherFailures = true);
 
     void Command1_Click();
     void Command6_Click();

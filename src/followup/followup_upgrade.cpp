@@ -159,11 +159,18 @@ void FollowUpTakeover::start()
             continue;
         kept += (kept.empty() ? "" : " och ") + std::string(i == 0 ? "Kunde.mdb" : "Husk.mdb");
     }
-    messages::showMsgF54(program, "Uppgraderingen är klar",
-                         std::string("Kunder m.m. har nu förts över från Version ") + version.number + ".",
-                         kept.empty() ? std::string()
-                                      : "Tidigare " + kept + " finns kvar som .bak-filer i " +
-                                            sys::DriveC::shown("C:\\Tavrino") + ".");
+    const std::string done = std::string("Kunder m.m. har nu förts över från Version ") + version.number + ".";
+    const std::string keptText =
+        kept.empty() ? std::string()
+                     : "Tidigare " + kept + " finns kvar som .bak-filer i " + sys::DriveC::shown("C:\\Tavrino") + ".";
+    // The cards this version refused are named in a report of their own
+    // length; the notice's two lines cannot hold them.
+    if (!taken.leftOut.empty()) {
+        program.msgBox(done + (keptText.empty() ? "" : "\n\n" + keptText) + backup::leftOutReport(taken),
+                       forms::mb::Information, "Uppgraderingen är klar");
+        return;
+    }
+    messages::showMsgF54(program, "Uppgraderingen är klar", done, keptText);
 }
 
 MergeWindow& Form1038a::mergeWindow() { return app().form<Form1023a>(); }

@@ -16,15 +16,15 @@ Takeover takeOverStockFile(const std::string& sourceWindowsPath)
     const backup::TakenOver taken = backup::takeOverFiles({file}, "Uppgraderingen av lagerdata");
     switch (taken.result) {
     case backup::TakenOver::Result::Done:
-        return {TakeoverResult::Done, taken.kept.front().filename().string()};
+        return {TakeoverResult::Done, taken.kept.front().filename().string(), backup::leftOutReport(taken)};
     case backup::TakenOver::Result::Missing:
-        return {TakeoverResult::MissingSource, {}};
+        return {TakeoverResult::MissingSource, {}, {}};
     case backup::TakenOver::Result::NotTheData:
-        return {TakeoverResult::NotStockData, {}};
+        return {TakeoverResult::NotStockData, {}, {}};
     case backup::TakenOver::Result::Failed:
         break;
     }
-    return {TakeoverResult::CopyFailed, {}};
+    return {TakeoverResult::CopyFailed, {}, {}};
 }
 
 } // namespace zk::stock

@@ -32,6 +32,9 @@ struct Takeover {
     // with "-2", "-3", ... when that name is taken); empty when nothing was
     // kept.
     std::string keptFile;
+    // Done: the older records this version refused and left out, told as
+    // backup::leftOutReport tells them; "" for none.
+    std::string leftOut;
 };
 
 // Copies the stock file at sourceWindowsPath ("c:\dovozezo\sornel\lager.mdb")

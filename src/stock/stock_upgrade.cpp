@@ -29,14 +29,21 @@ void reportTakeover(forms::Application& app, const Takeover& takeover, const Old
 {
     const std::string source = sys::DriveC::shown(version.stockFile);
     switch (takeover.result) {
-    case TakeoverResult::Done:
-        messages::showMsgF54(app, "Uppgraderingen är klar",
-                             withVersion("Lagerdata har nu förts över från Version ", version),
-                             takeover.keptFile.empty()
-                                 ? std::string()
-                                 : "Den tidigare lagerfilen finns kvar som " + takeover.keptFile + " i " +
-                                       sys::DriveC::shown("C:\\ZK_Lager") + ".");
+    case TakeoverResult::Done: {
+        const std::string done = withVersion("Lagerdata har nu förts över från Version ", version);
+        const std::string kept = takeover.keptFile.empty() ? std::string()
+                                                           : "Den tidigare lagerfilen finns kvar som " +
+                                                                 takeover.keptFile + " i " +
+                                                                 sys::DriveC::shown("C:\\ZK_Lager") + ".";
+        // The records this version refused are named in a report of their
+        // own length; the notice's two lines cannot hold them.
+        if (!takeover.leftOut.empty())
+            app.msgBox(done + (kept.empty() ? "" : "\n\n" + kept) + takeover.leftOut, forms::mb::Information,
+                       "Uppgraderingen är klar");
+        else
+            messages::showMsgF54(app, "Uppgraderingen är klar", done, kept);
         break;
+    }
     case TakeoverResult::MissingSource:
         messages::showMsgF54(app, "Uppgraderingen misslyckades",
                              "Hittar inga lagerdata från Version " + std::string(version.number) + " i " + source + ".",

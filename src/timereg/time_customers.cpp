@@ -6,11 +6,13 @@
 #include "common/length_check.h"
 #include "common/look.h"
 #include "common/type_ahead.h"
+#include "customers/changed_customer.h"
 #include "customers/number_list.h"
 #include "customers/post_code_book.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "messages/notice_look.h"
+#include "messages/storage_failure.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
@@ -68,7 +70,12 @@ Form108::Form108(forms::Application& app) : Form(app, "Form108")
     Data1.setOrderBy("Navn");
     Data1.setCaption(" Bläddra med Knapparna / Spara");
     Data1.move(240, 5580, 3705, 435);
-    Data1.Error.set([this](int, int&) { this->app().show<messages::FormMsgF108>(); });
+    Data1.Error.set([this](int number, int&) {
+        if (!customers::toldAsItIs(this->app(), number))
+            this->app().show<messages::FormMsgF108>();
+    });
+    Data1.setChangedElsewhereWords(
+        {.storeAsNew = [this] { customers::storeShownAsNewCustomer(Data1, Text1.text()); }, .changedToo = true});
     Data1.MouseMove.set([this](int, int, double, double) { Data1_MouseMove(); });
     customers::openPostCodeBook(Data6, customers::PostCodeBook::TimeCustomers);
     Data6.setVisible(false);
@@ -199,9 +206,12 @@ void Form108::wireFields()
         });
     }
 
-    common::searchField(Text16, Data1, "Navn");
+    common::searchField(Text16, Data1, "Navn", {}, [this] { return leaveShown(); });
     Text16.GotFocus.set([] { app::faa_fokus(); });
-    Text12.Change.set([this] { tryEach([this] { common::findEqual(Data1, "Felt1", Text12.text()); }); });
+    Text12.Change.set([this] {
+        if (leaveShown())
+            tryEach([this] { common::findEqual(Data1, "Felt1", Text12.text()); });
+    });
 
     Command1.Click.set([this] { Command1_Click(); });
     Command4.Click.set([this] { Command4_Click(); });
@@ -242,12 +252,29 @@ void Form108::standOnNewWhenEmpty()
 
 void Form108::showNumbers(int v) { customers::showNumberSlots(a, v, kSlots); }
 
+bool Form108::leaveShown()
+{
+    return customers::stepOverChangedCustomer(app(), Data1, Text1, [this] { return Data1.writeBeforeLeaving(); },
+                                              [this](const std::exception& e) {
+                                                  if (!messages::reportSaveFailure(app()))
+                                                      app().msgBox(userMessage(e));
+                                              });
+}
+
+void Form108::Form_QueryUnload(bool& cancel, bool byUser)
+{
+    // The close box writes the shown customer as "Tillbaka" does, and stays
+    // open over typing that is not written.
+    if (byUser)
+        cancel = !leaveShown();
+}
+
 // "Ny": a new, empty customer, once the shown one is written.
 void Form108::Command1_Click()
 {
+    if (!leaveShown())
+        return;
     tryEach([this] {
-        if (!Data1.writeBeforeLeaving())
-            return;
         Data1.recordset().addNew();
         Text1.setFocus();
     });
@@ -256,9 +283,9 @@ void Form108::Command1_Click()
 // "Sök": the table read again, the search panel shown.
 void Form108::Command4_Click()
 {
+    if (!leaveShown())
+        return;
     tryEach([this] {
-        if (!Data1.writeBeforeLeaving())
-            return;
         Data1.refresh();
         Text16.setVisible(true);
         Text16.setFocus();
@@ -273,6 +300,8 @@ void Form108::Command4_Click()
 
 void Form108::Command10_Click()
 {
+    if (!leaveShown())
+        return;
     tryEach([this] {
         Label13.setCaption(Text1.text());
         customers::giveFirstFreeNumber(Data1, Text11, Label13.caption());
@@ -289,7 +318,8 @@ void Form108::Command9_Click()
                              "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta.");
         return;
     }
-    app().unloadForm(*this);
+    if (leaveShown())
+        app().unloadForm(*this);
 }
 
 // A double click on one of the customer's list numbers opens that list of
@@ -301,6 +331,8 @@ void Form108::a_DblClick(int index)
     if (!rt::isNumeric(text))
         return;
     forms::Application& program = app();
+    if (!leaveShown())
+        return;
     tryEach([&] {
         const std::int32_t number = rt::clng(text);
         if (!program.mayUnload(*this))

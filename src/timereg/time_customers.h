@@ -15,10 +15,15 @@
 // the window hidden when it is not open.
 //
 // Browsing, adding and closing write the shown customer; no button saves. A
-// write the file refuses (an empty or repeated name, a text over its
-// column) shows FormMsgF108 and then the data control's own message; the
-// customer keeps what was typed. "Tillbaka" and the double click on a list
-// number write first, and a refused write keeps the register open.
+// write the file refuses (an empty name, a text over its column) shows
+// FormMsgF108 and then the data control's own message; a name another
+// customer carries is told by that message alone, and a full disk or a file
+// that cannot be used as what it is. The customer keeps what was typed.
+// "Ny", "Sök", the searches, the first free number, "Tillbaka", the double
+// click on a list number and the close box write first, and a refused write
+// keeps the register where it is. A customer another program changed or
+// removed since the register read it is asked about (changed_customer.h):
+// read anew, stored as a new customer, or kept in the window, unwritten.
 #pragma once
 
 #include "common/help_box.h"
@@ -96,8 +101,12 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
+    // Writes the shown customer before a step of the user's leaves it; true
+    // when the step may go on (customers::stepOverChangedCustomer).
+    bool leaveShown();
     void layOut();
     void wireFields();
     void Command1_Click();

@@ -227,9 +227,13 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         editor.regne5();
         return true;
     } catch (const std::exception& e) {
-        // The list shown, changed by another program since it was read,
-        // stays with what was typed; the user is told.
-        editor.Data1.tellChangedElsewhere(e);
+        // The list shown, changed or removed by another program since it was
+        // read: the user is asked. The typing stored as a new list, or
+        // dropped for the list as stored now, the editor goes where it was
+        // asked to; kept, it stays with what was typed.
+        const data::WayOn way = editor.answerChangedElsewhere(e);
+        if (way == data::WayOn::StoredAsNew || way == data::WayOn::ReadAnew)
+            return visTidlista(app, list);
         return false;
     }
 }
@@ -247,11 +251,11 @@ bool Form105::skrivApenLista()
         return true;
     } catch (const std::exception&) {
         tryEach([this] {
-            if (Data1.recordset().editMode() == data::EditMode::None)
+            if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
                 Data1.recordset().edit();
         });
-        lagringFeilet();
-        return false;
+        const data::WayOn way = lagringFeilet();
+        return way == data::WayOn::StoredAsNew || way == data::WayOn::ReadAnew;
     }
 }
 
@@ -301,9 +305,12 @@ bool Form105::lagreTidlista(AfterSave after)
         sys::killPoint("tidlista-sparad");
         regne5();
     } catch (const std::exception&) {
-        // Stored as a new list instead of one another program changed: that
-        // list is saved in its turn.
-        if (lagringFeilet() == data::DataControl::WayOn::StoredAsNew)
+        // Stored as a new list instead of one another program changed or
+        // removed: that list is saved in its turn. The typing dropped for
+        // the list as stored now: "Tillbaka" and "Gå till Kund" go on with
+        // it; kept: the editor stays, with it.
+        const data::WayOn way = lagringFeilet();
+        if (way == data::WayOn::StoredAsNew || (way == data::WayOn::ReadAnew && after != AfterSave::Stay))
             return lagreTidlista(after);
         return false;
     }
@@ -366,27 +373,51 @@ void Form105::registerCustomer(AfterSave after)
                              "kundens lista.");
 }
 
-bool Form105::leaveDeletedList()
+bool Form105::listGone()
 {
     try {
         data::Recordset& rs = Data1.recordset();
         if (rs.editMode() == data::EditMode::AddNew || !rs.hasCurrent())
             return false;
         data::Database& db = rs.database();
-        if (!db.query("SELECT 1 FROM " + data::sqlIdentifier(db.tableName("timer")) + " WHERE rowid = ?",
-                      {data::Value(rs.bookmark())})
-                 .empty())
-            return false;
+        return db.query("SELECT 1 FROM " + data::sqlIdentifier(db.tableName("timer")) + " WHERE rowid = ?",
+                        {data::Value(rs.bookmark())})
+            .empty();
     } catch (const std::exception&) {
         return false;
     }
-    // What was typed has no list left to go into.
+}
+
+void Form105::deletingList(std::int64_t number)
+{
+    data::Recordset& rs = Data1.recordset();
+    if (rs.editMode() != data::EditMode::AddNew && rs.hasCurrent() && rt::clng(rs.text("Listenr")) == number)
+        deletedHere_ = rs.bookmark();
+}
+
+bool Form105::leaveDeletedList()
+{
+    if (!listGone())
+        return false;
+    // Deleted in the overview, the user's own choice, the list goes with
+    // what was typed into it; deleted by another program, what was typed
+    // stays until the user says what becomes of it.
+    const bool ownChoice = deletedHere_ != 0 && deletedHere_ == Data1.recordset().bookmark();
+    if (!ownChoice && typedInto())
+        return false;
+    leaveForStoredLists();
+    return true;
+}
+
+void Form105::leaveForStoredLists()
+{
+    deletedHere_ = 0;
     tryEach([this] { Data1.updateControls(); });
     try {
         Data1.refresh();
         if (!hasList()) {
             startFirstList();
-            return true;
+            return;
         }
         data::Recordset& rs = Data1.recordset();
         rs.moveLast();
@@ -394,7 +425,6 @@ bool Form105::leaveDeletedList()
     } catch (const std::exception&) {
         // Stays where the refresh left it; the next save tells a failure.
     }
-    return true;
 }
 
 void Form105::Form_Activate()
@@ -431,8 +461,11 @@ void Form105::Command113_Click()
         if (hasList())
             common::writeOpenDocument(Data1);
     } catch (const std::exception&) {
-        lagringFeilet();
-        return;
+        // Another program's change: the new list follows once the typing is
+        // stored as a list of its own or dropped for the list as stored now.
+        const data::WayOn way = lagringFeilet();
+        if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
+            return;
     }
     nyTidlista();
 }
@@ -463,14 +496,16 @@ bool Form105::nyTidlista()
 
 bool Form105::startFirstList()
 {
-    firstListAsStarted_.reset();
+    firstListStarted_ = false;
+    givenDates_.clear();
     try {
         addNumberedList(*this, newListNumber(*this));
         presetFromSettings();
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         nullstillTimer();
         regne5();
-        firstListAsStarted_ = listValues();
+        noteShown();
+        firstListStarted_ = true;
         return true;
     } catch (const std::exception&) {
         lagringFeilet();
@@ -482,15 +517,22 @@ std::vector<std::string> Form105::listValues()
 {
     std::vector<std::string> values;
     for (forms::Control* c : controls())
-        if (c->binding() && c->binding()->source == &Data1)
-            values.push_back(c->boundValue());
+        if (c->binding() && c->binding()->source == &Data1) {
+            const auto given = givenDates_.find(c);
+            values.push_back(given != givenDates_.end() && c->boundValue() == given->second ? std::string()
+                                                                                             : c->boundValue());
+        }
     return values;
 }
 
+void Form105::noteShown() { asShown_ = listValues(); }
+
+bool Form105::typedInto() { return !asShown_ || *asShown_ != listValues(); }
+
 bool Form105::untouchedFirstList()
 {
-    return Data1.isOpen() && Data1.recordset().editMode() == data::EditMode::AddNew && firstListAsStarted_ &&
-           *firstListAsStarted_ == listValues();
+    return Data1.isOpen() && Data1.recordset().editMode() == data::EditMode::AddNew && firstListStarted_ &&
+           !typedInto();
 }
 
 void Form105::storeAsNewList()
@@ -524,6 +566,34 @@ void Form105::storeAsNewList()
     writeNewList(*this);
 }
 
+data::WayOn Form105::answerChangedElsewhere(const std::exception& e)
+{
+    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
+    try {
+        if (way == data::WayOn::StoredAsNew) {
+            storeAsNewList();
+        } else if (way == data::WayOn::ReadAnew) {
+            if (listGone()) {
+                leaveForStoredLists();
+            } else {
+                Data1.readAnew();
+                regne5();
+                noteShown();
+            }
+        }
+    } catch (const std::exception&) {
+        // The typing stays in the editor; the failure is told as what it is.
+        tryEach([this] {
+            if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
+                Data1.recordset().edit();
+        });
+        if (!messages::reportSaveFailure(app()))
+            app().show<FormMsgF105>();
+        return data::WayOn::Kept;
+    }
+    return way;
+}
+
 void Form105::Command112_Click() { kopier(); }
 
 // "Kopiera Tidlista": a new list with the open list's customer, performer,
@@ -546,7 +616,14 @@ void Form105::kopier()
                              {&Text16, Text16.text()}, {&Text14, Text14.text()}, {&Text22, Text22.text()},
                              {&Text23, Text23.text()}, {&Text31, Text31.text()}};
         const int internal = Check3.value();
-        common::writeOpenDocument(Data1);
+        try {
+            common::writeOpenDocument(Data1);
+        } catch (const std::exception& e) {
+            // A list another program changed or removed is asked about; the
+            // copy stops there, as at any failure.
+            answerChangedElsewhere(e);
+            return;
+        }
         std::int64_t number = 0;
         try {
             number = newListNumber(*this);

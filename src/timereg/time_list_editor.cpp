@@ -230,8 +230,17 @@ void Form105::layOut()
     for (forms::Label* hidden : {&Label24, &Label63, &Label54, &Label61})
         hidden->setVisible(false);
 
-    common::setTabOrder({&Text8, &Text12, &Text13, &Text10, &Text1, &Text2, &Text3, &Text4, &Text11, &Text15,
-                         &Text16});
+    // The tab order: the header, then the lines, each across (date,
+    // activity, from, to, type, hours) and on to the next, then the
+    // list's other boxes and the buttons.
+    int index = common::setTabOrder({&Text8, &Text12, &Text13, &Text10, &Text1, &Text2, &Text3, &Text4, &Text11,
+                                     &Text15, &Text16});
+    index = common::setRowsTabOrder({&c, &g, &d, &b, &e, &a}, index);
+    common::setTabOrder({&Check1, &Check3, &Check2, &Text6, &Text7, &Text18, &Text14, &Text22, &Text23, &Text5,
+                         &Text17, &Text19, &Text28, &Text20, &Text29, &Text21, &Text30, &Text24, &Text25, &Text26,
+                         &Text27, &Text9, &Text31, &Command113, &Command112, &Command16, &Command15, &Command1,
+                         &Command2, &Command17, &Command5, &Command18, &Text32},
+                        index);
 }
 
 void Form105::bindFields()
@@ -276,8 +285,10 @@ void Form105::bindFields()
     });
     Data1.Reposition.set([this] {
         givenDefaults_.clear();
+        givenDates_.clear();
         nullstillTimer();
         regne5();
+        noteShown();
     });
     Data1.Error.set([this](int dataErr, int&) {
         if (!messages::reportSaveFailure(app(), dataErr))
@@ -414,7 +425,7 @@ void Form105::regne5()
     }
 }
 
-data::DataControl::WayOn Form105::lagringFeilet()
+data::WayOn Form105::lagringFeilet()
 {
     for (int j = 0; j < kTimeLines; ++j) {
         if (g[j].text().empty()) {
@@ -423,18 +434,16 @@ data::DataControl::WayOn Form105::lagringFeilet()
         }
     }
     // A list another program changed or removed since the editor read it.
-    using WayOn = data::DataControl::WayOn;
+    using WayOn = data::WayOn;
     WayOn way = WayOn::OtherFailure;
     if (const std::exception_ptr handled = std::current_exception()) {
         try {
             std::rethrow_exception(handled);
         } catch (const std::exception& failure) {
-            way = Data1.tellChangedElsewhere(failure);
+            way = answerChangedElsewhere(failure);
         } catch (...) {
         }
     }
-    if (way == WayOn::ReadAnew)
-        tryEach([this] { regne5(); });
     if (way != WayOn::OtherFailure)
         return way;
     // A failure of the disk or the file is told as what it is.

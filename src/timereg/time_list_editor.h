@@ -26,9 +26,12 @@
 
 #include "common/help_box.h"
 #include "common/line_delete_question.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -183,6 +186,10 @@ public:
     bool startFirstList();
     // The editor stands on such a first list, nothing typed into it.
     bool untouchedFirstList();
+    // Something was typed into the list shown (or written into it by another
+    // window) since the editor showed it as stored; what the editor fills in
+    // itself (the date of a started line) is not.
+    bool typedInto();
     // The save of "Spara", "Tillbaka" and "Gå till Kund": the name check,
     // the list written and found again (with a mark of its customer owed
     // while the customer is not registered with its number,
@@ -193,21 +200,39 @@ public:
     bool lagreTidlista(AfterSave after = AfterSave::Stay);
     // The open list written before the editor moves to another one; false,
     // with FormMsgF105 shown and what was typed kept, when it cannot be.
+    // A list another program changed or removed meanwhile is asked about
+    // (answerChangedElsewhere): true when the typing was stored as a new
+    // list or dropped for the list as stored now, so that the move goes on.
     bool skrivApenLista();
     // The failure path of the saves: lines without an activity lose their
     // date and type again, and FormMsgF105 is shown; a list another program
-    // changed or removed since the editor read it is told instead, with the
-    // way on (Data1.tellChangedElsewhere). What it came to.
-    data::DataControl::WayOn lagringFeilet();
+    // changed or removed since the editor read it is asked about instead
+    // (answerChangedElsewhere). What it came to.
+    data::WayOn lagringFeilet();
+    // A write refused for a list another program changed or removed since
+    // the editor read it: the one question, and its answer carried out:
+    // the typing stored as a new list (storeAsNewList), or dropped and the
+    // list shown as stored now (a list removed: the lists as stored now,
+    // leaveForStoredLists), or kept in the editor, unwritten. OtherFailure,
+    // and nothing asked, for any other failure. A failure carrying out the
+    // answer is told as what it is, and the typing stays (Kept).
+    data::WayOn answerChangedElsewhere(const std::exception& e);
     // What the editor shows stored as a new list with a number of its own,
     // in editing: the way on for a list another program changed or removed.
     void storeAsNewList();
-    // The list shown was deleted meanwhile (in the overview, or by another
-    // program): what was typed into it is dropped and the editor moves to
-    // the last list, or starts the first list of an empty register. True
-    // when it moved; the caller tells the user when the user is there to
-    // be told.
+    // The list shown was deleted meanwhile, in the overview (deletingList)
+    // or by another program with nothing typed into it: the editor leaves
+    // it for the stored lists (leaveForStoredLists). True when it moved; the
+    // caller tells the user when the user is there to be told. A list
+    // another program deleted under the typing stays, typing and all: the
+    // next write asks what becomes of it (answerChangedElsewhere).
     bool leaveDeletedList();
+    // What was typed into the list shown is dropped and the editor moves to
+    // the last list, or starts the first list of an empty register.
+    void leaveForStoredLists();
+    // The overview deletes list `number`: when the editor shows it, it is
+    // left as the user comes back (leaveDeletedList).
+    void deletingList(std::int64_t number);
 
 protected:
     void Form_Load() override;
@@ -231,10 +256,23 @@ private:
     void registerCustomer(AfterSave after);
     void presetFromSettings();
 
-    // What the boxes bound to Data1 hold; as they stood when the first list
-    // of an empty register was started.
+    // What the boxes bound to Data1 hold, a date the program gave a started
+    // line (givenDates_) still there counted as the empty cell it was: what
+    // the program fills in itself is no typing. As they stood when the list
+    // was last shown as stored, or the first list of an empty register was
+    // started (noteShown).
     std::vector<std::string> listValues();
-    std::optional<std::vector<std::string>> firstListAsStarted_;
+    void noteShown();
+    std::optional<std::vector<std::string>> asShown_;
+    bool firstListStarted_ = false;
+    // The list the overview deleted while the editor showed it, by its row;
+    // 0 for none.
+    std::int64_t deletedHere_ = 0;
+    // The list shown is no longer stored.
+    bool listGone();
+    // The date cells the program gave today's date as the focus came to
+    // their line, with the date given; for the list shown.
+    std::map<const forms::Control*, std::string> givenDates_;
 
     // Lines (time_list_lines.cpp).
     struct LineCellCheck {

@@ -93,6 +93,7 @@ void Form105::wireLines()
             tryEach([this, j] {
                 if (c[j].text().empty()) {
                     c[j].setText(todayText());
+                    givenDates_[&c[j]] = c[j].text();
                     selectGivenDefault(c[j]);
                 }
             });

@@ -14,6 +14,7 @@
 #include "platform/system/runtime.h"
 #include "timereg/grid_rows.h"
 #include "timereg/list_fill.h"
+#include "timereg/time_list_editor.h"
 #include "timereg/time_list_windows.h"
 #include "timereg/time_settings.h"
 
@@ -103,6 +104,15 @@ Form129::Form129(forms::Application& app) : Form(app, "Form129")
     Data1.Error.set([this, savedNot](int, int&) { this->app().msgBox(savedNot); });
     DBGrid1.Error.set([this, savedNot](int, int&) { this->app().msgBox(savedNot); });
     DBGrid1.DblClick.set([this] { goToList(); });
+    // A list deleted here that the editor shows: the editor leaves it, and
+    // what was typed into it, as the user comes back to it.
+    Data1.Validate.set([this](int action, int&) {
+        if (action != data::action::Delete || !this->app().isLoaded<Form105>())
+            return;
+        tryEach([this] {
+            this->app().form<Form105>().deletingList(rt::clng(Data1.recordset().text("Listenr")));
+        });
+    });
 
     placeLabel(Label9, 360, 7620, 1200, 255, "Sökfönster:");
     Label9.setForeColor(common::kDarkRed);

@@ -208,7 +208,7 @@ void takeOverCustomers(const OldTable& old, data::Database& target, TableTakeove
                                   {"Annet", "Email"}, {"Betbet", "Betbet"}, {"Kontakt", "Kontakt"}, {"Felt1", "Felt1"}};
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Navn");
-        if (name.empty()) {
+        if (text::trim(name).empty()) {
             out.withoutKey.push_back(static_cast<int>(r) + 1);   // the register keeps no customer without a name
             continue;
         }
@@ -240,7 +240,7 @@ void takeOverProducts(const OldTable& old, data::Database& target, TableTakeover
         present.insert(data::displayText(row.at(0)));
     for (std::size_t r = 0; r < old.size(); ++r) {
         const std::string name = old.text(r, "Produkt");
-        if (name.empty()) {
+        if (text::trim(name).empty()) {
             out.withoutKey.push_back(static_cast<int>(r) + 1);   // a price list keeps no product without a name
             continue;
         }
@@ -322,6 +322,20 @@ std::shared_ptr<data::Database> openOld(const std::string& folder, const std::st
             throw Stop{where + " hör inte till Olvenor Version " + version.number + ": tabellen " + table +
                        " saknas."};
     return db;
+}
+
+// What opening a present file that is no database tells of it, as a
+// window that opens the file tells it.
+std::string presentFileFault(const fs::path& live)
+{
+    data::closeFile(live);
+    try {
+        data::open(live);
+    } catch (const RuntimeError& e) {
+        return e.message();
+    }
+    data::closeFile(live);
+    return damagedText(live.string());
 }
 
 // A copy of a present file, beside it, that goes again unless it took the
@@ -441,10 +455,21 @@ InvoicingTakeover takeOverInvoicing(const OlderInvoicingVersion& version)
             if (!fs::exists(live, ec))
                 throw Stop{"Hittar inte filen " + std::string(name) + " i " + sys::DriveC::shown("C:\\Tavrino") + "."};
             staged.push_back({live, sys::workPath(live.parent_path(), live.filename().string(), "ny")});
-            // A damaged present file is named as itself, never as the copy
-            // that would have taken the records.
-            if (data::backupCheckedFile(live, staged.back().path).fault == data::FileFault::Damaged)
+            // A present file that is damaged or no database is named as
+            // itself, never as the copy that would have taken the records,
+            // and in the words the windows that open it use, so that the
+            // main menu shown again after the run does not tell it twice.
+            if (data::fileKind(live) == data::FileKind::Neither)
+                throw Stop{presentFileFault(live)};
+            switch (data::backupCheckedFile(live, staged.back().path).fault) {
+            case data::FileFault::None:
+                break;
+            case data::FileFault::NotADatabase:
+            case data::FileFault::Missing:
+                throw Stop{presentFileFault(live)};
+            case data::FileFault::Damaged:
                 throw Stop{damagedText(live.string())};
+            }
         }
         auto invoicing = data::open(staged[0].path);
         auto customers = data::open(staged[1].path);

@@ -61,6 +61,7 @@ OlderFilesTakeover takeOverOlderFiles(const std::string& oldFolder, const std::v
         for (const fs::path& kept : t.kept)
             if (!kept.empty())
                 out.kept.push_back(kept.string());
+        out.leftOut = t.leftOut;
         return out;
     case backup::TakenOver::Result::Missing:      // gone since it was looked at
     case backup::TakenOver::Result::NotTheData:
@@ -86,6 +87,7 @@ void reportOlderFiles(forms::Application& app, const OlderFilesTakeover& takeove
             text += "\n\nDe tidigare filerna finns kvar som " + listed(takeover.kept) + ".";
         if (!takeover.missing.empty())
             text += "\n\nDessa filer fanns inte i den gamla mappen och är som förut: " + listed(takeover.missing) + ".";
+        text += backup::leftOutReport(takeover.leftOut);
         app.msgBox(text, forms::mb::Information, "Uppgraderingen är klar");
         break;
     }

@@ -9,6 +9,7 @@
 // file) or brought up to the delivered schema (a file of this program's
 // format) beside the file it replaces, and only then are all put in place
 // at once, the previous ones kept. Any file that fails changes nothing. A
+// record this version refuses is left out and named in the report. A
 // file the old folder lacks is passed over and stays as it was; a folder
 // that holds none of them changes nothing. Open windows read the new files
 // at their next use.
@@ -39,6 +40,7 @@ struct OlderFilesTakeover {
     std::vector<std::string> takenOver;   // the files replaced, "time.mdb"
     std::vector<std::string> missing;     // the files the old folder lacks, unchanged
     std::vector<std::string> kept;        // where the previous files stay, the real folder named
+    std::vector<backup::TakenOver::LeftOut> leftOut;   // Done: the older records this version refused
     std::string reason;                   // why nothing changed, in Swedish
 };
 

@@ -163,6 +163,68 @@ TEST_F(OlderData, TheTakenOverRegisterRefusesWhatAFreshOneRefuses)
     EXPECT_EQ(cards->query("SELECT Navn FROM kund ORDER BY rowid").size(), 2u) << "Gamla Firman and Ny Kund";
 }
 
+// Cards this version refuses (a second of one name, one without a name, a
+// name longer than its field) are left out and named by file, table, field
+// and row; every other card and the other file are taken over, and the
+// older files stay as they are.
+TEST_F(OlderData, ARecordThisVersionRefusesIsLeftOutAndNamedAndTheRestTakenOver)
+{
+    olderCards({{"Gamla Firman", "a@b.se"},
+                {"Gamla Firman", ""},
+                {"", "utan@namn.se"},
+                {std::string(51, 'x'), ""},
+                {"Nya Firman", "ny@firman.se"}});
+    olderToDo();
+    const std::string olderCardsBefore = bytesOf(older / "Kunde.mdb");
+    const std::string olderToDoBefore = bytesOf(older / "Husk.mdb");
+
+    const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
+    ASSERT_EQ(t.result, TakenOver::Result::Done) << t.reason;
+    std::vector<std::string> named;
+    for (const TakenOver::LeftOut& l : t.leftOut)
+        named.push_back(l.where + ": " + l.row.told().substr(0, l.row.told().find(". ") + 1));
+    EXPECT_EQ(named, (std::vector<std::string>{"Filen Kunde.mdb: tabellen kund, fältet Navn, rad 2.",
+                                               "Filen Kunde.mdb: tabellen kund, fältet Navn, rad 3.",
+                                               "Filen Kunde.mdb: tabellen kund, fältet Navn, rad 4."}));
+    std::vector<std::string> cards;
+    for (const auto& row : data::open(live("Kunde.mdb"))->query("SELECT Navn FROM kund ORDER BY rowid"))
+        cards.push_back(data::displayText(row[0]));
+    EXPECT_EQ(cards, (std::vector<std::string>{"Gamla Firman", "Nya Firman"}));
+    EXPECT_EQ(data::open(live("Husk.mdb"))->query("SELECT text1 FROM Huske").size(), 1u);
+    data::closeAll();
+    EXPECT_TRUE(bytesOf(older / "Kunde.mdb") == olderCardsBefore);
+    EXPECT_TRUE(bytesOf(older / "Husk.mdb") == olderToDoBefore);
+
+    const std::string report = backup::leftOutReport(t);
+    EXPECT_EQ(report.rfind("\n\nDessa poster tar den här versionen inte emot; de har inte förts över men finns kvar i "
+                           "de gamla filerna (3):\nFilen Kunde.mdb: tabellen kund, fältet Navn, rad 2. ",
+                           0),
+              0u)
+        << report;
+    EXPECT_EQ(backup::leftOutReport(std::vector<TakenOver::LeftOut>{}), "");
+    std::vector<TakenOver::LeftOut> many(41, t.leftOut[0]);
+    EXPECT_TRUE(backup::leftOutReport(many).ends_with("\noch 1 till.")) << "the first 40, and how many more";
+}
+
+// A refused record leaves the takeover one unit: a file that fails after
+// it changes nothing of either file.
+TEST_F(OlderData, ARefusedRecordBesideAFileThatFailsChangesNothing)
+{
+    olderCards({{"Gamla Firman", ""}, {"Gamla Firman", ""}});
+    olderToDo();
+    damagePage(older / "Husk.mdb");
+    data::closeAll();
+    const std::string cardsBefore = bytesOf(live("Kunde.mdb"));
+    const std::string toDoBefore = bytesOf(live("Husk.mdb"));
+    const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
+    EXPECT_EQ(t.result, TakenOver::Result::NotTheData);
+    EXPECT_EQ(t.reason, "Filen Husk.mdb är skadad.");
+    EXPECT_TRUE(t.leftOut.empty());
+    EXPECT_TRUE(bytesOf(live("Kunde.mdb")) == cardsBefore);
+    EXPECT_TRUE(bytesOf(live("Husk.mdb")) == toDoBefore);
+    EXPECT_EQ(besideTheFiles(), std::vector<std::string>{});
+}
+
 TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
 {
     struct Case {
@@ -181,9 +243,6 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
              data::createFromScript(cards, "CREATE TABLE kund (Navn TEXT(50) COLLATE SWEDISH);");
          },
          TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar fältet Email i tabellen kund."},
-        {"two cards of one name, which this version keeps unique",
-         [this](const fs::path&, const fs::path&) { olderCards({{"Gamla Firman", "a@b.se"}, {"Gamla Firman", ""}}); },
-         TakenOver::Result::NotTheData, "Filen Kunde.mdb kan inte tas över: "},
         {"a Jet file of other tables",
          [](const fs::path& cards, const fs::path&) { fs::copy_file(jet3File(), cards); },
          TakenOver::Result::NotTheData, "Filen Kunde.mdb saknar tabellen kund."},
@@ -223,10 +282,7 @@ TEST_F(OlderData, ASourceThatCannotBeTakenOverChangesNothing)
 
         const TakenOver t = backup::takeOverFiles(files(), "Uppgraderingen av Kund Uppföljning");
         EXPECT_EQ(t.result, c.result);
-        if (c.reason.ends_with(": "))   // the table, field and row follow
-            EXPECT_EQ(t.reason.substr(0, c.reason.size()), c.reason) << t.reason;
-        else
-            EXPECT_EQ(t.reason, c.reason);
+        EXPECT_EQ(t.reason, c.reason);
         EXPECT_TRUE(bytesOf(live("Kunde.mdb")) == cardsBefore);
         EXPECT_TRUE(bytesOf(live("Husk.mdb")) == toDoBefore);
         EXPECT_EQ(besideTheFiles(), std::vector<std::string>{});

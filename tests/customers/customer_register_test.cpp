@@ -112,17 +112,21 @@ TEST_F(Register, ANewCustomerIsSavedAndShownThenBrowsingReturns)
     EXPECT_EQ(w.Text1.text(), "Cedergren");
 }
 
+// The name taken is told as that, once, not as a text too long.
 TEST_F(Register, ASecondCustomerOfTheSameNameIsRefusedAndStaysEntered)
 {
     auto& w = openRegister();
     user.click(w.Command1);
     user.type(w.Text1, "berg");
     user.click(w.Command6);
-    EXPECT_TRUE(shown<messages::FormMsgF8>());
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF8>());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, "Värdet finns redan och kan inte sparas en gång till.");
     EXPECT_TRUE(w.Command6.visible());
     EXPECT_EQ(w.Text1.text(), "berg");
     EXPECT_EQ(stored("Navn").size(), 4u);
-    user.click(app.form<messages::FormMsgF8>().Command2);
+    user.focus(w.Text1);
+    user.select(w.Text1, 4, 0);
     user.type(w.Text1, " & Co");
     user.click(w.Command6);
     EXPECT_FALSE(w.Command6.visible());
@@ -532,18 +536,43 @@ TEST_F(Register, HelpTextsShowOnlyWhenTheSettingIsExactlyJa)
     EXPECT_FALSE(w.Text41.visible());
 }
 
+// A write the file refuses at the close box keeps the window open over
+// what was typed. An empty name is told by the register's own message and
+// then the data control's; a name taken, by the data control's alone.
 TEST_F(Register, AWriteRefusedAtTheCloseBoxShowsTheRegistersMessage)
 {
-    auto& w = openRegister();
-    app.dispatch([&] { w.Text1.setText("Berg"); });
-    user.closeByTitleBar(w);
-    EXPECT_FALSE(app.isLoaded<Form8>());
-    ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_EQ(dialogs->messages[0].title, "ZKLagerInventering");
-    EXPECT_EQ(dialogs->messages[0].prompt.rfind("Ändringar kan inte sparas. Kontrollera att Fältet namn är fyllt ut. ", 0),
-              0u);
-    EXPECT_NE(dialogs->messages[0].prompt.find("Postnr  10 tecken, Ort  30 tecken"), std::string::npos);
-    EXPECT_EQ(stored("Navn"), (std::vector<std::string>{"Cedergren", "Andersson", "Berg", "Dahl"}));
+    struct Case {
+        const char* name;
+        std::size_t notices;
+        const char* last;
+    };
+    const Case cases[] = {{"", 2u, "Fältet får inte vara tomt."},
+                          {"Berg", 1u, "Värdet finns redan och kan inte sparas en gång till."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        dialogs->messages.clear();
+        auto& w = openRegister();
+        app.dispatch([&] { w.Text1.setText(k.name); });
+        user.closeByTitleBar(w);
+        ASSERT_TRUE(app.isLoaded<Form8>());
+        EXPECT_EQ(w.Text1.text(), k.name);
+        ASSERT_EQ(dialogs->messages.size(), k.notices);
+        EXPECT_EQ(dialogs->messages[0].title, "ZKLagerInventering");
+        if (k.notices == 2u) {
+            EXPECT_EQ(
+                dialogs->messages[0].prompt.rfind("Ändringar kan inte sparas. Kontrollera att Fältet namn är fyllt ut. ", 0),
+                0u);
+            EXPECT_NE(dialogs->messages[0].prompt.find("Postnr  10 tecken, Ort  30 tecken"), std::string::npos);
+        }
+        EXPECT_EQ(dialogs->messages.back().prompt, k.last);
+        EXPECT_EQ(stored("Navn"), (std::vector<std::string>{"Cedergren", "Andersson", "Berg", "Dahl"}));
+        // Typed again, the window closes and keeps it.
+        app.dispatch([&] { w.Text1.setText("Andersson & Co"); });
+        user.closeByTitleBar(w);
+        EXPECT_FALSE(app.isLoaded<Form8>());
+        EXPECT_EQ(stored("Navn"), (std::vector<std::string>{"Cedergren", "Andersson & Co", "Berg", "Dahl"}));
+        setCustomerNames({"Cedergren", "Andersson", "Berg", "Dahl"});
+    }
 }
 
 // The invoice editor completes its address from its own copy of the book.

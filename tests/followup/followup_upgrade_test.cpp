@@ -185,6 +185,30 @@ TEST_F(FollowUpUpgrade, TheTakeoverShowsTheOlderCardsWithTheirEmailAddresses)
     EXPECT_TRUE(fs::exists(sys::DriveC::map("c:\\Tavrino\\Husk.mdb.2026-03-10_120000.bak")));
 }
 
+// Older cards this version refuses (a second of one name, one without a
+// name) are left out and named in the report; the other cards, their
+// addresses and the to-do list are taken over.
+TEST_F(FollowUpUpgrade, OlderCardsThisVersionRefusesAreLeftOutAndNamed)
+{
+    olderFiles({{"Gamla Firman", "", "info@gamla.se"}, {"Gamla Firman", "", "andra@gamla.se"}, {"", "", "x@y.se"},
+                {"Äng", "", "a@ang.se"}});
+    openCard();
+    dialogs->messages.clear();
+    user.click(toTakeover().Command3);
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Gamla Firman", "Äng"}));
+    EXPECT_EQ(cardField("Äng", "Over"), "a@ang.se");
+    EXPECT_EQ(column(*toDos(), "Huske", "text1"), std::vector<std::string>{"Gammal sak"});
+    EXPECT_FALSE(shown<messages::FormMsgF54>()) << "one report, not two";
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "Uppgraderingen är klar");
+    const std::string where = "Filen Kunde.mdb i " + sys::DriveC::shown("c:\\dovozezo\\Ferrolin") + ": ";
+    for (const std::string& line : {std::string("Kunder m.m. har nu förts över från Version 3.89."),
+                                    "(2):\n" + where + "tabellen kund, fältet Navn, rad 2. ",
+                                    "\n" + where + "tabellen kund, fältet Navn, rad 3. "})
+        EXPECT_NE(dialogs->messages[0].prompt.find(line), std::string::npos) << line << "\n"
+                                                                             << dialogs->messages[0].prompt;
+}
+
 TEST_F(FollowUpUpgrade, OlderDataThatCannotBeTakenOverAreToldAndChangeNothing)
 {
     const std::string shownFolder = sys::DriveC::shown("c:\\dovozezo\\Ferrolin");

@@ -157,6 +157,28 @@ TEST_F(StockUpgrade, TheOlderFileReplacesTheStockDatabaseAndThePreviousIsKept)
     EXPECT_EQ(again.Text1.text(), "Gammal vara");
 }
 
+// An item this version refuses (a name longer than its field) is left out
+// and named in the report; the others are taken over.
+TEST_F(StockUpgrade, AnItemThisVersionRefusesIsLeftOutAndNamed)
+{
+    auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Gammal vara");
+    data::open(source)->execute("INSERT INTO Lager1 (Vare) VALUES (?)", {std::string(51, 'x')});
+    data::open(source)->execute("INSERT INTO Lager1 (Vare) VALUES ('Sista vara')");
+    data::closeFile(source);
+    dialogs->messages.clear();
+    startTakeover289();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Gammal vara", "Sista vara"}));
+    EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app)) << "one report, not two";
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "Uppgraderingen är klar");
+    const std::string& told = dialogs->messages[0].prompt;
+    EXPECT_EQ(told.rfind("Lagerdata har nu förts över från Version 2.89.", 0), 0u) << told;
+    EXPECT_NE(told.find("(1):\nFilen " + sys::DriveC::shown(stock::kVersion289.stockFile) +
+                        ": tabellen Lager1, fältet Vare, rad 2. "),
+              std::string::npos)
+        << told;
+}
+
 // Every takeover keeps the file it replaces under a name of its own, so the
 // data from before the first takeover are still there after the second,
 // even within one second.

@@ -224,14 +224,36 @@ TEST_F(TimeCustomers, TillbakaRefusesAnEmptyNameAndKeepsARefusedWriteOpen)
     EXPECT_EQ(storedOf(" ", "Kontakt"), "Eva");
 }
 
+// A write the browse bar's move cannot make: a text too long for its field
+// shows the register's notice and then the data control's message; a name
+// another customer carries is told by the data control's message alone.
 TEST_F(TimeCustomers, ADataErrorOfTheBrowseBarShowsItsNoticeAndTheMessage)
 {
-    auto& w = openRegister();
-    w.Text1.setText("Berg");
-    app.dispatch([&] { w.Data1.browse(data::DataControl::Arrow::Next); });
-    EXPECT_TRUE(shown<messages::FormMsgF108>());
-    EXPECT_FALSE(dialogs->messages.empty()) << "the data control's own message follows";
-    EXPECT_EQ(w.Text1.text(), "Berg");
+    struct Case {
+        forms::TextBox Form108::*box;
+        std::string text;
+        bool notice;
+        const char* message;
+    };
+    const Case cases[] = {{&Form108::Text2, std::string(31, 'x'), true, "Texten är för lång för fältet."},
+                          {&Form108::Text1, "Berg", false, "Värdet finns redan och kan inte sparas en gång till."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        dialogs->messages.clear();
+        auto& w = openRegister();
+        (w.*k.box).setText(k.text);
+        app.dispatch([&] { w.Data1.browse(data::DataControl::Arrow::Next); });
+        EXPECT_EQ(shown<messages::FormMsgF108>(), k.notice);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << "the data control's own message";
+        EXPECT_EQ(dialogs->messages[0].prompt, k.message);
+        EXPECT_EQ((w.*k.box).text(), k.text);
+        EXPECT_EQ(w.Text1.text(), k.box == &Form108::Text1 ? k.text : "Andersson");
+        app.dispatch([&] {
+            (w.*k.box).setText(k.box == &Form108::Text1 ? "Andersson" : "");
+            app.unload<messages::FormMsgF108>();
+            app.unloadForm(w);
+        });
+    }
 }
 
 // With the stand-in opening of the time-list editor no list opens: an

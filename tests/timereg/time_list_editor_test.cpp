@@ -355,17 +355,25 @@ TEST_F(TimeListEditor, OnAnEmptyRegisterTheEditorStartsTheFirstListAndSavesWhatI
 
 // A first list left untouched is never stored: the editor closes however
 // it is left, the register stays empty, and the next opening starts it
-// again. Once something is typed, it is a list like any other: a blank name
-// stops "Tillbaka", and the close box keeps what was typed.
+// again. A click into a line gives it today's date, as every started line
+// gets it: what the program filled in itself is no typing. Once something
+// is typed (a date over the one given too), it is a list like any other: a
+// blank name stops "Tillbaka", and the close box keeps what was typed.
 TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
 {
     enum class Leave { Tillbaka, GaTillKund, CloseBox, OpenedAgain, Searched };
+    using Cell = forms::TextBox& (*)(Form105&);
+    const Cell date = [](Form105& w) -> forms::TextBox& { return w.c[0]; };
+    const Cell activity = [](Form105& w) -> forms::TextBox& { return w.g[0]; };
+    const Cell line5 = [](Form105& w) -> forms::TextBox& { return w.c[4]; };
     struct Case {
         const char* name;
         Leave leave;
         const char* typed;   // into line 0's activity, "" nothing
         bool closes;
         std::vector<std::string> stored;
+        Cell clicked = nullptr;          // clicked into first, nullptr none
+        const char* dateTyped = "";      // then typed over its date
     };
     const Case cases[] = {
         {"Tillbaka", Leave::Tillbaka, "", true, {}},
@@ -375,6 +383,14 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         {"a number searched", Leave::Searched, "", false, {}},
         {"a line, Tillbaka", Leave::Tillbaka, "Målning", false, {}},
         {"a line, the close box", Leave::CloseBox, "Målning", true, {"1"}},
+        {"a date cell clicked, Tillbaka", Leave::Tillbaka, "", true, {}, date},
+        {"an activity cell clicked, Tillbaka", Leave::Tillbaka, "", true, {}, activity},
+        {"a date cell clicked, the close box", Leave::CloseBox, "", true, {}, date},
+        {"an activity cell clicked, the close box", Leave::CloseBox, "", true, {}, activity},
+        {"line 5 clicked, Gå till Kund", Leave::GaTillKund, "", true, {}, line5},
+        {"a date cell clicked, Tidlistor again", Leave::OpenedAgain, "", false, {}, date},
+        {"a date typed, Tillbaka", Leave::Tillbaka, "", false, {}, date, "2026-12-01"},
+        {"a date typed, the close box", Leave::CloseBox, "", true, {"1"}, date, "2026-12-01"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -382,6 +398,13 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
         setLists({});
         Form105& w = open();
         ASSERT_EQ(w.Text8.text(), "1");
+        if (k.clicked) {
+            forms::TextBox& cell = k.clicked(w);
+            user.click(cell);
+            EXPECT_EQ(w.c[cell.index()].text(), "2026-12-18") << "the started line has today's date";
+            if (*k.dateTyped)
+                user.type(w.c[cell.index()], k.dateTyped);
+        }
         if (*k.typed)
             user.type(w.g[0], k.typed);
         switch (k.leave) {
@@ -397,9 +420,11 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
             break;
         }
         EXPECT_EQ(app.isLoaded<Form105>(), !k.closes);
-        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && *k.typed) << "the blank-name notice";
+        EXPECT_EQ(shown<messages::FormMsgF52>(), k.leave == Leave::Tillbaka && (*k.typed || *k.dateTyped))
+            << "the blank-name notice";
         EXPECT_FALSE(shown<timereg::FormMsgF105>());
         EXPECT_EQ(column(*timeDb(), "timer", "Listenr"), k.stored);
+        EXPECT_TRUE(column(*timeCustomerDb(), "Kunde", "Navn").empty()) << "no nameless customer";
         if (k.leave == Leave::GaTillKund) {
             EXPECT_TRUE(shown<timereg::Form108>());
         }
@@ -417,6 +442,33 @@ TEST_F(TimeListEditor, AnUntouchedFirstListLeavesTheRegisterEmpty)
     user.type(w.Text1, "Dahl");
     user.click(w.Command15);
     EXPECT_EQ(column(*timeDb(), "timer", "Navn"), (std::vector<std::string>{"Dahl"}));
+}
+
+// Tab goes through the header, then into the first line and across it
+// (date, activity, from, to, type, hours), then on to the next line, down
+// to the last line's hours; Shift+Tab goes back the same way.
+TEST_F(TimeListEditor, TabGoesAcrossEachLineThenToTheNextLine)
+{
+    setLists({{{"Listenr", "3"}, {"Navn", "Berg"}}});
+    Form105& w = open();
+    std::vector<forms::Control*> expected = {&w.Text8, &w.Text12, &w.Text13, &w.Text1, &w.Text2,
+                                             &w.Text3, &w.Text4,  &w.Text11, &w.Text15};
+    for (int j = 0; j < timereg::kTimeLines; ++j)
+        for (auto* column : {&w.c, &w.g, &w.d, &w.b, &w.e, &w.a})
+            expected.push_back(&(*column)[j]);
+    user.focus(w.Text8);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        user.press(forms::key::Tab);
+        ASSERT_EQ(app.focused(), expected[i]) << "Tab " << i << " from " << expected[i - 1]->name()
+                                              << expected[i - 1]->index() << " reached "
+                                              << (app.focused() ? app.focused()->name() : "nothing")
+                                              << (app.focused() ? app.focused()->index() : -1);
+    }
+    for (std::size_t i = expected.size() - 1; i > expected.size() - 8; --i) {
+        user.press(forms::key::Tab, forms::key::ShiftMask);
+        ASSERT_EQ(app.focused(), expected[i - 1]) << "Shift+Tab " << i;
+    }
+    EXPECT_TRUE(shown<messages::FormMsgF53>() == false) << "no cell refused on the way";
 }
 
 // A list number has at most nine digits: the last one is made, and past it

@@ -6,6 +6,7 @@
 
 #include "app/start_up.h"
 #include "platform/data/backup_copy.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/system/runtime.h"
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
@@ -224,10 +225,7 @@ TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwh
 // the typing kept in the editor.
 TEST_F(TimeListsOfTwoPrograms, TheLastListIsNeverAnotherProgramsNewListAndItsChangesAreNotOverwritten)
 {
-    const std::string told =
-        "Ett annat program har ändrat tidlistan sedan den lästes in här.\n\nDet du har skrivit är inte sparat. "
-        "Vill du spara det som en ny post? Svarar du Nej läses posten in på nytt och det du har skrivit tas bort. "
-        "Svarar du Avbryt finns det kvar i fönstret.";
+    const std::string told = data::changedElsewhereQuestion(false, true);
     struct Case {
         int answer;
         const char* shownAfter;     // the editor's customer after the answer

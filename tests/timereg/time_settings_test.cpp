@@ -289,7 +289,8 @@ TEST_F(TimeSettings, TheNorwegianWindowShowsTheLogoAndHelpSwitchesAndItsHelpGoes
 }
 
 // The Swedish window keeps the Norwegian words of its help and logo
-// choices; the README's list of windows in Norwegian names them.
+// choices and of the work types' caption; the README's list of windows in
+// Norwegian names them.
 TEST_F(TimeSettings, TheNorwegianWordsOfTheSwedishWindowAreTheOnesTheReadmeNames)
 {
     auto& w = openSettings();
@@ -298,6 +299,7 @@ TEST_F(TimeSettings, TheNorwegianWordsOfTheSwedishWindowAreTheOnesTheReadmeNames
     EXPECT_EQ(w.Label28.caption(), "Logo lengst til venstre?:");
     EXPECT_EQ(w.Option15.caption(), "Nei");
     EXPECT_EQ(w.Command5.caption(), "Velg logo");
+    EXPECT_EQ(w.Label18.caption(), "Beskrivelse av de olika typerna arbete:");
 
     std::ifstream in(std::filesystem::path(ZK_TEST_DATA_DIR).parent_path().parent_path() / "README.md");
     std::stringstream read;
@@ -308,6 +310,7 @@ TEST_F(TimeSettings, TheNorwegianWordsOfTheSwedishWindowAreTheOnesTheReadmeNames
     std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
     std::replace(section.begin(), section.end(), '\n', ' ');
     EXPECT_NE(section.find("\"" + w.caption() + "\""), std::string::npos) << section;
-    for (const char* named : {"Hjelpetekster", "Bruk logo på listene?", "Logo lengst til venstre?", "Velg logo"})
+    for (const char* named : {"Hjelpetekster", "Bruk logo på listene?", "Logo lengst til venstre?", "Velg logo",
+                              "Beskrivelse av de olika typerna arbete:\""})
         EXPECT_NE(section.find(std::string("\"") + named), std::string::npos) << named;
 }

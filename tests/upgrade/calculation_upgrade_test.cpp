@@ -179,6 +179,37 @@ TEST_F(CalculationUpgradeTest, OnlyTheSourcesPresentAreTakenOverAndTheMissingAre
               std::string::npos);
 }
 
+// An older register of costs that knew neither the required name nor its
+// unique key: the costs this version refuses are left out and named in the
+// report, every other is taken over with the other files.
+TEST_F(CalculationUpgradeTest, ACostThisVersionRefusesIsLeftOutAndNamedInTheReport)
+{
+    layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb"});
+    const fs::path oldCalc = folder("c:\\dovozezo\\tessimar") / "calc.mdb";
+    {
+        auto db = data::open(oldCalc);
+        db->execute("DROP TABLE Kostndb");
+        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
+        db->execute("INSERT INTO Kostndb VALUES ('Lim', 'A', '10'), ('LIM', 'B', '11'), ('', 'C', '12'), "
+                    "('Spik', 'D', '13')");
+    }
+    data::closeFile(oldCalc);
+    const std::string oldBefore = test::fileText(oldCalc);
+    upgrade(true);
+    EXPECT_EQ(costs(), (std::vector<std::string>{"Lim", "Spik"}));
+    EXPECT_EQ(lastCurrency(), "Gammal");
+    EXPECT_EQ(dialogs->messages.back().title, "Uppgraderingen är klar");
+    const std::string text = told();
+    const std::string where = "Filen calc.mdb i " + sys::DriveC::shown("c:\\dovozezo\\tessimar") + ": ";
+    for (const std::string& line :
+         {std::string("Dessa poster tar den här versionen inte emot; de har inte förts över men finns kvar i de gamla filerna (2):"),
+          "\n" + where + "tabellen Kostndb, fältet Kostnad, rad 2. ",
+          "\n" + where + "tabellen Kostndb, fältet Kostnad, rad 3. "})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    data::closeAll();
+    EXPECT_EQ(test::fileText(oldCalc), oldBefore) << "the older file stays as it is";
+}
+
 TEST_F(CalculationUpgradeTest, AFolderWithoutFilesOrAFileItCannotReadChangesNothing)
 {
     struct Case {

@@ -11,6 +11,7 @@
 #include "messages/number_only_notices.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 #include "settings/settings_window.h"
 #include "support/file_helpers.h"
 #include "upgrade/invoicing_takeover.h"
@@ -130,8 +131,9 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
                        {invoice(1, "Demo krockar"), invoice(10001, "Åkessons Bygg"), invoice(10002, "O'Hara"),
                         invoice(10002, "Andra med samma nummer"), {{"Navn", "Utan nummer"}}},
                        {customer("Berg & Söner HB"), customer("BERG & SÖNER HB"), customer("O'Hara"),
-                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}, fullList},
-                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT"), {{"Pris", "5"}}},
+                        {{"Navn", "Luckor"}, {"a0", 10001}, {"a1", 10002}, {"a3", 10005}}, fullList, customer("   ")},
+                       {product("Pensel 50 mm"), product("Ny produkt"), product("ny PRODUKT"), {{"Pris", "5"}},
+                        product("  ")},
                        {company()});
     const auto products = column("fakt.mdb", "Produkter", "Produkt");
     runTakeover();
@@ -160,15 +162,18 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
             << "every slot of the list";
     EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").back(), "Ny produkt");
     EXPECT_EQ(column("fakt.mdb", "Produkter", "Produkt").size(), products.size() + 1) << "no nameless product";
+    for (const std::string& name : column("kunder.mdb", "Kunde", "Navn"))
+        EXPECT_NE(text::trim(name), "") << "no customer whose name is only blanks";
 
     const std::string told = report();
     EXPECT_EQ(dialogs->messages.back().title, "Överföringen är klar");
     for (const char* line :
          {"Fakturor: 2 tillagda. Fanns redan och fördes inte över (2): 1, 10002. Utan nummer och därför inte överförda "
           "(post nr i den gamla tabellen): 5.",
-          "Kunder: 3 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB.",
+          "Kunder: 3 tillagda. Fanns redan och fördes inte över (2): Berg & Söner HB, BERG & SÖNER HB. Utan namn och "
+          "därför inte överförda (post nr i den gamla tabellen): 6.",
           "Produkter: 1 tillagda. Fanns redan och fördes inte över (2): Pensel 50 mm, ny PRODUKT. Utan namn och "
-          "därför inte överförda (post nr i den gamla tabellen): 4.",
+          "därför inte överförda (post nr i den gamla tabellen): 4, 5.",
           "Företagsuppgifterna har förts över till det första företaget."})
         EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
     EXPECT_EQ(keptFiles(drive.root() / "Tavrino").size(), 3u) << "the previous fakt, kunder and Varedata are kept";
@@ -182,7 +187,7 @@ TEST_F(InvoicingTakeoverTest, EveryOldRecordIsAddedAndTheKeysFoundAreReported)
     const std::string second = report();
     EXPECT_NE(second.find("Fakturor: 0 tillagda."), std::string::npos);
     EXPECT_NE(second.find("Produkter: 0 tillagda. Fanns redan och fördes inte över (3): Pensel 50 mm, Ny produkt, "
-                          "ny PRODUKT. Utan namn och därför inte överförda (post nr i den gamla tabellen): 4."),
+                          "ny PRODUKT. Utan namn och därför inte överförda (post nr i den gamla tabellen): 4, 5."),
               std::string::npos)
         << second;
 }
@@ -419,22 +424,38 @@ TEST_F(InvoicingTakeoverTest, FortsattLeavesNoEditorLoadedBehindANumberNotice)
         EXPECT_EQ(app.findLoaded(closed), nullptr) << closed;
 }
 
-// A damaged present fakt.mdb: the run refuses in one box that names
-// fakt.mdb as damaged and says that a backup can be put back; nothing of
-// the present files changes and no copy is left behind. The main menu, on
-// the way in and again after the run, adds no box of its own to the run's.
+// A damaged present fakt.mdb, or one that is no database: the run refuses
+// in one box that names fakt.mdb and says what is wrong with it, in the
+// words the main menu uses for it (a damaged one: that a backup can be put
+// back); nothing of the present files changes and no copy is left behind.
+// The main menu, on the way in and again after the run, adds no box of its
+// own to the run's.
 TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingIt)
 {
     const fs::path tavrino = drive.root() / "Tavrino";
     const fs::path fakt = tavrino / "fakt.mdb";
+    const std::string damaged = damagedText(fakt.string());
+    const std::string noDatabase = "Filen " + fakt.string() +
+                                   " är varken en databasfil av programmets format eller en äldre versions "
+                                   "Jet-databas och kan inte öppnas.";
     struct Case {
         const char* what;
         std::function<void()> spoil;
+        const std::string& told;
     };
     const Case cases[] = {
-        {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }},
-        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }},
-        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }},
+        {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }, damaged},
+        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }, damaged},
+        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }, damaged},
+        {"random bytes",
+         [&] {
+             std::string bytes(fs::file_size(fakt), '\0');
+             for (std::size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             test::putFile(fakt, bytes);
+         },
+         noDatabase},
+        {"a zeroed header", [&] { test::overwriteAt(fakt, 0, std::string(100, '\0')); }, noDatabase},
     };
     layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(10001, "Ny")}, {customer("Ny kund")},
                        {product("Ny produkt")}, {company()});
@@ -452,11 +473,16 @@ TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingI
         dialogs->messages.clear();
         auto& transfer = openTransfer();
         EXPECT_LE(dialogs->messages.size(), 1u) << "the main menu tells a file it cannot open once";
+        for (const auto& m : dialogs->messages)
+            EXPECT_EQ(m.prompt, c.told) << "the main menu's words";
         dialogs->messages.clear();
         user.click(transfer.Command3);
-        ASSERT_EQ(dialogs->messages.size(), 1u) << dialogs->messages.back().prompt;
+        std::string prompts;
+        for (const auto& m : dialogs->messages)
+            prompts += "[" + m.prompt + "] ";
+        ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
         EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
-        EXPECT_EQ(dialogs->messages[0].prompt, damagedText(fakt.string()) + "\n\nInget har ändrats.");
+        EXPECT_EQ(dialogs->messages[0].prompt, c.told + "\n\nInget har ändrats.");
         EXPECT_TRUE(shown<app::Form9>());
         for (auto& f : app.loadedForms())
             app.unloadForm(*f);

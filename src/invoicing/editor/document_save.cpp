@@ -104,10 +104,10 @@ void Form5::visUpptagetNummer()
 
 void Form5::skrivApenPost() { common::writeOpenDocument(Data1); }
 
-void Form5::lagreFaktura(Registration registration)
+void Form5::lagreFaktura(Registration registration, common::Next next)
 {
     if (registration == Registration::WithoutCustomer || Text1.text().empty()) {
-        lagreDokument();
+        lagreDokument(next);
         lagreForm6();
         return;
     }
@@ -129,7 +129,7 @@ void Form5::lagreFaktura(Registration registration)
         withMark.commit();
         sys::killPoint("faktura-sparad");
     } else {
-        lagreDokument();
+        lagreDokument(next);
     }
     lagreForm6();
     lagreKunde();
@@ -137,14 +137,14 @@ void Form5::lagreFaktura(Registration registration)
         customers::clearOwedCustomers(documents, {Text8.text()});
 }
 
-void Form5::lagreDokument()
+void Form5::lagreDokument(common::Next next)
 {
     Label24.setCaption(Text8.text());
     NollAut();
     // Found again by its number (moved on when another program stored a
     // document under it meanwhile); another document with the same number
     // is passed over, and a document not found again stops the save.
-    common::writeAndFindAgain(Data1, "Fakturanr", Text8);
+    common::writeAndFindAgain(Data1, "Fakturanr", Text8, next);
     Label24.setCaption(Text8.text());
     regne();
 }
@@ -170,7 +170,7 @@ void Form5::bla(data::DataControl::Arrow arrow)
         return;
     }
     try {
-        lagreFaktura();
+        lagreFaktura(Registration::WithCustomer, common::Next::Move);
         NollAut();
         common::moveAndEdit(Data1, arrow);
         tomLinjesummer();

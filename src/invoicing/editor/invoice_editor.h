@@ -26,6 +26,7 @@
 
 #include "common/document_editor.h"
 #include "common/document_lines.h"
+#include "common/document_numbers.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
 #include "customers/document_target.h"
@@ -250,14 +251,16 @@ public:
     // Data1, find the document again by its number (raises when no record
     // carries it), edit, regne, lagreForm6 and, with a name and
     // Registration::WithCustomer, lagreKunde. Raises RuntimeError on any
-    // failure; the save site then calls lagringFeilet.
-    void lagreFaktura(Registration registration = Registration::WithCustomer);
+    // failure; the save site then calls lagringFeilet. Before a move to
+    // another document (common::Next::Move), a document with nothing to
+    // write is not read again (common::writeAndFindAgain).
+    void lagreFaktura(Registration registration = Registration::WithCustomer, common::Next next = common::Next::Stay);
     // The same save without the number series and the customer register,
     // for the windows that store a document that is already numbered and
     // registered (reminders, their copies): finnFakturanr, NollAut, write,
     // re-read, find again by the number (raises when not found), edit,
     // regne.
-    void lagreDokument();
+    void lagreDokument(common::Next next = common::Next::Stay);
     // The registration of the open document's customer in the customer
     // register Form8 (loaded hidden): found by exact name or added, the
     // document number put into its nummerliste. Raises on failure.

@@ -62,15 +62,9 @@ Value counterValue(const FieldInfo& f, const Value& v)
     throw e;
 }
 
-[[noreturn]] void refused(const fs::path& source, const RuntimeError& e, const std::string& table,
-                          const std::string& field, int row)
+RefusedRow refusedRow(const RuntimeError& e, const std::string& table, const std::string& field, int row)
 {
-    std::string where = "tabellen " + table;
-    if (!field.empty())
-        where += ", fältet " + field;
-    where += ", rad " + std::to_string(row);
-    throw ConversionError(e.number(), std::string(e.what()) + " (table " + table + ", row " + std::to_string(row) + ")",
-                          conversionFailed(source) + where + ". " + e.message(), table, field, row);
+    return {table, field, row, e.number(), e.message()};
 }
 
 // The name under which the source, when it is a file of this program's
@@ -165,7 +159,7 @@ struct TakenFields {
 // The source's rows written into the new file by one statement, from the
 // source attached as kSourceSchema, each value as the row-by-row path
 // would store it. False, and nothing written, where a value or a row is
-// refused: the row-by-row path then finds the first and names it.
+// refused: the row-by-row path then leaves out each refused row.
 bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
                           const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
                           const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
@@ -202,7 +196,7 @@ bool copiedInOneStatement(Database& dst, const std::string& table, const std::st
 }
 
 void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,
-                  TableConversion& out, bool attached)
+                  TableConversion& out, std::vector<RefusedRow>& refusedRows, bool attached)
 {
     const std::string from = src.tableName(table);
     const std::vector<FieldInfo> toFields = dst.fields(table);
@@ -264,27 +258,42 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
     std::vector<Value> params(taken.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        for (std::size_t i = 0; i < taken.size(); ++i) {
+        bool accepted = true;
+        for (std::size_t i = 0; i < taken.size() && accepted; ++i) {
             const FieldInfo& to = toFields[taken[i]];
             try {
                 const Value v = rows.value(r, i);
                 params[i] = to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v);
             } catch (const RuntimeError& e) {
-                refused(source, e, table, to.name, row);
+                refusedRows.push_back(refusedRow(e, table, to.name, row));
+                accepted = false;
             }
         }
+        if (!accepted)
+            continue;
         try {
+            // A refused insert ends only its own statement: the rows
+            // written before it stay in the transaction.
             dst.execute(insert, params);
         } catch (const RuntimeError& e) {
             if (!isRefusedValue(e.number()))
                 throw;
-            refused(source, e, table, constraintField(e.what()), row);
+            refusedRows.push_back(refusedRow(e, table, constraintField(e.what()), row));
+            continue;
         }
         ++out.rows;
     }
 }
 
 } // namespace
+
+std::string RefusedRow::told() const
+{
+    std::string where = "tabellen " + table;
+    if (!field.empty())
+        where += ", fältet " + field;
+    return where + ", rad " + std::to_string(row) + ". " + why;
+}
 
 int ConversionReport::fieldsLeftBehind() const
 {
@@ -394,7 +403,7 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 }
                 TableConversion converted;
                 converted.table = table;
-                convertTable(*src, *dst, source, table, converted, attached);
+                convertTable(*src, *dst, source, table, converted, report.refused, attached);
                 report.tables.push_back(std::move(converted));
             }
             dst->execute("COMMIT");

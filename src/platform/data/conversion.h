@@ -9,15 +9,16 @@
 //   their stored order; a table the source lacks keeps its delivered records;
 // - a field of the schema that the source table lacks takes its default;
 // - a field or table the schema lacks is left behind, and counted;
-// - a value its field refuses (a text too long, a number out of range, a
-//   second of a unique key, ...) stops the conversion, which raises a
-//   ConversionError naming table, field and row.
+// - a row with a value its field refuses (a text too long, a number out of
+//   range, an empty required field, a second of a unique key, ...) is left
+//   out, and named in the report by table, field and row with the refusal;
+//   every other row goes over. The source is never written.
 //
 // A source of this program's format is read by the new file's own
 // statements, one per table: each value a field stores as it stands goes
 // over as it is, every other through the same check and conversion as a
 // Jet file's values; a table where a value or a row is refused is read
-// again row by row, which names the first refused as above.
+// again row by row, which leaves out each refused row as above.
 //
 // The file is written beside the target under a temporary name, in one
 // transaction. It is not read again for a check of its pages: the program
@@ -52,8 +53,20 @@ struct TableConversion {
     std::vector<std::string> leftBehind;   // fields of the source table the schema lacks
 };
 
+// A row of the source this version refuses, left out of the new file.
+struct RefusedRow {
+    std::string table;     // as the schema names it
+    std::string field;     // the field that refused it; "" where SQLite named none
+    int row = 0;           // 1 for the first row in stored order
+    int number = 0;        // the refusal's error (FieldTooSmall, RequiredField, DuplicateValue, ...)
+    std::string why;       // the refusal in Swedish: "Fältet får inte vara tomt."
+    // "tabellen Kunde, fältet Navn, rad 6. Fältet får inte vara tomt."
+    std::string told() const;
+};
+
 struct ConversionReport {
     std::vector<TableConversion> tables;        // the schema's tables the source has, in the schema's order
+    std::vector<RefusedRow> refused;            // the rows left out, table by table in the schema's order
     std::vector<std::string> delivered;         // the schema's tables the source lacks: as delivered
     std::vector<std::string> tablesLeftBehind;  // the source's tables the schema lacks
     // Fields left behind in the tables that were converted.
@@ -61,17 +74,16 @@ struct ConversionReport {
     const TableConversion* table(const std::string& name) const;   // letter case aside
 };
 
-// A value its field refused, or a field the source holds in a kind that is
-// not read: the conversion stopped there. number() is the refusal's error
-// (FieldTooSmall, Overflow, DuplicateValue, ...); message() says it in
-// Swedish with table, field and row.
+// A field the source holds in a kind that is not read: the conversion
+// stopped there. number() is the error (ObjectNotFound); message() says it
+// in Swedish with table and field.
 class ConversionError : public RuntimeError {
 public:
     ConversionError(int number, const std::string& description, const std::string& message, std::string table,
                     std::string fieldName, int row);
     const std::string& table() const { return table_; }
     const std::string& fieldName() const { return fieldName_; }
-    int row() const { return row_; }        // 1 for the first row in stored order; 0 for none
+    int row() const { return row_; }        // 0: the field, not a row
 
 private:
     std::string table_;

@@ -1911,6 +1911,13 @@ bool Recordset::updatable() const { return !d->snapshot; }
 
 bool Recordset::hasPendingValues() const { return mode_ != EditMode::None && !d->pending.empty(); }
 
+bool Recordset::currentAsRead() const
+{
+    const Impl::ReadRecord& r = d->read;
+    return mode_ != EditMode::AddNew && d->onRow() && r.valid && r.id == d->here.id && !r.held.writtenHere &&
+           r.generation == db_->generationKnown() && r.others == db_->othersNow();
+}
+
 void Recordset::setObserver(RecordsetObserver* o) { d->observer = o; }
 
 void Recordset::takeOver(Recordset&& other)

@@ -171,6 +171,10 @@ public:
     EditMode editMode() const { return mode_; }
     // Values set since Edit or AddNew and not yet written.
     bool hasPendingValues() const;
+    // Whether the current record stands in the file as it was read: the file
+    // not reopened, no other program's commit since, no write of the row by
+    // this program through another recordset or statement.
+    bool currentAsRead() const;
 
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;

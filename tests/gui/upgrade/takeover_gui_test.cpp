@@ -14,12 +14,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace zk;
 
 namespace {
+
+// From the main menu as the user goes: "Mitt Företag", "Uppgradering", the
+// chooser's version 4.89 (`chosen` is called with the chooser first) and
+// "Fortsätt": the transfer window, or null (a failure of the test when a
+// step finds nothing).
+QWidget* openTransfer(QWidget* menu, const std::function<void(QWidget* chooser)>& chosen = nullptr)
+{
+    if (!menu) {
+        ADD_FAILURE() << "no main menu";
+        return nullptr;
+    }
+    QWidget* chooser = test::openWindow(test::openWindow(menu, "Mitt Företag", QStringLiteral("Mitt Företag")),
+                                        "Uppgradering", QStringLiteral("Uppgradering"));
+    if (!chooser)
+        return nullptr;
+    if (chosen)
+        chosen(chooser);
+    QWidget* confirmation = test::openWindow(chooser, "Uppgradera från Version 4.89",
+                                             QString::fromUtf8("Uppgradera från Version 4.89"));
+    return test::openWindow(confirmation, "Fortsätt",
+                            QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+}
 
 } // namespace
 
@@ -32,25 +56,14 @@ TEST_F(TakeoverOnScreen, ReachedFromMittForetagAndRunToTheEnd)
     app.setDialogs(dialogs);
     test::layOutOldVersion();
 
-    QWidget* menu = test::openMainMenu(test::acceptTerms());
-    ASSERT_NE(menu, nullptr);
-    test::click(menu, "Mitt Företag");
-    QWidget* settings = test::shownWindow(QStringLiteral("Mitt Företag"));
-    ASSERT_NE(settings, nullptr);
-    test::click(settings, "Uppgradering");
-    QWidget* chooser = test::shownWindow(QStringLiteral("Uppgradering"));
-    ASSERT_NE(chooser, nullptr);
-    // The version buttons show their captions on one line.
-    for (const char* caption : {"Uppgradera från Version 4.89", "Uppgradera från Version 4.67"}) {
-        QPushButton* b = test::button(chooser, QString::fromUtf8(caption));
-        ASSERT_NE(b, nullptr) << caption;
-        EXPECT_LT(b->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)), b->width()) << caption;
-    }
-    test::click(chooser, "Uppgradera från Version 4.89");
-    QWidget* confirmation = test::shownWindow(QString::fromUtf8("Uppgradera från Version 4.89"));
-    ASSERT_NE(confirmation, nullptr);
-    test::click(confirmation, "Fortsätt");
-    QWidget* transfer = test::shownWindow(QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
+    QWidget* transfer = openTransfer(test::openMainMenu(test::acceptTerms()), [](QWidget* chooser) {
+        // The version buttons show their captions on one line.
+        for (const char* caption : {"Uppgradera från Version 4.89", "Uppgradera från Version 4.67"}) {
+            QPushButton* b = test::button(chooser, QString::fromUtf8(caption));
+            ASSERT_NE(b, nullptr) << caption;
+            EXPECT_LT(b->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)), b->width()) << caption;
+        }
+    });
     ASSERT_NE(transfer, nullptr);
     EXPECT_EQ(test::shownWindow(QStringLiteral("Tavrino")), nullptr) << "the main menu closed";
     test::click(transfer, "Starta Överföring");
@@ -64,4 +77,87 @@ TEST_F(TakeoverOnScreen, ReachedFromMittForetagAndRunToTheEnd)
     auto rows = data::openWindowsPath("C:\\Tavrino\\fakt.mdb")->query("SELECT Navn FROM fakt WHERE Fakturanr = 7001");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(data::displayText(rows[0][0]), "Gammal Kund AB");
+}
+
+// A present fakt.mdb that is damaged or no database, met by a user who
+// opens the main menu and runs the takeover: the main menu tells it once,
+// the run's refusal once, saying what is wrong with the file, and the main
+// menu shown again after the run adds nothing; no other window is left on
+// the screen.
+TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
+{
+    auto& app = program.application();
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    test::layOutOldVersion();
+    const auto fakt = sys::DriveC::map("C:\\Tavrino\\fakt.mdb");
+    QWidget* stock = test::acceptTerms();
+    ASSERT_NE(stock, nullptr);
+    data::closeAll();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a zeroed page 2",
+         [&] {
+             std::fstream f(fakt, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096);
+             f << std::string(4096, '\0');
+         },
+         "är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka"},
+        {"random bytes",
+         [&] {
+             std::string bytes(std::filesystem::file_size(fakt), '\0');
+             for (std::size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             std::ofstream(fakt, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         "är varken en databasfil av programmets format eller en äldre versions Jet-databas"},
+    };
+    const std::string whole = [&] {
+        std::ifstream in(fakt, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        std::ofstream(fakt, std::ios::binary | std::ios::trunc) << whole;
+        c.spoil();
+        dialogs->messages.clear();
+        QWidget* menu = test::openMainMenu(stock);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(dialogs->messages.size(), 1u) << "the main menu tells the file once";
+        EXPECT_NE(dialogs->messages[0].prompt.find(c.says), std::string::npos) << dialogs->messages[0].prompt;
+        dialogs->messages.clear();
+
+        QWidget* transfer = openTransfer(menu);
+        ASSERT_NE(transfer, nullptr);
+        EXPECT_TRUE(dialogs->messages.empty()) << "nothing on the way to the run";
+        test::click(transfer, "Starta Överföring");
+
+        std::string prompts;
+        for (const auto& m : dialogs->messages)
+            prompts += "[" + m.prompt + "] ";
+        ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
+        EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
+        EXPECT_NE(dialogs->messages[0].prompt.find("len " + fakt.string() + " "), std::string::npos)
+            << "names fakt.mdb itself: " << prompts;
+        EXPECT_NE(dialogs->messages[0].prompt.find(c.says), std::string::npos) << prompts;
+        QWidget* back = test::shownWindow(QStringLiteral("Tavrino"));
+        ASSERT_NE(back, nullptr) << "the main menu is back";
+        std::vector<std::string> onScreen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                onScreen.push_back(w->windowTitle().toStdString());
+        std::sort(onScreen.begin(), onScreen.end());
+        EXPECT_EQ(onScreen, (std::vector<std::string>{"Tavrino", "ZK Zazid Erudiziduze"})) << "no notice besides";
+        // Back to the stock window for the next case.
+        for (forms::Form* f : app.loadedForms())
+            if (f->name() == "Form9")
+                app.dispatch([&] { app.unloadForm(*f); });
+        stock = test::shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+        ASSERT_NE(stock, nullptr);
+    }
 }

@@ -7,6 +7,7 @@
 #include "customers/customer_register.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
+#include "support/storage_faults.h"
 
 namespace zk::test {
 namespace {
@@ -111,6 +112,33 @@ TEST_F(RegistrationTest, AKnownCustomerOnlyGainsTheNumberOnce)
     user.click(e.Command11);
     user.click(e.Command12);   // saved again on the way back
     EXPECT_EQ(customer("Berg & Söner HB", "a2"), "");
+}
+
+// A document looked at, nothing typed, whose customer another program
+// changed meanwhile: the way on registers the customer the document holds
+// now, not the name the window read before; the document itself is left
+// as the other program stored it. The same document browsed unchanged
+// again adds its number once.
+TEST_F(RegistrationTest, BrowsingOnRegistersTheCustomerTheDocumentHoldsNow)
+{
+    Form5& e = openEditor();
+    const std::string number = e.Text8.text();
+    const std::string before = e.Text1.text();
+    {
+        OtherProgram other(drive.root() / "Tavrino" / "fakt.mdb");
+        ASSERT_EQ(other.run("UPDATE fakt SET Navn = 'Annan Kund AB' WHERE Fakturanr = " + number), 0);
+    }
+    user.click(e.Command11);
+    ASSERT_NE(e.Text8.text(), number);
+    EXPECT_EQ(customer("Annan Kund AB", "a0"), number);
+    EXPECT_EQ(stored(std::stoi(number), "Navn"), "Annan Kund AB");
+    user.click(e.Command10);
+    ASSERT_EQ(e.Text8.text(), number);
+    EXPECT_EQ(e.Text1.text(), "Annan Kund AB");
+    user.click(e.Command11);
+    EXPECT_EQ(customer("Annan Kund AB", "a0"), number);
+    EXPECT_EQ(customer("Annan Kund AB", "a1"), "");
+    EXPECT_NE(before, "Annan Kund AB");
 }
 
 TEST_F(RegistrationTest, TheNumberIsLookedForOnlyBeforeTheFirstFreePlace)

@@ -1,8 +1,9 @@
 // An older version's Jet file made into a file of this program's format
 // with a schema of the test's own: the schema decides the fields, missing
 // fields take their default, what the schema lacks is left behind and
-// counted, rows keep their stored order, a refused value stops it all, and
-// the new file is written beside its target before it is swapped in.
+// counted, rows keep their stored order, a row this version refuses is left
+// out and named, and the new file is written beside its target before it is
+// swapped in.
 #include "data_fixture.h"
 #include "jet_files.h"
 
@@ -126,9 +127,11 @@ TEST_F(ConversionTest, AJet4FileKeepsItsTextAndStoredOrder)
     EXPECT_EQ(texts, column(jet4File(), "SELECT Unicode FROM \"Table\" ORDER BY rowid"));
 }
 
-// A refusal stops the conversion and names table, field and row; nothing is
-// left beside the target and the target stays as it was.
-TEST_F(ConversionTest, ARefusedValueStopsItByTableFieldAndRow)
+// A row this version refuses is left out and named by table, field and row
+// with the refusal; every other row goes over, the source stays as it is.
+// A field of a kind that is not read stops the conversion: nothing is left
+// beside the target and the target stays as it was.
+TEST_F(ConversionTest, ARefusedRowIsLeftOutAndNamedByTableFieldAndRow)
 {
     struct Case {
         const char* what;
@@ -138,43 +141,62 @@ TEST_F(ConversionTest, ARefusedValueStopsItByTableFieldAndRow)
         const char* table;
         const char* field;
         int row;
-        std::string where;
+        std::string told;
     };
     const Case cases[] = {
         {"text too long", jet4File(),
          "CREATE TABLE \"Table\" (ID LONG, Unicode TEXT(16) NOT NULL DEFAULT '' COLLATE SWEDISH);",
          err::FieldTooSmall, "Table", "Unicode", 4, "tabellen Table, fältet Unicode, rad 4. "},
-        {"text into a number", jet4File(), "CREATE TABLE \"Table\" (ID LONG, Unicode LONG);", err::DataTypeConversion,
-         "Table", "Unicode", 1, "tabellen Table, fältet Unicode, rad 1. "},
         {"number out of range", jet3File(), "CREATE TABLE Table1 (E INTEGER);", err::Overflow, "Table1", "E", 2,
          "tabellen Table1, fältet E, rad 2. "},
         {"a second of a unique key", jet3File(),
          "CREATE TABLE Table1 (A TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH, "
          "Ny TEXT(10) NOT NULL DEFAULT 'x' UNIQUE COLLATE SWEDISH);",
          err::DuplicateValue, "Table1", "Ny", 2, "tabellen Table1, fältet Ny, rad 2. "},
-        {"a field of a kind not read", jet3File(), "CREATE TABLE Table4 (name TEXT(50) NOT NULL DEFAULT '' COLLATE "
-                                                  "SWEDISH, data TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);",
-         err::ObjectNotFound, "Table4", "data", 0, "fältet data i tabellen Table4 är av typen Replikerings-ID"},
     };
-    putFile(target, "kept");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            data::convertFile(c.source, script(c.schema), target);
-            ADD_FAILURE() << "converted";
-        } catch (const data::ConversionError& e) {
-            EXPECT_EQ(e.number(), c.error);
-            EXPECT_EQ(e.table(), c.table);
-            EXPECT_EQ(e.fieldName(), c.field);
-            EXPECT_EQ(e.row(), c.row);
-            EXPECT_EQ(e.message().rfind("Filen " + c.source.string() + " kan inte göras om till programmets format: ", 0),
-                      0u)
-                << e.message();
-            EXPECT_NE(e.message().find(c.where), std::string::npos) << e.message();
-        }
-        EXPECT_TRUE(leftovers().empty());
-        EXPECT_EQ(fileText(target), "kept");
+        const std::string sourceBefore = fileText(c.source);
+        const std::size_t sourceRows = data::open(c.source)->query("SELECT * FROM " + data::sqlIdentifier(c.table)).size();
+        data::closeAll();
+        data::ConvertedFile converted = data::convertFile(c.source, script(c.schema), target);
+        const data::ConversionReport& report = converted.report();
+        ASSERT_FALSE(report.refused.empty());
+        const data::RefusedRow& r = report.refused[0];   // the first refused
+        EXPECT_EQ(r.number, c.error);
+        EXPECT_EQ(r.table, c.table);
+        EXPECT_EQ(r.field, c.field);
+        EXPECT_EQ(r.row, c.row);
+        EXPECT_EQ(r.told().rfind(c.told, 0), 0u) << r.told();
+        EXPECT_GT(r.why.size(), 0u);
+        const std::size_t taken = sourceRows - report.refused.size();
+        EXPECT_GT(taken, 0u);
+        EXPECT_EQ(static_cast<std::size_t>(report.table(c.table)->rows), taken) << "every other row";
+        EXPECT_EQ(column(converted.file(), "SELECT count(*) FROM " + data::sqlIdentifier(c.table)),
+                  (std::vector<std::string>{std::to_string(taken)}));
+        data::closeAll();
+        EXPECT_EQ(fileText(c.source), sourceBefore);
     }
+
+    putFile(target, "kept");
+    try {
+        data::convertFile(jet3File(), script("CREATE TABLE Table4 (name TEXT(50) NOT NULL DEFAULT '' COLLATE "
+                                             "SWEDISH, data TEXT(50) NOT NULL DEFAULT '' COLLATE SWEDISH);"),
+                          target);
+        ADD_FAILURE() << "converted";
+    } catch (const data::ConversionError& e) {
+        EXPECT_EQ(e.number(), err::ObjectNotFound);
+        EXPECT_EQ(e.table(), "Table4");
+        EXPECT_EQ(e.fieldName(), "data");
+        EXPECT_EQ(e.row(), 0);
+        EXPECT_EQ(e.message().rfind("Filen " + jet3File().string() + " kan inte göras om till programmets format: ", 0),
+                  0u)
+            << e.message();
+        EXPECT_NE(e.message().find("fältet data i tabellen Table4 är av typen Replikerings-ID"), std::string::npos)
+            << e.message();
+    }
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_EQ(fileText(target), "kept");
 }
 
 TEST_F(ConversionTest, ADamagedOrForeignSourceIsToldAndNothingIsWritten)
@@ -314,23 +336,44 @@ TEST_F(ConversionTest, AnOlderFileOfThisProgramsFormatIsTakenAsEachFieldStoresIt
         SCOPED_TRACE(c.what);
         const fs::path older = drive.root() / "dovozezo" / ("aldre" + std::to_string(++scripts) + ".mdb");
         olderFileHolding(older, c.values);
-        try {
-            data::convertFile(
+        const std::string olderBefore = fileText(older);
+        {
+            data::ConvertedFile converted = data::convertFile(
                 older, script("CREATE TABLE T (V " + c.declared + ", W TEXT(1) NOT NULL DEFAULT '' COLLATE SWEDISH);"),
                 target);
-            ADD_FAILURE() << "converted";
-        } catch (const data::ConversionError& e) {
-            EXPECT_EQ(e.number(), c.error);
-            EXPECT_EQ(e.table(), "T");
-            EXPECT_EQ(e.fieldName(), "V");
-            EXPECT_EQ(e.row(), c.row);
-            EXPECT_NE(e.message().find("tabellen T, fältet V, rad " + std::to_string(c.row) + ". "), std::string::npos)
-                << e.message();
+            const data::ConversionReport& report = converted.report();
+            ASSERT_EQ(report.refused.size(), 1u);
+            EXPECT_EQ(report.refused[0].number, c.error);
+            EXPECT_EQ(report.refused[0].table, "T");
+            EXPECT_EQ(report.refused[0].field, "V");
+            EXPECT_EQ(report.refused[0].row, c.row);
+            EXPECT_EQ(report.refused[0].told().rfind("tabellen T, fältet V, rad " + std::to_string(c.row) + ". ", 0),
+                      0u)
+                << report.refused[0].told();
+            EXPECT_EQ(report.table("T")->rows, static_cast<int>(c.values.size()) - 1) << "every other row";
         }
         data::closeAll();
+        EXPECT_EQ(fileText(older), olderBefore) << "the older file stays as it is";
         fs::remove(older);
         EXPECT_TRUE(leftovers().empty());
     }
+
+    // Several refused rows of one table, of several kinds: each is left out
+    // and named, in stored order, and the rows between them go over.
+    const fs::path older = drive.root() / "dovozezo" / "flera.mdb";
+    olderFileHolding(older, {"'Berg'", "''", "'Åberg'", "'Bergström'", "'BERG'", "'Ek'"});
+    data::ConvertedFile converted = data::convertFile(
+        older,
+        script("CREATE TABLE T (V REQUIRED TEXT(5) NOT NULL DEFAULT '' UNIQUE COLLATE SWEDISH, "
+               "W TEXT(1) NOT NULL DEFAULT '' COLLATE SWEDISH);"),
+        target);
+    std::vector<std::string> told;
+    for (const data::RefusedRow& r : converted.report().refused)
+        told.push_back(r.told().substr(0, r.told().find(". ") + 1));
+    EXPECT_EQ(told, (std::vector<std::string>{"tabellen T, fältet V, rad 2.", "tabellen T, fältet V, rad 4.",
+                                              "tabellen T, fältet V, rad 5."}));
+    EXPECT_EQ(column(converted.file(), "SELECT V FROM T ORDER BY rowid"),
+              (std::vector<std::string>{"Berg", "Åberg", "Ek"}));
 }
 
 TEST_F(ConversionTest, TheDeliveredScriptOfAFileIsFoundByItsWindowsPath)

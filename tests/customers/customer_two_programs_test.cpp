@@ -1,0 +1,95 @@
+// The customer register and another program on one drive: a customer the
+// other program changed or deleted while the register showed it is never
+// overwritten. Every step that leaves the customer (a move, a find,
+// "Tillbaka", the close box) asks the one question of a record changed
+// elsewhere and goes on as the user answers; a name another customer
+// carries is told as that alone.
+#include "customers/customers_fixture.h"
+
+#include "messages/message_windows.h"
+#include "support/customer_conflicts.h"
+
+using namespace zk;
+using customers::Form8;
+
+namespace {
+
+using Leave = test::Leave<Form8>;
+
+class TwoPrograms : public test::CustomerConflicts<Form8, test::CustomersTest> {
+protected:
+    TwoPrograms() { setAlmBergCeder(); }
+
+    std::shared_ptr<data::Database> customerDb() override { return CustomersTest::customerDb(); }
+    std::filesystem::path customerFile() override { return drive.root() / "Tavrino" / "kunder.mdb"; }
+    Form8& openRegister() override { return CustomersTest::openRegister(); }
+    void toNextCustomer(Form8& w) override { user.click(w.Command15); }
+    bool ownNoticeLoaded() override { return app.isLoaded<messages::FormMsgF8>(); }
+    using CustomerConflicts::storedOf;
+};
+
+std::vector<Leave> leaves()
+{
+    const auto nothing = [](forms::Driver&, Form8&) {};
+    return {
+        {"->", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command15); }, false},
+        {"<-", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command14); }, false},
+        {"the name search", [](forms::Driver& u, Form8& w) { u.click(w.Command4); },
+         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "C"); }, false},
+        {"Tillbaka", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command9); }, true},
+        {"the close box", nothing, [](forms::Driver& u, Form8& w) { u.closeByTitleBar(w); }, true},
+    };
+}
+
+} // namespace
+
+TEST_F(TwoPrograms, ACustomerChangedOrDeletedElsewhereIsAskedAboutAndNeverOverwritten)
+{
+    everyStepAsksAndNeverOverwrites(leaves());
+}
+
+TEST_F(TwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)
+{
+    withoutAConflictNothingIsAsked(leaves());
+}
+
+// Stored as new under the name of the customer it was typed over, the
+// typing would be a second customer of one name: the refusal says that,
+// once, and the typing stays until the name is changed.
+TEST_F(TwoPrograms, StoringAsNewUnderANameTakenSaysSoAndKeepsTheTyping)
+{
+    Form8& w = openRegister();
+    retype(w.Text2, "Storgatan 1");
+    otherProgramRuns("UPDATE Kunde SET Tlf = '08-123' WHERE Navn = 'Alm'");
+    dialogs->messageAnswers = {forms::mb::Yes};
+    user.click(w.Command15);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+    EXPECT_EQ(dialogs->messages[1].prompt, errorText(err::DuplicateValue));
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF8>());
+    EXPECT_EQ(w.Text1.text(), "Alm");
+    EXPECT_EQ(w.Text2.text(), "Storgatan 1");
+    EXPECT_EQ(storedOf("Alm", "Adr1"), "Ekvägen 3");
+    EXPECT_EQ(storedOf("Alm", "Tlf"), "08-123");
+    EXPECT_EQ(customerCount(), 3u);
+
+    // Under a name of its own it is stored as new, and the step goes on.
+    dialogs->messages.clear();
+    retype(w.Text1, "Alm Syd");
+    dialogs->messageAnswers = {forms::mb::Yes};
+    user.click(w.Command15);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(storedOf("Alm Syd", "Adr1"), "Storgatan 1");
+    EXPECT_EQ(storedOf("Alm", "Adr1"), "Ekvägen 3");
+    EXPECT_EQ(w.Text1.text(), "Berg");
+    EXPECT_EQ(storedOf("Berg", "Adr1"), "Bergsgatan 5");
+}
+
+TEST_F(TwoPrograms, ANewCustomerUnderANameAddedMeanwhileIsToldOnceAsTaken)
+{
+    aNameAddedMeanwhileIsToldOnceAsTaken({
+        {"Spara", [](forms::Driver& u, Form8& w) { u.click(w.Command6); }},
+        {"Tillbaka", [](forms::Driver& u, Form8& w) { u.click(w.Command9); }},
+        {"the close box", [](forms::Driver& u, Form8& w) { u.closeByTitleBar(w); }},
+    });
+}

@@ -1,0 +1,267 @@
+// A customer register and another program on one drive, as one table of
+// cases for either register (the invoicing one and the time registration's,
+// both of table Kunde, with the name in Text1, the address in Text2 and
+// "Tillbaka" on Command9). The register shows its three customers; the user
+// types over the second, Berg, while the other program changes the field
+// typed, changes another field or deletes the customer, and then leaves it
+// by each of the register's steps and answers the question each way. A
+// register's test derives from CustomerConflicts with its own fixture and
+// gives its file, its opening, its move to Berg and its own notice.
+#pragma once
+
+#include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
+#include "platform/data/database.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/types.h"
+#include "platform/system/errors.h"
+#include "support/storage_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+inline std::vector<std::map<std::string, std::string>> almBergCeder()
+{
+    return {{{"Navn", "Alm"}, {"Adr1", "Ekvägen 3"}}, {{"Navn", "Berg"}, {"Adr1", "Bergsgatan 5"}}, {{"Navn", "Ceder"}}};
+}
+
+// The typing over Berg, and what another program does to Berg meanwhile.
+inline constexpr const char* kTypedName = "Berg AB";
+inline constexpr const char* kTypedAddress = "Storgatan 1";
+struct Meanwhile {
+    const char* what;
+    const char* sql;
+    bool removed;
+    const char* storedAdr1;   // Berg's address as the other program left it
+    const char* storedTlf;
+};
+inline const Meanwhile kMeanwhile[] = {
+    {"changes the field typed", "UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = 'Berg'", false, "Annan väg 2",
+     ""},
+    {"changes another field", "UPDATE Kunde SET Tlf = '08-123' WHERE Navn = 'Berg'", false, "Bergsgatan 5",
+     "08-123"},
+    {"deletes the customer", "DELETE FROM Kunde WHERE Navn = 'Berg'", true, "<none>", "<none>"},
+};
+
+struct Answer {
+    const char* what;
+    int button;
+    data::WayOn way;
+};
+inline const Answer kAnswers[] = {{"kept", forms::mb::Cancel, data::WayOn::Kept},
+                                  {"read anew", forms::mb::No, data::WayOn::ReadAnew},
+                                  {"stored as new", forms::mb::Yes, data::WayOn::StoredAsNew}};
+
+// How the user leaves the customer: what comes before the typing (the
+// search panel opened), the step, whether it closes the window when it goes
+// on, and whether it is a browse bar of the data control, whose question
+// the data control asks and whose move waits for the next click.
+template <typename Window>
+struct Leave {
+    using Step = std::function<void(forms::Driver&, Window&)>;
+    const char* what;
+    Step before;
+    Step leave;
+    bool closes;
+    bool browseBar = false;
+};
+
+template <typename Window, typename Fixture>
+class CustomerConflicts : public Fixture {
+protected:
+    using Step = typename Leave<Window>::Step;
+
+    // What the register's test gives.
+    virtual std::shared_ptr<data::Database> customerDb() = 0;
+    virtual std::filesystem::path customerFile() = 0;
+    virtual Window& openRegister() = 0;
+    virtual void toNextCustomer(Window& w) = 0;
+    // The register's own notice of a refused write, the too-many-characters
+    // one, is loaded.
+    virtual bool ownNoticeLoaded() = 0;
+
+    void setAlmBergCeder()
+    {
+        auto db = customerDb();
+        db->execute("DELETE FROM Kunde");
+        for (const auto& customer : almBergCeder())
+            db->execute("INSERT INTO Kunde (Navn, Adr1) VALUES (?, ?)",
+                        {customer.at("Navn"), customer.count("Adr1") ? customer.at("Adr1") : std::string()});
+    }
+    std::string storedOf(const std::string& name, const std::string& field)
+    {
+        auto rows = customerDb()->query("SELECT " + field + " FROM Kunde WHERE Navn = ?", {name});
+        return rows.empty() ? "<none>" : data::displayText(rows.at(0).at(0));
+    }
+    std::size_t customerCount() { return customerDb()->query("SELECT Navn FROM Kunde").size(); }
+    void otherProgramRuns(const std::string& sql)
+    {
+        OtherProgram other(customerFile());
+        ASSERT_EQ(other.run(sql), SQLITE_OK) << sql;
+    }
+    void retype(forms::TextBox& box, const std::string& text)
+    {
+        this->user.focus(box);
+        this->user.select(box, 0, 100);
+        this->user.type(box, text);
+        ASSERT_EQ(box.text(), text);
+    }
+    void typeOverBerg(Window& w)
+    {
+        toNextCustomer(w);
+        ASSERT_EQ(w.Text1.text(), "Berg");
+        retype(w.Text1, kTypedName);
+        retype(w.Text2, kTypedAddress);
+    }
+    void closeAll()
+    {
+        this->app.dispatch([&] {
+            for (forms::Form* f : this->app.loadedForms())
+                this->app.unloadForm(*f);
+        });
+    }
+    bool loaded() { return this->app.template isLoaded<Window>(); }
+
+    // Every way of leaving a customer another program changed or deleted,
+    // with every answer: the other program's change stays, the question is
+    // the one of every window, the typing stays unless it was read anew,
+    // and stored as new it is a new customer; read anew or stored as new,
+    // the step goes on.
+    void everyStepAsksAndNeverOverwrites(const std::vector<Leave<Window>>& leaves)
+    {
+        auto& dialogs = this->dialogs;
+        for (const Meanwhile& m : kMeanwhile) {
+            for (const Leave<Window>& l : leaves) {
+                for (const Answer& a : kAnswers) {
+                    SCOPED_TRACE(std::string("the other program ") + m.what + ", left by " + l.what + ", " + a.what);
+                    setAlmBergCeder();
+                    dialogs->messages.clear();
+                    Window& w = openRegister();
+                    l.before(this->user, w);
+                    typeOverBerg(w);
+                    otherProgramRuns(m.sql);
+
+                    dialogs->messageAnswers = {a.button};
+                    l.leave(this->user, w);
+
+                    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked once";
+                    EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+                    EXPECT_FALSE(this->app.template isLoaded<messages::FormMsgF54>());
+                    // The other program's change stands.
+                    EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                    EXPECT_EQ(storedOf("Berg", "Tlf"), m.storedTlf);
+                    // The browse bar's question for a customer deleted is
+                    // the data control's, whose ways on are its own.
+                    if (l.browseBar && m.removed) {
+                        EXPECT_NE(storedOf(kTypedName, "Adr1"), "Annan väg 2");
+                        closeAll();
+                        continue;
+                    }
+                    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(m.removed, true));
+                    EXPECT_EQ(dialogs->messages[0].buttons & 0xF, forms::mb::YesNoCancel);
+                    const bool asNew = a.way == data::WayOn::StoredAsNew;
+                    EXPECT_EQ(customerCount(), (m.removed ? 2u : 3u) + (asNew ? 1u : 0u));
+                    EXPECT_EQ(storedOf(kTypedName, "Adr1"), asNew ? kTypedAddress : "<none>");
+
+                    const bool goesOn = a.way != data::WayOn::Kept;
+                    EXPECT_EQ(loaded(), !(goesOn && l.closes));
+                    if (!loaded())
+                        continue;
+                    if (!goesOn) {
+                        EXPECT_EQ(w.Text1.text(), kTypedName) << "the typing stays";
+                        EXPECT_EQ(w.Text2.text(), kTypedAddress);
+                        // Asked again at the next step, until the way on is
+                        // taken.
+                        dialogs->messages.clear();
+                        dialogs->messageAnswers = {forms::mb::Cancel};
+                        this->user.click(w.Command9);
+                        EXPECT_EQ(dialogs->messages.size(), 1u);
+                        EXPECT_EQ(w.Text1.text(), kTypedName);
+                        EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                        dialogs->messageAnswers = {forms::mb::No};
+                        this->user.click(w.Command9);
+                        EXPECT_FALSE(loaded()) << "read anew, \"Tillbaka\" goes on";
+                    } else if (!l.browseBar) {
+                        EXPECT_NE(w.Text1.text(), kTypedName) << "the step went on";
+                        EXPECT_NE(w.Text2.text(), kTypedAddress);
+                    } else if (a.way == data::WayOn::ReadAnew) {
+                        EXPECT_NE(w.Text2.text(), kTypedAddress) << "the typing is dropped";
+                    }
+                    closeAll();
+                    EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                }
+            }
+        }
+    }
+
+    // The same steps with the other program doing nothing, or changing
+    // another customer: no question, and the typing is written.
+    void withoutAConflictNothingIsAsked(const std::vector<Leave<Window>>& leaves)
+    {
+        const char* others[] = {"", "UPDATE Kunde SET Tlf = '08-123' WHERE Navn = 'Ceder'"};
+        for (const char* sql : others) {
+            for (const Leave<Window>& l : leaves) {
+                SCOPED_TRACE(std::string(*sql ? "another customer changed" : "nothing done") + ", left by " + l.what);
+                setAlmBergCeder();
+                this->dialogs->messages.clear();
+                Window& w = openRegister();
+                l.before(this->user, w);
+                typeOverBerg(w);
+                if (*sql)
+                    otherProgramRuns(sql);
+                l.leave(this->user, w);
+                EXPECT_TRUE(this->dialogs->messages.empty());
+                EXPECT_FALSE(ownNoticeLoaded());
+                EXPECT_EQ(storedOf(kTypedName, "Adr1"), kTypedAddress);
+                EXPECT_EQ(storedOf("Berg", "Adr1"), "<none>");
+                EXPECT_EQ(loaded(), !l.closes);
+                closeAll();
+            }
+        }
+    }
+
+    // A new customer ("Command1") under a name another program added
+    // meanwhile (its "Hämta in alla", say): one notice, saying that the name
+    // is taken, never the register's notice of too many characters; the
+    // new customer keeps what was typed, and under another name
+    // "Tillbaka" stores it.
+    void aNameAddedMeanwhileIsToldOnceAsTaken(const std::vector<std::pair<const char*, Step>>& ways)
+    {
+        auto& dialogs = this->dialogs;
+        for (const auto& [what, leave] : ways) {
+            SCOPED_TRACE(what);
+            setAlmBergCeder();
+            dialogs->messages.clear();
+            Window& w = openRegister();
+            this->user.click(w.Command1);
+            this->user.type(w.Text1, "Dahl");
+            this->user.type(w.Text2, kTypedAddress);
+            otherProgramRuns("INSERT INTO Kunde (Navn, Adr1) VALUES ('Dahl', 'Hamnvägen 9')");
+            leave(this->user, w);
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].prompt, errorText(err::DuplicateValue));
+            EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+            ASSERT_TRUE(loaded());
+            EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+            EXPECT_EQ(w.Text1.text(), "Dahl");
+            EXPECT_EQ(w.Text2.text(), kTypedAddress);
+            EXPECT_EQ(storedOf("Dahl", "Adr1"), "Hamnvägen 9");
+            retype(w.Text1, "Dahl AB");
+            dialogs->messages.clear();
+            this->user.click(w.Command9);
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_FALSE(loaded());
+            EXPECT_EQ(storedOf("Dahl AB", "Adr1"), kTypedAddress);
+            closeAll();
+        }
+    }
+};
+
+} // namespace zk::test
