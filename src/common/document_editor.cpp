@@ -1,5 +1,6 @@
 #include "common/document_editor.h"
 
+#include "common/document_numbers.h"
 #include "common/text_selection.h"
 #include "messages/message_windows.h"
 #include "platform/data/recordset.h"
@@ -8,6 +9,9 @@
 #include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "settings/company_settings.h"
+
+#include <utility>
+#include <vector>
 
 namespace zk::common {
 
@@ -72,10 +76,12 @@ constexpr const char* kNoDate = "No date";
 
 } // namespace
 
-void refuseNoDate(const forms::TextBox& box, const std::string& field)
+void refuseNoDate(const forms::TextBox& box, const std::string& field, OneBlank blank)
 {
     const forms::Binding* binding = box.binding();
     if (!binding || !binding->dataChanged || box.text().empty() || rt::isDate(box.text()))
+        return;
+    if (blank == OneBlank::Passes && box.text() == " ")
         return;
     RuntimeError refused(err::TypeMismatch, std::string(kNoDate) + ": " + field, kNoDateText);
     refused.setField(field);
@@ -96,6 +102,107 @@ bool showRefusedDate(data::DataControl& data, std::exception_ptr failure)
     } catch (...) {
     }
     return false;
+}
+
+
+void addNumberedDocument(data::DataControl& data, forms::TextBox& numberBox, const std::string& numberField,
+                         const std::function<std::int64_t(const std::optional<std::string>& lastNumber)>& candidate)
+{
+    data.refresh();
+    data::Recordset& rs = data.recordset();
+    std::optional<std::string> last;
+    if (rs.recordCount() > 0) {
+        rs.moveLast();
+        last = numberBox.text();
+    }
+    rs.addNew();
+    giveNumber(numberBox, freeDocumentNumber(rs.database(), data.recordSource(), numberField, candidate(last)));
+}
+
+namespace {
+
+// What a bound control shows, put back as the program puts a value in.
+void showAgain(forms::Control& control, const std::string& value)
+{
+    switch (control.kind()) {
+    case forms::ControlKind::TextBox:
+        static_cast<forms::TextBox&>(control).setText(value);
+        break;
+    case forms::ControlKind::Label:
+        static_cast<forms::Label&>(control).setCaption(value);
+        break;
+    case forms::ControlKind::CheckBox:
+        static_cast<forms::CheckBox&>(control).setValue(value == "1" ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// The open document read anew: as stored now, or, removed, the last
+// document in its place.
+void readDocumentAnew(const OpenDocument& document, bool removed)
+{
+    data::DataControl& data = document.data;
+    if (!removed) {
+        data.readAnew();
+    } else {
+        data.updateControls();
+        data.refresh();
+        data::Recordset& rs = data.recordset();
+        if (rs.recordCount() > 0) {
+            rs.moveLast();
+            rs.edit();
+        }
+    }
+    document.recalculate();
+}
+
+// What the editor shows, stored as a new document.
+void storeDocumentAsNew(const OpenDocument& document)
+{
+    data::DataControl& data = document.data;
+    std::vector<std::pair<forms::Control*, std::string>> shown;
+    for (forms::Control* c : data.form().controls()) {
+        const forms::Binding* binding = c->binding();
+        if (binding && binding->source == &data && c != &document.numberBox)
+            shown.emplace_back(c, c->boundValue());
+    }
+    // The record another program changed keeps what it holds.
+    data.updateControls();
+    document.addNumbered();
+    for (const auto& [control, value] : shown)
+        showAgain(*control, value);
+    document.save();
+}
+
+} // namespace
+
+data::WayOn tellChangedDocument(const OpenDocument& document)
+{
+    const std::exception_ptr failure = std::current_exception();
+    if (!failure)
+        return data::WayOn::OtherFailure;
+    forms::Application& app = document.data.app();
+    data::WayOn way = data::WayOn::OtherFailure;
+    bool removed = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        removed = removedElsewhere(e);
+        way = data::askChangedElsewhere(app, e, true);
+    } catch (...) {
+    }
+    try {
+        if (way == data::WayOn::ReadAnew)
+            readDocumentAnew(document, removed);
+        else if (way == data::WayOn::StoredAsNew)
+            storeDocumentAsNew(document);
+    } catch (const std::exception&) {
+        document.failed();
+        return data::WayOn::Kept;
+    }
+    return way;
 }
 
 } // namespace zk::common

@@ -2,16 +2,21 @@
 // editor Form3005, do alike beyond their lines (common/document_lines.h):
 // opening on the last document, the customer number, the delivery date,
 // the yes/no flag of a document (paid, or accepted) with the box that shows
-// it, and the notice of a number another document carries.
+// it, the notice of a number another document carries, a date box that
+// holds no date, a new document numbered, and an open document another
+// program changed or removed meanwhile.
 #pragma once
 
 #include "common/document_lines.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zk::common {
@@ -69,10 +74,60 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
 // tells the field's notice; the editor keeps what was typed. A write with no
 // box to go to (the close box) tells it in the data control's message, as
 // no date (kNoDateText).
-void refuseNoDate(const forms::TextBox& box, const std::string& field);
+// OneBlank::Passes: one blank, the delivery date's "none", passes as an
+// empty box does.
+enum class OneBlank { IsNoDate, Passes };
+void refuseNoDate(const forms::TextBox& box, const std::string& field, OneBlank blank = OneBlank::IsNoDate);
 // Whether the failure (std::current_exception() of a save site) is such a
 // refusal; if so the data control brings the user to the box and its
 // notice (DataControl::reportRefused).
 bool showRefusedDate(data::DataControl& data, std::exception_ptr failure);
+
+// Adds a new document after the last one the data control presents, in
+// editing, and gives it its number (giveNumber): `candidate` of the last
+// document's number as the number box shows it (none in an empty table), or
+// the next above the highest when another document carries that. The
+// document open before is not written here: the caller writes it first, or
+// drops it.
+void addNumberedDocument(data::DataControl& data, forms::TextBox& numberBox, const std::string& numberField,
+                         const std::function<std::int64_t(const std::optional<std::string>& lastNumber)>& candidate);
+
+// A document editor's open document, as the answer to another program's
+// change sees it.
+struct OpenDocument {
+    data::DataControl& data;
+    forms::TextBox& numberBox;
+    // A new document after the last, numbered as the editor's "Ny" numbers
+    // one (addNumberedDocument); the document open before is not written.
+    std::function<void()> addNumbered;
+    // The line sums emptied and the document recalculated, once it shows
+    // another record as stored.
+    std::function<void()> recalculate;
+    // The editor's save of its open document; raises on failure.
+    std::function<void()> save;
+    // The editor's error path for the failure being handled, where the
+    // answer could not be carried out.
+    std::function<void()> failed;
+};
+
+// For the failure being handled (std::current_exception() of a save site,
+// the close box's write): a write of the open document refused because
+// another program changed or removed it since the editor read it is told
+// over the editor with the one question (data::askChangedElsewhere), and
+// the answer carried out:
+//   - ReadAnew: the document shown as stored now, what was typed dropped;
+//     a removed one leaves the editor on the last document;
+//   - StoredAsNew: what the editor shows, header, lines and flags, becomes
+//     a new document, numbered as "Ny" numbers one (never the number of a
+//     document that another document may carry), and is saved by the
+//     editor's own save;
+//   - Kept: what was typed stays in the editor, unwritten.
+// A save or a move that met it goes no further; "Tillbaka" and the close
+// box close the editor once the answer is other than Kept (the caller's
+// part). A failure while the answer is carried out is told by the editor's
+// error path (`failed`) as what it is, what the editor shows stays, and
+// Kept is returned. OtherFailure, and nothing asked, for any other
+// failure: the save site tells it as what it is.
+data::WayOn tellChangedDocument(const OpenDocument& document);
 
 } // namespace zk::common

@@ -425,13 +425,43 @@ bool RegisterCard::refuseWhileNew(const Notice& notice)
     return true;
 }
 
-void RegisterCard::reportSaveFailure(const std::exception& e)
+data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
 {
-    if (Data1.tellChangedElsewhere(e) != data::DataControl::WayOn::OtherFailure)
-        return;
+    const bool removed = removedElsewhere(e);
+    const data::WayOn way = data::askChangedElsewhere(app(), e, removed);
+    try {
+        if (way == data::WayOn::ReadAnew && removed) {
+            Data1.reread();
+            editCurrent();
+        } else if (way == data::WayOn::ReadAnew) {
+            Data1.readAnew();
+        } else if (way == data::WayOn::StoredAsNew) {
+            storeAsNewCard();
+        }
+    } catch (const std::exception& again) {
+        reportSaveFailure(again);
+        return data::WayOn::Kept;
+    }
+    if (way != data::WayOn::OtherFailure)
+        return way;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",
                                         "Det du skrev finns kvar i fönstret."))
         showSaveError();
+    return way;
+}
+
+void RegisterCard::Form_QueryUnload(bool& cancel, bool)
+{
+    if (!Data1.isOpen() || Data1.recordset().editMode() != data::EditMode::Edit)
+        return;
+    try {
+        Data1.updateRecord();
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::ChangedElsewhere)
+            return;
+        const data::WayOn way = reportSaveFailure(e);
+        cancel = way != data::WayOn::ReadAnew && way != data::WayOn::StoredAsNew;
+    }
 }
 
 void RegisterCard::editCurrent()
@@ -551,7 +581,15 @@ void RegisterCard::goBack()
         return;
     }
     try {
-        writeShown(Data1.recordset());
+        try {
+            writeShown(Data1.recordset());
+        } catch (const std::exception& e) {
+            // A card another program changed: once stored as a new card or
+            // read anew, as the user answered, the card closes.
+            const data::WayOn way = reportSaveFailure(e);
+            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
+                return;
+        }
         if (!app().unloadForm(*this))
             return;
         closeCompanions();

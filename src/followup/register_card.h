@@ -44,6 +44,7 @@
 
 #include "common/help_box.h"
 #include "customers/post_code_book.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
@@ -311,9 +312,13 @@ public:
     void deleteShown(forms::Form& question);
     // Opens the calendar in a mode, at its place, with "Avbryt".
     void openCalendar(const char* mode);
-    // The card's own report of a failed write or move: a storage failure
-    // as what it is, anything else as the card's save-error notice.
-    void reportSaveFailure(const std::exception& e);
+    // The card's own report of a failed write or move: a card another
+    // program changed or removed since it was read by the one question,
+    // the answer carried out (a removed card may be stored as a new card: a
+    // changed one keeps its name, which no two cards share) and returned; a
+    // storage failure as what it is, anything else as the card's save-error
+    // notice (OtherFailure).
+    data::WayOn reportSaveFailure(const std::exception& e);
 
     // Puts the current record of Data1 into editing (after a move or find);
     // in a register without cards, a blank new card.
@@ -328,6 +333,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // Every close writes the card first: one another program changed or
+    // removed meanwhile is told by the one question, and the card stays
+    // open while the user keeps what was typed. Another failure is told by
+    // the data control's write as the window closes.
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
     // The card's own windows: the save-error notice, the delete question,
     // the list window of a search (shown with the heading of its first

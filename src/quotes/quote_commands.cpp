@@ -30,6 +30,8 @@
 
 #include <array>
 #include <exception>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zk::quotes {
@@ -118,11 +120,29 @@ void Form3005::registrerKunde()
                              "lista.");
 }
 
-void Form3005::lagringFeilet()
+data::WayOn Form3005::lagringFeilet()
 {
     common::removeSavedZeros(lines());
-    if (!visUpptagetNummerVedFeil())
+    if (visUpptagetNummerVedFeil())
+        return data::WayOn::OtherFailure;
+    const data::WayOn way = common::tellChangedDocument(apentTilbud());
+    if (way == data::WayOn::OtherFailure)
         messages::showSaveFailure(app());
+    return way;
+}
+
+common::OpenDocument Form3005::apentTilbud()
+{
+    return {Data1, Text8, [this] { leggTilNummerert(); },
+            [this] {
+                tomLinjesummer();
+                regne2();
+            },
+            [this] {
+                lagreApentTilbud();
+                registrerKunde();
+            },
+            [this] { lagringFeilet(); }};
 }
 
 bool Form3005::visUpptagetNummerVedFeil()
@@ -147,15 +167,14 @@ void Form3005::nyttTilbud()
 {
     NollAut2();
     common::writeOpenDocument(Data1);
-    Data1.refresh();
-    data::Recordset& rs = Data1.recordset();
-    std::int64_t last = kFirstQuoteNumber - 1;
-    if (rs.recordCount() > 0) {
-        rs.moveLast();
-        last = rt::clng(Text8.text());
-    }
-    rs.addNew();
-    common::giveNumber(Text8, common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", last + 1));
+    leggTilNummerert();
+}
+
+void Form3005::leggTilNummerert()
+{
+    common::addNumberedDocument(Data1, Text8, "Fakturanr", [](const std::optional<std::string>& lastNumber) {
+        return (lastNumber ? std::int64_t{rt::clng(*lastNumber)} : kFirstQuoteNumber - 1) + 1;
+    });
 }
 
 // "Ny Offert".
@@ -171,8 +190,7 @@ void Form3005::Command1_Click()
         Check1.setValue(0);
         Text6.setText(rt::shortDate(rt::today()));
     } catch (const std::exception&) {
-        if (!visUpptagetNummerVedFeil())
-            messages::showSaveFailure(app());
+        lagringFeilet();
     }
 }
 
@@ -188,8 +206,7 @@ void Form3005::bla(data::DataControl::Arrow arrow)
         tomLinjesummer();
         regne2();
     } catch (const std::exception&) {
-        if (!visUpptagetNummerVedFeil())
-            messages::showSaveFailure(app());
+        lagringFeilet();
     }
 }
 
@@ -280,14 +297,27 @@ void Form3005::Command9_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        lagreApentTilbud();
-        registrerKunde();
-        app().unloadByName("Form6");
-        app().unloadByName("Form8");
-        unload();
+        try {
+            lagreApentTilbud();
+            registrerKunde();
+        } catch (const std::exception&) {
+            // A quote another program changed: once stored as a new quote
+            // or read anew, as the user answered, the editor closes.
+            const data::WayOn way = lagringFeilet();
+            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
+                return;
+        }
+        lukk();
     } catch (const std::exception&) {
         lagringFeilet();
     }
+}
+
+void Form3005::lukk()
+{
+    app().unloadByName("Form6");
+    app().unloadByName("Form8");
+    unload();
 }
 
 // ------------------------------------------------------------ other windows

@@ -319,10 +319,10 @@ void Form3005::Form_QueryUnload(bool& cancel, bool)
     try {
         Data1.updateRecord();
     } catch (const std::exception&) {
-        cancel = true;
         if (!visible())
             show();
-        lagringFeilet();
+        const data::WayOn way = lagringFeilet();
+        cancel = way != data::WayOn::ReadAnew && way != data::WayOn::StoredAsNew;
     }
 }
 

@@ -25,6 +25,7 @@
 // buttons then repair the lines and show FormMsgF5.
 #pragma once
 
+#include "common/document_editor.h"
 #include "common/document_lines.h"
 #include "common/help_box.h"
 #include "common/key_filters.h"
@@ -199,8 +200,10 @@ public:
     // NollAut2 wrote go again (the line repair), then FormMsgF5, or for a
     // number typed into Text8 that another quote carries the notice naming
     // it, with Text8 selected (visUpptagetNummer). Any write of the open
-    // quote refuses such a number.
-    void lagringFeilet();
+    // quote refuses such a number. A quote another program changed or
+    // removed meanwhile is told by the one question and the answer carried
+    // out (common::tellChangedDocument), which it returns.
+    data::WayOn lagringFeilet();
     void visUpptagetNummer();
     // For an error path that shows FormMsgF5 without the line repair: the
     // notice of a taken number when that is the error; false otherwise.
@@ -224,7 +227,9 @@ public:
 protected:
     void Form_Load() override;
     // A quote whose changes cannot be written keeps the editor open, shown,
-    // with its lines as typed and FormMsgF5, so that nothing typed is lost.
+    // with its lines as typed and FormMsgF5, so that nothing typed is lost;
+    // one another program changed or removed keeps it open while the user
+    // keeps what was typed.
     void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
@@ -253,6 +258,12 @@ private:
 
     // Commands (quote_commands.cpp).
     void nyttTilbud();
+    // A new quote after the last one, numbered, the open quote not written.
+    void leggTilNummerert();
+    // The open quote as the answer to another program's change sees it.
+    common::OpenDocument apentTilbud();
+    // The settings, the customer register and the editor closed.
+    void lukk();
     void visSok(bool show);
     void Command1_Click();
     void bla(data::DataControl::Arrow arrow);

@@ -9,6 +9,7 @@
 #include "platform/data/changed_elsewhere.h"
 
 #include "support/storage_faults.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <gtest/gtest.h>
 
@@ -480,76 +481,22 @@ TEST_F(FollowUpCard, HelpTextsShowOnlyWithTheSettingExactlyJa)
     EXPECT_FALSE(c.Text41.visible());
 }
 
-// A card another program deleted or changed while it was open here is
-// never dropped or overwritten in silence, at "Tillbaka" or a move: the
-// card tells it, what was typed stays on it, and the way on is offered (a
-// deleted card stored as a new card, a changed one read anew).
-TEST_F(FollowUpCard, ACardAnotherProgramDeletedOrChangedMeanwhileIsToldAtTillbakaAndAMove)
+// A card another program changed or deleted while it was open here is
+// never overwritten, told by the one question, and what was typed stays on
+// it until the user reads the card anew; a deleted card may be stored as a
+// new card (a changed one keeps its name, which no two cards share).
+TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    // The one question of every window, with its way to store the typing
-    // as a new card: "Ja" stores it so, "Nej" reads the card anew, "Avbryt"
-    // keeps the typing.
-    const std::string deleted = data::changedElsewhereQuestion(true, true);
-    const std::string changed = data::changedElsewhereQuestion(false, true);
-    struct Case {
-        const char* meanwhile;               // the other program's statement
-        forms::CommandButton Form1001::*button;
-        int answer;
-        const std::string* told;
-        const char* storedAdress;            // Alm's Adresse afterwards
-        const char* shownAdress;             // in the card afterwards
-    };
-    const Case cases[] = {
-        {"DELETE FROM kund WHERE Navn = 'Alm'", &Form1001::Command9, forms::mb::Yes, &deleted, "Storgatan 1",
-         "Storgatan 1"},
-        {"DELETE FROM kund WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::Cancel, &deleted, "<none>",
-         "Storgatan 1"},
-        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command9, forms::mb::Cancel,
-         &changed, "Annan väg 2", "Storgatan 1"},
-        {"UPDATE kund SET Adresse = 'Annan väg 2' WHERE Navn = 'Alm'", &Form1001::Command10, forms::mb::No,
-         &changed, "Annan väg 2", "Annan väg 2"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.meanwhile) + ", answered " + std::to_string(k.answer));
-        setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
-        dialogs->messages.clear();
-        Form1001& c = openCard();
-        ASSERT_EQ(c.Text1.text(), "Alm");
-        user.type(c.Text2, "Storgatan 1");
-        {
-            test::OtherProgram other(drive.root() / "Tavrino" / "Kunde.mdb");
-            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
-        }
-        dialogs->messageAnswers = {k.answer};
-        user.click(c.*k.button);
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, *k.told);
-        EXPECT_FALSE(app.isLoaded<FormMsgF1008>()) << "told once, as what it is";
-        ASSERT_TRUE(app.isLoaded<Form1001>()) << "the card stays open";
-        EXPECT_EQ(c.Text1.text(), "Alm") << "on the card it read";
-        EXPECT_EQ(c.Text2.text(), k.shownAdress);
-        EXPECT_EQ(cardField("Alm", "Adresse"), k.storedAdress);
-        EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
-        // Kept at "Avbryt", the typing is told again at the next move,
-        // until the way on is taken (a deleted card stored as a new card, a
-        // changed one read anew); then the card moves as it does.
-        dialogs->messages.clear();
-        if (k.answer == forms::mb::Cancel) {
-            dialogs->messageAnswers = {k.told == &deleted ? forms::mb::Yes : forms::mb::No};
-            user.click(c.Command10);
-            EXPECT_EQ(dialogs->messages.size(), 1u) << "told again";
-            EXPECT_EQ(c.Text1.text(), "Alm");
-            dialogs->messages.clear();
-        }
-        user.click(c.Command10);
-        EXPECT_TRUE(dialogs->messages.empty());
-        EXPECT_EQ(c.Text1.text(), "Berg");
-        if (k.told == &deleted) {
-            EXPECT_EQ(cardField("Alm", "Adresse"), "Storgatan 1") << "stored as a new card";
-        }
-        app.dispatch([&] {
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
-    }
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(
+        app, *dialogs, user,
+        {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
+         [&] {
+             Form1001& c = card();
+             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
+         }});
+    table.runAll();
 }
+

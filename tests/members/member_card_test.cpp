@@ -4,6 +4,7 @@
 #include "member_fixture.h"
 
 #include "platform/forms/dialogs.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <gtest/gtest.h>
 
@@ -458,4 +459,24 @@ TEST_F(MemberCard, PostCodeAndTownCompleteEachOtherFromTheMembersBook)
     EXPECT_EQ(app.form<messages::FormMsgF60>().caption(), "Finns inte");
     EXPECT_EQ(app.form<messages::FormMsgF60>().Label7.caption(), "Detta postnummer finns inte.");
     EXPECT_TRUE(c.Text5.text().empty());
+}
+
+// A member another program changed or deleted while the card showed it is
+// never overwritten, told by the one question, and what was typed stays on
+// the card until the user reads the member anew; a deleted member may be
+// stored as a new member (a changed one keeps its name, which no two
+// members share).
+TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
+{
+    setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
+    members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(
+        app, *dialogs, user,
+        {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
+         [&] {
+             Form2003& c = card();
+             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
+         }});
+    table.runAll();
 }

@@ -50,14 +50,42 @@ void Form5::visBlanktNavn(NameCaption caption)
     app().showForm(notice);
 }
 
-void Form5::lagringFeilet()
+data::WayOn Form5::lagringFeilet()
 {
     if (visUpptagetNummerVedFeil())
-        return;
+        return data::WayOn::OtherFailure;
     NollBort();
+    const data::WayOn way = common::tellChangedDocument(apenPost());
+    if (way != data::WayOn::OtherFailure)
+        return way;
     // A date field that holds no date: the field's own notice, at the field.
     if (!common::showRefusedDate(Data1, std::current_exception()))
         messages::showSaveFailure(app());
+    return way;
+}
+
+common::OpenDocument Form5::apenPost()
+{
+    return {Data1, Text8, [this] { leggTilNummerert(); },
+            [this] {
+                tomLinjesummer();
+                regne();
+                TextPaaslag();
+            },
+            [this] { lagreFaktura(); }, [this] { lagringFeilet(); }};
+}
+
+void Form5::Form_QueryUnload(bool& cancel, bool)
+{
+    try {
+        Data1.updateRecord();
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::ChangedElsewhere)
+            return;
+        if (!visible())
+            show();
+        cancel = lagringFeilet() == data::WayOn::Kept;
+    }
 }
 
 bool Form5::visUpptagetNummerVedFeil()
@@ -177,7 +205,8 @@ void Form5::Command8_Click()
         visSok(true);
         Text10.setFocus();
     } catch (const std::exception&) {
-        visUpptagetNummerVedFeil();
+        if (!visUpptagetNummerVedFeil())
+            common::tellChangedDocument(apenPost());
     }
 }
 

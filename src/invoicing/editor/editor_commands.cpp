@@ -159,7 +159,8 @@ void Form5::Command7_Click()
 }
 
 // "Tillbaka": the settings, the customer register and the editor close, each
-// writing its open record.
+// writing its open record; the editor's document first, so that nothing
+// closes while it keeps what was typed (Form_QueryUnload).
 void Form5::Command9_Click()
 {
     if (!erUtskrevet()) {
@@ -167,6 +168,8 @@ void Form5::Command9_Click()
         return;
     }
     NollAut();
+    if (!app().mayUnloadAll({name()}))
+        return;
     app().unload<settings::Form6>();
     app().unloadByName("Form8");
     unload();

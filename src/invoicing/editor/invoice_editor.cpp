@@ -286,6 +286,7 @@ void Form5::bindFields()
         NollAut();
         common::refuseNoDate(Text6, "Fakturadato");
         common::refuseNoDate(Text7, "Forfallsdato");
+        common::refuseNoDate(Text22, "Levdato", common::OneBlank::Passes);
         common::refuseTakenNumber(Data1, Text8, "Fakturanr");
     });
     // A write the user set off (the close box) that was refused for a taken

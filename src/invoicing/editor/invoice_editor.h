@@ -24,6 +24,7 @@
 // document carries.
 #pragma once
 
+#include "common/document_editor.h"
 #include "common/document_lines.h"
 #include "common/document_numbers.h"
 #include "common/help_box.h"
@@ -271,8 +272,11 @@ public:
     // The error path of a save site, called where the save's error is
     // caught: NollBort, then FormMsgF5, or for a number typed into Text8
     // that another document carries the notice naming it, with Text8
-    // selected (visUpptagetNummer). Nothing typed is dropped.
-    void lagringFeilet();
+    // selected (visUpptagetNummer), or for a document another program
+    // changed or removed meanwhile the one question and its answer carried
+    // out (common::tellChangedDocument), which it returns. Nothing typed is
+    // dropped but by the user's answer.
+    data::WayOn lagringFeilet();
     void visUpptagetNummer();
     // For a save site that is otherwise silent: the notice of a taken
     // number, when that is the error being handled; false for any other.
@@ -287,6 +291,9 @@ public:
     // record's number, add, the number from the series (nyttNummer set).
     // Raises on failure.
     void tildelFakturanr();
+    // The same without writing the open document first: the new document
+    // after the last one, numbered from the series.
+    void leggTilNummerert();
     // Presets the document tildelFakturanr added: our reference, payment
     // days, empty sums, unpaid, the status given, the two boxes cleared,
     // regne. Raises on failure.
@@ -333,6 +340,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // Every close writes the open document first: one another program
+    // changed or removed meanwhile is told by the one question, and the
+    // editor stays open while the user keeps what was typed. Another
+    // failure is told by the data control's write as the window closes.
+    void Form_QueryUnload(bool& cancel, bool byUser) override;
 
 private:
     // How a number search was started: its not-found notice differs.
@@ -351,6 +363,8 @@ private:
 
     // Saving and browsing (document_save.cpp).
     void skrivApenPost();
+    // The open document as the answer to another program's change sees it.
+    common::OpenDocument apenPost();
     void bla(data::DataControl::Arrow arrow);
     void visSok(bool show);
     void sokFaktura(SearchStart start);

@@ -37,19 +37,19 @@ void Form5::tildelFakturanr()
 {
     NollAut();
     skrivApenPost();
-    Data1.refresh();
-    data::Recordset& rs = Data1.recordset();
-    std::int64_t last = 0;
-    if (rs.recordCount() > 0) {
-        rs.moveLast();
-        last = rt::ccur(Text8.text()).raw() / 10000;
-    }
-    rs.addNew();
-    settings::Form6& settings = app().form<settings::Form6>();
-    const settings::NewDocumentNumber next = settings::nextDocumentNumber(seriesOf(settings), last);
-    if (!next.mark.empty())
-        Label62.setCaption(next.mark);
-    common::giveNumber(Text8, common::freeDocumentNumber(rs.database(), "fakt", "Fakturanr", next.number));
+    leggTilNummerert();
+}
+
+void Form5::leggTilNummerert()
+{
+    common::addNumberedDocument(Data1, Text8, "Fakturanr", [this](const std::optional<std::string>& lastNumber) {
+        const std::int64_t last = lastNumber ? rt::ccur(*lastNumber).raw() / 10000 : 0;
+        settings::Form6& settings = app().form<settings::Form6>();
+        const settings::NewDocumentNumber next = settings::nextDocumentNumber(seriesOf(settings), last);
+        if (!next.mark.empty())
+            Label62.setCaption(next.mark);
+        return next.number;
+    });
 }
 
 void Form5::nyFakturaStandard(const std::string& statusText)
@@ -90,8 +90,9 @@ void Form5::Command1_Click()
         TextPaaslag();
     } catch (const std::exception&) {
         // A date box holding no date stops the write of the document left:
-        // its notice, at the box.
-        if (!visUpptagetNummerVedFeil())
+        // its notice, at the box; a document another program changed, the
+        // one question.
+        if (!visUpptagetNummerVedFeil() && common::tellChangedDocument(apenPost()) == data::WayOn::OtherFailure)
             common::showRefusedDate(Data1, std::current_exception());
     }
 }

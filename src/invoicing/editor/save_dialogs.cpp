@@ -111,7 +111,17 @@ void SaveBeforeDialog::saveThen(const std::function<void()>& action)
         return;
     }
     try {
-        e.lagreFaktura();
+        try {
+            e.lagreFaktura();
+        } catch (const std::exception&) {
+            // A document another program changed: once stored as a new one
+            // or read anew, as the user answered, the action goes on.
+            const data::WayOn way = e.lagringFeilet();
+            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew) {
+                unload();
+                return;
+            }
+        }
         action();
     } catch (const std::exception&) {
         e.lagringFeilet();

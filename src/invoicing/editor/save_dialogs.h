@@ -75,7 +75,10 @@ protected:
     // Command2: the save step, then `action`, then the dialog closed. A
     // blank name closes the dialog and shows the blank-name notice; a
     // failure of the save or the action repairs the lines, shows FormMsgF5
-    // and closes the dialog.
+    // and closes the dialog. A document another program changed or removed
+    // meanwhile is told by the one question (Form5::lagringFeilet): the
+    // action goes on once it is read anew or stored as a new document, and
+    // not while the user keeps what was typed.
     void saveThen(const std::function<void()>& action);
     // Runs `steps`; a failure ends them silently and closes the dialog.
     void quietly(const std::function<void()>& steps);

@@ -96,31 +96,47 @@ namespace {
 
 // A date field holding no date is never stored: the save stops at the
 // field with its notice, the document keeps its stored dates, and no due
-// date is computed from it; corrected, the save goes through.
+// date is computed from it; corrected, the save goes through. The delivery
+// date, whose one blank says there is none, is held to the same.
 TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
 {
+    const struct {
+        forms::TextBox Form5::*box;
+        const char* field;
+        const char* date;
+    } fields[] = {{&Form5::Text6, "Fakturadato", "2026-03-01"}, {&Form5::Text22, "Levdato", "2026-03-02"}};
     Form5& e = openEditor();
     const int number = std::stoi(e.Text8.text());
-    const std::string storedDate = stored(number, "Fakturadato");
-    const std::string storedDue = stored(number, "Forfallsdato");
-    for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
-        SCOPED_TRACE(noDate);
-        const std::string dueBefore = e.Text7.text();
-        app.dispatch([&] { e.Text6.setText(noDate); });
+    for (const auto& f : fields) {
+        forms::TextBox& box = e.*f.box;
+        const std::string storedDate = stored(number, f.field);
+        const std::string storedDue = stored(number, "Forfallsdato");
+        for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
+            SCOPED_TRACE(std::string(noDate) + " in " + f.field);
+            const std::string dueBefore = e.Text7.text();
+            app.dispatch([&] { box.setText(noDate); });
+            user.click(e.Command11);
+            auto& notice = app.form<messages::FormMsgF52>();
+            ASSERT_TRUE(notice.visible());
+            EXPECT_EQ(notice.caption(), "Fel datum format har använts");
+            EXPECT_EQ(e.Text8.text(), std::to_string(number)) << "the editor stays on the document";
+            EXPECT_EQ(box.text(), noDate) << "what was typed is kept";
+            EXPECT_EQ(e.Text7.text(), dueBefore) << "no due date from no date";
+            EXPECT_EQ(stored(number, f.field), storedDate);
+            EXPECT_EQ(stored(number, "Forfallsdato"), storedDue);
+            app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+        }
+        app.dispatch([&] { box.setText(f.date); });
         user.click(e.Command11);
-        auto& notice = app.form<messages::FormMsgF52>();
-        ASSERT_TRUE(notice.visible());
-        EXPECT_EQ(notice.caption(), "Fel datum format har använts");
-        EXPECT_EQ(e.Text8.text(), std::to_string(number)) << "the editor stays on the document";
-        EXPECT_EQ(e.Text6.text(), noDate) << "what was typed is kept";
-        EXPECT_EQ(e.Text7.text(), dueBefore) << "no due date from no date";
-        EXPECT_EQ(stored(number, "Fakturadato"), storedDate);
-        EXPECT_EQ(stored(number, "Forfallsdato"), storedDue);
-        app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
+        EXPECT_EQ(stored(number, f.field), f.date);
+        user.click(e.Command10);
+        ASSERT_EQ(e.Text8.text(), std::to_string(number));
     }
-    app.dispatch([&] { e.Text6.setText("2026-03-01"); });
+    // One blank is no delivery date, and is stored as such.
+    app.dispatch([&] { e.Text22.setText(" "); });
     user.click(e.Command11);
-    EXPECT_EQ(stored(number, "Fakturadato"), "2026-03-01");
+    EXPECT_FALSE(messages::isShown<messages::FormMsgF52>(app));
+    EXPECT_EQ(stored(number, "Levdato"), " ");
 }
 
 // Wherever the write of a document with no date in a date box is refused,
@@ -131,7 +147,7 @@ TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
 TEST_F(EditorTest, ANoDateIsToldOnceAsNoDate)
 {
     for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
-        for (forms::TextBox Form5::*box : {&Form5::Text6, &Form5::Text7}) {
+        for (forms::TextBox Form5::*box : {&Form5::Text6, &Form5::Text7, &Form5::Text22}) {
             Form5& e = openEditor();   // the last document, printed
             SCOPED_TRACE(std::string(noDate) + " in " + (e.*box).name());
             const std::string number = e.Text8.text();

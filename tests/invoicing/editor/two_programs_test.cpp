@@ -6,11 +6,13 @@
 #include "editor_fixture.h"
 
 #include "app/start_up.h"
+#include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "platform/data/backup_copy.h"
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
 #include "support/storage_faults.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -134,6 +136,64 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
     user.click(e.Command10);
     EXPECT_EQ(stored(std::stoi(given), "Navn"), "Annan kund");
     EXPECT_EQ(stored(std::stoi(next), "Navn"), "<none>");
+    expectEveryNumberOnce();
+}
+
+// The document shown here while another program changes or deletes it:
+// never overwritten, told by the one question, the typing kept until the
+// user reads the document anew; stored as a new document it gets a number
+// no other document carries.
+TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
+{
+    TwoProgramsOnOneRecord table(
+        app, *dialogs, user,
+        {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
+         [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
+         [&] {
+             Form5& e = editor();
+             return std::array{&e.Command8, &e.Command11, &e.Command9};   // "Sök" saves the printed document
+         }});
+    table.runAll();
+}
+
+// An order not yet printed is left by "Tillbaka" through "Avsluta och
+// Spara": another program's change is told by the one question there too;
+// kept, the editor stays with the typing; stored as a new order, the
+// editor closes as the user asked.
+TEST_F(TwoPrograms, AvslutaOchSparaOnAnOrderAnotherProgramChangedAsksTheOneQuestion)
+{
+    invoices()->execute("UPDATE fakt SET Status = 'O' WHERE Fakturanr = 4");
+    Form5& e = openEditor();
+    ASSERT_EQ(e.Text8.text(), "4");
+    user.focus(e.Text15);
+    user.select(e.Text15, 0, 100);
+    user.type(e.Text15, "Skrivet här");
+    ASSERT_EQ(OtherProgram(drive.root() / "Tavrino" / "fakt.mdb")
+                  .run("UPDATE fakt SET Kontakt = 'Andra programmet' WHERE Fakturanr = 4"),
+              SQLITE_OK);
+    const std::string question = data::changedElsewhereQuestion(false, true);
+    for (int answer : {forms::mb::Cancel, forms::mb::Yes}) {
+        SCOPED_TRACE(answer);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {answer};
+        user.click(e.Command9);
+        user.click(app.form<invoicing::Form75>().Command2);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question);
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF5>(app));
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(stored(4, "Kontakt"), "Andra programmet");
+        EXPECT_FALSE(app.isLoaded<invoicing::Form75>());
+        if (answer == forms::mb::Cancel) {
+            ASSERT_TRUE(app.isLoaded<Form5>());
+            EXPECT_EQ(e.Text15.text(), "Skrivet här");
+        }
+    }
+    EXPECT_FALSE(app.isLoaded<Form5>());
+    const auto asNew = invoices()->query("SELECT Fakturanr, Status FROM fakt WHERE Kontakt = 'Skrivet här'");
+    ASSERT_EQ(asNew.size(), 1u) << "stored as a new order";
+    EXPECT_NE(data::displayText(asNew.front().front()), "4");
+    EXPECT_EQ(data::displayText(asNew.front().back()), "O");
     expectEveryNumberOnce();
 }
 

@@ -1,0 +1,282 @@
+// Two programs on one record: a window open on a record into which the
+// user types, while another program (a connection of its own to the same
+// file) changes the field typed, changes another field, or deletes the
+// record, or does nothing; then the window is left by its save, a move,
+// "Tillbaka" or the close box. The table over all of these:
+//   - the other program's change is never overwritten;
+//   - the window asks the one question, once, and tells nothing else;
+//   - what was typed stays in the window while the user keeps it, is
+//     dropped only when the user reads the record anew, and is stored as a
+//     new record when the user chooses that (where it is offered);
+//   - with the other program doing nothing, no question is asked and the
+//     typing is stored.
+// After the answer that keeps the typing the same leave is taken again and
+// answered otherwise: "Tillbaka" and the close box then close the window, a
+// save and a move leave it on the record read anew or stored as new; a
+// record read anew takes what is typed next without a question.
+#pragma once
+
+#include "platform/data/changed_elsewhere.h"
+#include "platform/data/database.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/types.h"
+#include "support/storage_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zk::test {
+
+enum class Meanwhile { Nothing, ChangesTypedField, ChangesOtherField, Deletes };
+enum class Leave { Save, Move, Back, CloseBox };
+
+inline const char* nameOf(Meanwhile m)
+{
+    switch (m) {
+    case Meanwhile::Nothing:
+        return "the other program does nothing";
+    case Meanwhile::ChangesTypedField:
+        return "the other program changes the field typed";
+    case Meanwhile::ChangesOtherField:
+        return "the other program changes another field";
+    case Meanwhile::Deletes:
+        return "the other program deletes the record";
+    }
+    return "";
+}
+
+inline const char* nameOf(Leave l)
+{
+    switch (l) {
+    case Leave::Save:
+        return "a save";
+    case Leave::Move:
+        return "a move";
+    case Leave::Back:
+        return "\"Tillbaka\"";
+    case Leave::CloseBox:
+        return "the close box";
+    }
+    return "";
+}
+
+// The window, its record and how it is left.
+struct RecordWindow {
+    std::filesystem::path file;
+    std::string table;
+    std::string record;           // SQL condition that names the record the window opens on
+    std::string typedField;       // the field typed into
+    std::string otherField;       // another field of the record
+    std::string uniqueField;      // a field no two records share ("" for none)
+    bool storesChangedAsNew;      // a changed record may be stored as a new one (a deleted one always may)
+    std::function<forms::Form&()> open;          // the window opened on the record, in editing
+    std::function<forms::TextBox&()> typedBox;   // the box of typedField
+    // The buttons of the open window that save, move and go back.
+    std::function<std::array<forms::CommandButton*, 3>()> buttons;
+};
+
+class TwoProgramsOnOneRecord {
+public:
+    TwoProgramsOnOneRecord(forms::Application& app, forms::ScriptedDialogs& dialogs, forms::Driver& user,
+                           RecordWindow window)
+        : app_(app), dialogs_(dialogs), user_(user), w_(std::move(window))
+    {
+        closeEverything();
+        kept_ = w_.file.string() + ".as-delivered";
+        std::filesystem::copy_file(w_.file, kept_, std::filesystem::copy_options::overwrite_existing);
+        original_ = stored(w_.typedField);
+        originalOther_ = stored(w_.otherField);
+    }
+    ~TwoProgramsOnOneRecord() { std::filesystem::remove(kept_); }
+
+    void runAll()
+    {
+        for (Leave leave : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox}) {
+            runUnchallenged(leave);
+            for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes}) {
+                runChallenged(m, leave, data::WayOn::ReadAnew);
+                if (offersNew(m))
+                    runChallenged(m, leave, data::WayOn::StoredAsNew);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kTyped = "Skrivet här";
+    static constexpr const char* kOthers = "Andra programmet";
+
+    bool offersNew(Meanwhile m) const { return m == Meanwhile::Deletes || w_.storesChangedAsNew; }
+
+    std::string query(const std::string& sql) { return OtherProgram(w_.file).text(sql); }
+    std::string stored(const std::string& field)
+    {
+        return query("SELECT \"" + field + "\" FROM " + w_.table + " WHERE " + w_.record);
+    }
+    int count(const std::string& where)
+    {
+        return std::stoi(query("SELECT COUNT(*) FROM " + w_.table + " WHERE " + where));
+    }
+    int holdingTyped() { return count("\"" + w_.typedField + "\" = '" + kTyped + "'"); }
+
+    void closeEverything()
+    {
+        dialogs_.messageAnswers.clear();
+        app_.dispatch([&] {
+            for (forms::Form* f : app_.loadedForms())
+                app_.unloadForm(*f);
+        });
+        data::closeAll();
+    }
+    void startAgain()
+    {
+        closeEverything();
+        std::filesystem::copy_file(kept_, w_.file, std::filesystem::copy_options::overwrite_existing);
+        dialogs_.messages.clear();
+    }
+    // A notice window that is on the screen, "" when none.
+    std::string noticeShown()
+    {
+        for (forms::Form* f : app_.loadedForms())
+            if (f->visible() && f->name().rfind("FormMsg", 0) == 0)
+                return f->name();
+        return "";
+    }
+    forms::Form& openAndType()
+    {
+        forms::Form& window = w_.open();
+        forms::TextBox& box = w_.typedBox();
+        EXPECT_EQ(box.text(), original_) << "opened on the record";
+        user_.focus(box);
+        user_.select(box, 0, 1000);
+        user_.type(box, kTyped);
+        return window;
+    }
+
+    void leave(Leave how)
+    {
+        if (how == Leave::CloseBox) {
+            user_.closeByTitleBar(w_.typedBox().form());
+            return;
+        }
+        user_.click(*w_.buttons()[static_cast<std::size_t>(how)]);
+    }
+
+    void runUnchallenged(Leave leave)
+    {
+        SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + nameOf(leave));
+        startAgain();
+        openAndType();
+        this->leave(leave);
+        for (const auto& m : dialogs_.messages)
+            ADD_FAILURE() << "asked: " << m.prompt;
+        EXPECT_EQ(noticeShown(), "");
+        EXPECT_EQ(stored(w_.typedField), kTyped) << "the typing is stored";
+        EXPECT_EQ(holdingTyped(), 1);
+    }
+
+    // The record as the other program left it.
+    void expectOthersChangeKept(Meanwhile m)
+    {
+        if (m == Meanwhile::Deletes) {
+            EXPECT_EQ(count(w_.record + " AND \"" + w_.typedField + "\" <> '" + kTyped + "'"), 0)
+                << "the deleted record is not written again";
+            return;
+        }
+        EXPECT_EQ(stored(w_.typedField), m == Meanwhile::ChangesTypedField ? kOthers : original_);
+        EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
+    }
+
+    void runChallenged(Meanwhile m, Leave leave, data::WayOn second)
+    {
+        SCOPED_TRACE(std::string(nameOf(m)) + ", left by " + nameOf(leave) + ", then " +
+                     (second == data::WayOn::ReadAnew ? "read anew" : "stored as new"));
+        startAgain();
+        const std::string window = openAndType().name();
+        {
+            OtherProgram other(w_.file);
+            const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + w_.record
+                                       : "UPDATE " + w_.table + " SET \"" +
+                                             (m == Meanwhile::ChangesTypedField ? w_.typedField : w_.otherField) +
+                                             "\" = '" + kOthers + "' WHERE " + w_.record;
+            ASSERT_EQ(other.run(change), SQLITE_OK);
+        }
+        const bool removed = m == Meanwhile::Deletes;
+        const bool asNew = offersNew(m);
+        const std::string question = data::changedElsewhereQuestion(removed, asNew);
+
+        // Kept: the window stays with the typing, nothing written.
+        dialogs_.messageAnswers = {asNew ? forms::mb::Cancel : forms::mb::No};
+        this->leave(leave);
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
+        EXPECT_EQ(dialogs_.messages[0].prompt, question);
+        EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
+        EXPECT_EQ(noticeShown(), "") << "told once, by the question";
+        forms::Form* stays = app_.findLoaded(window);
+        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
+        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
+        expectOthersChangeKept(m);
+        EXPECT_EQ(holdingTyped(), 0);
+
+        // Then the other answer.
+        dialogs_.messages.clear();
+        dialogs_.messageAnswers = {second == data::WayOn::StoredAsNew ? forms::mb::Yes
+                                   : asNew                            ? forms::mb::No
+                                                                      : forms::mb::Yes};
+        this->leave(leave);
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
+        EXPECT_EQ(dialogs_.messages[0].prompt, question);
+        EXPECT_EQ(noticeShown(), "");
+        const bool closes = leave == Leave::Back || leave == Leave::CloseBox;
+        EXPECT_EQ(app_.findLoaded(window) != nullptr, !closes);
+        if (second == data::WayOn::ReadAnew) {
+            EXPECT_EQ(holdingTyped(), 0) << "the typing is dropped";
+            if (!closes && !removed) {
+                EXPECT_EQ(w_.typedBox().text(), m == Meanwhile::ChangesTypedField ? kOthers : original_)
+                    << "the record as stored now";
+            }
+            if (!closes && removed) {
+                EXPECT_NE(w_.typedBox().text(), kTyped);
+            }
+            if (!closes && !removed) {
+                // Read anew, the record is the one read: typed again, it is
+                // stored without a question, over nobody's change.
+                dialogs_.messages.clear();
+                forms::TextBox& box = w_.typedBox();
+                user_.focus(box);
+                user_.select(box, 0, 1000);
+                user_.type(box, kTyped);
+                this->leave(leave);
+                for (const auto& shown : dialogs_.messages)
+                    ADD_FAILURE() << "asked: " << shown.prompt;
+                EXPECT_EQ(stored(w_.typedField), kTyped);
+                EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
+                return;
+            }
+        } else {
+            EXPECT_EQ(holdingTyped(), 1) << "the typing is stored as a new record";
+            if (!closes) {
+                EXPECT_EQ(w_.typedBox().text(), kTyped);
+            }
+        }
+        expectOthersChangeKept(m);
+        if (!w_.uniqueField.empty()) {
+            EXPECT_EQ(query("SELECT COUNT(*) - COUNT(DISTINCT \"" + w_.uniqueField + "\") FROM " + w_.table), "0");
+        }
+    }
+
+    forms::Application& app_;
+    forms::ScriptedDialogs& dialogs_;
+    forms::Driver& user_;
+    RecordWindow w_;
+    std::filesystem::path kept_;
+    std::string original_;
+    std::string originalOther_;
+};
+
+} // namespace zk::test
