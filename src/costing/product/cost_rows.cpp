@@ -362,12 +362,16 @@ void Form515::sidaUpp()
 }
 
 // "Tillbaka": the calculation stored, the window hidden, the launcher shown,
-// the simulation of the calculation closed.
+// the simulation of the calculation closed. A row another program changed
+// meanwhile keeps the window as the user answered.
 void Form515::Command5_Click()
 {
     forms::Application& program = app();
-    tryEach([this] { lagre_produkt(); },
-            [this] { hide(); },
+    bool goOn = true;
+    tryEach([this, &goOn] { goOn = lagre_produkt(); });
+    if (!goOn)
+        return;
+    tryEach([this] { hide(); },
             [&program] { program.show<Form510>(); },
             [&program] { program.unloadByName("Form531"); });
 }

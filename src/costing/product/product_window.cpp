@@ -318,9 +318,17 @@ void Form515::lesinn_form()
 
 void Form515::Produktbox_Click()
 {
+    if (choosing_)
+        return;
     const std::string chosen = Produktbox.text();
     if (chosen != current_prod) {
-        lagre_produkt();
+        if (!lagre_produkt()) {
+            // The open calculation stays, as the user answered.
+            choosing_ = true;
+            tryEach([this] { Produktbox.setText(current_prod); });
+            choosing_ = false;
+            return;
+        }
         lagreProduktSimulering(app());
         current_prod = chosen;
         Samlingscroll.setValue(0);
@@ -330,13 +338,21 @@ void Form515::Produktbox_Click()
     lesinn(current_prod);
 }
 
+// The columns of Produkt after its name, in the table's order.
+const std::vector<std::string>& produktKolumner()
+{
+    static const std::vector<std::string> columns{"Antall",     "Printer1",      "Printer2",       "Printer3", "Prstk",
+                                                  "Db_kr",      "Db_prosent",    "Salgxmva",       "salginkmva",
+                                                  "Moms_prosent", "Avslag_prosent", "Komentar",     "Svinn"};
+    return columns;
+}
+
 void Form515::lesinn_alt(const std::string& navn)
 {
     std::vector<std::vector<data::Value>> rows;
     try {
-        rows = readCalc("SELECT Antall, Printer1, Printer2, Printer3, Prstk, Db_kr, Db_prosent, Salgxmva, "
-                        "salginkmva, Moms_prosent, Avslag_prosent, Komentar, Svinn FROM Produkt WHERE Produkt = ?",
-                        {navn});
+        rows = shown_.read("Produkt", produktKolumner(), "Produkt = ?", {navn});
+        shownName_ = navn;
     } catch (const std::exception&) {
         return;
     }
@@ -364,6 +380,18 @@ void Form515::lesinn_alt(const std::string& navn)
         }
     }
     lesinn(navn);
+}
+
+void Form515::visLagrad()
+{
+    blanke_hode();
+    lesinn_alt(current_prod);
+    if (!shown_.empty() || current_prod.empty())
+        return;
+    // Removed: the list as stored now, and its first calculation.
+    lesinn_form();
+    if (har_produkt)
+        tryEach([this] { Produktbox.setListIndex(0); });
 }
 
 bool Form515::kanLeggeTilLinje()

@@ -1,0 +1,83 @@
+// Rows of calc.mdb as a window read them to show them, and the statements
+// that write them back. A write back goes on only over a row as it was
+// read: when another program changed or removed it since, nothing is
+// written and ChangedElsewhere is raised (kChangedElsewhereText or
+// kRemovedElsewhereText), as a bound recordset raises it, for the window
+// to ask data::askChangedElsewhere. A change of the row this program made
+// meanwhile (another of its windows, a statement of its own) is no
+// conflict, nor is a write that changes nothing of the row as it stands.
+// A value equal to the one read is not written: a window that changed
+// nothing writes nothing.
+//
+//     ShownRows shown;
+//     shown.read("Produkt", {"Antall", "Svinn"}, "Produkt = ?", {name});
+//     ...
+//     shown.write(0, {{"Svinn", toStored(svinn)}});   // raises ChangedElsewhere
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zk::costing {
+
+class ShownRows {
+public:
+    ShownRows() = default;
+    ~ShownRows();
+    ShownRows(const ShownRows&) = delete;
+    ShownRows& operator=(const ShownRows&) = delete;
+
+    // Reads the columns of the rows of `table` that `where` selects (SQL
+    // with ? parameters), in stored order: the rows as read from now on.
+    // Raises when the read fails; the rows read before are kept then.
+    std::vector<std::vector<data::Value>> read(const std::string& table, std::vector<std::string> columns,
+                                               const std::string& where, const std::vector<data::Value>& args = {});
+    // No rows as read any more.
+    void forget();
+
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    // A column of row i as read (or as this window last wrote it).
+    const data::Value& value(std::size_t i, const std::string& column) const;
+    // The rows whose column, as read, shows the text given.
+    std::vector<std::size_t> rowsWith(const std::string& column, const std::string& text) const;
+
+    using Fields = std::vector<std::pair<std::string, data::Value>>;
+    // Writes into each row given the fields whose values are not the ones
+    // read, after the check above, inside the caller's CalcScope or one of
+    // its own; the rows written are the rows as read from then on. Returns
+    // whether anything was written. Raises ChangedElsewhere, writing none
+    // of the rows, or the failure of the file or the value.
+    bool write(const std::vector<std::size_t>& rows, const Fields& fields);
+    bool write(std::size_t row, const Fields& fields) { return write(std::vector<std::size_t>{row}, fields); }
+    // Raises ChangedElsewhere when another program changed or removed one
+    // of the rows as read, or added one to those `where` selects: for a
+    // write that replaces the rows as a whole. Inside the caller's scope.
+    void checkAll();
+
+private:
+    struct Row {
+        std::vector<data::Value> values;
+        data::Database::HeldRecord held;
+    };
+    // The rowid and the columns of the rows `where` selects now, or of one row.
+    std::vector<std::vector<data::Value>> select(const std::string& condition, const std::vector<data::Value>& args);
+    std::vector<data::Value> storedNow(std::int64_t rowid);
+    std::size_t columnIndex(const std::string& column) const;
+    void release();
+
+    std::shared_ptr<data::Database> db_;
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::string where_;
+    std::vector<data::Value> args_;
+    std::vector<std::unique_ptr<Row>> rows_;
+};
+
+} // namespace zk::costing
