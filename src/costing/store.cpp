@@ -109,6 +109,14 @@ void reportFailure(forms::Application& app, const std::exception& e)
     app.msgBox(r ? data::DataControl::messageFor(*r) : data::DataControl::messageFor(err::Database));
 }
 
+data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e)
+{
+    const data::WayOn way = data::askChangedElsewhere(app, e, false);
+    if (way == data::WayOn::OtherFailure)
+        reportFailure(app, e);
+    return way;
+}
+
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome)
 {
     if (!outcome.ran())

@@ -31,6 +31,7 @@
 //     scope.commit();              // raises (and writes nothing) when it cannot
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
@@ -99,6 +100,12 @@ private:
 bool reportFailure(forms::Application& app, const data::StatementOutcome& outcome);
 // The same for a failure raised by a read, a scope or a conversion.
 void reportFailure(forms::Application& app, const std::exception& e);
+// After a write back of a record the window shows failed: the one
+// question when another program changed or removed the record since it
+// was read (data::askChangedElsewhere, the answer returned for the window
+// to carry out; nothing is stored as new here), else the failure told as
+// what it is (reportFailure) and OtherFailure.
+data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e);
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);

@@ -8,7 +8,6 @@
 #include "costing/module_windows.h"
 #include "costing/product/cost_dialogs.h"
 #include "costing/store.h"
-#include "platform/data/changed_elsewhere.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
 
@@ -72,9 +71,8 @@ bool Form515::lagre_produkt()
         shown_.write(0, fields);
         return true;
     } catch (const std::exception& e) {
-        switch (data::askChangedElsewhere(app(), e, false)) {
+        switch (tellWriteFailure(app(), e)) {
         case data::WayOn::OtherFailure:
-            reportFailure(app(), e);
             return true;
         case data::WayOn::ReadAnew:
             visLagrad();

@@ -183,17 +183,26 @@ void Form502::beregne_pris2()
 // shows what is stored.
 void Form502::lagreKolonne(const char* column)
 {
-    const std::string sql = std::string("UPDATE kalk_produkt SET ") + column + " = ? WHERE navn = ? AND produkt = ?";
     const bool amount = std::string(column) == "amount";
     try {
         CalcScope scope;
         for (int n = 0; n < kSheetLines && !linje_produkt[n].empty(); ++n)
-            mustRun(tmp_query(sql, {toStored(amount ? linje_antall[n] : linje_pris[n]), current_prod,
-                                    linje_produkt[n]}));
+            linjer_.write(linjer_.rowsWith("produkt", linje_produkt[n]),
+                          {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}});
         scope.commit();
     } catch (const std::exception& e) {
-        reportFailure(app(), e);
-        lesinn_produkt(current_prod);
+        // What another program stored meanwhile stays; the sheet shows what is stored.
+        ++tillsagt_;
+        const data::WayOn way = tellWriteFailure(app(), e);
+        if (way == data::WayOn::Kept) {
+            ventande_ = true;
+            skrivIgen_ = [this, column] { lagreKolonne(column); };
+            return;
+        }
+        if (way == data::WayOn::ReadAnew)
+            lesinn_lagrad();
+        else
+            lesinn_produkt(current_prod);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "pricelist/stock_questions.h"
 
 #include <exception>
+#include <utility>
 
 namespace zk::costing {
 
@@ -25,7 +26,9 @@ void Form502::wireMenus()
     slett.Click.set([this] { taBortKalkyl(); });
     mskriv.Click.set([this] { skriv(); });
     mavsluta.Click.set([this] {
-        // Back without storing the totals.
+        // Back without storing the totals; typing a conflict kept stays.
+        if (!ingetVantar())
+            return;
         forms::Application& program = app();
         tryEach([&program] { program.show<Form510>(); }, [this] { unload(); });
     });
@@ -35,13 +38,22 @@ void Form502::wireMenus()
 
 void Form502::Produktbox_Click()
 {
+    if (valjerTillbaka_)
+        return;
     const std::string chosen = Produktbox.text();
     if (chosen != current_prod) {
-        lagre_produkt();
+        if (!lagre_produkt()) {
+            // The open calculation stays, as the user answered.
+            valjerTillbaka_ = true;
+            tryEach([this] { Produktbox.setText(current_prod); });
+            valjerTillbaka_ = false;
+            return;
+        }
         current_prod = chosen;
         Samlingscroll.setValue(0);
         blanke();
     }
+    lesKalkRad();
     lesinn_produkt(current_prod);
     lesinn_kostnad(current_prod);
 }
@@ -50,28 +62,122 @@ void Form502::Produktbox_Click()
 void Form502::Command1_Click()
 {
     forms::Application& program = app();
-    lagre_produkt();
+    if (!lagre_produkt())
+        return;
     tryEach([&program] { program.show<Form510>(); }, [this] { unload(); });
 }
 
 // ---------------------------------------------------------------- totals
 
-void Form502::lagre_produkt()
+void Form502::lesKalkRad()
 {
+    try {
+        kalkRad_.read("kalk", {"totcost", "totprice"}, "navn = ?", {current_prod});
+        kalkNavn_ = current_prod;
+    } catch (const std::exception&) {
+        // Unread, the totals are not written back.
+        kalkRad_.forget();
+        kalkNavn_.clear();
+    }
+}
+
+void Form502::lesinn_lagrad()
+{
+    lesKalkRad();
+    lesinn_produkt(current_prod);
+    lesinn_kostnad(current_prod);
+    if (!kalkRad_.empty() || current_prod.empty())
+        return;
+    // Removed: the list as stored now, and its first calculation.
+    lesinn_form();
+    if (har_produkt)
+        tryEach([this] { Produktbox.setListIndex(0); });
+}
+
+bool Form502::ingetVantar()
+{
+    // Asked just now, as the cell was left: the click that left it stays.
+    if (std::exchange(nyssFragat_, false))
+        return false;
+    if (!ventande_ || !skrivIgen_)
+        return true;
+    // Asked again (or told a failure), the sheet stays as the user answered.
+    const int told = tillsagt_;
+    skrivIgen_();
+    nyssFragat_ = false;
+    return !ventande_ && tillsagt_ == told;
+}
+
+bool Form502::skrivfel(const std::exception& e, bool line)
+{
+    ++tillsagt_;
+    switch (tellWriteFailure(app(), e)) {
+    case data::WayOn::Kept:
+    case data::WayOn::StoredAsNew:
+        ventande_ = true;
+        nyssFragat_ = true;
+        return true;
+    case data::WayOn::ReadAnew:
+        nyssFragat_ = true;
+        lesinn_lagrad();
+        return false;
+    case data::WayOn::OtherFailure:
+        break;
+    }
+    if (line)
+        lesinn_produkt(current_prod);
+    else
+        lesinn_kostnad(current_prod);
+    return false;
+}
+
+bool Form502::lagre_produkt()
+{
+    if (!ingetVantar())
+        return false;
     if (Label7.caption().empty())
         Label7.setCaption("0");
     if (Label10.caption().empty())
         Label10.setCaption("0");
+    // Without a row read for it there is nothing to store.
+    if (current_prod.empty() || kalkRad_.empty() || kalkNavn_ != current_prod)
+        return true;
+    bool tooLarge = false;
     try {
-        verdi_totcost = toStored(rt::ccur(Label7.caption()));
-        verdi_totprice = rt::ccur(Label10.caption());
-        (void)toStored(verdi_totprice);
-    } catch (const std::exception&) {
-        app().msgBox(kSheetCannotStore);
-        return;
+        // The totals of the lines as stored, written while no other
+        // program can change them.
+        CalcScope scope;
+        lesinn_produkt(current_prod);
+        if (Label7.caption().empty())
+            Label7.setCaption("0");
+        if (Label10.caption().empty())
+            Label10.setCaption("0");
+        try {
+            verdi_totcost = toStored(rt::ccur(Label7.caption()));
+            verdi_totprice = rt::ccur(Label10.caption());
+            (void)toStored(verdi_totprice);
+        } catch (const std::exception&) {
+            tooLarge = true;
+        }
+        if (!tooLarge) {
+            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}});
+            scope.commit();
+        }
+    } catch (const std::exception& e) {
+        switch (tellWriteFailure(app(), e)) {
+        case data::WayOn::OtherFailure:
+            return true;
+        case data::WayOn::ReadAnew:
+            lesinn_lagrad();
+            return false;
+        case data::WayOn::Kept:
+        case data::WayOn::StoredAsNew:
+            return false;
+        }
     }
-    reportFailure(app(), tmp_query("UPDATE kalk SET totcost = ?, totprice = ? WHERE navn = ?",
-                                   {verdi_totcost, toStored(verdi_totprice), current_prod}));
+    if (tooLarge)
+        app().msgBox(kSheetCannotStore);
+    return true;
 }
 
 // ---------------------------------------------------------------- copies
