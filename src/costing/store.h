@@ -103,9 +103,12 @@ void reportFailure(forms::Application& app, const std::exception& e);
 // After a write back of a record the window shows failed: the one
 // question when another program changed or removed the record since it
 // was read (data::askChangedElsewhere, the answer returned for the window
-// to carry out; nothing is stored as new here), else the failure told as
-// what it is (reportFailure) and OtherFailure.
-data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e);
+// to carry out; nothing is stored as new here), else OtherFailure and the
+// failure told as what it is: a failed disk or file in the storage notice,
+// whose words say that the typing stays in the window and is stored at
+// the next try (storageFailure then true: the window stays), another
+// failure (a refused value) with reportFailure.
+data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e, bool* storageFailure = nullptr);
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);

@@ -71,9 +71,11 @@ bool Form515::lagre_produkt()
         shown_.write(0, fields);
         return true;
     } catch (const std::exception& e) {
-        switch (tellWriteFailure(app(), e)) {
+        bool storage = false;
+        switch (tellWriteFailure(app(), e, &storage)) {
         case data::WayOn::OtherFailure:
-            return true;
+            // A failed disk or file keeps the window with its values.
+            return !storage;
         case data::WayOn::ReadAnew:
             visLagrad();
             return false;

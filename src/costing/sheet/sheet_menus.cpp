@@ -111,7 +111,8 @@ bool Form502::ingetVantar()
 bool Form502::skrivfel(const std::exception& e, bool line)
 {
     ++tillsagt_;
-    switch (tellWriteFailure(app(), e)) {
+    bool storage = false;
+    switch (tellWriteFailure(app(), e, &storage)) {
     case data::WayOn::Kept:
     case data::WayOn::StoredAsNew:
         ventande_ = true;
@@ -122,6 +123,12 @@ bool Form502::skrivfel(const std::exception& e, bool line)
         lesinn_lagrad();
         return false;
     case data::WayOn::OtherFailure:
+        // A failed disk or file: the typing stays, stored at the next try.
+        if (storage) {
+            ventande_ = true;
+            nyssFragat_ = true;
+            return true;
+        }
         break;
     }
     if (line)
@@ -164,9 +171,10 @@ bool Form502::lagre_produkt()
             scope.commit();
         }
     } catch (const std::exception& e) {
-        switch (tellWriteFailure(app(), e)) {
+        bool storage = false;
+        switch (tellWriteFailure(app(), e, &storage)) {
         case data::WayOn::OtherFailure:
-            return true;
+            return !storage;
         case data::WayOn::ReadAnew:
             lesinn_lagrad();
             return false;

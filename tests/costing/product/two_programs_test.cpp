@@ -8,6 +8,7 @@
 
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
+#include "support/small_disk.h"
 #include "support/storage_faults.h"
 
 using namespace zk;
@@ -201,5 +202,38 @@ TEST_F(ProductTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTyped
         else
             EXPECT_FALSE(again.visible());
         storeBoth();
+    }
+}
+
+// A failed disk or file at the leaving is told as what it is, never as
+// another program's change: the window stays with what was typed, and the
+// next try stores it.
+TEST_F(ProductTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheWindowKeepsTheTyping)
+{
+    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
+    auto disk = test::SmallDisk::over(file.parent_path());
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(fault.what + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openHylla();
+            retype(w.Text29, "7\r");
+            messages();
+            fault.fail();
+            leave(w, how);
+            ASSERT_NO_FATAL_FAILURE(expectToldAsWhatFailed(fault.told));
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(w.current_prod, "Hylla");
+            EXPECT_EQ(w.Produktbox.text(), "Hylla");
+            EXPECT_EQ(w.Text29.text(), "7");
+            fault.mend();
+            app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(stored("Hylla", "Svinn"), "70000");
+            storeBoth();
+        }
     }
 }

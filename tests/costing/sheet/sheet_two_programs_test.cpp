@@ -8,6 +8,7 @@
 
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
+#include "support/small_disk.h"
 #include "support/storage_faults.h"
 
 #include <memory>
@@ -188,5 +189,39 @@ TEST_F(SheetTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTypedWr
         EXPECT_EQ(stored()[0], "Frakt|40000|e|50000|80000");
         EXPECT_EQ(storedTotals("Alfa"), "1100000|1620000");
         storeBoth();
+    }
+}
+
+// A failed disk or file as a typed cell is left is told as what it is,
+// never as another program's change: the sheet stays with what was typed,
+// and the next try stores it with its totals.
+TEST_F(SheetTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheSheetKeepsTheTyping)
+{
+    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
+    auto disk = test::SmallDisk::over(file.parent_path());
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    test::ShortBusyWait shortWait;
+    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(fault.what + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openSheet();
+            retype(w.drute[0], "4");
+            messages();
+            fault.fail();
+            leave(w, how);
+            ASSERT_NO_FATAL_FAILURE(expectToldAsWhatFailed(fault.told));
+            ASSERT_TRUE(app.isLoaded<Form502>());
+            EXPECT_TRUE(w.visible());
+            EXPECT_EQ(w.current_prod, "Alfa");
+            EXPECT_EQ(w.drute[0].text(), "4");
+            fault.mend();
+            app.dispatch([&] { app.unload<messages::FormMsgF54>(); });
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(stored()[0], "Frakt|40000|e|50000|80000");
+            EXPECT_EQ(storedTotals("Alfa"), "1100000|1620000");
+            storeBoth();
+        }
     }
 }
