@@ -22,6 +22,7 @@
 // deleting, creating with copies) are stored together or not at all.
 #pragma once
 
+#include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
@@ -227,9 +228,9 @@ private:
     bool innehallerApen(const std::string& navn);
 
     // After a write back of a line or a fixed cost failed: the question
-    // asked or the failure told; true when the cell keeps what was typed
-    // (the user kept it), the sheet then showing it unstored.
-    bool skrivfel(const std::exception& e, bool line);
+    // asked or the failure told; the cell keeps what was typed (`again`
+    // storing it at the next try), or the sheet shows what is stored.
+    void skrivfel(const std::exception& e, bool line, std::function<void()> again);
     // The sheet as stored: lines, fixed costs and the calculation's row.
     void lesinn_lagrad();
 
@@ -238,16 +239,8 @@ private:
     std::string kalkNavn_;
     ShownRows linjer_;
     ShownRows fastkost_;
-    // A cell holds typing a conflict kept from being stored; the question
-    // was asked just now (by the cell's leaving), so the click that left it
-    // does not go on.
-    bool ventande_ = false;
-    bool nyssFragat_ = false;
-    std::function<void()> skrivIgen_;   // writes that cell again
-    int tillsagt_ = 0;                   // failed writes back told so far
-    // Whether no typing waits to be stored: a cell a conflict kept is
-    // written again (asking again) unless that was asked just now.
-    bool ingetVantar();
+    // A cell's typing that could not be stored and stays.
+    KeptTyping kept_;
     void lesKalkRad();
     // The list shows the open calculation again after a choice that did not go on.
     bool valjerTillbaka_ = false;

@@ -41,7 +41,7 @@ void Form502::wireRows()
     for (int i = 0; i < kProductRows; ++i) {
         // Name.
         arute[i].GotFocus.set([this, i] {
-            nyssFragat_ = false;
+            kept_.focusMoved();
             gammel_verdi = arute[i].text();
             tryEach([this] { kostnaddata.refresh(); }, [this] { produktdata.refresh(); },
                     [this] { kalkyledata.refresh(); });
@@ -90,7 +90,7 @@ void Form502::wireRows()
             common::KeyRule rule = numberKeys(app());
             rule.refused = [this, text = std::string(n.refused)] { app().msgBox(text); };
             box.GotFocus.set([this, &box] {
-                nyssFragat_ = false;
+                kept_.focusMoved();
                 gammel_verdi = box.text();
             });
             common::checkPastes(box, rule);
@@ -164,8 +164,7 @@ void Form502::storeCell(int row, const char* column)
     try {
         linjer_.write(linjer_.rowsWith("produkt", arute[row].text()), {{column, value}});
     } catch (const std::exception& e) {
-        if (skrivfel(e, true))
-            skrivIgen_ = [this, row, column] { storeCell(row, column); };
+        skrivfel(e, true, [this, row, column] { storeCell(row, column); });
         return;
     }
     lesinn_produkt(current_prod);
@@ -207,7 +206,7 @@ void Form502::wireFixedCosts()
 {
     for (int i = 0; i < kFixedCostRows; ++i) {
         nrute[i].GotFocus.set([this, i] {
-            nyssFragat_ = false;
+            kept_.focusMoved();
             gammel_verdi = nrute[i].text();
         });
         common::checkPastes(nrute[i], {});
@@ -226,7 +225,7 @@ void Form502::wireFixedCosts()
         nrute[i].DblClick.set([this, i] { slettFastkost(i); });
 
         lrute[i].GotFocus.set([this, i] {
-            nyssFragat_ = false;
+            kept_.focusMoved();
             app::faa_fokus();
             gammel_verdi = lrute[i].text();
         });
@@ -271,8 +270,7 @@ void Form502::lagre_fast_pris(int row)
     try {
         fastkost_.write(fastkost_.rowsWith("kostnad", nrute[row].text()), {{"price", value}});
     } catch (const std::exception& e) {
-        if (skrivfel(e, false))
-            skrivIgen_ = [this, row] { lagre_fast_pris(row); };
+        skrivfel(e, false, [this, row] { lagre_fast_pris(row); });
         return;
     }
     lesinn_kostnad(current_prod);

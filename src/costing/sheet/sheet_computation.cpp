@@ -191,18 +191,10 @@ void Form502::lagreKolonne(const char* column)
                           {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}});
         scope.commit();
     } catch (const std::exception& e) {
-        // What another program stored meanwhile stays; the sheet shows what is stored.
-        ++tillsagt_;
-        const data::WayOn way = tellWriteFailure(app(), e);
-        if (way == data::WayOn::Kept) {
-            ventande_ = true;
-            skrivIgen_ = [this, column] { lagreKolonne(column); };
-            return;
-        }
-        if (way == data::WayOn::ReadAnew)
-            lesinn_lagrad();
-        else
-            lesinn_produkt(current_prod);
+        // What another program stored meanwhile stays: the new column
+        // stays unstored, or the sheet shows what is stored.
+        skrivfel(e, true, [this, column] { lagreKolonne(column); });
+        kept_.focusMoved();
     }
 }
 

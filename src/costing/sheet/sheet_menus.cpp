@@ -27,7 +27,7 @@ void Form502::wireMenus()
     mskriv.Click.set([this] { skriv(); });
     mavsluta.Click.set([this] {
         // Back without storing the totals; typing a conflict kept stays.
-        if (!ingetVantar())
+        if (!kept_.nothingWaits())
             return;
         forms::Application& program = app();
         tryEach([&program] { program.show<Form510>(); }, [this] { unload(); });
@@ -94,53 +94,22 @@ void Form502::lesinn_lagrad()
         tryEach([this] { Produktbox.setListIndex(0); });
 }
 
-bool Form502::ingetVantar()
+void Form502::skrivfel(const std::exception& e, bool line, std::function<void()> again)
 {
-    // Asked just now, as the cell was left: the click that left it stays.
-    if (std::exchange(nyssFragat_, false))
-        return false;
-    if (!ventande_ || !skrivIgen_)
-        return true;
-    // Asked again (or told a failure), the sheet stays as the user answered.
-    const int told = tillsagt_;
-    skrivIgen_();
-    nyssFragat_ = false;
-    return !ventande_ && tillsagt_ == told;
-}
-
-bool Form502::skrivfel(const std::exception& e, bool line)
-{
-    ++tillsagt_;
-    bool storage = false;
-    switch (tellWriteFailure(app(), e, &storage)) {
-    case data::WayOn::Kept:
-    case data::WayOn::StoredAsNew:
-        ventande_ = true;
-        nyssFragat_ = true;
-        return true;
-    case data::WayOn::ReadAnew:
-        nyssFragat_ = true;
+    data::WayOn way = data::WayOn::OtherFailure;
+    if (kept_.failed(app(), e, std::move(again), &way))
+        return;
+    if (way == data::WayOn::ReadAnew)
         lesinn_lagrad();
-        return false;
-    case data::WayOn::OtherFailure:
-        // A failed disk or file: the typing stays, stored at the next try.
-        if (storage) {
-            ventande_ = true;
-            nyssFragat_ = true;
-            return true;
-        }
-        break;
-    }
-    if (line)
+    else if (line)
         lesinn_produkt(current_prod);
     else
         lesinn_kostnad(current_prod);
-    return false;
 }
 
 bool Form502::lagre_produkt()
 {
-    if (!ingetVantar())
+    if (!kept_.nothingWaits())
         return false;
     if (Label7.caption().empty())
         Label7.setCaption("0");

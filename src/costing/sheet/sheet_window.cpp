@@ -295,7 +295,7 @@ void Form502::lesinn_produkt(const std::string& les_produkt)
         return;
     }
     // The cells show what is stored: no typing waits any more.
-    ventande_ = false;
+    kept_.shownAsStored();
     for (int n = 0; n < kSheetLines; ++n) {
         linje_produkt[n].clear();
         linje_type[n].clear();
@@ -329,7 +329,7 @@ void Form502::lesinn_kostnad(const std::string& les_produkt)
     } catch (const std::exception&) {
         return;
     }
-    ventande_ = false;
+    kept_.shownAsStored();
     for (int n = 0; n < kSheetFixedCosts; ++n) {
         fast_kostnad[n].clear();
         fast_pris[n] = {};
