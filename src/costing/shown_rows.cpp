@@ -2,6 +2,7 @@
 
 #include "costing/store.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 
 #include <algorithm>
 
@@ -113,71 +114,101 @@ std::vector<std::size_t> ShownRows::rowsWith(const std::string& column, const st
     const std::size_t c = columnIndex(column);
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (data::displayText(rows_[i]->values[c]) == text)
+        if (text::compareSwedish(data::displayText(rows_[i]->values[c]), text) == 0)
             out.push_back(i);
     return out;
 }
 
 bool ShownRows::write(const std::vector<std::size_t>& rows, const Fields& fields)
 {
-    struct Change {
+    return write(std::vector<Change>{{rows, fields}});
+}
+
+bool ShownRows::write(const std::vector<Change>& changes)
+{
+    // Each row's fields whose values are not the ones read; a row given
+    // twice takes the later values.
+    struct Write {
         Row* row;
         std::vector<std::pair<std::size_t, data::Value>> fields;
         std::vector<data::Value> after;
     };
-    std::vector<Change> changes;
-    for (std::size_t i : rows) {
-        Row* row = rows_.at(i).get();
-        Change change{row, {}, {}};
-        for (const auto& [column, v] : fields) {
-            const std::size_t c = columnIndex(column);
-            if (row->values[c] != v)
-                change.fields.emplace_back(c, v);
+    std::vector<Write> writes;
+    for (const Change& change : changes) {
+        for (std::size_t i : change.rows) {
+            Row* row = rows_.at(i).get();
+            auto it = std::find_if(writes.begin(), writes.end(), [&](const Write& w) { return w.row == row; });
+            if (it == writes.end())
+                it = writes.insert(writes.end(), Write{row, {}, {}});
+            for (const auto& [column, v] : change.fields) {
+                const std::size_t c = columnIndex(column);
+                std::erase_if(it->fields, [&](const auto& f) { return f.first == c; });
+                if (row->values[c] != v)
+                    it->fields.emplace_back(c, v);
+            }
         }
-        if (!change.fields.empty())
-            changes.push_back(std::move(change));
     }
-    if (changes.empty())
+    std::erase_if(writes, [](const Write& w) { return w.fields.empty(); });
+    if (writes.empty())
         return false;
 
-    bool wrote = false;
     CalcScope scope;
-    for (Change& change : changes) {
-        const std::vector<data::Value> now = storedNow(change.row->held.rowid);
+    // Every row is checked before any is written: a refusal writes none.
+    std::vector<bool> toWrite;
+    for (Write& w : writes) {
+        const std::vector<data::Value> now = storedNow(w.row->held.rowid);
         if (now.empty()) {
             // Removed by this program: nothing to write back.
-            if (change.row->held.writtenHere) {
-                change.after = change.row->values;
-                continue;
-            }
-            changedElsewhere(true);
-        }
-        const bool asStoredNow = std::all_of(change.fields.begin(), change.fields.end(),
-                                             [&](const auto& f) { return now[f.first] == f.second; });
-        if (!change.row->held.writtenHere && now != change.row->values && !asStoredNow)
-            changedElsewhere(false);
-        if (asStoredNow) {
-            change.after = now;
+            if (!w.row->held.writtenHere)
+                changedElsewhere(true);
+            w.after = w.row->values;
+            toWrite.push_back(false);
             continue;
         }
+        const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
+                                             [&](const auto& f) { return now[f.first] == f.second; });
+        if (!w.row->held.writtenHere && now != w.row->values && !asStoredNow)
+            changedElsewhere(false);
+        w.after = now;
+        toWrite.push_back(!asStoredNow);
+    }
+    bool wrote = false;
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        if (!toWrite[k])
+            continue;
+        Write& w = writes[k];
         std::string sql = "UPDATE " + data::sqlIdentifier(table_) + " SET ";
         std::vector<data::Value> params;
-        for (const auto& [c, v] : change.fields) {
+        for (const auto& [c, v] : w.fields) {
             sql += (params.empty() ? "" : ", ") + data::sqlIdentifier(columns_[c]) + " = ?";
             params.push_back(v);
         }
         sql += " WHERE rowid = ?";
-        params.emplace_back(change.row->held.rowid);
+        params.emplace_back(w.row->held.rowid);
         mustWrite(tmp_query(sql, params));
-        change.after = storedNow(change.row->held.rowid);
+        w.after = storedNow(w.row->held.rowid);
         wrote = true;
     }
     scope.commit();
-    for (Change& change : changes) {
-        change.row->values = std::move(change.after);
-        change.row->held.writtenHere = false;
+    for (Write& w : writes) {
+        w.row->values = std::move(w.after);
+        w.row->held.writtenHere = false;
     }
     return wrote;
+}
+
+void ShownRows::check(const std::vector<std::size_t>& rows)
+{
+    for (std::size_t i : rows) {
+        Row* row = rows_.at(i).get();
+        const std::vector<data::Value> now = storedNow(row->held.rowid);
+        if (row->held.writtenHere)
+            continue;
+        if (now.empty())
+            changedElsewhere(true);
+        if (now != row->values)
+            changedElsewhere(false);
+    }
 }
 
 void ShownRows::checkAll()

@@ -45,7 +45,8 @@ public:
     bool empty() const { return rows_.empty(); }
     // A column of row i as read (or as this window last wrote it).
     const data::Value& value(std::size_t i, const std::string& column) const;
-    // The rows whose column, as read, shows the text given.
+    // The rows whose column, as read, shows the text given, compared as the
+    // file compares texts (letter case aside).
     std::vector<std::size_t> rowsWith(const std::string& column, const std::string& text) const;
 
     using Fields = std::vector<std::pair<std::string, data::Value>>;
@@ -56,6 +57,17 @@ public:
     // of the rows, or the failure of the file or the value.
     bool write(const std::vector<std::size_t>& rows, const Fields& fields);
     bool write(std::size_t row, const Fields& fields) { return write(std::vector<std::size_t>{row}, fields); }
+    // Several such writes at once, every row checked before any is
+    // written; a row named again takes the later values.
+    struct Change {
+        std::vector<std::size_t> rows;
+        Fields fields;
+    };
+    bool write(const std::vector<Change>& changes);
+    // Raises ChangedElsewhere when another program changed or removed one
+    // of these rows since it was read: for a write of other rows that
+    // belongs with them, checked before either is written.
+    void check(const std::vector<std::size_t>& rows);
     // Raises ChangedElsewhere when another program changed or removed one
     // of the rows as read, or added one to those `where` selects: for a
     // write that replaces the rows as a whole. Inside the caller's scope.

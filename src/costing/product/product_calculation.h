@@ -27,6 +27,7 @@
 
 #include "common/help_box.h"
 #include "common/key_filters.h"
+#include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
 #include "platform/data/statements.h"
@@ -34,6 +35,8 @@
 #include "platform/system/runtime.h"
 
 #include <array>
+#include <exception>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -316,6 +319,15 @@ private:
     // shownName_ is it).
     ShownRows shown_;
     std::string shownName_;
+    // The lines as read (Produktsamling) and their costs (Kostndb), which
+    // the rows' cells write back.
+    ShownRows linjer_;
+    ShownRows kostnader_;
+    // A cell's typing that could not be stored and stays.
+    KeptTyping kept_;
+    // A cell's write back failed: told, and the typing kept (`again`
+    // storing it at the next try) or the lines shown as stored.
+    void radFel(const std::exception& e, std::function<void()> again);
 };
 
 } // namespace zk::costing

@@ -410,6 +410,10 @@ void Form515::lesinn(const std::string& navn)
     // cost the list no longer holds comes with Null in the cost's columns.
     std::vector<std::vector<data::Value>> lines;
     try {
+        // The lines and their costs as the cells write them back.
+        linjer_.read("Produktsamling", {"Produktlistedel", "Antall"}, "Produkt = ?", {navn});
+        kostnader_.read("Kostndb", {"Kostnad", "Pris", "Antall", "Enhet", "Faktor"},
+                        "Kostnad IN (SELECT Produktlistedel FROM Produktsamling WHERE Produkt = ?)", {navn});
         lines = readCalc("SELECT s.Produktlistedel, s.Antall, k.Kostnad, k.Enhet, k.Pris, k.Antall, k.Rabatt, "
                          "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
                          "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
@@ -460,6 +464,7 @@ void Form515::lesinn(const std::string& navn)
         ++j;
     }
     ant_kostnader = j;
+    kept_.shownAsStored();
     Samlingscroll.setRange(0, j < 250 ? j + 1 : 230);
     regne();
     vis_kostrader(Samlingscroll.value());

@@ -39,6 +39,9 @@ static std::vector<data::Value> storedRow(const Form515& w)
 
 bool Form515::lagre_produkt()
 {
+    // A cell's typing that could not be stored is tried again first.
+    if (!kept_.nothingWaits())
+        return false;
     std::vector<data::Value> values;
     try {
         values = storedRow(*this);

@@ -185,11 +185,12 @@ void Form502::lagreKolonne(const char* column)
 {
     const bool amount = std::string(column) == "amount";
     try {
-        CalcScope scope;
+        std::vector<ShownRows::Change> changes;
         for (int n = 0; n < kSheetLines && !linje_produkt[n].empty(); ++n)
-            linjer_.write(linjer_.rowsWith("produkt", linje_produkt[n]),
-                          {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}});
-        scope.commit();
+            changes.push_back({linjer_.rowsWith("produkt", linje_produkt[n]),
+                               {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}}});
+        linjer_.write(changes);
+        kept_.shownAsStored();
     } catch (const std::exception& e) {
         // What another program stored meanwhile stays: the new column
         // stays unstored, or the sheet shows what is stored.

@@ -21,16 +21,14 @@ enum class Other { Nothing, ChangesTheTypedField, ChangesAnotherField, Deletes }
 
 class ProductTwoPrograms : public test::CostingTest {
 protected:
-    ProductTwoPrograms()
-    {
-        setCosts({{"Skruv", "189", "200", "st", "0", 1}, {"Montering", "450", "1", "tim", "0", 3}});
-        storeBoth();
-    }
-    // Two calculations, each stored as the window computes it; the window closed.
+    ProductTwoPrograms() { storeBoth(); }
+    // The costs, and two calculations each stored as the window computes
+    // it; the window closed.
     void storeBoth()
     {
         if (app.isLoaded<Form515>())
             app.dispatch([&] { app.unload<Form515>(); });
+        setCosts({{"Skruv", "189", "200", "st", "0", 1}, {"Montering", "450", "1", "tim", "0", 3}});
         setCalculations({{"Bord", {{"Montering", 10000}}}, {"Hylla", {{"Skruv", 100000}, {"Montering", 5000}}}});
         auto& w = openCalculation();
         app.dispatch([&] { w.Produktbox.setText("Hylla"); });
@@ -233,6 +231,75 @@ TEST_F(ProductTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheWindowKeepsThe
             leave(w, how);
             EXPECT_EQ(messages(), std::vector<std::string>{});
             EXPECT_EQ(stored("Hylla", "Svinn"), "70000");
+            storeBoth();
+        }
+    }
+}
+
+// The rows' cells write their line, or their cost in the cost list, at
+// once, and the quantity rescales the lines: each only over what was read.
+// Another program's change is told with the one question as the cell is
+// left; the window stays with the typing, which leaving tries again,
+// unless the user reads anew.
+TEST_F(ProductTwoPrograms, ACellsWriteBackNeverWritesOverAnotherProgramsChange)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> otherSql;
+        bool removed;
+        const char* typed;
+        const char* storedSql;          // what the other program stored stays
+        const char* storedByOther;
+    };
+    const Case cases[] = {
+        {"the line's quantity",
+         {"UPDATE Produktsamling SET Antall = 200000 WHERE Produktlistedel = 'Skruv'"},
+         false, "12", "SELECT Antall FROM Produktsamling WHERE Produktlistedel = 'Skruv'", "200000"},
+        {"the line removed",
+         {"DELETE FROM Produktsamling WHERE Produkt = 'Hylla' AND Produktlistedel = 'Skruv'"},
+         true, "12", "SELECT count(*) FROM Produktsamling WHERE Produktlistedel = 'Skruv'", "0"},
+        {"the cost's price", {"UPDATE Kostndb SET Pris = '250' WHERE Kostnad = 'Skruv'"}, false, "2",
+         "SELECT Pris FROM Kostndb WHERE Kostnad = 'Skruv'", "250"},
+        {"a line under a new quantity",
+         {"UPDATE Produktsamling SET Antall = 300000 WHERE Produktlistedel = 'Skruv'"},
+         false, "2", "SELECT Antall FROM Produktsamling WHERE Produktlistedel = 'Skruv'", "300000"},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        for (bool readAnew : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (readAnew ? ", read anew" : ", kept"));
+            auto& w = openHylla();
+            ASSERT_EQ(w.arute[0].text(), "Skruv");
+            // Row 0's quantity, row 0's price, the calculation's quantity.
+            forms::TextBox& box = k == 2 ? w.drute[0] : k == 3 ? w.Text2 : w.brute[0];
+            for (const std::string& sql : c.otherSql)
+                ASSERT_EQ(other().run(sql), 0);
+            messages();
+            dialogs->messageAnswers.push_back(readAnew ? forms::mb::Yes : forms::mb::No);
+            if (k == 3) {
+                retype(box, std::string(c.typed) + "\r");   // Enter rescales
+            } else {
+                retype(box, c.typed);
+                user.click(w.Command5);   // "Tillbaka" leaves the cell first
+            }
+            EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(c.removed, false)});
+            EXPECT_EQ(other().text(c.storedSql), c.storedByOther);
+            EXPECT_TRUE(w.visible()) << "the window stays";
+            if (!readAnew) {
+                EXPECT_EQ(box.text(), c.typed) << "the typing stays";
+                // Left again, it is tried again and asked again.
+                dialogs->messageAnswers.push_back(forms::mb::No);
+                user.click(w.Command5);
+                EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(c.removed, false)});
+                EXPECT_TRUE(w.visible());
+                EXPECT_EQ(other().text(c.storedSql), c.storedByOther);
+            } else {
+                EXPECT_NE(box.text(), c.typed) << "as stored now";
+                user.click(w.Command5);
+                EXPECT_EQ(messages(), std::vector<std::string>{});
+                EXPECT_FALSE(w.visible());
+                EXPECT_EQ(other().text(c.storedSql), c.storedByOther);
+            }
             storeBoth();
         }
     }
