@@ -225,3 +225,29 @@ TEST_F(SheetTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheSheetKeepsTheTyp
         }
     }
 }
+
+// A fixed cost typed into is written back only over what was read: the
+// one question, the other program's change stays, and so does the typing
+// until the user reads anew.
+TEST_F(SheetTwoPrograms, AFixedCostTypedNeverWritesOverAnotherProgramsChange)
+{
+    setSheets({{"Alfa", {{"Frakt", 10000, "e", 50000, 80000}}, {{"Hyra", 15000000}}, 50000, 80000}});
+    auto& w = openSheet();
+    ASSERT_EQ(w.nrute[0].text(), "Hyra");
+    ASSERT_EQ(other().run("UPDATE kalk_kostnad SET price = 16000000 WHERE kostnad = 'Hyra'"), 0);
+    messages();
+    dialogs->messageAnswers.push_back(forms::mb::No);
+    retype(w.lrute[0], "1700");
+    user.click(w.Command1);
+    EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(false, false)});
+    EXPECT_EQ(storedFixedCosts("Alfa"), std::vector<std::string>{"Hyra|16000000"});
+    ASSERT_TRUE(shown<Form502>());
+    EXPECT_EQ(w.lrute[0].text(), "1700") << "the typing stays";
+
+    // Read anew at the next "Tillbaka": the stored amount shows.
+    dialogs->messageAnswers.push_back(forms::mb::Yes);
+    user.click(w.Command1);
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(w.lrute[0].text(), "1600");
+    EXPECT_EQ(storedFixedCosts("Alfa"), std::vector<std::string>{"Hyra|16000000"});
+}
