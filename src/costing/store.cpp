@@ -123,6 +123,16 @@ data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e, b
     return way;
 }
 
+bool leavesAfterWriteFailure(forms::Application& app, const std::exception& e,
+                             const std::function<void()>& readAnew)
+{
+    bool storage = false;
+    const data::WayOn way = tellWriteFailure(app, e, &storage);
+    if (way == data::WayOn::ReadAnew)
+        readAnew();
+    return way == data::WayOn::OtherFailure && !storage;
+}
+
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome)
 {
     if (!outcome.ran())

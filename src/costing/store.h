@@ -34,9 +34,11 @@
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +111,20 @@ void reportFailure(forms::Application& app, const std::exception& e);
 // the next try (storageFailure then true: the window stays), another
 // failure (a refused value) with reportFailure.
 data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e, bool* storageFailure = nullptr);
+// The same for a write back on leaving a record ("Tillbaka", another one
+// chosen): whether the leaving goes on, which it does only past a refused
+// value; readAnew shows the record as stored when the user chose that.
+bool leavesAfterWriteFailure(forms::Application& app, const std::exception& e,
+                             const std::function<void()>& readAnew);
+// A calculation window whose calculation another program removed, read
+// anew: its list as stored now, and the first calculation in it chosen.
+template <typename Window>
+void visForstaLagrade(Window& window)
+{
+    window.lesinn_form();
+    if (window.har_produkt)
+        tryEach([&window] { window.Produktbox.setListIndex(0); });
+}
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);

@@ -388,10 +388,7 @@ void Form515::visLagrad()
     lesinn_alt(current_prod);
     if (!shown_.empty() || current_prod.empty())
         return;
-    // Removed: the list as stored now, and its first calculation.
-    lesinn_form();
-    if (har_produkt)
-        tryEach([this] { Produktbox.setListIndex(0); });
+    visForstaLagrade(*this);
 }
 
 bool Form515::kanLeggeTilLinje()

@@ -74,20 +74,9 @@ bool Form515::lagre_produkt()
         shown_.write(0, fields);
         return true;
     } catch (const std::exception& e) {
-        bool storage = false;
-        switch (tellWriteFailure(app(), e, &storage)) {
-        case data::WayOn::OtherFailure:
-            // A failed disk or file keeps the window with its values.
-            return !storage;
-        case data::WayOn::ReadAnew:
-            visLagrad();
-            return false;
-        case data::WayOn::Kept:
-        case data::WayOn::StoredAsNew:
-            return false;
-        }
+        // A conflict, or a failed disk or file, keeps the window.
+        return leavesAfterWriteFailure(app(), e, [this] { visLagrad(); });
     }
-    return false;
 }
 
 void Form515::kopiere_kost(const std::string& navn)

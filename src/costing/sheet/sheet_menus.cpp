@@ -88,10 +88,7 @@ void Form502::lesinn_lagrad()
     lesinn_kostnad(current_prod);
     if (!kalkRad_.empty() || current_prod.empty())
         return;
-    // Removed: the list as stored now, and its first calculation.
-    lesinn_form();
-    if (har_produkt)
-        tryEach([this] { Produktbox.setListIndex(0); });
+    visForstaLagrade(*this);
 }
 
 void Form502::skrivfel(const std::exception& e, bool line, std::function<void()> again)
@@ -140,17 +137,7 @@ bool Form502::lagre_produkt()
             scope.commit();
         }
     } catch (const std::exception& e) {
-        bool storage = false;
-        switch (tellWriteFailure(app(), e, &storage)) {
-        case data::WayOn::OtherFailure:
-            return !storage;
-        case data::WayOn::ReadAnew:
-            lesinn_lagrad();
-            return false;
-        case data::WayOn::Kept:
-        case data::WayOn::StoredAsNew:
-            return false;
-        }
+        return leavesAfterWriteFailure(app(), e, [this] { lesinn_lagrad(); });
     }
     if (tooLarge)
         app().msgBox(kSheetCannotStore);
