@@ -76,9 +76,12 @@ std::vector<std::vector<data::Value>> ShownRows::read(const std::string& table, 
 {
     auto db = calcDatabase();
     const std::string condition = "(" + where + ")";
+    const std::int64_t others = db->othersNow();
     auto rows = db->query(selectSql(table, columns, condition), args);
     release();
     db_ = std::move(db);
+    others_ = others;
+    opening_ = db_->generationKnown();
     table_ = table;
     columns_ = std::move(columns);
     where_ = condition;
@@ -94,6 +97,14 @@ std::vector<std::vector<data::Value>> ShownRows::read(const std::string& table, 
         rows_.push_back(std::move(row));
     }
     return out;
+}
+
+bool ShownRows::othersWroteSince()
+{
+    if (!db_)
+        return true;
+    const std::int64_t now = db_->othersNow();
+    return now != others_ || db_->generationKnown() != opening_;
 }
 
 std::size_t ShownRows::columnIndex(const std::string& column) const

@@ -41,6 +41,11 @@ public:
     // No rows as read any more.
     void forget();
 
+    // Whether another program may have written to the file since the rows
+    // were read (true when it cannot be told): without it the rows as read
+    // are the rows stored, and what is worked out from them stands.
+    bool othersWroteSince();
+
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     // A column of row i as read (or as this window last wrote it).
@@ -90,6 +95,8 @@ private:
     std::string where_;
     std::vector<data::Value> args_;
     std::vector<std::unique_ptr<Row>> rows_;
+    std::int64_t others_ = 0;       // other connections' commits when read
+    std::uint64_t opening_ = 0;     // the file's opening then
 };
 
 } // namespace zk::costing

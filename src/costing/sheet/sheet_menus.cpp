@@ -120,7 +120,8 @@ bool Form502::lagre_produkt()
         // The totals of the lines as stored, written while no other
         // program can change them.
         CalcScope scope;
-        lesinn_produkt(current_prod);
+        if (linjer_.othersWroteSince())
+            lesinn_produkt(current_prod);
         if (Label7.caption().empty())
             Label7.setCaption("0");
         if (Label10.caption().empty())
