@@ -23,7 +23,7 @@ ShownRows::~ShownRows() { release(); }
 
 void ShownRows::release()
 {
-    if (db_)
+    if (db_ && hold_)
         for (const auto& row : rows_)
             db_->releaseRecord(&row->held);
     rows_.clear();
@@ -92,7 +92,8 @@ std::vector<std::vector<data::Value>> ShownRows::read(const std::string& table, 
         row->held.table = capitals(table_);
         row->held.rowid = std::get<std::int64_t>(r.front());
         row->values.assign(r.begin() + 1, r.end());
-        db_->holdRecord(&row->held);
+        if (hold_)
+            db_->holdRecord(&row->held);
         out.push_back(row->values);
         rows_.push_back(std::move(row));
     }

@@ -28,7 +28,11 @@ namespace zk::costing {
 
 class ShownRows {
 public:
-    ShownRows() = default;
+    // holdRecords false for rows no other part of this program writes
+    // while they are shown (each write of theirs reads them again): a
+    // change found is then always another program's, and the rows need not
+    // be held.
+    explicit ShownRows(bool holdRecords = true) : hold_(holdRecords) {}
     ~ShownRows();
     ShownRows(const ShownRows&) = delete;
     ShownRows& operator=(const ShownRows&) = delete;
@@ -95,6 +99,7 @@ private:
     std::string where_;
     std::vector<data::Value> args_;
     std::vector<std::unique_ptr<Row>> rows_;
+    bool hold_ = true;
     std::int64_t others_ = 0;       // other connections' commits when read
     std::uint64_t opening_ = 0;     // the file's opening then
 };

@@ -115,6 +115,17 @@ bool Form502::lagre_produkt()
     // Without a row read for it there is nothing to store.
     if (current_prod.empty() || kalkRad_.empty() || kalkNavn_ != current_prod)
         return true;
+    // The lines shown are the lines stored, and the totals shown the ones
+    // stored: nothing to write.
+    if (!linjer_.othersWroteSince()) {
+        try {
+            if (data::Value(toStored(rt::ccur(Label7.caption()))) == kalkRad_.value(0, "totcost") &&
+                data::Value(toStored(rt::ccur(Label10.caption()))) == kalkRad_.value(0, "totprice"))
+                return true;
+        } catch (const std::exception&) {
+            // Told below.
+        }
+    }
     bool tooLarge = false;
     try {
         // The totals of the lines as stored, written while no other
