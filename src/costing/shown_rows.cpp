@@ -5,6 +5,7 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zk::costing {
 
@@ -24,9 +25,10 @@ ShownRows::~ShownRows() { release(); }
 void ShownRows::release()
 {
     if (db_ && hold_)
-        for (const auto& row : rows_)
-            db_->releaseRecord(&row->held);
-    rows_.clear();
+        for (auto& held : held_)
+            db_->releaseRecord(&held);
+    held_.clear();
+    values_.clear();
 }
 
 void ShownRows::forget()
@@ -71,33 +73,53 @@ std::vector<data::Value> ShownRows::storedNow(std::int64_t rowid)
     return std::move(rows.front());
 }
 
-std::vector<std::vector<data::Value>> ShownRows::read(const std::string& table, std::vector<std::string> columns,
-                                                      const std::string& where, const std::vector<data::Value>& args)
+const std::vector<std::vector<data::Value>>& ShownRows::read(const std::string& table,
+                                                             std::vector<std::string> columns,
+                                                             const std::string& where,
+                                                             const std::vector<data::Value>& args)
 {
     auto db = calcDatabase();
     const std::string condition = "(" + where + ")";
     const std::int64_t others = db->othersNow();
     auto rows = db->query(selectSql(table, columns, condition), args);
+    take(Reading{std::move(db), others}, table, std::move(columns), where, args, std::move(rows));
+    return values_;
+}
+
+ShownRows::Reading ShownRows::beginReading()
+{
+    auto db = calcDatabase();
+    const std::int64_t others = db->othersNow();
+    return {std::move(db), others};
+}
+
+void ShownRows::take(Reading reading, const std::string& table, std::vector<std::string> columns,
+                     const std::string& where, const std::vector<data::Value>& args,
+                     std::vector<std::vector<data::Value>> rows)
+{
     release();
-    db_ = std::move(db);
-    others_ = others;
+    db_ = std::move(reading.db);
+    others_ = reading.others;
     opening_ = db_->generationKnown();
     table_ = table;
     columns_ = std::move(columns);
-    where_ = condition;
+    where_ = "(" + where + ")";
     args_ = args;
-    std::vector<std::vector<data::Value>> out;
+    values_.reserve(rows.size());
+    const std::string held = capitals(table_);
+    std::unordered_set<std::int64_t> seen;
     for (auto& r : rows) {
-        auto row = std::make_unique<Row>();
-        row->held.table = capitals(table_);
-        row->held.rowid = std::get<std::int64_t>(r.front());
-        row->values.assign(r.begin() + 1, r.end());
+        if (!std::holds_alternative<std::int64_t>(r.front()))
+            continue;
+        const std::int64_t rowid = std::get<std::int64_t>(r.front());
+        if (!seen.insert(rowid).second)
+            continue;
+        r.erase(r.begin());
+        values_.push_back(std::move(r));
+        held_.push_back({held, rowid, false});
         if (hold_)
-            db_->holdRecord(&row->held);
-        out.push_back(row->values);
-        rows_.push_back(std::move(row));
+            db_->holdRecord(&held_.back());
     }
-    return out;
 }
 
 bool ShownRows::othersWroteSince()
@@ -118,15 +140,15 @@ std::size_t ShownRows::columnIndex(const std::string& column) const
 
 const data::Value& ShownRows::value(std::size_t i, const std::string& column) const
 {
-    return rows_.at(i)->values.at(columnIndex(column));
+    return values_.at(i).at(columnIndex(column));
 }
 
 std::vector<std::size_t> ShownRows::rowsWith(const std::string& column, const std::string& text) const
 {
     const std::size_t c = columnIndex(column);
     std::vector<std::size_t> out;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (text::compareSwedish(data::displayText(rows_[i]->values[c]), text) == 0)
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (text::compareSwedish(data::displayText(values_[i][c]), text) == 0)
             out.push_back(i);
     return out;
 }
@@ -141,21 +163,21 @@ bool ShownRows::write(const std::vector<Change>& changes)
     // Each row's fields whose values are not the ones read; a row given
     // twice takes the later values.
     struct Write {
-        Row* row;
+        std::size_t row;
         std::vector<std::pair<std::size_t, data::Value>> fields;
         std::vector<data::Value> after;
     };
     std::vector<Write> writes;
     for (const Change& change : changes) {
         for (std::size_t i : change.rows) {
-            Row* row = rows_.at(i).get();
-            auto it = std::find_if(writes.begin(), writes.end(), [&](const Write& w) { return w.row == row; });
+            const std::vector<data::Value>& read = values_.at(i);
+            auto it = std::find_if(writes.begin(), writes.end(), [&](const Write& w) { return w.row == i; });
             if (it == writes.end())
-                it = writes.insert(writes.end(), Write{row, {}, {}});
+                it = writes.insert(writes.end(), Write{i, {}, {}});
             for (const auto& [column, v] : change.fields) {
                 const std::size_t c = columnIndex(column);
                 std::erase_if(it->fields, [&](const auto& f) { return f.first == c; });
-                if (row->values[c] != v)
+                if (read[c] != v)
                     it->fields.emplace_back(c, v);
             }
         }
@@ -168,18 +190,19 @@ bool ShownRows::write(const std::vector<Change>& changes)
     // Every row is checked before any is written: a refusal writes none.
     std::vector<bool> toWrite;
     for (Write& w : writes) {
-        const std::vector<data::Value> now = storedNow(w.row->held.rowid);
+        const data::Database::HeldRecord& held = held_[w.row];
+        const std::vector<data::Value> now = storedNow(held.rowid);
         if (now.empty()) {
             // Removed by this program: nothing to write back.
-            if (!w.row->held.writtenHere)
+            if (!held.writtenHere)
                 changedElsewhere(true);
-            w.after = w.row->values;
+            w.after = values_[w.row];
             toWrite.push_back(false);
             continue;
         }
         const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
                                              [&](const auto& f) { return now[f.first] == f.second; });
-        if (!w.row->held.writtenHere && now != w.row->values && !asStoredNow)
+        if (!held.writtenHere && now != values_[w.row] && !asStoredNow)
             changedElsewhere(false);
         w.after = now;
         toWrite.push_back(!asStoredNow);
@@ -196,15 +219,15 @@ bool ShownRows::write(const std::vector<Change>& changes)
             params.push_back(v);
         }
         sql += " WHERE rowid = ?";
-        params.emplace_back(w.row->held.rowid);
+        params.emplace_back(held_[w.row].rowid);
         mustWrite(tmp_query(sql, params));
-        w.after = storedNow(w.row->held.rowid);
+        w.after = storedNow(held_[w.row].rowid);
         wrote = true;
     }
     scope.commit();
     for (Write& w : writes) {
-        w.row->values = std::move(w.after);
-        w.row->held.writtenHere = false;
+        values_[w.row] = std::move(w.after);
+        held_[w.row].writtenHere = false;
     }
     return wrote;
 }
@@ -212,13 +235,13 @@ bool ShownRows::write(const std::vector<Change>& changes)
 void ShownRows::check(const std::vector<std::size_t>& rows)
 {
     for (std::size_t i : rows) {
-        Row* row = rows_.at(i).get();
-        const std::vector<data::Value> now = storedNow(row->held.rowid);
-        if (row->held.writtenHere)
+        const data::Database::HeldRecord& held = held_.at(i);
+        const std::vector<data::Value> now = storedNow(held.rowid);
+        if (held.writtenHere)
             continue;
         if (now.empty())
             changedElsewhere(true);
-        if (now != row->values)
+        if (now != values_[i])
             changedElsewhere(false);
     }
 }
@@ -228,21 +251,20 @@ void ShownRows::checkAll()
     if (!db_)
         return;
     const auto now = select(where_, args_);
-    std::size_t seen = 0;
+    std::vector<bool> found(held_.size(), false);
     for (const auto& r : now) {
         const std::int64_t rowid = std::get<std::int64_t>(r.front());
-        auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) { return row->held.rowid == rowid; });
-        if (it == rows_.end())
+        auto it = std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.rowid == rowid; });
+        if (it == held_.end())
             changedElsewhere(false);
-        ++seen;
-        if (!(*it)->held.writtenHere && !std::equal(r.begin() + 1, r.end(), (*it)->values.begin(), (*it)->values.end()))
+        const auto i = static_cast<std::size_t>(it - held_.begin());
+        found[i] = true;
+        if (!it->writtenHere && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
             changedElsewhere(false);
     }
-    if (seen < rows_.size())
-        for (const auto& row : rows_)
-            if (!row->held.writtenHere &&
-                std::none_of(now.begin(), now.end(), [&](const auto& r) { return std::get<std::int64_t>(r.front()) == row->held.rowid; }))
-                changedElsewhere(true);
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        if (!found[i] && !held_[i].writtenHere)
+            changedElsewhere(true);
 }
 
 } // namespace zk::costing

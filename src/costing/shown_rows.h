@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,8 +41,20 @@ public:
     // Reads the columns of the rows of `table` that `where` selects (SQL
     // with ? parameters), in stored order: the rows as read from now on.
     // Raises when the read fails; the rows read before are kept then.
-    std::vector<std::vector<data::Value>> read(const std::string& table, std::vector<std::string> columns,
-                                               const std::string& where, const std::vector<data::Value>& args = {});
+    const std::vector<std::vector<data::Value>>& read(const std::string& table, std::vector<std::string> columns,
+                                                      const std::string& where,
+                                                      const std::vector<data::Value>& args = {});
+    // The same for rows the window reads in a statement of its own, with
+    // what it shows: each row its rowid, then the columns (a row whose
+    // rowid is Null, or that came already, is none). The reading begins
+    // before that statement runs.
+    struct Reading {
+        std::shared_ptr<data::Database> db;
+        std::int64_t others = 0;
+    };
+    static Reading beginReading();
+    void take(Reading reading, const std::string& table, std::vector<std::string> columns, const std::string& where,
+              const std::vector<data::Value>& args, std::vector<std::vector<data::Value>> rows);
     // No rows as read any more.
     void forget();
 
@@ -50,8 +63,8 @@ public:
     // are the rows stored, and what is worked out from them stands.
     bool othersWroteSince();
 
-    std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
     // A column of row i as read (or as this window last wrote it).
     const data::Value& value(std::size_t i, const std::string& column) const;
     // The rows whose column, as read, shows the text given, compared as the
@@ -83,10 +96,6 @@ public:
     void checkAll();
 
 private:
-    struct Row {
-        std::vector<data::Value> values;
-        data::Database::HeldRecord held;
-    };
     // The rowid and the columns of the rows `where` selects now, or of one row.
     std::vector<std::vector<data::Value>> select(const std::string& condition, const std::vector<data::Value>& args);
     std::vector<data::Value> storedNow(std::int64_t rowid);
@@ -98,7 +107,8 @@ private:
     std::vector<std::string> columns_;
     std::string where_;
     std::vector<data::Value> args_;
-    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<std::vector<data::Value>> values_;   // each row as read
+    std::deque<data::Database::HeldRecord> held_;    // its rowid (held when hold_)
     bool hold_ = true;
     std::int64_t others_ = 0;       // other connections' commits when read
     std::uint64_t opening_ = 0;     // the file's opening then

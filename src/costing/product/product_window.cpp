@@ -407,15 +407,24 @@ void Form515::lesinn(const std::string& navn)
     // cost the list no longer holds comes with Null in the cost's columns.
     std::vector<std::vector<data::Value>> lines;
     try {
-        // The lines and their costs as the cells write them back.
-        linjer_.read("Produktsamling", {"Produktlistedel", "Antall"}, "Produkt = ?", {navn});
-        kostnader_.read("Kostndb", {"Kostnad", "Pris", "Antall", "Enhet", "Faktor"},
-                        "Kostnad IN (SELECT Produktlistedel FROM Produktsamling WHERE Produkt = ?)", {navn});
+        // The lines and their costs, as the cells write them back: the
+        // line's and the cost's row ids come last.
+        ShownRows::Reading reading = ShownRows::beginReading();
         lines = readCalc("SELECT s.Produktlistedel, s.Antall, k.Kostnad, k.Enhet, k.Pris, k.Antall, k.Rabatt, "
-                         "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
+                         "k.Faktor, s.rowid, k.rowid FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
                          "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
                          "WHERE s.Produkt = ? ORDER BY s.rowid",
                          {navn});
+        std::vector<std::vector<data::Value>> lineRows, costRows;
+        for (const auto& l : lines) {
+            lineRows.push_back({l[8], l[0], l[1]});
+            costRows.push_back({l[9], l[2], l[4], l[5], l[3], l[7]});
+        }
+        linjer_.take(reading, "Produktsamling", {"Produktlistedel", "Antall"}, "Produkt = ?", {navn},
+                     std::move(lineRows));
+        kostnader_.take(std::move(reading), "Kostndb", {"Kostnad", "Pris", "Antall", "Enhet", "Faktor"},
+                        "Kostnad IN (SELECT Produktlistedel FROM Produktsamling WHERE Produkt = ?)", {navn},
+                        std::move(costRows));
     } catch (const std::exception&) {
         return;
     }
