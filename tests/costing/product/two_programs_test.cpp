@@ -8,7 +8,6 @@
 
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
-#include "support/small_disk.h"
 #include "support/storage_faults.h"
 
 using namespace zk;
@@ -208,14 +207,9 @@ TEST_F(ProductTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTyped
 // next try stores it.
 TEST_F(ProductTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheWindowKeepsTheTyping)
 {
-    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
-    auto disk = test::SmallDisk::over(file.parent_path());
-    if (!disk)
-        GTEST_SKIP() << test::SmallDisk::whyNot();
-    test::ShortBusyWait shortWait;
-    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+    const bool faulted = forEveryStorageFault([&](const test::StorageFault& fault) {
         for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
-            SCOPED_TRACE(fault.what + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            SCOPED_TRACE(how == Leave::Tillbaka ? "Tillbaka" : "other calculation");
             auto& w = openHylla();
             retype(w.Text29, "7\r");
             messages();
@@ -233,7 +227,9 @@ TEST_F(ProductTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheWindowKeepsThe
             EXPECT_EQ(stored("Hylla", "Svinn"), "70000");
             storeBoth();
         }
-    }
+    });
+    if (!faulted)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
 }
 
 // The rows' cells write their line, or their cost in the cost list, at

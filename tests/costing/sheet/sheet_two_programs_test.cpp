@@ -8,7 +8,6 @@
 
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
-#include "support/small_disk.h"
 #include "support/storage_faults.h"
 
 #include <memory>
@@ -197,14 +196,9 @@ TEST_F(SheetTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTypedWr
 // and the next try stores it with its totals.
 TEST_F(SheetTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheSheetKeepsTheTyping)
 {
-    const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
-    auto disk = test::SmallDisk::over(file.parent_path());
-    if (!disk)
-        GTEST_SKIP() << test::SmallDisk::whyNot();
-    test::ShortBusyWait shortWait;
-    for (const test::StorageFault& fault : test::storageFaults(*disk, file)) {
+    const bool faulted = forEveryStorageFault([&](const test::StorageFault& fault) {
         for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
-            SCOPED_TRACE(fault.what + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            SCOPED_TRACE(how == Leave::Tillbaka ? "Tillbaka" : "other calculation");
             auto& w = openSheet();
             retype(w.drute[0], "4");
             messages();
@@ -223,7 +217,9 @@ TEST_F(SheetTwoPrograms, AFailedDiskOrFileIsToldAsWhatItIsAndTheSheetKeepsTheTyp
             EXPECT_EQ(storedTotals("Alfa"), "1100000|1620000");
             storeBoth();
         }
-    }
+    });
+    if (!faulted)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
 }
 
 // A fixed cost typed into is written back only over what was read: the
