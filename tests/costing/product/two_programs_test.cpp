@@ -68,6 +68,14 @@ protected:
         app.dispatch([&] { w.Produktbox.setText("Hylla"); });
         return w;
     }
+    // The leaving went on: the other calculation open, or the window hidden.
+    static void expectLeft(Form515& w, Leave how)
+    {
+        if (how == Leave::OtherCalculation)
+            EXPECT_EQ(w.current_prod, "Bord");
+        else
+            EXPECT_FALSE(w.visible());
+    }
     void leave(Form515& w, Leave how)
     {
         if (how == Leave::Tillbaka)
@@ -167,10 +175,7 @@ TEST_F(ProductTwoPrograms, NothingTypedLeavesAnotherProgramsChangeWithoutAQuesti
             leave(w, how);
             EXPECT_EQ(messages(), std::vector<std::string>{});
             EXPECT_EQ(row("Hylla"), storedByOther);
-            if (how == Leave::OtherCalculation)
-                EXPECT_EQ(w.current_prod, "Bord");
-            else
-                EXPECT_FALSE(w.visible());
+            expectLeft(w, how);
             storeBoth();
         }
     }
@@ -194,10 +199,7 @@ TEST_F(ProductTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTyped
         leave(again, how);
         EXPECT_EQ(messages(), std::vector<std::string>{});
         EXPECT_EQ(stored("Hylla", "Svinn"), "70000");
-        if (how == Leave::OtherCalculation)
-            EXPECT_EQ(again.current_prod, "Bord");
-        else
-            EXPECT_FALSE(again.visible());
+        expectLeft(again, how);
         storeBoth();
     }
 }

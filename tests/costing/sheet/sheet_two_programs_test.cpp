@@ -67,6 +67,14 @@ protected:
         else
             user.chooseCombo(w.Produktbox, 1);   // "Beta"
     }
+    // The leaving went on: the other calculation open, or the sheet closed.
+    void expectLeft(Form502& w, Leave how)
+    {
+        if (how == Leave::OtherCalculation)
+            EXPECT_EQ(w.current_prod, "Beta");
+        else
+            EXPECT_FALSE(shown<Form502>());
+    }
     std::vector<std::string> stored() { return storedSheetLines("Alfa"); }
     std::string rowsWritten() { return data::displayText(calc()->query("SELECT total_changes()").front().front()); }
 
@@ -125,10 +133,7 @@ TEST_F(SheetTwoPrograms, AnotherProgramsChangeIsNeverWrittenOverAndTheTypingStay
                 EXPECT_EQ(messages(), std::vector<std::string>{});
                 EXPECT_EQ(stored(), linesByOther);
                 EXPECT_EQ(storedTotals("Alfa"), totalsByOther);
-                if (how == Leave::OtherCalculation)
-                    EXPECT_EQ(w.current_prod, "Beta");
-                else
-                    EXPECT_FALSE(shown<Form502>());
+                expectLeft(w, how);
                 storeBoth();
             }
         }
@@ -151,10 +156,7 @@ TEST_F(SheetTwoPrograms, NothingTypedKeepsTheStoredTotalsThoseOfTheStoredLines)
             EXPECT_EQ(messages(), std::vector<std::string>{});
             EXPECT_EQ(stored(), linesByOther);
             EXPECT_EQ(storedTotals("Alfa"), totalsByOther);
-            if (how == Leave::OtherCalculation)
-                EXPECT_EQ(w.current_prod, "Beta");
-            else
-                EXPECT_FALSE(shown<Form502>());
+            expectLeft(w, how);
             storeBoth();
         }
     }
