@@ -30,15 +30,19 @@ using zk::bench::versus;
 constexpr int kLines = 250;
 constexpr int kFixedCosts = 100;
 const char* const kNames[] = {"Butik", "Kontor"};
+// The baseline's own calculations, the same as the program's: it writes
+// none the program has open, which would be another program's change to it.
+const char* const kBaselineNames[] = {"Lager", "Verkstad"};
 
-// A drive with two calculations of 250 lines and 100 fixed costs each.
+// A drive with four calculations of 250 lines and 100 fixed costs each,
+// two for the program and two for the baseline.
 class SheetData : public zk::bench::InstalledDrive {
 public:
     SheetData()
     {
         Plain db(file());
         exec(db, "BEGIN; DELETE FROM kalk; DELETE FROM kalk_produkt; DELETE FROM kalk_kostnad;");
-        for (const char* name : kNames) {
+        for (const char* name : {kNames[0], kNames[1], kBaselineNames[0], kBaselineNames[1]}) {
             Statement row(db, "INSERT INTO kalk VALUES (?, 0, 0)");
             sqlite3_bind_text(row, 1, name, -1, SQLITE_STATIC);
             sqlite3_step(row);
@@ -138,10 +142,10 @@ void BM_CalculationSheetOpening(benchmark::State& state)
             const int chosen = ++baselineTurn % 2;
             sqlite3_bind_int64(store, 1, 12345670000);
             sqlite3_bind_int64(store, 2, 23456780000);
-            sqlite3_bind_text(store, 3, kNames[chosen ? 0 : 1], -1, SQLITE_STATIC);
+            sqlite3_bind_text(store, 3, kBaselineNames[chosen ? 0 : 1], -1, SQLITE_STATIC);
             sqlite3_step(store);
             sqlite3_reset(store);
-            return rt::format(sheet.read(kNames[chosen]), "#####");
+            return rt::format(sheet.read(kBaselineNames[chosen]), "#####");
         });
 }
 BENCHMARK(BM_CalculationSheetOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -149,7 +153,8 @@ BENCHMARK(BM_CalculationSheetOpening)->UseManualTime()->Unit(benchmark::kMillise
 // "Beräkna" of "Beräkna nya priser med ny tb %" over the 250 lines: new
 // prices worked out, the 250 updates in one transaction, the lines read
 // again. The baseline runs the same updates and reads on SQLite directly,
-// at a percent of its own (so that each side changes every price). The
+// over a calculation of its own like the program's and at a percent of its
+// own (so that each side changes every price). The
 // result is the number of lines priced at the side's percent.
 void BM_CalculationSheetNewPrices(benchmark::State& state)
 {
@@ -177,7 +182,7 @@ void BM_CalculationSheetNewPrices(benchmark::State& state)
             const char* percentText = ++baselineTurn % 2 ? "45" : "55";
             const rt::Currency hundred = rt::Currency::fromInt(100);
             const rt::Currency percent = rt::ccur(percentText);
-            const char* name = w.current_prod.c_str();
+            const char* name = kBaselineNames[0];
             sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
             sqlite3_bind_text(costs, 1, name, -1, SQLITE_STATIC);
             while (sqlite3_step(costs) == SQLITE_ROW) {
@@ -193,7 +198,7 @@ void BM_CalculationSheetNewPrices(benchmark::State& state)
             sqlite3_reset(costs);
             sqlite3_exec(plain, "COMMIT", nullptr, nullptr, nullptr);
             benchmark::DoNotOptimize(sheet.read(name));
-            return [&, percentText] { return pricedAt(plain, w.current_prod, percentText); };
+            return [&, percentText] { return pricedAt(plain, kBaselineNames[0], percentText); };
         });
 }
 BENCHMARK(BM_CalculationSheetNewPrices)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "costing/module_windows.h"
 
+#include "costing/product/product_calculation.h"
 #include "costing/simulation/budget.h"
 #include "costing/simulation/labour_cost.h"
 #include "costing/simulation/product_simulation.h"
@@ -37,8 +38,17 @@ void visArbetsKalkyl(forms::Application& app)
     tryEach([&app] { app.show<Form542>(); });
 }
 
+// The simulation of the calculation the product calculation shows: one
+// of another calculation is stored and closed first; when it cannot be
+// stored, the failure is told and it stays open, its caption naming its
+// calculation.
 void visProduktSimulering(forms::Application& app)
 {
+    if (app.isLoaded<Form531>() && app.form<Form531>().kalkyle() != app.form<Form515>().Produktbox.text() &&
+        !app.form<Form531>().lagreOgStang()) {
+        tryEach([&app] { app.show<Form531>(); });
+        return;
+    }
     tryEach([&app] { app.show<Form531>(); });
 }
 

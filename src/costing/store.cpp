@@ -1,5 +1,6 @@
 #include "costing/store.h"
 
+#include "messages/storage_failure.h"
 #include "platform/data/data_control.h"
 #include "platform/system/errors.h"
 #include "platform/system/text.h"
@@ -107,6 +108,29 @@ void reportFailure(forms::Application& app, const std::exception& e)
 {
     const auto* r = dynamic_cast<const RuntimeError*>(&e);
     app.msgBox(r ? data::DataControl::messageFor(*r) : data::DataControl::messageFor(err::Database));
+}
+
+data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e, bool* storageFailure)
+{
+    const data::WayOn way = data::askChangedElsewhere(app, e, false);
+    if (way != data::WayOn::OtherFailure)
+        return way;
+    const bool storage = messages::reportStorageFailure(app, e, messages::kChangesNotSaved, messages::kChangesKept);
+    if (!storage)
+        reportFailure(app, e);
+    if (storageFailure)
+        *storageFailure = storage;
+    return way;
+}
+
+bool leavesAfterWriteFailure(forms::Application& app, const std::exception& e,
+                             const std::function<void()>& readAnew)
+{
+    bool storage = false;
+    const data::WayOn way = tellWriteFailure(app, e, &storage);
+    if (way == data::WayOn::ReadAnew)
+        readAnew();
+    return way == data::WayOn::OtherFailure && !storage;
 }
 
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome)

@@ -31,11 +31,14 @@
 //     scope.commit();              // raises (and writes nothing) when it cannot
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +102,29 @@ private:
 bool reportFailure(forms::Application& app, const data::StatementOutcome& outcome);
 // The same for a failure raised by a read, a scope or a conversion.
 void reportFailure(forms::Application& app, const std::exception& e);
+// After a write back of a record the window shows failed: the one
+// question when another program changed or removed the record since it
+// was read (data::askChangedElsewhere, the answer returned for the window
+// to carry out; nothing is stored as new here), else OtherFailure and the
+// failure told as what it is: a failed disk or file in the storage notice,
+// whose words say that the typing stays in the window and is stored at
+// the next try (storageFailure then true: the window stays), another
+// failure (a refused value) with reportFailure.
+data::WayOn tellWriteFailure(forms::Application& app, const std::exception& e, bool* storageFailure = nullptr);
+// The same for a write back on leaving a record ("Tillbaka", another one
+// chosen): whether the leaving goes on, which it does only past a refused
+// value; readAnew shows the record as stored when the user chose that.
+bool leavesAfterWriteFailure(forms::Application& app, const std::exception& e,
+                             const std::function<void()>& readAnew);
+// A calculation window whose calculation another program removed, read
+// anew: its list as stored now, and the first calculation in it chosen.
+template <typename Window>
+void visForstaLagrade(Window& window)
+{
+    window.lesinn_form();
+    if (window.har_produkt)
+        tryEach([&window] { window.Produktbox.setListIndex(0); });
+}
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);

@@ -11,10 +11,15 @@
 #include "costing/store.h"
 #include "messages/message_windows.h"
 #include "platform/data/database.h"
+#include "platform/system/paths.h"
 #include "support/program_fixture.h"
+#include "support/small_disk.h"
+#include "support/storage_faults.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +142,23 @@ protected:
             out.push_back(m.prompt);
         dialogs->messages.clear();
         return out;
+    }
+    // Runs `each` once for every failure of calc.mdb's disk or file (full,
+    // read-only, unreadable, held by another program), answering the wait
+    // for a held file soon; false, running none, where no small disk can be
+    // made here.
+    bool forEveryStorageFault(const std::function<void(const StorageFault&)>& each)
+    {
+        const std::filesystem::path file = sys::DriveC::map(costing::kCalcDatabase);
+        auto disk = SmallDisk::over(file.parent_path());
+        if (!disk)
+            return false;
+        ShortBusyWait shortWait;
+        for (const StorageFault& fault : storageFaults(*disk, file)) {
+            SCOPED_TRACE(fault.what);
+            each(fault);
+        }
+        return true;
     }
     // A save the disk or file failed is told in the storage notice as what
     // failed (`told`), never in a message box of the rules of names and

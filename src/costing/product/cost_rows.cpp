@@ -29,7 +29,13 @@ std::int64_t storedQuantity(const forms::TextBox& cell) { return toStored(rt::cc
 
 // The factor of a cell as the cost list's 16-bit field takes it: the
 // number its text begins with.
-data::Value factorValue(const forms::TextBox& cell) { return rt::val(cell.text()); }
+data::Value factorValue(const forms::TextBox& cell)
+{
+    const double v = rt::val(cell.text());
+    if (v == static_cast<double>(static_cast<std::int64_t>(v)))
+        return static_cast<std::int64_t>(v);
+    return v;
+}
 
 } // namespace
 
@@ -38,6 +44,7 @@ void Form515::wireRows()
     for (int i = 0; i < kRows; ++i) {
         // Name.
         arute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             gammel_verdi = arute[i].text();
             if (isNewRow(i)) {
                 tryEach([this] { leggtildata.refresh(); });
@@ -62,6 +69,7 @@ void Form515::wireRows()
 
         // Quantity.
         brute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             app::faa_fokus();
             gammel_verdi = brute[i].text();
         });
@@ -88,6 +96,7 @@ void Form515::wireRows()
 
         // Unit.
         crute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             app::faa_fokus();
             gammel_verdi = crute[i].text();
         });
@@ -110,6 +119,7 @@ void Form515::wireRows()
 
         // Price: "," is entered as ".".
         drute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             gammel_verdi = drute[i].text();
             app::faa_fokus();
         });
@@ -132,6 +142,7 @@ void Form515::wireRows()
 
         // Factor.
         frute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             gammel_verdi = frute[i].text();
             app::faa_fokus();
         });
@@ -230,13 +241,25 @@ void Form515::storePrice(int i)
 
 void Form515::lagre_antall(int i)
 {
+    std::int64_t quantity;
     try {
-        reportFailure(app(), tmp_query("UPDATE Produktsamling SET Antall = ? WHERE Produkt = ? AND Produktlistedel = ?",
-                                       {storedQuantity(brute[i]), Produktbox.text(), arute[i].text()}));
+        quantity = storedQuantity(brute[i]);
     } catch (const std::exception&) {
         return;
     }
+    try {
+        linjer_.write(linjer_.rowsWith("Produktlistedel", arute[i].text()), {{"Antall", quantity}});
+    } catch (const std::exception& e) {
+        radFel(e, [this, i] { lagre_antall(i); });
+        return;
+    }
     lesinn(current_prod);
+}
+
+void Form515::radFel(const std::exception& e, std::function<void()> again)
+{
+    if (!kept_.failed(app(), e, std::move(again)))
+        lesinn(current_prod);
 }
 
 void Form515::legg_til_linje(int i)
@@ -254,15 +277,25 @@ void Form515::legg_til_linje(int i)
 
 void Form515::lagre_enhet(int i)
 {
-    reportFailure(app(), tmp_query("UPDATE Kostndb SET Enhet = ?, Faktor = ? WHERE Kostnad = ?",
-                                   {crute[i].text(), factorValue(frute[i]), arute[i].text()}));
+    try {
+        kostnader_.write(kostnader_.rowsWith("Kostnad", arute[i].text()),
+                         {{"Enhet", crute[i].text()}, {"Faktor", factorValue(frute[i])}});
+    } catch (const std::exception& e) {
+        radFel(e, [this, i] { lagre_enhet(i); });
+        return;
+    }
     lesinn(current_prod);
 }
 
 void Form515::lagre_pris(int i)
 {
-    reportFailure(app(), tmp_query("UPDATE Kostndb SET Pris = ?, Antall = 1 WHERE Kostnad = ?",
-                                   {drute[i].text(), arute[i].text()}));
+    try {
+        kostnader_.write(kostnader_.rowsWith("Kostnad", arute[i].text()),
+                         {{"Pris", drute[i].text()}, {"Antall", std::string("1")}});
+    } catch (const std::exception& e) {
+        radFel(e, [this, i] { lagre_pris(i); });
+        return;
+    }
     lesinn(current_prod);
 }
 
@@ -362,12 +395,16 @@ void Form515::sidaUpp()
 }
 
 // "Tillbaka": the calculation stored, the window hidden, the launcher shown,
-// the simulation of the calculation closed.
+// the simulation of the calculation closed. A row another program changed
+// meanwhile keeps the window as the user answered.
 void Form515::Command5_Click()
 {
     forms::Application& program = app();
-    tryEach([this] { lagre_produkt(); },
-            [this] { hide(); },
+    bool goOn = true;
+    tryEach([this, &goOn] { goOn = lagre_produkt(); });
+    if (!goOn)
+        return;
+    tryEach([this] { hide(); },
             [&program] { program.show<Form510>(); },
             [&program] { program.unloadByName("Form531"); });
 }

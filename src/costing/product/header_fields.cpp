@@ -231,19 +231,36 @@ void Form515::skalaOmLinjer()
     }
     if (!rescaled.empty()) {
         try {
-            CalcScope scope;
+            // The lines as read, and the calculation's row: checked both
+            // before either is written.
+            std::vector<ShownRows::Change> lines;
             for (const auto& [j, quantity] : rescaled)
-                mustRun(tmp_query("UPDATE Produktsamling SET Antall = ? WHERE Produkt = ? AND Produktlistedel = ?",
-                                  {toStored(quantity), Produktbox.text(), kost_navn[j]}));
-            mustRun(tmp_query("UPDATE Produkt SET Antall = ? WHERE Produkt = ?", {toStored(now), Produktbox.text()}));
+                lines.push_back({linjer_.rowsWith("Produktlistedel", kost_navn[j]), {{"Antall", toStored(quantity)}}});
+            const bool row = !shown_.empty() && shownName_ == Produktbox.text();
+            CalcScope scope;
+            if (row)
+                shown_.check({0});
+            linjer_.write(lines);
+            if (row)
+                shown_.write(0, {{"Antall", toStored(now)}});
             scope.commit();
         } catch (const std::exception& e) {
-            reportFailure(app(), e);
-            lesinn(current_prod);
+            // The typed quantity stays, unstored, and is tried again before
+            // the calculation is left; or the calculation is shown as stored.
+            data::WayOn way = data::WayOn::OtherFailure;
+            const bool kept = kept_.failed(app(), e, [this] { skalaOmLinjer(); }, &way);
+            kept_.focusMoved();   // told at Enter, not as the box was left
+            if (kept)
+                return;
+            if (way == data::WayOn::ReadAnew)
+                visLagrad();
+            else
+                lesinn(current_prod);
             return;
         }
         for (const auto& [j, quantity] : rescaled)
             kost_antall[j] = quantity;
+        kept_.shownAsStored();
     }
     regne();
     common::moveFocus(&Text29);

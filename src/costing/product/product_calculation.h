@@ -27,12 +27,16 @@
 
 #include "common/help_box.h"
 #include "common/key_filters.h"
+#include "costing/kept_typing.h"
+#include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
 
 #include <array>
+#include <exception>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +65,10 @@ rt::Currency unitPrice(const std::string& pris, const std::string& antall, const
 // Emballage (2, 200-299, 2000-2999), 3 Arbete (3-98, 300-399, 3000-3999),
 // 0 none.
 int costGroup(int factor);
+
+// The columns of a product calculation's row of Produkt after its name, in
+// the table's order.
+const std::vector<std::string>& produktKolumner();
 
 class Form515 : public forms::Form {
 public:
@@ -212,7 +220,12 @@ public:
     void lesinn_alt(const std::string& navn);
     void lesinn(const std::string& navn);
     void regne();
-    void lagre_produkt();
+    // Stores the open calculation's row, the fields that differ from the
+    // row as read. Returns whether the caller goes on (to another
+    // calculation, out of the window, to a new one): false when another
+    // program changed or removed the row since it was read and the user
+    // kept the window's values or had it read anew.
+    bool lagre_produkt();
     void nyprodukt();
     // Copies the loaded lines under another name; raises when a copy fails.
     void kopiere_kost(const std::string& navn);
@@ -296,8 +309,25 @@ private:
     void Produktbox_Click();
     void rescaleThrough();
 
+    // The calculation shown as stored, its typing dropped.
+    void visLagrad();
+
     common::HoverHelp help_{Text41};
+    // The list shows the open calculation again after a choice that did not go on.
     bool choosing_ = false;
+    // The open calculation's row of Produkt as read (for current_prod when
+    // shownName_ is it).
+    ShownRows shown_;
+    std::string shownName_;
+    // The lines as read (Produktsamling) and their costs (Kostndb), which
+    // the rows' cells write back.
+    ShownRows linjer_{false};
+    ShownRows kostnader_;       // the cost list's window writes them too
+    // A cell's typing that could not be stored and stays.
+    KeptTyping kept_;
+    // A cell's write back failed: told, and the typing kept (`again`
+    // storing it at the next try) or the lines shown as stored.
+    void radFel(const std::exception& e, std::function<void()> again);
 };
 
 } // namespace zk::costing

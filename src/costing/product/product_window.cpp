@@ -318,9 +318,17 @@ void Form515::lesinn_form()
 
 void Form515::Produktbox_Click()
 {
+    if (choosing_)
+        return;
     const std::string chosen = Produktbox.text();
     if (chosen != current_prod) {
-        lagre_produkt();
+        if (!lagre_produkt()) {
+            // The open calculation stays, as the user answered.
+            choosing_ = true;
+            tryEach([this] { Produktbox.setText(current_prod); });
+            choosing_ = false;
+            return;
+        }
         lagreProduktSimulering(app());
         current_prod = chosen;
         Samlingscroll.setValue(0);
@@ -330,13 +338,21 @@ void Form515::Produktbox_Click()
     lesinn(current_prod);
 }
 
+// The columns of Produkt after its name, in the table's order.
+const std::vector<std::string>& produktKolumner()
+{
+    static const std::vector<std::string> columns{"Antall",     "Printer1",      "Printer2",       "Printer3", "Prstk",
+                                                  "Db_kr",      "Db_prosent",    "Salgxmva",       "salginkmva",
+                                                  "Moms_prosent", "Avslag_prosent", "Komentar",     "Svinn"};
+    return columns;
+}
+
 void Form515::lesinn_alt(const std::string& navn)
 {
     std::vector<std::vector<data::Value>> rows;
     try {
-        rows = readCalc("SELECT Antall, Printer1, Printer2, Printer3, Prstk, Db_kr, Db_prosent, Salgxmva, "
-                        "salginkmva, Moms_prosent, Avslag_prosent, Komentar, Svinn FROM Produkt WHERE Produkt = ?",
-                        {navn});
+        rows = shown_.read("Produkt", produktKolumner(), "Produkt = ?", {navn});
+        shownName_ = navn;
     } catch (const std::exception&) {
         return;
     }
@@ -366,6 +382,15 @@ void Form515::lesinn_alt(const std::string& navn)
     lesinn(navn);
 }
 
+void Form515::visLagrad()
+{
+    blanke_hode();
+    lesinn_alt(current_prod);
+    if (!shown_.empty() || current_prod.empty())
+        return;
+    visForstaLagrade(*this);
+}
+
 bool Form515::kanLeggeTilLinje()
 {
     if (ant_kostnader < kMaxLines)
@@ -382,11 +407,24 @@ void Form515::lesinn(const std::string& navn)
     // cost the list no longer holds comes with Null in the cost's columns.
     std::vector<std::vector<data::Value>> lines;
     try {
+        // The lines and their costs, as the cells write them back: the
+        // line's and the cost's row ids come last.
+        ShownRows::Reading reading = ShownRows::beginReading();
         lines = readCalc("SELECT s.Produktlistedel, s.Antall, k.Kostnad, k.Enhet, k.Pris, k.Antall, k.Rabatt, "
-                         "k.Faktor FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
+                         "k.Faktor, s.rowid, k.rowid FROM Produktsamling AS s LEFT JOIN Kostndb AS k ON k.rowid = "
                          "(SELECT rowid FROM Kostndb WHERE Kostnad = s.Produktlistedel LIMIT 1) "
                          "WHERE s.Produkt = ? ORDER BY s.rowid",
                          {navn});
+        std::vector<std::vector<data::Value>> lineRows, costRows;
+        for (const auto& l : lines) {
+            lineRows.push_back({l[8], l[0], l[1]});
+            costRows.push_back({l[9], l[2], l[4], l[5], l[3], l[7]});
+        }
+        linjer_.take(reading, "Produktsamling", {"Produktlistedel", "Antall"}, "Produkt = ?", {navn},
+                     std::move(lineRows));
+        kostnader_.take(std::move(reading), "Kostndb", {"Kostnad", "Pris", "Antall", "Enhet", "Faktor"},
+                        "Kostnad IN (SELECT Produktlistedel FROM Produktsamling WHERE Produkt = ?)", {navn},
+                        std::move(costRows));
     } catch (const std::exception&) {
         return;
     }
@@ -432,6 +470,7 @@ void Form515::lesinn(const std::string& navn)
         ++j;
     }
     ant_kostnader = j;
+    kept_.shownAsStored();
     Samlingscroll.setRange(0, j < 250 ? j + 1 : 230);
     regne();
     vis_kostrader(Samlingscroll.value());

@@ -37,20 +37,46 @@ static std::vector<data::Value> storedRow(const Form515& w)
             toStored(w.svinn_pst)};
 }
 
-void Form515::lagre_produkt()
+bool Form515::lagre_produkt()
 {
+    // A cell's typing that could not be stored is tried again first.
+    if (!kept_.nothingWaits())
+        return false;
     std::vector<data::Value> values;
     try {
         values = storedRow(*this);
     } catch (const std::exception&) {
         app().msgBox(kCannotStore);
-        return;
+        return true;
     }
-    values.push_back(current_prod);
-    reportFailure(app(), tmp_query("UPDATE Produkt SET Antall = ?, Printer1 = ?, Printer2 = ?, Printer3 = ?, "
-                                   "Prstk = ?, Db_kr = ?, Db_prosent = ?, Salgxmva = ?, salginkmva = ?, "
-                                   "Moms_prosent = ?, Avslag_prosent = ?, Komentar = ?, Svinn = ? WHERE Produkt = ?",
-                                   values));
+    // Without a row read for it (none chosen yet, or a name stored
+    // shortened) there is nothing to store.
+    if (shown_.empty() || shownName_ != current_prod)
+        return true;
+    // A value shown as it was read is no change, though the stored form
+    // had more decimals than the window shows.
+    ShownRows::Fields fields;
+    const std::vector<std::string>& columns = produktKolumner();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const data::Value& read = shown_.value(0, columns[c]);
+        data::Value value = values[c];
+        if (std::holds_alternative<std::int64_t>(value)) {
+            try {
+                const Scale scale = columns[c] == "Db_prosent" ? Scale::Billion : Scale::TenThousand;
+                if (toStored(fromStored(read, scale), scale) == std::get<std::int64_t>(value))
+                    value = read;
+            } catch (const std::exception&) {
+            }
+        }
+        fields.emplace_back(columns[c], std::move(value));
+    }
+    try {
+        shown_.write(0, fields);
+        return true;
+    } catch (const std::exception& e) {
+        // A conflict, or a failed disk or file, keeps the window.
+        return leavesAfterWriteFailure(app(), e, [this] { visLagrad(); });
+    }
 }
 
 void Form515::kopiere_kost(const std::string& navn)
@@ -86,7 +112,10 @@ void Form515::nyprodukt()
         return;
     }
 
-    lagre_produkt();
+    // The open calculation is stored first; a record another program
+    // changed meanwhile keeps the dialog open as the user answered.
+    if (!lagre_produkt())
+        return;
     try {
         CalcScope scope;
         if (dialog.copy_button.value()) {

@@ -22,11 +22,14 @@
 // deleting, creating with copies) are stored together or not at all.
 #pragma once
 
+#include "costing/kept_typing.h"
+#include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -146,7 +149,14 @@ public:
     void beregne_db();
     void beregne_pris2();
 
-    void lagre_produkt();
+    // Stores the totals of the open calculation, computed from its lines as
+    // stored, when they are not the totals stored. Returns whether the
+    // caller goes on (to another calculation, out of the sheet, to a new
+    // one): false when a line typed into is not stored yet (another program
+    // changed or removed it, and the user kept the typing), or when the
+    // calculation's row was changed or removed by another program and the
+    // user kept the sheet or had it read anew.
+    bool lagre_produkt();
     // Copy the loaded lines (fixed costs) under another calculation; raise
     // when a row cannot be written, for the caller's scope to undo them all.
     void kopiere_prod(const std::string& target);
@@ -216,6 +226,24 @@ private:
     // Whether calculation `navn` is the open one or holds it through its
     // "k" lines.
     bool innehallerApen(const std::string& navn);
+
+    // After a write back of a line or a fixed cost failed: the question
+    // asked or the failure told; the cell keeps what was typed (`again`
+    // storing it at the next try), or the sheet shows what is stored.
+    void skrivfel(const std::exception& e, bool line, std::function<void()> again);
+    // The sheet as stored: lines, fixed costs and the calculation's row.
+    void lesinn_lagrad();
+
+    // The rows as read: the calculation's row of kalk, its lines, its fixed costs.
+    ShownRows kalkRad_;
+    std::string kalkNavn_;
+    ShownRows linjer_{false};
+    ShownRows fastkost_{false};
+    // A cell's typing that could not be stored and stays.
+    KeptTyping kept_;
+    void lesKalkRad();
+    // The list shows the open calculation again after a choice that did not go on.
+    bool valjerTillbaka_ = false;
 
     std::string gammel_verdi;
     std::int64_t verdi_totcost = 0;

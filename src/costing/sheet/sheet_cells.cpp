@@ -41,6 +41,7 @@ void Form502::wireRows()
     for (int i = 0; i < kProductRows; ++i) {
         // Name.
         arute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             gammel_verdi = arute[i].text();
             tryEach([this] { kostnaddata.refresh(); }, [this] { produktdata.refresh(); },
                     [this] { kalkyledata.refresh(); });
@@ -88,7 +89,10 @@ void Form502::wireRows()
             forms::TextBox& box = (*n.cells)[i];
             common::KeyRule rule = numberKeys(app());
             rule.refused = [this, text = std::string(n.refused)] { app().msgBox(text); };
-            box.GotFocus.set([this, &box] { gammel_verdi = box.text(); });
+            box.GotFocus.set([this, &box] {
+                kept_.focusMoved();
+                gammel_verdi = box.text();
+            });
             common::checkPastes(box, rule);
             box.KeyPress.set([this, i, &box, rule, write = n.write, cells = n.cells](int& key) {
                 common::filterKey(rule, key);
@@ -157,9 +161,12 @@ void Form502::storeCell(int row, const char* column)
     std::int64_t value;
     if (!storedCell(app(), box, value))
         return;
-    reportFailure(app(), tmp_query(std::string("UPDATE kalk_produkt SET ") + column +
-                                       " = ? WHERE navn = ? AND produkt = ?",
-                                   {value, current_prod, arute[row].text()}));
+    try {
+        linjer_.write(linjer_.rowsWith("produkt", arute[row].text()), {{column, value}});
+    } catch (const std::exception& e) {
+        skrivfel(e, true, [this, row, column] { storeCell(row, column); });
+        return;
+    }
     lesinn_produkt(current_prod);
 }
 
@@ -198,7 +205,10 @@ void Form502::slettLinje(int row)
 void Form502::wireFixedCosts()
 {
     for (int i = 0; i < kFixedCostRows; ++i) {
-        nrute[i].GotFocus.set([this, i] { gammel_verdi = nrute[i].text(); });
+        nrute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
+            gammel_verdi = nrute[i].text();
+        });
         common::checkPastes(nrute[i], {});
         nrute[i].KeyPress.set([this, i](int& key) {
             if (common::isBarOrQuote(key)) {
@@ -215,6 +225,7 @@ void Form502::wireFixedCosts()
         nrute[i].DblClick.set([this, i] { slettFastkost(i); });
 
         lrute[i].GotFocus.set([this, i] {
+            kept_.focusMoved();
             app::faa_fokus();
             gammel_verdi = lrute[i].text();
         });
@@ -256,8 +267,12 @@ void Form502::lagre_fast_pris(int row)
     std::int64_t value;
     if (!storedCell(app(), lrute[row], value))
         return;
-    reportFailure(app(), tmp_query("UPDATE kalk_kostnad SET price = ? WHERE navn = ? AND kostnad = ?",
-                                   {value, current_prod, nrute[row].text()}));
+    try {
+        fastkost_.write(fastkost_.rowsWith("kostnad", nrute[row].text()), {{"price", value}});
+    } catch (const std::exception& e) {
+        skrivfel(e, false, [this, row] { lagre_fast_pris(row); });
+        return;
+    }
     lesinn_kostnad(current_prod);
 }
 

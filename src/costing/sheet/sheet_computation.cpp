@@ -183,17 +183,19 @@ void Form502::beregne_pris2()
 // shows what is stored.
 void Form502::lagreKolonne(const char* column)
 {
-    const std::string sql = std::string("UPDATE kalk_produkt SET ") + column + " = ? WHERE navn = ? AND produkt = ?";
     const bool amount = std::string(column) == "amount";
     try {
-        CalcScope scope;
+        std::vector<ShownRows::Change> changes;
         for (int n = 0; n < kSheetLines && !linje_produkt[n].empty(); ++n)
-            mustRun(tmp_query(sql, {toStored(amount ? linje_antall[n] : linje_pris[n]), current_prod,
-                                    linje_produkt[n]}));
-        scope.commit();
+            changes.push_back({linjer_.rowsWith("produkt", linje_produkt[n]),
+                               {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}}});
+        linjer_.write(changes);
+        kept_.shownAsStored();
     } catch (const std::exception& e) {
-        reportFailure(app(), e);
-        lesinn_produkt(current_prod);
+        // What another program stored meanwhile stays: the new column
+        // stays unstored, or the sheet shows what is stored.
+        skrivfel(e, true, [this, column] { lagreKolonne(column); });
+        kept_.focusMoved();
     }
 }
 

@@ -173,7 +173,8 @@ void Form514::ok_knapp_Click()
         return;
     }
 
-    sheet.lagre_produkt();
+    if (!sheet.lagre_produkt())
+        return;
     sheet.blanke();
     const bool products = copy_button.value() || copyall_button.value() ||
                           !(new_button.value() || expences_button.value());

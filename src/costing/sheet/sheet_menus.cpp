@@ -12,6 +12,7 @@
 #include "pricelist/stock_questions.h"
 
 #include <exception>
+#include <utility>
 
 namespace zk::costing {
 
@@ -25,7 +26,9 @@ void Form502::wireMenus()
     slett.Click.set([this] { taBortKalkyl(); });
     mskriv.Click.set([this] { skriv(); });
     mavsluta.Click.set([this] {
-        // Back without storing the totals.
+        // Back without storing the totals; typing a conflict kept stays.
+        if (!kept_.nothingWaits())
+            return;
         forms::Application& program = app();
         tryEach([&program] { program.show<Form510>(); }, [this] { unload(); });
     });
@@ -35,13 +38,22 @@ void Form502::wireMenus()
 
 void Form502::Produktbox_Click()
 {
+    if (valjerTillbaka_)
+        return;
     const std::string chosen = Produktbox.text();
     if (chosen != current_prod) {
-        lagre_produkt();
+        if (!lagre_produkt()) {
+            // The open calculation stays, as the user answered.
+            valjerTillbaka_ = true;
+            tryEach([this] { Produktbox.setText(current_prod); });
+            valjerTillbaka_ = false;
+            return;
+        }
         current_prod = chosen;
         Samlingscroll.setValue(0);
         blanke();
     }
+    lesKalkRad();
     lesinn_produkt(current_prod);
     lesinn_kostnad(current_prod);
 }
@@ -50,28 +62,98 @@ void Form502::Produktbox_Click()
 void Form502::Command1_Click()
 {
     forms::Application& program = app();
-    lagre_produkt();
+    if (!lagre_produkt())
+        return;
     tryEach([&program] { program.show<Form510>(); }, [this] { unload(); });
 }
 
 // ---------------------------------------------------------------- totals
 
-void Form502::lagre_produkt()
+void Form502::lesKalkRad()
 {
+    try {
+        kalkRad_.read("kalk", {"totcost", "totprice"}, "navn = ?", {current_prod});
+        kalkNavn_ = current_prod;
+    } catch (const std::exception&) {
+        // Unread, the totals are not written back.
+        kalkRad_.forget();
+        kalkNavn_.clear();
+    }
+}
+
+void Form502::lesinn_lagrad()
+{
+    lesKalkRad();
+    lesinn_produkt(current_prod);
+    lesinn_kostnad(current_prod);
+    if (!kalkRad_.empty() || current_prod.empty())
+        return;
+    visForstaLagrade(*this);
+}
+
+void Form502::skrivfel(const std::exception& e, bool line, std::function<void()> again)
+{
+    data::WayOn way = data::WayOn::OtherFailure;
+    if (kept_.failed(app(), e, std::move(again), &way))
+        return;
+    if (way == data::WayOn::ReadAnew)
+        lesinn_lagrad();
+    else if (line)
+        lesinn_produkt(current_prod);
+    else
+        lesinn_kostnad(current_prod);
+}
+
+bool Form502::lagre_produkt()
+{
+    if (!kept_.nothingWaits())
+        return false;
     if (Label7.caption().empty())
         Label7.setCaption("0");
     if (Label10.caption().empty())
         Label10.setCaption("0");
-    try {
-        verdi_totcost = toStored(rt::ccur(Label7.caption()));
-        verdi_totprice = rt::ccur(Label10.caption());
-        (void)toStored(verdi_totprice);
-    } catch (const std::exception&) {
-        app().msgBox(kSheetCannotStore);
-        return;
+    // Without a row read for it there is nothing to store.
+    if (current_prod.empty() || kalkRad_.empty() || kalkNavn_ != current_prod)
+        return true;
+    // The lines shown are the lines stored, and the totals shown the ones
+    // stored: nothing to write.
+    if (!linjer_.othersWroteSince()) {
+        try {
+            if (data::Value(toStored(rt::ccur(Label7.caption()))) == kalkRad_.value(0, "totcost") &&
+                data::Value(toStored(rt::ccur(Label10.caption()))) == kalkRad_.value(0, "totprice"))
+                return true;
+        } catch (const std::exception&) {
+            // Told below.
+        }
     }
-    reportFailure(app(), tmp_query("UPDATE kalk SET totcost = ?, totprice = ? WHERE navn = ?",
-                                   {verdi_totcost, toStored(verdi_totprice), current_prod}));
+    bool tooLarge = false;
+    try {
+        // The totals of the lines as stored, written while no other
+        // program can change them.
+        CalcScope scope;
+        if (linjer_.othersWroteSince())
+            lesinn_produkt(current_prod);
+        if (Label7.caption().empty())
+            Label7.setCaption("0");
+        if (Label10.caption().empty())
+            Label10.setCaption("0");
+        try {
+            verdi_totcost = toStored(rt::ccur(Label7.caption()));
+            verdi_totprice = rt::ccur(Label10.caption());
+            (void)toStored(verdi_totprice);
+        } catch (const std::exception&) {
+            tooLarge = true;
+        }
+        if (!tooLarge) {
+            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}});
+            scope.commit();
+        }
+    } catch (const std::exception& e) {
+        return leavesAfterWriteFailure(app(), e, [this] { lesinn_lagrad(); });
+    }
+    if (tooLarge)
+        app().msgBox(kSheetCannotStore);
+    return true;
 }
 
 // ---------------------------------------------------------------- copies

@@ -284,14 +284,18 @@ void Form502::lesinn_produkt(const std::string& les_produkt)
     };
     std::vector<Read> lines;
     try {
-        for (const auto& r : readCalc("SELECT produkt, amount, Type, cost, price FROM kalk_produkt WHERE navn = ? "
-                                      "ORDER BY rowid LIMIT 251",
-                                      {les_produkt}))
+        for (const auto& r : linjer_.read("kalk_produkt", {"produkt", "amount", "Type", "cost", "price"}, "navn = ?",
+                                          {les_produkt})) {
+            if (lines.size() == static_cast<std::size_t>(kSheetLines))
+                break;
             lines.push_back({data::displayText(r[0]), data::displayText(r[2]), fromStored(r[1]), fromStored(r[3]),
                              fromStored(r[4])});
+        }
     } catch (const std::exception&) {
         return;
     }
+    // The cells show what is stored: no typing waits any more.
+    kept_.shownAsStored();
     for (int n = 0; n < kSheetLines; ++n) {
         linje_produkt[n].clear();
         linje_type[n].clear();
@@ -317,12 +321,15 @@ void Form502::lesinn_kostnad(const std::string& les_produkt)
 {
     std::vector<std::pair<std::string, rt::Currency>> costs;
     try {
-        for (const auto& r :
-             readCalc("SELECT kostnad, price FROM kalk_kostnad WHERE navn = ? ORDER BY rowid LIMIT 101", {les_produkt}))
+        for (const auto& r : fastkost_.read("kalk_kostnad", {"kostnad", "price"}, "navn = ?", {les_produkt})) {
+            if (costs.size() == static_cast<std::size_t>(kSheetFixedCosts))
+                break;
             costs.emplace_back(data::displayText(r[0]), fromStored(r[1]));
+        }
     } catch (const std::exception&) {
         return;
     }
+    kept_.shownAsStored();
     for (int n = 0; n < kSheetFixedCosts; ++n) {
         fast_kostnad[n].clear();
         fast_pris[n] = {};

@@ -24,6 +24,12 @@ constexpr SheetTexts kProductSheet{.priceNo = "Nej",
 constexpr std::array<SheetColumn, 8> kColumns = {
     {{30, 1095}, {1155, 1320}, {2505, 1095}, {3630, 645}, {4365, 1320}, {5715, 1095}, {6840, 1320}, {8190, 1320}}};
 
+// Produkt, price, Amount, our_cost; navn, our_cost, price, amount.
+const SimulationStore kProductStore{"Samenligne_kalk",
+                                               {"Produkt", "price", "Amount", "our_cost"},
+                                               "sam_kalk_linjer",
+                                               {"navn", "our_cost", "price", "amount"}};
+
 constexpr int kRowHeight = 195;
 int rowTop(int r, int column) { return r == 0 ? (column >= 4 ? 405 : 390) : 630 + 225 * (r - 1); }
 
@@ -74,10 +80,11 @@ void Form531::load()
     nullstill_linjer(0);
     auto& calculation = app().form<Form515>();
     kalkyle_ = calculation.Produktbox.text();
+    // The caption names the calculation the simulation belongs to.
+    setCaption(kalkyle_.empty() ? std::string("Simulera") : "Simulera - " + kalkyle_);
     StoredRows stored;
     try {
-        stored = readStored("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?",
-                            "SELECT * FROM sam_kalk_linjer WHERE [navn] =  ? ORDER BY rowid", kalkyle_, false);
+        stored = readStored(kProductStore, kalkyle_, false);
     } catch (const std::exception& e) {
         reportFailure(app(), e);
         return;
@@ -174,26 +181,19 @@ bool Form531::lagreOgStang()
     if (!name.empty()) {
         try {
             CalcScope scope;
-            const bool stored =
-                !readCalc("SELECT * FROM Samenligne_kalk WHERE [Produkt] =  ?", {name}).empty();
-            const std::int64_t price = toStored(pris[0]), amount = toStored(antall[0]), cost = toStored(kostnad[0]);
-            if (!stored) {
-                mustWrite(tmp_query("INSERT INTO samenligne_kalk VALUES (?,?,?,?)", {name, price, amount, cost}));
-            } else {
-                mustWrite(tmp_query("UPDATE Samenligne_kalk SET [price]=?,[Amount]=?,[our_cost]=? WHERE Produkt=?",
-                                  {price, amount, cost, name}));
-            }
-            mustRun(tmp_query("DELETE FROM sam_kalk_linjer WHERE navn=?", {name}));
+            std::vector<std::vector<data::Value>> lines;
             for (int r = 1; r < rader; ++r) {
                 const auto k = static_cast<std::size_t>(r);
                 if (antall[k] == rt::Currency{} || pris[k] == rt::Currency{} || kostnad[k] == rt::Currency{})
                     continue;
-                mustWrite(tmp_query("INSERT INTO sam_kalk_linjer VALUES (? ,?,?,?)",
-                                    {name, toStored(kostnad[k]), toStored(pris[k]), toStored(antall[k])}));
+                lines.push_back({toStored(kostnad[k]), toStored(pris[k]), toStored(antall[k])});
             }
+            writeStored(kProductStore, name, {toStored(pris[0]), toStored(antall[0]), toStored(kostnad[0])}, lines);
             scope.commit();
         } catch (const std::exception& e) {
-            reportFailure(program, e);
+            // Told; the simulation stays open, or shows what is stored.
+            if (tellWriteFailure(program, e) == data::WayOn::ReadAnew)
+                load();
             return false;
         }
     }

@@ -148,8 +148,8 @@ void ny_produkt::ok_Click()
         if (e.number() == err::DuplicateValue) {
             program.msgBox(kNameTaken);
             tryEach([this] { nytt_navn.setFocus(); });
-        } else {
-            reportFailure(program, e);
+        } else if (tellWriteFailure(program, e) == data::WayOn::ReadAnew) {
+            sheet.lesinn(sheet.current_prod);
         }
         return;
     } catch (const std::exception& e) {

@@ -368,13 +368,17 @@ void SimulationSheet::costFromBase(int first, const std::string& shown)
     }
 }
 
-SimulationSheet::StoredRows SimulationSheet::readStored(const std::string& baseSql, const std::string& linesSql,
-                                                        const std::string& name, bool linesWithoutBase) const
+SimulationSheet::StoredRows SimulationSheet::readStored(const StoreForm& form, const std::string& name,
+                                                        bool linesWithoutBase)
 {
     StoredRows rows;
-    rows.base = readCalc(baseSql, {name});
+    const std::string key = data::sqlIdentifier(form.baseColumns.front()) + " = ?";
+    rows.base = storedBase_.read(form.baseTable, form.baseColumns, key, {name});
     if (!rows.base.empty() || linesWithoutBase)
-        rows.lines = readCalc(linesSql, {name});
+        rows.lines = storedLines_.read(form.linesTable, form.linesColumns,
+                                       data::sqlIdentifier(form.linesColumns.front()) + " = ?", {name});
+    else
+        storedLines_.forget();
     if (rows.lines.size() > static_cast<std::size_t>(rader - 1))
         rows.lines.resize(static_cast<std::size_t>(rader - 1));
     for (const auto* table : {&rows.base, &rows.lines})
@@ -382,6 +386,57 @@ SimulationSheet::StoredRows SimulationSheet::readStored(const std::string& baseS
             for (std::size_t c = 1; c < row.size(); ++c)
                 fromStored(row[c]);
     return rows;
+}
+
+namespace {
+
+// "INSERT INTO table VALUES (?, ...)", a value for each column, in order.
+std::string insertSql(const char* table, const std::vector<std::string>& columns)
+{
+    std::string marks;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        marks += c == 0 ? "?" : ", ?";
+    return std::string("INSERT INTO ") + data::sqlIdentifier(table) + " VALUES (" + marks + ")";
+}
+
+} // namespace
+
+void SimulationSheet::writeStored(const StoreForm& form, const std::string& name, const std::vector<data::Value>& base,
+                                  const std::vector<std::vector<data::Value>>& lines)
+{
+    ShownRows::Fields baseFields;
+    for (std::size_t c = 1; c < form.baseColumns.size(); ++c)
+        baseFields.emplace_back(form.baseColumns[c], base.at(c - 1));
+    bool baseChanged = storedBase_.empty();
+    for (std::size_t c = 0; !baseChanged && c < baseFields.size(); ++c)
+        baseChanged = storedBase_.value(0, baseFields[c].first) != baseFields[c].second;
+    bool linesChanged = lines.size() != storedLines_.size();
+    for (std::size_t r = 0; !linesChanged && r < lines.size(); ++r)
+        for (std::size_t c = 1; !linesChanged && c < form.linesColumns.size(); ++c)
+            linesChanged = storedLines_.value(r, form.linesColumns[c]) != lines[r].at(c - 1);
+    if (!baseChanged && !linesChanged)
+        return;
+
+    // Nobody else's simulation, or change of it, is written over.
+    storedBase_.checkAll();
+    storedLines_.checkAll();
+    if (storedBase_.empty()) {
+        std::vector<data::Value> row{name};
+        row.insert(row.end(), base.begin(), base.end());
+        mustWrite(tmp_query(insertSql(form.baseTable, form.baseColumns), row));
+    } else {
+        storedBase_.write(0, baseFields);
+    }
+    if (!linesChanged)
+        return;
+    mustRun(tmp_query(std::string("DELETE FROM ") + data::sqlIdentifier(form.linesTable) + " WHERE " +
+                          data::sqlIdentifier(form.linesColumns.front()) + " = ?",
+                      {name}));
+    for (const auto& line : lines) {
+        std::vector<data::Value> row{name};
+        row.insert(row.end(), line.begin(), line.end());
+        mustWrite(tmp_query(insertSql(form.linesTable, form.linesColumns), row));
+    }
 }
 
 int SimulationSheet::showLines(const std::vector<std::vector<data::Value>>& lines, StoredColumns columns)

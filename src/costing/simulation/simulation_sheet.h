@@ -25,6 +25,7 @@
 // question stays open.
 #pragma once
 
+#include "costing/shown_rows.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
@@ -62,6 +63,15 @@ inline constexpr const char* kScenarioCostQuestion =
 struct SheetColumn {
     int left;
     int width;
+};
+
+// Where a simulation is kept: its base table and its scenario table, each
+// with every column in the table's order, the first the name.
+struct SimulationStore {
+    const char* baseTable;
+    std::vector<std::string> baseColumns;
+    const char* linesTable;
+    std::vector<std::string> linesColumns;
 };
 
 class SimulationSheet : public forms::Form {
@@ -129,8 +139,18 @@ protected:
     struct StoredRows {
         std::vector<std::vector<data::Value>> base, lines;
     };
-    StoredRows readStored(const std::string& baseSql, const std::string& linesSql, const std::string& name,
-                          bool linesWithoutBase) const;
+    using StoreForm = SimulationStore;
+    // The rows read are the rows as read for writeStored.
+    StoredRows readStored(const StoreForm& form, const std::string& name, bool linesWithoutBase);
+    // Writes the simulation back under `name`, inside the caller's scope:
+    // the base row's values and the scenario rows (each without the name,
+    // in the order of the columns) in place of the stored ones. Nothing is
+    // written when nothing differs from what was read; nothing either, and
+    // ChangedElsewhere raised, when another program changed, removed or
+    // added one of them since they were read. A base row that was not
+    // stored when read is added.
+    void writeStored(const StoreForm& form, const std::string& name, const std::vector<data::Value>& base,
+                     const std::vector<std::vector<data::Value>>& lines);
     // The columns of a stored row that hold the cost, the price and the
     // quantity.
     struct StoredColumns {
@@ -164,6 +184,9 @@ private:
     void answerQuantity();
 
     const SheetTexts texts_;
+    // The stored simulation as read: its base row, its scenario rows.
+    ShownRows storedBase_;
+    ShownRows storedLines_;
 };
 
 } // namespace zk::costing

@@ -18,6 +18,12 @@ namespace zk::costing {
 
 namespace {
 
+// navn, innpris, utpris, antall; navn, utpris, antall, innpris.
+const SimulationStore kFreeStore{"Samenligne_produkt",
+                                            {"navn", "innpris", "utpris", "antall"},
+                                            "Samenligne_linjer",
+                                            {"navn", "utpris", "antall", "innpris"}};
+
 constexpr SheetTexts kFreeSheet{.priceNo = "Nei",
                                 .costYes = "Ja ",
                                 .costNo = "Nej",
@@ -126,8 +132,7 @@ bool Form530::lesinn(const std::string& les_produkt)
     // Read first: a simulation that cannot be read leaves the sheet as it was.
     StoredRows stored;
     try {
-        stored = readStored("SELECT * FROM samenligne_produkt WHERE [navn] = ?",
-                            "SELECT * FROM samenligne_linjer WHERE [navn] = ? ORDER BY rowid", les_produkt, true);
+        stored = readStored(kFreeStore, les_produkt, true);
     } catch (const std::exception& e) {
         reportFailure(app(), e);
         return false;
@@ -158,16 +163,14 @@ void Form530::lagreInside()
 {
     if (current_prod.empty())
         return;
-    mustWrite(tmp_query("UPDATE Samenligne_Produkt SET [innpris]=?,[utpris]=?,[antall]=? WHERE [navn] = ?",
-                      {toStored(kostnad[0]), toStored(pris[0]), toStored(antall[0]), current_prod}));
-    mustRun(tmp_query("DELETE * FROM [Samenligne_linjer] WHERE [navn]=?", {current_prod}));
+    std::vector<std::vector<data::Value>> lines;
     for (int r = 1; r < rader; ++r) {
         const auto k = static_cast<std::size_t>(r);
         if (antall[k] == rt::Currency{} || pris[k] == rt::Currency{})
             continue;
-        mustWrite(tmp_query("INSERT INTO Samenligne_linjer VALUES (?,?,?,?)",
-                          {current_prod, toStored(pris[k]), toStored(antall[k]), toStored(kostnad[k])}));
+        lines.push_back({toStored(pris[k]), toStored(antall[k]), toStored(kostnad[k])});
     }
+    writeStored(kFreeStore, current_prod, {toStored(kostnad[0]), toStored(pris[0]), toStored(antall[0])}, lines);
 }
 
 bool Form530::lagre()
@@ -180,7 +183,9 @@ bool Form530::lagre()
         scope.commit();
         return true;
     } catch (const std::exception& e) {
-        reportFailure(app(), e);
+        // Told; the simulation stays, or shows what is stored.
+        if (tellWriteFailure(app(), e) == data::WayOn::ReadAnew)
+            lesinn(current_prod);
         return false;
     }
 }

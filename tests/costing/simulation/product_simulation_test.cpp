@@ -2,6 +2,10 @@
 // calculation's "Simulera" shows it, and the product calculation's "Budget".
 #include "costing/simulation/simulation_fixture.h"
 
+#include "platform/data/changed_elsewhere.h"
+#include "platform/system/paths.h"
+#include "support/storage_faults.h"
+
 using namespace zk;
 using costing::Form515;
 using costing::Form531;
@@ -51,7 +55,7 @@ TEST_F(ProductSimulation, WithoutAStoredSimulationItStartsFromTheCalculationWith
     ASSERT_EQ(calculation.Text12.text(), "100,00");
     ASSERT_EQ(calculation.Text25.text(), "125,00");
     ASSERT_TRUE(shown<Form531>());
-    EXPECT_EQ(w.caption(), "Simulera");
+    EXPECT_EQ(w.caption(), "Simulera - Hylla") << "the caption names its calculation";
     EXPECT_EQ(w.top(), (app.screen().height - w.height()) / 2 + 1850) << "below the middle";
     EXPECT_EQ(row(w, 0), "100,00|125,00|100,0||2500,00|25,00|10000,00|12500,00");
     for (int r = 1; r <= 6; ++r)
@@ -215,6 +219,67 @@ TEST_F(ProductSimulation, ASimulationThatCannotBeStoredAtTheChoiceKeepsToItsOwnC
     EXPECT_EQ(storedBase("Hylla"), "Hylla|1666700|1000000|1000000");
     EXPECT_EQ(storedBase("Pall"), "<none>");
     EXPECT_TRUE(storedRows("Pall").empty());
+}
+
+// "Simulera" on another calculation than the open simulation's stores and
+// closes that one first; while it cannot be stored it stays, told, and
+// under its own calculation's name: another calculation's simulation is
+// never shown as this one's.
+TEST_F(ProductSimulation, SimuleraOnAnotherCalculationStoresTheOpenOneFirstOrKeepsItUnderItsOwnName)
+{
+    auto& w = simulate();
+    user.type(w.drute[1], "150\r");
+    auto& calculation = app.form<Form515>();
+    calc()->execute("ALTER TABLE sam_kalk_linjer ADD COLUMN extra BIGINT");
+    user.chooseCombo(calculation.Produktbox, 1);
+    ASSERT_EQ(calculation.current_prod, "Pall");
+    messages();
+    user.click(calculation.Command9);
+    EXPECT_EQ(messages().size(), 1u) << "the failed store told";
+    ASSERT_TRUE(app.isLoaded<Form531>());
+    EXPECT_EQ(w.kalkyle(), "Hylla");
+    EXPECT_EQ(w.caption(), "Simulera - Hylla");
+    EXPECT_EQ(row(w, 1).substr(0, 13), "100,00|150,00") << "its own values, unstored";
+
+    calc()->execute("ALTER TABLE sam_kalk_linjer DROP COLUMN extra");
+    user.click(calculation.Command9);
+    EXPECT_EQ(messages().size(), 0u);
+    EXPECT_EQ(storedRows("Hylla").size(), 1u) << "stored before it closed";
+    ASSERT_TRUE(shown<Form531>());
+    auto& pall = app.form<Form531>();
+    EXPECT_EQ(pall.kalkyle(), "Pall");
+    EXPECT_EQ(pall.caption(), "Simulera - Pall");
+    EXPECT_EQ(row(pall, 0).substr(0, 12), "10,00|12,50|");
+}
+
+// Another program stored the same calculation's simulation meanwhile:
+// "Avsluta" writes nothing over it, asks the one question, and stays on
+// its values unless the user reads the simulation anew.
+TEST_F(ProductSimulation, AvslutaNeverWritesOverAnotherProgramsSimulation)
+{
+    for (bool readAnew : {false, true}) {
+        SCOPED_TRACE(readAnew ? "read anew" : "kept");
+        calc()->execute("DELETE FROM Samenligne_kalk");
+        calc()->execute("DELETE FROM sam_kalk_linjer");
+        calc()->execute("INSERT INTO Samenligne_kalk VALUES ('Hylla', 2000000, 500000, 800000)");
+        auto& w = simulate();
+        user.type(w.drute[1], "150\r");
+        test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+        ASSERT_EQ(other.run("UPDATE Samenligne_kalk SET Amount = 700000 WHERE Produkt = 'Hylla'"), 0);
+        ASSERT_EQ(other.run("INSERT INTO sam_kalk_linjer VALUES ('Hylla', 800000, 1900000, 300000)"), 0);
+        messages();
+        dialogs->messageAnswers.push_back(readAnew ? forms::mb::Yes : forms::mb::No);
+        user.click(w.lagre);
+        EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(false, false)});
+        EXPECT_EQ(storedBase("Hylla"), "Hylla|2000000|700000|800000");
+        EXPECT_EQ(storedRows("Hylla"), (std::vector<std::string>{"800000|1900000|300000"}));
+        ASSERT_TRUE(shown<Form531>());
+        if (readAnew)
+            EXPECT_EQ(row(w, 1).substr(0, 18), "80,00|190,00|30,0|") << "as stored now";
+        else
+            EXPECT_EQ(row(w, 1).substr(0, 13), "80,00|150,00|") << "its own values";
+        app.dispatch([&] { app.unload<Form531>(); });
+    }
 }
 
 TEST_F(ProductSimulation, DeletingTheCalculationClosesItsSimulationWithoutStoringIt)

@@ -2,6 +2,10 @@
 // and deleted, all or nothing, and the window's buttons.
 #include "costing/simulation/simulation_fixture.h"
 
+#include "platform/data/changed_elsewhere.h"
+#include "platform/system/paths.h"
+#include "support/storage_faults.h"
+
 using namespace zk;
 using costing::Form530;
 
@@ -329,4 +333,57 @@ TEST_F(SimulationStore, TheStoredSimulationsOutliveTheProgram)
     EXPECT_EQ(again.antall[1], rt::Currency::fromInt(400));
     EXPECT_EQ(again.pris[1], rt::ccur("18,125"));
     EXPECT_EQ(row(again, 1).substr(0, 25), "12,50|18,13|400,0|+33,3|2");
+}
+
+// Another program changed or removed the open simulation meanwhile:
+// neither "Tillbaka" nor choosing another writes over it; the one question
+// tells it, and the window stays on its values unless read anew. Left
+// untouched, nothing is written and nothing asked.
+TEST_F(SimulationStore, AnotherProgramsChangeOfTheSimulationIsNeverWrittenOver)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"its base", "UPDATE Samenligne_produkt SET antall = 300000 WHERE navn = 'Bord'", false},
+        {"a scenario row", "INSERT INTO Samenligne_linjer VALUES ('Bord', 1700000, 100000, 1000000)", false},
+        {"removed", "DELETE FROM Samenligne_produkt WHERE navn = 'Bord'", true},
+    };
+    for (const Case& c : cases) {
+        for (bool tillbaka : {true, false}) {
+            for (bool typed : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (tillbaka ? ", Tillbaka" : ", another chosen") +
+                             (typed ? "" : ", nothing typed"));
+                setSimulations({{"Stol", 600000, 1000000, 10000000, {{900000, 13333333, 600000}}},
+                                {"Bord", 1000000, 1500000, 200000}});
+                auto& w = openSimulation();
+                ASSERT_EQ(w.current_prod, "Bord");
+                if (typed)
+                    user.type(w.drute[1], "160\r");
+                ASSERT_EQ(test::OtherProgram(sys::DriveC::map(costing::kCalcDatabase)).run(c.sql), 0);
+                const std::string base = storedBase("Bord");
+                const auto rows = storedRows("Bord");
+                messages();
+                dialogs->messageAnswers.push_back(forms::mb::No);
+                if (tillbaka)
+                    user.click(w.Command2);
+                else
+                    user.chooseCombo(w.Produktbox, 1);
+                EXPECT_EQ(storedBase("Bord"), base);
+                EXPECT_EQ(storedRows("Bord"), rows);
+                if (typed) {
+                    EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(c.removed, false)});
+                    ASSERT_TRUE(shown<Form530>());
+                    EXPECT_EQ(w.current_prod, "Bord");
+                    EXPECT_EQ(row(w, 1).substr(0, 13), "100,00|160,00") << "the typing stays";
+                } else {
+                    EXPECT_EQ(messages(), std::vector<std::string>{});
+                }
+                if (app.isLoaded<Form530>())
+                    app.dispatch([&] { app.unload<Form530>(); });
+            }
+        }
+    }
 }

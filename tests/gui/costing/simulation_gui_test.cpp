@@ -187,7 +187,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     QWidget* calculation = openWindow(launcher, "Produkt Kalkyl", "Produkt Kalkyl");
     ASSERT_NE(calculation, nullptr);
     auto& product = model().form<costing::Form515>();
-    QWidget* productSheet = openWindow(calculation, "Simulera", "Simulera");
+    QWidget* productSheet = openWindow(calculation, "Simulera", "Simulera - Bokhylla ek");
     ASSERT_NE(productSheet, nullptr);
     auto& psim = model().form<costing::Form531>();
     EXPECT_EQ(psim.brute[0].text(), product.Text12.text());
@@ -195,7 +195,7 @@ TEST_F(SimulationOnScreen, SimulationsBudgetAndLabourCostFromKalkylering)
     shot(productSheet, "produkt_simulering");
     click(productSheet, "Uppdatera");
     click(productSheet, "Avsluta");
-    EXPECT_EQ(window("Simulera"), nullptr);
+    EXPECT_EQ(window("Simulera - Bokhylla ek"), nullptr);
     auto kept = data::openWindowsPath(costing::kCalcDatabase)
                     ->query("SELECT amount FROM sam_kalk_linjer WHERE navn = 'Bokhylla ek'");
     ASSERT_EQ(kept.size(), 1u);

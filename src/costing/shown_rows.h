@@ -1,0 +1,117 @@
+// Rows of calc.mdb as a window read them to show them, and the statements
+// that write them back. A write back goes on only over a row as it was
+// read: when another program changed or removed it since, nothing is
+// written and ChangedElsewhere is raised (kChangedElsewhereText or
+// kRemovedElsewhereText), as a bound recordset raises it, for the window
+// to ask data::askChangedElsewhere. A change of the row this program made
+// meanwhile (another of its windows, a statement of its own) is no
+// conflict, nor is a write that changes nothing of the row as it stands.
+// A value equal to the one read is not written: a window that changed
+// nothing writes nothing.
+//
+//     ShownRows shown;
+//     shown.read("Produkt", {"Antall", "Svinn"}, "Produkt = ?", {name});
+//     ...
+//     shown.write(0, {{"Svinn", toStored(svinn)}});   // raises ChangedElsewhere
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zk::costing {
+
+class ShownRows {
+public:
+    // holdRecords false for rows no other part of this program writes
+    // while they are shown (each write of theirs reads them again): a
+    // change found is then always another program's, and the rows need not
+    // be held.
+    explicit ShownRows(bool holdRecords = true) : hold_(holdRecords) {}
+    ~ShownRows();
+    ShownRows(const ShownRows&) = delete;
+    ShownRows& operator=(const ShownRows&) = delete;
+
+    // Reads the columns of the rows of `table` that `where` selects (SQL
+    // with ? parameters), in stored order: the rows as read from now on.
+    // Raises when the read fails; the rows read before are kept then.
+    const std::vector<std::vector<data::Value>>& read(const std::string& table, std::vector<std::string> columns,
+                                                      const std::string& where,
+                                                      const std::vector<data::Value>& args = {});
+    // The same for rows the window reads in a statement of its own, with
+    // what it shows: each row its rowid, then the columns (a row whose
+    // rowid is Null, or that came already, is none). The reading begins
+    // before that statement runs.
+    struct Reading {
+        std::shared_ptr<data::Database> db;
+        std::int64_t others = 0;
+    };
+    static Reading beginReading();
+    void take(Reading reading, const std::string& table, std::vector<std::string> columns, const std::string& where,
+              const std::vector<data::Value>& args, std::vector<std::vector<data::Value>> rows);
+    // No rows as read any more.
+    void forget();
+
+    // Whether another program may have written to the file since the rows
+    // were read (true when it cannot be told): without it the rows as read
+    // are the rows stored, and what is worked out from them stands.
+    bool othersWroteSince();
+
+    std::size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    // A column of row i as read (or as this window last wrote it).
+    const data::Value& value(std::size_t i, const std::string& column) const;
+    // The rows whose column, as read, shows the text given, compared as the
+    // file compares texts (letter case aside).
+    std::vector<std::size_t> rowsWith(const std::string& column, const std::string& text) const;
+
+    using Fields = std::vector<std::pair<std::string, data::Value>>;
+    // Writes into each row given the fields whose values are not the ones
+    // read, after the check above, inside the caller's CalcScope or one of
+    // its own; the rows written are the rows as read from then on. Returns
+    // whether anything was written. Raises ChangedElsewhere, writing none
+    // of the rows, or the failure of the file or the value.
+    bool write(const std::vector<std::size_t>& rows, const Fields& fields);
+    bool write(std::size_t row, const Fields& fields) { return write(std::vector<std::size_t>{row}, fields); }
+    // Several such writes at once, every row checked before any is
+    // written; a row named again takes the later values.
+    struct Change {
+        std::vector<std::size_t> rows;
+        Fields fields;
+    };
+    bool write(const std::vector<Change>& changes);
+    // Raises ChangedElsewhere when another program changed or removed one
+    // of these rows since it was read: for a write of other rows that
+    // belongs with them, checked before either is written.
+    void check(const std::vector<std::size_t>& rows);
+    // Raises ChangedElsewhere when another program changed or removed one
+    // of the rows as read, or added one to those `where` selects: for a
+    // write that replaces the rows as a whole. Inside the caller's scope.
+    void checkAll();
+
+private:
+    // The rowid and the columns of the rows `where` selects now, or of one row.
+    std::vector<std::vector<data::Value>> select(const std::string& condition, const std::vector<data::Value>& args);
+    std::vector<data::Value> storedNow(std::int64_t rowid);
+    std::size_t columnIndex(const std::string& column) const;
+    void release();
+
+    std::shared_ptr<data::Database> db_;
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::string where_;
+    std::vector<data::Value> args_;
+    std::vector<std::vector<data::Value>> values_;   // each row as read
+    std::deque<data::Database::HeldRecord> held_;    // its rowid (held when hold_)
+    bool hold_ = true;
+    std::int64_t others_ = 0;       // other connections' commits when read
+    std::uint64_t opening_ = 0;     // the file's opening then
+};
+
+} // namespace zk::costing
