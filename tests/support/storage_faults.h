@@ -14,8 +14,14 @@
 #include "support/small_disk.h"
 
 #include <sqlite3.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,42 +30,92 @@
 
 namespace zk::test {
 
-// Another program's connection to a file of the drive.
+// Another program on the drive: a process of its own (other_program/main.cpp)
+// with one connection to a file of the drive, kept open while this lives,
+// so that its locks, its transactions and its commits are another
+// process's, as a second copy of the program's would be.
 class OtherProgram {
 public:
     explicit OtherProgram(const std::filesystem::path& file)
     {
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        data::addSwedishCollation(db_);
+        // A process that ended early is told by its answers, not by a
+        // signal that would end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0)
+            return;
+        if (pipe(fromChild) != 0) {
+            close(toChild[0]);
+            close(toChild[1]);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        const std::string exe = ZK_OTHER_PROGRAM_EXE, path = file.string();
+        char* args[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(path.c_str()), nullptr};
+        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, args, environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        to_ = fdopen(toChild[1], "w");
+        from_ = fdopen(fromChild[0], "r");
     }
-    ~OtherProgram() { sqlite3_close_v2(db_); }
+    ~OtherProgram()
+    {
+        if (to_)
+            std::fclose(to_);   // the end of its requests: it closes its file and ends
+        if (from_)
+            std::fclose(from_);
+        if (pid_ > 0) {
+            int status = 0;
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
-    int run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+    int run(const std::string& sql) { return resultOf('R', sql); }
     // `sql` run as a program runs it that waits for the readers of the
     // file: a commit the engine keeps waiting while this program reads is
     // finished once the read is over, not refused at once.
-    int runWaiting(const std::string& sql)
-    {
-        sqlite3_busy_timeout(db_, 10000);
-        const int rc = run(sql);
-        sqlite3_busy_timeout(db_, 0);
-        return rc;
-    }
+    int runWaiting(const std::string& sql) { return resultOf('W', sql); }
     // The first column of the first row, "" when none.
     std::string text(const std::string& sql)
     {
-        sqlite3_stmt* st = nullptr;
-        std::string out;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
-            sqlite3_column_text(st, 0))
-            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
+        std::size_t length = 0;
+        if (!send('T', sql) || std::fscanf(from_, "%zu", &length) != 1 || std::fgetc(from_) != '\n')
+            return {};
+        std::string out(length, '\0');
+        if (std::fread(out.data(), 1, length, from_) != length)
+            return {};
         return out;
     }
 
 private:
-    sqlite3* db_ = nullptr;
+    bool send(char op, const std::string& sql)
+    {
+        if (!to_ || !from_)
+            return false;
+        std::fprintf(to_, "%c%zu\n", op, sql.size());
+        std::fwrite(sql.data(), 1, sql.size(), to_);
+        return std::fflush(to_) == 0;
+    }
+    int resultOf(char op, const std::string& sql)
+    {
+        int rc = SQLITE_ERROR;
+        if (!send(op, sql) || std::fscanf(from_, "%d", &rc) != 1)
+            return SQLITE_ERROR;
+        return rc;
+    }
+
+    pid_t pid_ = -1;
+    std::FILE* to_ = nullptr;
+    std::FILE* from_ = nullptr;
 };
 
 struct StorageFault {
