@@ -6,6 +6,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,13 @@ void jsonText(std::string& out, const std::string& text)
         }
     }
     out += '"';
+}
+
+// Whether a text goes through a JSON string and comes back as it is: UTF-8
+// throughout, without a NUL.
+bool inJson(const std::string& text)
+{
+    return text.find('\0') == std::string::npos && text::validUtf8(text) == text;
 }
 
 StoredWalk notRun(const std::string& problem)
@@ -171,7 +179,8 @@ StoredWalk MergeWindow::mergeEmail(const std::string& cardFile)
                     break;
                 try {
                     const data::Value stored = data::storedValue(*over, text);
-                    together = std::get_if<std::string>(&stored) && *std::get_if<std::string>(&stored) == text;
+                    together = std::get_if<std::string>(&stored) && *std::get_if<std::string>(&stored) == text &&
+                               inJson(name) && inJson(text);
                 } catch (const std::exception&) {
                     together = false;
                 }
