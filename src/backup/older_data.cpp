@@ -48,7 +48,8 @@ bool sourcesFault(const std::exception& e)
 }
 
 // The source is there, is a database of a kind the program reads and holds
-// the tables and fields asked for.
+// the tables and fields asked for. Its connection stays open for its
+// conversion (takeOverFiles closes it).
 void checkSource(const OlderFile& f)
 {
     switch (data::fileKind(f.source)) {
@@ -76,7 +77,6 @@ void checkSource(const OlderFile& f)
         logDetail(f.source, e);
         stop = Stop{Result::NotTheData, f.where + " kan inte läsas: den är tom, skadad eller ingen databas."};
     }
-    data::closeFile(f.source);
     if (stop)
         throw *stop;
 }
@@ -221,6 +221,16 @@ std::string leftOutReport(const std::vector<TakenOver::LeftOut>& leftOut)
 
 TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& run)
 {
+    // A source's connection, opened by its check, serves its conversion;
+    // none is held once the takeover ends, however it ends.
+    struct SourcesClosed {
+        const std::vector<OlderFile>& files;
+        ~SourcesClosed()
+        {
+            for (const OlderFile& f : files)
+                tryEach([&] { data::closeFile(f.source); });
+        }
+    } closed{files};
     TakenOver out;
     std::vector<Staged> staged;
     std::vector<Replacement> replacements;
