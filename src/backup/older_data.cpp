@@ -48,7 +48,8 @@ bool sourcesFault(const std::exception& e)
 }
 
 // The source is there, is a database of a kind the program reads and holds
-// the tables and fields asked for.
+// the tables and fields asked for. Its connection stays open for its
+// conversion (takeOverFiles closes it).
 void checkSource(const OlderFile& f)
 {
     switch (data::fileKind(f.source)) {
@@ -76,7 +77,6 @@ void checkSource(const OlderFile& f)
         logDetail(f.source, e);
         stop = Stop{Result::NotTheData, f.where + " kan inte läsas: den är tom, skadad eller ingen databas."};
     }
-    data::closeFile(f.source);
     if (stop)
         throw *stop;
 }
@@ -147,7 +147,19 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
         // converted as a Jet file is: its records go into the tables as
         // this version defines them, with their required fields, unique
         // keys and limits, never into the older file's own definitions.
-        staged.converted.emplace(data::convertFile(f.source, data::deliveredScript(f.live), live));
+        // The caller's work in the file made ready is written with its
+        // records, in the one transaction that makes it.
+        const auto within = [&](const fs::path& file) {
+            const std::string folder = f.live.substr(0, f.live.find_last_of('\\') + 1);
+            try {
+                f.beforeSwap(folder + file.filename().string());
+            } catch (const std::exception& e) {
+                throw Stop{Result::Failed, userMessage(e)};
+            }
+        };
+        staged.converted.emplace(data::convertFile(f.source, data::deliveredScript(f.live), live,
+                                                   f.beforeSwap ? std::function<void(const fs::path&)>(within)
+                                                                : nullptr));
         staged.path = staged.converted->file();
         data::closeFile(f.source);
     } catch (const data::ConversionError& e) {   // a field of a kind not read
@@ -162,8 +174,8 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
     return staged;
 }
 
-// Every source made ready beside its live file, then the callers' work in
-// the files made ready.
+// Every source made ready beside its live file, each with the caller's work
+// in it.
 void makeReadyAll(const std::vector<OlderFile>& files, std::vector<Staged>& staged,
                   std::vector<Replacement>& replacements)
 {
@@ -172,20 +184,6 @@ void makeReadyAll(const std::vector<OlderFile>& files, std::vector<Staged>& stag
         staged.push_back(makeReady(f, live));
         std::error_code ec;
         replacements.push_back({staged.back().path, live, fs::exists(live, ec) ? data::keptName(live) : fs::path()});
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!files[i].beforeSwap)
-            continue;
-        const std::string& liveName = files[i].live;
-        const std::string folder = liveName.substr(0, liveName.find_last_of('\\') + 1);
-        try {
-            files[i].beforeSwap(folder + staged[i].path.filename().string());
-        } catch (const std::exception& e) {
-            data::closeFile(staged[i].path);
-            throw Stop{Result::Failed, userMessage(e)};
-        }
-        // Nothing of the program holds the file across its move.
-        data::closeFile(staged[i].path);
     }
 }
 
@@ -223,6 +221,16 @@ std::string leftOutReport(const std::vector<TakenOver::LeftOut>& leftOut)
 
 TakenOver takeOverFiles(const std::vector<OlderFile>& files, const std::string& run)
 {
+    // A source's connection, opened by its check, serves its conversion;
+    // none is held once the takeover ends, however it ends.
+    struct SourcesClosed {
+        const std::vector<OlderFile>& files;
+        ~SourcesClosed()
+        {
+            for (const OlderFile& f : files)
+                tryEach([&] { data::closeFile(f.source); });
+        }
+    } closed{files};
     TakenOver out;
     std::vector<Staged> staged;
     std::vector<Replacement> replacements;

@@ -18,8 +18,9 @@
 //      what the schema lacks is left behind, so a caller reads such a field
 //      from the older file itself);
 //   3. work a caller does in a file made ready (`beforeSwap`, the follow-up
-//      takeover's e-mail merge) is done there, so that it takes its place
-//      with the file, in the same step;
+//      takeover's e-mail merge) is done there, written in the transaction
+//      that makes the file, so that it takes its place with the file, in
+//      the same step;
 //   4. then all are put in place at once as the restore puts its files
 //      (backup::replaceAll, data::replaceFiles): a journal lets a start
 //      finish a takeover cut off, and each live file's content stays under
@@ -56,10 +57,11 @@ struct OlderFile {
     std::string live;                      // the live file's Windows path, "c:\\Tavrino\\Kunde.mdb"
     std::vector<RequiredTable> required;
     std::string where;                     // the source as the user is told of it: "Filen Kunde.mdb i C:\\..."
-    // Run on the file made ready, named by its Windows path beside the live
-    // file, once every file is ready and before any takes its place; what
-    // it writes is put in place with the file. It raises to stop the
-    // takeover, nothing changed.
+    // Run on the file being made ready, named by its Windows path beside
+    // the live file, once its records are in it and before any file takes
+    // its place; what it writes through the file's connection is written
+    // in the transaction that makes the file, and put in place with it. It
+    // raises to stop the takeover, nothing changed.
     std::function<void(const std::string& readyWindowsPath)> beforeSwap = nullptr;
 };
 

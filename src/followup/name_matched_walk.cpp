@@ -123,34 +123,57 @@ WalkResult walkByName(const NameWalk& walk)
     return result;
 }
 
-StoredWalk walkAndStore(const NameWalk& walk)
+StoredWalk storeTogether(data::Database& target, const std::function<void(StoredWalk&)>& walk,
+                         const std::function<void()>& reread)
 {
     StoredWalk out;
     std::optional<data::Transaction> writing;
     try {
-        writing.emplace(walk.target.recordset().database());
+        writing.emplace(target);
     } catch (const std::exception&) {
         // The target's file cannot be opened or written: nothing is done.
         out.failure = std::current_exception();
         return out;
     }
     try {
-        walkCounting(walk, out.walk);
+        walk(out);
     } catch (const std::exception&) {
         out.failure = std::current_exception();
-        tryEach([&] {
-            if (walk.source.recordset().hasCurrent())
-                out.failedAt = walk.source.recordset().text(walk.sourceName);
-        });
     }
     try {
         writing->commit();
     } catch (const std::exception&) {
         out.failure = std::current_exception();
         out.lost = true;
-        tryEach([&] { walk.target.reread(); });
+        tryEach(reread);
     }
     return out;
+}
+
+StoredWalk walkAndStore(const NameWalk& walk)
+{
+    data::Database* target = nullptr;
+    try {
+        target = &walk.target.recordset().database();
+    } catch (const std::exception&) {
+        StoredWalk out;
+        out.failure = std::current_exception();
+        return out;
+    }
+    return storeTogether(
+        *target,
+        [&](StoredWalk& out) {
+            try {
+                walkCounting(walk, out.walk);
+            } catch (const std::exception&) {
+                tryEach([&] {
+                    if (walk.source.recordset().hasCurrent())
+                        out.failedAt = walk.source.recordset().text(walk.sourceName);
+                });
+                throw;
+            }
+        },
+        [&] { walk.target.reread(); });
 }
 
 } // namespace zk::followup

@@ -91,4 +91,11 @@ struct StoredWalk {
 };
 StoredWalk walkAndStore(const NameWalk& walk);
 
+// The same for a walk of its own over the target file `target`: `walk`
+// counts in the result as it goes and names the record it ends on
+// (failedAt); what it raises ends it. `reread` reads the target's records
+// again after a commit that failed.
+StoredWalk storeTogether(data::Database& target, const std::function<void(StoredWalk&)>& walk,
+                         const std::function<void()>& reread);
+
 } // namespace zk::followup

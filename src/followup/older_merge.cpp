@@ -3,10 +3,17 @@
 #include "followup/older_files.h"
 #include "followup/pair_window.h"
 #include "followup/sync_notices.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/window_registry.h"
 #include "platform/system/errors.h"
+#include "platform/system/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zk::followup {
 
@@ -25,6 +32,32 @@ const RunWords kSwedishFetchOlder{
     .lost = "Ingenting av överföringen kunde sparas: {reason}",
     .nothingChanged = "Det äldre registret är oförändrat.",
 };
+
+// A text as a JSON string, its every character kept.
+void jsonText(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// Whether a text goes through a JSON string and comes back as it is: UTF-8
+// throughout, without a NUL.
+bool inJson(const std::string& text)
+{
+    return text.find('\0') == std::string::npos && text::validUtf8(text) == text;
+}
 
 StoredWalk notRun(const std::string& problem)
 {
@@ -86,27 +119,131 @@ StoredWalk MergeWindow::mergeEmail(const std::string& cardFile)
         return notRun(told);
     if (moved && Data2.isOpen())
         Data2.refresh();
-    // Each older card's address goes into its card as Label20 would show it
-    // and Label9 write it, with neither register's labels filled for the
-    // cards walked, found or written (they show where the merge ended).
-    forms::Label* const address[] = {&Label20};
-    forms::Label* const over[] = {&Label9};
-    StoredWalk done;
-    {
-        data::DataControl::QuietMoves quiet(Data2);
-        done = walkAndStore({.source = Data1,
-                             .target = Data2,
-                             .found =
-                                 [&] {
-                                     Data2.recordset().edit();
-                                     copyShownPairs(Data1, address, Data2, over, 1);
-                                     Data2.recordset().update();
-                                 },
-                             .showsSource = false});
+    data::Recordset* cards = nullptr;
+    try {
+        cards = &Data2.recordset();
+    } catch (const std::exception&) {
+        StoredWalk out;
+        out.failure = std::current_exception();
+        return out;
     }
+    data::Database& db = cards->database();
+    // Each older card's address goes into the first card of its name as
+    // Label20 shows it and Label9 would write it: found as the data
+    // control finds it (the same condition), checked as a recordset write
+    // checks it, the last older card of a name winning. The cards are read
+    // and written under the file's write lock, held from the first read to
+    // the commit, so no other program's write can come between; neither
+    // register's labels are filled for the cards walked, found or written.
+    StoredWalk done = storeTogether(
+        db,
+        [&](StoredWalk& out) {
+            const std::vector<data::FieldInfo>& fields = cards->fields();
+            const auto over = std::find_if(fields.begin(), fields.end(),
+                                           [](const data::FieldInfo& f) { return data::sameName(f.name, "Over"); });
+            if (over == fields.end())
+                throw RuntimeError(err::ObjectNotFound, "Item not found in this collection: Over");
+            const std::string table = data::sqlIdentifier(cards->table());
+            data::SqlCondition named = data::sqlCondition(db, cards->table(), data::Criteria("Navn", "=", std::string()));
+            const std::string address = data::sqlIdentifier(over->name);
+            const std::string find =
+                "SELECT rowid, " + address + " FROM " + table + " WHERE " + named.where + " ORDER BY rowid LIMIT 1";
+            const auto merge = [&](const std::string& name, const std::string& text) {
+                out.failedAt = name;
+                named.args.assign(1, name);
+                const auto card = db.query(find, named.args);
+                if (!card.empty() && text != data::displayText(card[0][1], *over))
+                    db.execute("UPDATE " + table + " SET " + address + " = ? WHERE rowid = ?",
+                               {data::storedValue(*over, text), card[0][0]});
+                ++out.walk.handled;
+            };
+            std::vector<std::pair<std::string, std::string>> older;
+            std::exception_ptr unread;
+            try {
+                olderCards([&](const std::string& name, const std::string& text) { older.emplace_back(name, text); });
+            } catch (const std::exception&) {
+                unread = std::current_exception();   // the cards read before it are merged first
+            }
+            // Where every address is stored as it stands, all go in by one
+            // statement with the find's own condition: each card found by
+            // older cards takes the address of the last of them. An address
+            // the field refuses ends the merge at its card, so then each
+            // goes in as the walk meets it, a card written where it shows
+            // another text.
+            const bool oneCondition = named.args.size() == 1 &&
+                                      std::count(named.where.begin(), named.where.end(), '?') == 1;
+            std::string pairs = "[";
+            bool together = oneCondition && !older.empty();
+            for (const auto& [name, text] : older) {
+                if (!together)
+                    break;
+                try {
+                    const data::Value stored = data::storedValue(*over, text);
+                    together = std::get_if<std::string>(&stored) && *std::get_if<std::string>(&stored) == text &&
+                               inJson(name) && inJson(text);
+                } catch (const std::exception&) {
+                    together = false;
+                }
+                pairs += pairs.size() > 1 ? ",[" : "[";
+                jsonText(pairs, name);
+                pairs += ',';
+                jsonText(pairs, text);
+                pairs += ']';
+            }
+            if (together) {
+                std::string where = named.where;
+                where.replace(where.find('?'), 1, "pairs.name");
+                db.execute("WITH pairs AS (SELECT key AS seq, value ->> 0 AS name, value ->> 1 AS address FROM "
+                           "json_each(?)), found AS MATERIALIZED (SELECT (SELECT rowid FROM " + table + " WHERE " +
+                               where + " ORDER BY rowid LIMIT 1) AS card, seq, address FROM pairs) UPDATE " + table +
+                               " SET " + address + " = last.address FROM (SELECT card, address, max(seq) FROM found "
+                               "WHERE card IS NOT NULL GROUP BY card) AS last WHERE " + table + ".rowid = last.card",
+                           {pairs + "]"});
+                out.walk.handled = static_cast<int>(older.size());
+            } else {
+                for (const auto& [name, text] : older)
+                    merge(name, text);
+            }
+            out.failedAt.clear();
+            if (unread)
+                std::rethrow_exception(unread);
+            out.walk.complete = true;
+        },
+        [&] { Data2.reread(); });
     if (done.failure)
         dropUnwritten(Data2);
     return done;
+}
+
+void MergeWindow::olderCards(const std::function<void(const std::string&, const std::string&)>& each)
+{
+    data::Recordset& older = Data1.recordset();
+    const int held = older.recordCount();
+    if (held == 0)
+        return;
+    // Read a block at a time where the register can be read so; else
+    // record by record, every record it held when the walk began.
+    constexpr int kBlock = 2048;
+    if (!older.texts("Navn", 0, 1).empty()) {
+        for (int from = 0; from < held; from += kBlock) {
+            const auto names = older.texts("Navn", from, kBlock);
+            const auto addresses = older.texts("Email", from, kBlock);
+            if (names.empty())
+                return;
+            for (std::size_t k = 0; k < names.size() && from + static_cast<int>(k) < held; ++k)
+                // A record no longer in the file holds nothing.
+                if (names[k] && k < addresses.size() && addresses[k])
+                    each(*names[k], *addresses[k]);
+        }
+        return;
+    }
+    data::DataControl::QuietMoves quiet(Data1);
+    Data1.moveFirst();
+    for (int walked = 0; walked < held && !older.eof(); ++walked) {
+        each(older.text("Navn"), older.text("Email"));
+        if (walked + 1 < held)
+            Data1.moveNext();
+    }
 }
 
 void MergeWindow::over()

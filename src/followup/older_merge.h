@@ -16,6 +16,7 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 
+#include <functional>
 #include <string>
 
 namespace zk::followup {
@@ -62,6 +63,9 @@ private:
     // olderWritten: the older one is written); when they can be, both
     // controls are open.
     std::string problem(bool olderWritten);
+    // Each record of the older register in its stored order, as Label12
+    // and Label20 show it, to `each`.
+    void olderCards(const std::function<void(const std::string& name, const std::string& address)>& each);
 
     const char* olderFile_;
     std::string cardFile_ = kCardFile;   // Data2's file

@@ -209,6 +209,61 @@ TEST_F(FollowUpUpgrade, OlderCardsThisVersionRefusesAreLeftOutAndNamed)
                                                                              << dialogs->messages[0].prompt;
 }
 
+// The merge: the first card of a name takes the address of the last older
+// card of that name (letter case aside), names and addresses with any
+// character kept; an address longer than the card's field ends the merge
+// at its card, the cards before it keeping theirs, and says so.
+TEST_F(FollowUpUpgrade, EachCardTakesTheLastOlderAddressOfItsNameAndOneTooLongEndsTheMergeThere)
+{
+    const std::string tooLong(41, 'x');
+    struct Case {
+        const char* why;
+        std::vector<std::tuple<std::string, std::string, std::string>> older;
+        std::vector<std::pair<std::string, std::string>> over;   // each card's Over afterwards
+        std::string told;                                        // the notice, "" for the report of left out cards
+    };
+    const Case cases[] = {
+        {"names alike but for letter case, and characters of every kind",
+         {{"Alm", "", "forsta@alm.se"},
+          {"Berg \"\\ \t", "", "b\"\\@berg.se"},
+          {"ALM", "", "andra@alm.se"},
+          {"Ceder", "gammal@ceder.se", ""}},
+         {{"Alm", "andra@alm.se"}, {"Berg \"\\ \t", "b\"\\@berg.se"}, {"Ceder", ""}},
+         ""},
+        {"an address too long for the card",
+         {{"Alm", "", "a@alm.se"}, {"Berg", "gammal@berg.se", tooLong}, {"Ceder", "gammal@ceder.se", "c@ceder.se"}},
+         {{"Alm", "a@alm.se"}, {"Berg", "gammal@berg.se"}, {"Ceder", "gammal@ceder.se"}},
+         "Uppgraderingen är inte färdig | E-postadresserna kunde inte föras över vid kunden Berg: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::error_code ec;
+        fs::remove_all(older("Kunde.mdb").parent_path(), ec);
+        olderFiles(c.older);
+        openCard();
+        dialogs->messages.clear();
+        user.click(toTakeover().Command3);
+        for (const auto& [name, over] : c.over)
+            EXPECT_EQ(cardField(name, "Over"), over) << name;
+        if (c.told.empty()) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].title, "Uppgraderingen är klar");
+        } else {
+            const std::string told = notice54();
+            EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+            EXPECT_NE(told.find(" | Kunder m.m. har förts över, och 1 kunder fick sin e-postadress före det."),
+                      std::string::npos)
+                << told;
+        }
+        closeNotices();
+        app.dispatch([&] { app.unload<Form1001>(); });
+        data::closeAll();
+        for (const auto& entry : fs::directory_iterator(sys::DriveC::map("c:\\Tavrino")))
+            if (entry.path().extension() == ".bak")
+                fs::remove(entry.path());
+    }
+}
+
 TEST_F(FollowUpUpgrade, OlderDataThatCannotBeTakenOverAreToldAndChangeNothing)
 {
     const std::string shownFolder = sys::DriveC::shown("c:\\dovozezo\\Ferrolin");

@@ -156,6 +156,24 @@ struct TakenFields {
     }
 };
 
+// The expression that gives the value a field takes from the source's
+// column: zk_taken(position, column), except that a text or memo field
+// takes a text that stands as it is (storedAsItStands), and a Null it may
+// keep as an empty text, without the call.
+std::string takenValue(const FieldInfo& to, std::size_t position, const std::string& column)
+{
+    const std::string call = "zk_taken(" + std::to_string(position) + ", " + column + ")";
+    if (to.type != FieldType::Text && to.type != FieldType::Memo)
+        return call;
+    std::string fits = "typeof(" + column + ") = 'text'";
+    if (to.required)
+        fits += " AND length(CAST(" + column + " AS BLOB)) > 0";
+    if (to.type == FieldType::Text)
+        fits += " AND length(CAST(" + column + " AS BLOB)) <= " + std::to_string(to.size);
+    return "CASE " + std::string(to.required ? "" : "WHEN " + column + " IS NULL THEN '' ") + "WHEN " + fits +
+           " THEN " + column + " ELSE " + call + " END";
+}
+
 // The source's rows written into the new file by one statement, from the
 // source attached as kSourceSchema, each value as the row-by-row path
 // would store it. False, and nothing written, where a value or a row is
@@ -166,7 +184,7 @@ bool copiedInOneStatement(Database& dst, const std::string& table, const std::st
 {
     std::string select;
     for (std::size_t i = 0; i < taken.size(); ++i)
-        select += (i ? ", zk_taken(" : "zk_taken(") + std::to_string(i) + ", " + fromColumns[i] + ")";
+        select += (i ? ", " : "") + takenValue(toFields[taken[i]], i, fromColumns[i]);
     TakenFields fields{toFields, taken};
     sqlite3* db = dst.handle();
     if (sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, &fields, &TakenFields::call, nullptr, nullptr,
@@ -360,7 +378,8 @@ void ConvertedFile::swapIn()
     syncFolder(target_.parent_path());
 }
 
-ConvertedFile convertFile(const fs::path& source, const fs::path& script, const fs::path& target)
+ConvertedFile convertFile(const fs::path& source, const fs::path& script, const fs::path& target,
+                          const std::function<void(const fs::path& file)>& within)
 {
     if (fileKind(source) == FileKind::Missing)
         throw RuntimeError(err::DatabaseOpen, "Could not find file '" + source.string() + "'",
@@ -384,10 +403,13 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
         }
     } removed{temp};
 
-    buildDeliveredFile(temp, script);
+    buildDeliveredFile(temp, script, Flush::Later);
     ConversionReport report;
     {
         std::shared_ptr<Database> dst = open(temp);
+        // Nothing names the file before it is whole: its commit does not
+        // wait for the disk, the file is flushed once at the end.
+        dst->execute("PRAGMA synchronous = OFF");
         const std::vector<std::string> schemaTables = dst->tables();
         // A source of this program's format is read by the new file's own
         // statements.
@@ -406,6 +428,8 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 convertTable(*src, *dst, source, table, converted, report.refused, attached);
                 report.tables.push_back(std::move(converted));
             }
+            if (within)
+                within(temp);
             dst->execute("COMMIT");
         } catch (...) {
             try {
@@ -435,10 +459,11 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
         }
         closeFile(temp);
     }
+    flushFiles({temp});
 
     // The file is not read again for a check of its pages: this program
     // made it from the delivered schema and wrote it in one transaction,
-    // whose commit raised any write SQLite could not make. (A source of
+    // whose writes and flush raised any write the disk could not take. (A source of
     // this program's format is itself checked by the takeover that reads
     // it, a Jet file as it is read.)
     removed.keep = true;

@@ -21,9 +21,11 @@
 // again row by row, which leaves out each refused row as above.
 //
 // The file is written beside the target under a temporary name, in one
-// transaction. It is not read again for a check of its pages: the program
-// made it from the schema script and the commit raises any write SQLite
-// could not make. The source is what comes from outside: a takeover checks
+// transaction whose commit does not wait for the disk (nothing names the
+// file yet); the whole file is flushed to the disk once, before it is
+// handed back. It is not read again for a check of its pages: the program
+// made it from the schema script, and the writes and the flush raise any
+// write the disk could not take. The source is what comes from outside: a takeover checks
 // a source of this program's format as data::checkDatabase checks a file
 // (backup::takeOverFiles), and a Jet file is read whole, which refuses a
 // damaged one. Nothing is swapped in here: the caller keeps what it must of
@@ -41,6 +43,7 @@
 #include "platform/system/errors.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,7 +128,15 @@ private:
 // described above; RuntimeError(DatabaseOpen) with a Swedish message for a
 // source that is missing, damaged or no database file; RuntimeError as a
 // file copy does for a target folder that cannot be written.
+//
+// `within`, when given, is the caller's own work in the new file (named by
+// its path), done once every record is in it and written in the same
+// transaction: through the file's connection (data::open), which holds
+// that transaction, so that its writes cost no second commit and no
+// journal of the pages just written. What it raises stops the conversion,
+// and nothing is made.
 ConvertedFile convertFile(const std::filesystem::path& source, const std::filesystem::path& script,
-                          const std::filesystem::path& target);
+                          const std::filesystem::path& target,
+                          const std::function<void(const std::filesystem::path& file)>& within = nullptr);
 
 } // namespace zk::data

@@ -1827,7 +1827,7 @@ void addSwedishCollation(sqlite3* db)
     sqlite3_create_collation_v2(db, "SWEDISH", SQLITE_UTF8, nullptr, swedishCollation, nullptr);
 }
 
-void createFromScript(const fs::path& file, const std::string& script, const fs::path& dataDir)
+void createFromScript(const fs::path& file, const std::string& script, const fs::path& dataDir, bool flushed)
 {
     std::error_code ec;
     if (fs::exists(file, ec))
@@ -1840,6 +1840,8 @@ void createFromScript(const fs::path& file, const std::string& script, const fs:
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "delivered_csv", 1, SQLITE_UTF8, const_cast<fs::path*>(&dataDir),
                                         deliveredCsv, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !flushed)
+        rc = sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         char* msg = nullptr;
         rc = sqlite3_exec(db, ("BEGIN;\n" + script + "\n;COMMIT;").c_str(), nullptr, nullptr, &msg);

@@ -430,9 +430,11 @@ void settleJournals(const std::filesystem::path& root);
 //         SELECT value ->> 0, value ->> 1 FROM json_each(delivered_csv('postcodes/se.csv'));
 //
 // The name is relative to dataDir and stays inside it; a file that cannot
-// be read fails the script.
+// be read fails the script. Unflushed (flushed false), its commit does not
+// wait for the disk: for a file nothing names until the caller has flushed
+// it (flushFiles).
 void createFromScript(const std::filesystem::path& file, const std::string& script,
-                      const std::filesystem::path& dataDir = {});
+                      const std::filesystem::path& dataDir = {}, bool flushed = true);
 // Makes the SWEDISH collation known to a connection opened outside this
 // registry (the install's own connections).
 void addSwedishCollation(sqlite3* db);

@@ -691,10 +691,10 @@ Script scriptAt(const fs::path& script)
 
 } // namespace
 
-void buildDeliveredFile(const fs::path& file, const fs::path& script)
+void buildDeliveredFile(const fs::path& file, const fs::path& script, Flush flush)
 {
     const Script s = scriptAt(script);
-    createFromScript(file, buildText(s), s.dataDir);
+    createFromScript(file, buildText(s), s.dataDir, flush == Flush::Now);
 }
 
 void upgradeFile(const fs::path& file, const fs::path& script)

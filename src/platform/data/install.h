@@ -15,6 +15,8 @@
 // from an older backup carries the older fingerprint and is updated again.
 #pragma once
 
+#include "platform/data/backup_copy.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,8 +44,11 @@ void buildDelivered(const std::filesystem::path& scripts, const std::filesystem:
 std::filesystem::path deliveredScript(const std::string& windowsPath);
 // Builds a new database file as a first start builds the file of that
 // script: its tables, their delivered records and the script's fingerprint.
-// The file must not exist; a failure leaves none.
-void buildDeliveredFile(const std::filesystem::path& file, const std::filesystem::path& script);
+// The file must not exist; a failure leaves none. Flush::Later: its commit
+// does not wait for the disk, and the caller flushes the file (flushFiles)
+// before it relies on it.
+void buildDeliveredFile(const std::filesystem::path& file, const std::filesystem::path& script,
+                        Flush flush = Flush::Now);
 
 // Brings one database file up to the schema of a delivered script as a
 // start brings the drive's files (install): the tables, columns and indexes
