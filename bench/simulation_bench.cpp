@@ -145,7 +145,8 @@ double drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, dou
 // drawn. The baseline does the same over copies of its own of the two
 // simulations: the quantity worked out, the one changed row updated over
 // the row as it read it, the chosen one read and drawn. The result is the
-// last row's total income, in hundredths.
+// price of the first scenario row (the one typed when it was left last) and
+// the last row's total income, in hundredths.
 void BM_SimulationStoreAndReopen(benchmark::State& state)
 {
     auto& made = SimulationData::use();
@@ -190,7 +191,7 @@ void BM_SimulationStoreAndReopen(benchmark::State& state)
             income = drawRow(cost, price, quantity, shown.tb, shown.baseQuantity);
         }
         sqlite3_reset(lines);
-        return std::llround(income * 100);
+        return std::to_string(shown.price / 100) + " " + std::to_string(std::llround(income * 100));
     };
     show(names[0]);
     versus(
@@ -201,7 +202,8 @@ void BM_SimulationStoreAndReopen(benchmark::State& state)
             p.user.select(box, 0, static_cast<int>(box.text().size()));
             p.user.type(box, std::to_string(typed(++turn)) + "\r");
             p.user.chooseCombo(w.Produktbox, turn % 2 ? kSecond : kFirst);
-            return hundredths(w.jrute[kScenarioRows].text());
+            return std::to_string(hundredths(w.drute[1].text())) + " " +
+                   std::to_string(hundredths(w.jrute[kScenarioRows].text()));
         },
         [&] {
             const int now = ++baselineTurn % 2;
