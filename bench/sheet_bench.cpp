@@ -1,5 +1,6 @@
 // The calculation sheet: opening a calculation of 250 lines and 100 fixed
-// costs (the one left stored, the lines and fixed costs read and summed),
+// costs (the totals of the one left stored when they changed, the lines
+// and fixed costs read and summed),
 // and new prices for a TB percent over it (250 updates in one transaction
 // and the lines read again), each against the same statements run on
 // SQLite directly over the same file. The figures are the "ratio" counters.
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -83,7 +85,8 @@ struct PlainSheet {
     }
     rt::Currency read(const char* name)
     {
-        rt::Currency costs, prices, fixedSum;
+        costs = prices = {};
+        rt::Currency fixedSum;
         sqlite3_bind_text(lines, 1, name, -1, SQLITE_STATIC);
         while (sqlite3_step(lines) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_text(lines, 0));
@@ -101,6 +104,7 @@ struct PlainSheet {
         return prices - costs - fixedSum;
     }
     Statement lines, fixed;
+    rt::Currency costs, prices;   // the sums of the lines last read
 };
 
 // The lines of calculation name whose stored price is its cost at the
@@ -119,9 +123,12 @@ int pricedAt(sqlite3* db, const std::string& name, const char* percentText)
 }
 
 // Choosing the other calculation in the sheet's list: the totals of the one
-// left stored, the chosen one's lines and fixed costs read, computed and
-// shown in the rows. The result is the profit shown, in whole kronor as the
-// sheet shows it.
+// left stored when they are not the ones its lines give, the chosen one's
+// stored totals, lines and fixed costs read, computed and shown in the rows.
+// The baseline reads its calculation's stored totals with its lines and, on
+// leaving it, writes them only when its sums differ, over the totals as it
+// read them (the first leaving of each writes). The result is the profit
+// shown, in whole kronor as the sheet shows it.
 void BM_CalculationSheetOpening(benchmark::State& state)
 {
     auto& made = SheetData::use();
@@ -129,9 +136,13 @@ void BM_CalculationSheetOpening(benchmark::State& state)
     p.user.click(p.app.show<zk::costing::Form510>().Command1);
     auto& w = p.app.form<zk::costing::Form502>();
     Plain plain(made.file());
-    Statement store(plain, "UPDATE kalk SET totcost = ?, totprice = ? WHERE navn = ?");
+    Statement totals(plain, "SELECT totcost, totprice FROM kalk WHERE navn = ?");
+    Statement store(plain, "UPDATE kalk SET totcost = ?, totprice = ? WHERE navn = ? AND totcost = ? AND totprice = ?");
     PlainSheet sheet(plain);
+    // The stored totals of the calculation the baseline shows, as read.
+    std::int64_t storedCost = 0, storedPrice = 0;
     int turn = 0, baselineTurn = 0;
+    bool shown = false;
     versus(
         state,
         [&] {
@@ -140,11 +151,22 @@ void BM_CalculationSheetOpening(benchmark::State& state)
         },
         [&] {
             const int chosen = ++baselineTurn % 2;
-            sqlite3_bind_int64(store, 1, 12345670000);
-            sqlite3_bind_int64(store, 2, 23456780000);
-            sqlite3_bind_text(store, 3, kBaselineNames[chosen ? 0 : 1], -1, SQLITE_STATIC);
-            sqlite3_step(store);
-            sqlite3_reset(store);
+            if (shown && (sheet.costs.raw() != storedCost || sheet.prices.raw() != storedPrice)) {
+                sqlite3_bind_int64(store, 1, sheet.costs.raw());
+                sqlite3_bind_int64(store, 2, sheet.prices.raw());
+                sqlite3_bind_text(store, 3, kBaselineNames[chosen ? 0 : 1], -1, SQLITE_STATIC);
+                sqlite3_bind_int64(store, 4, storedCost);
+                sqlite3_bind_int64(store, 5, storedPrice);
+                sqlite3_step(store);
+                sqlite3_reset(store);
+            }
+            sqlite3_bind_text(totals, 1, kBaselineNames[chosen], -1, SQLITE_STATIC);
+            if (sqlite3_step(totals) == SQLITE_ROW) {
+                storedCost = sqlite3_column_int64(totals, 0);
+                storedPrice = sqlite3_column_int64(totals, 1);
+            }
+            sqlite3_reset(totals);
+            shown = true;
             return rt::format(sheet.read(kBaselineNames[chosen]), "#####");
         });
 }

@@ -1,6 +1,7 @@
 // The simulations and the budget of the calculation module: switching
-// between two simulations of 18 scenario rows among 10,000 stored ones (the
-// open one stored, the chosen one read and drawn) and opening the budget
+// between two simulations of 18 scenario rows among 10,000 stored ones (a
+// new price typed into the open one, which is stored, the chosen one read
+// and drawn) and opening the budget
 // window on 10,000 periods (the first period shown with its totals
 // computed), each against the same statements run on SQLite directly over
 // the same file. The figures are the "ratio" counters.
@@ -45,6 +46,15 @@ std::string simulationName(int i)
     return text;
 }
 
+constexpr int kFirst = 4711, kSecond = 9000;
+
+std::string baselineName(int i)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Tvilling %05d", i);
+    return text;
+}
+
 // A drive whose calc.mdb holds 10,000 simulations of 18 scenario rows and
 // 10,000 budget periods.
 class SimulationData : public zk::bench::InstalledDrive {
@@ -71,6 +81,21 @@ public:
                 sqlite3_bind_int64(line, 4, cost);
                 sqlite3_step(line);
                 sqlite3_reset(line);
+            }
+        }
+        // The baseline's own copies of the two simulations the program
+        // switches between, named to sort after every other: it writes none
+        // the program has open.
+        for (int i : {kFirst, kSecond}) {
+            Statement copyBase(db, "INSERT INTO Samenligne_produkt SELECT ?, innpris, utpris, antall FROM "
+                                   "Samenligne_produkt WHERE navn = ?");
+            Statement copyLines(db, "INSERT INTO Samenligne_linjer SELECT ?, utpris, antall, innpris FROM "
+                                    "Samenligne_linjer WHERE navn = ? ORDER BY rowid");
+            const std::string name = simulationName(i), copy = baselineName(i);
+            for (sqlite3_stmt* st : {static_cast<sqlite3_stmt*>(copyBase), static_cast<sqlite3_stmt*>(copyLines)}) {
+                sqlite3_bind_text(st, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
             }
         }
         Statement period(db, "INSERT INTO budget VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -115,72 +140,88 @@ double drawRow(std::int64_t cost, std::int64_t price, std::int64_t quantity, dou
 }
 
 // The free simulation switching between two simulations of 18 scenario
-// rows: the open one stored (its base updated, its rows deleted and written
-// again, in one transaction) and the chosen one read and drawn. The
-// baseline runs the same statements on its own connection and draws the
-// rows' texts. The result is the last row's total income, in hundredths.
+// rows: a new price typed into the first scenario row of the open one (its
+// quantity worked out anew), the open one stored, the chosen one read and
+// drawn. The baseline does the same over copies of its own of the two
+// simulations: the quantity worked out, the one changed row updated over
+// the row as it read it, the chosen one read and drawn. The result is the
+// price of the first scenario row (the one typed when it was left last) and
+// the last row's total income, in hundredths.
 void BM_SimulationStoreAndReopen(benchmark::State& state)
 {
     auto& made = SimulationData::use();
     Program p;
     p.user.click(p.app.show<zk::costing::Form510>().Command9);
     auto& w = p.app.form<zk::costing::Form530>();
-    const int first = 4711, second = 9000;
-    p.user.chooseCombo(w.Produktbox, first);
+    p.user.chooseCombo(w.Produktbox, kFirst);
     Plain plain(made.file());
-    Statement store(plain, "UPDATE Samenligne_produkt SET innpris = ?, utpris = ?, antall = ? WHERE navn = ?");
-    Statement remove(plain, "DELETE FROM Samenligne_linjer WHERE navn = ?");
-    Statement insert(plain, "INSERT INTO Samenligne_linjer VALUES (?, ?, ?, ?)");
+    Statement store(plain, "UPDATE Samenligne_linjer SET utpris = ?, antall = ? WHERE rowid = ? AND utpris = ? AND "
+                           "antall = ?");
     Statement base(plain, "SELECT * FROM Samenligne_produkt WHERE navn = ?");
-    Statement lines(plain, "SELECT * FROM Samenligne_linjer WHERE navn = ? ORDER BY rowid");
+    Statement lines(plain, "SELECT rowid, * FROM Samenligne_linjer WHERE navn = ? ORDER BY rowid");
     int turn = 0, baselineTurn = 0;
-    const std::string names[] = {simulationName(first), simulationName(second)};
+    const std::string names[] = {baselineName(kFirst), baselineName(kSecond)};
+    // The first scenario row of the simulation the baseline shows, as read.
+    struct Shown {
+        std::int64_t rowid = 0, cost = 0, price = 0, quantity = 0;
+        double tb = 0, baseQuantity = 1;
+    } shown;
+    // The price typed at a turn, in kronor: another each time a simulation
+    // is left.
+    const auto typed = [](int t) { return 120 + t % 50; };
+    // The chosen simulation read and drawn; its first scenario row kept.
+    const auto show = [&](const std::string& chosen) {
+        sqlite3_bind_text(base, 1, chosen.c_str(), -1, SQLITE_STATIC);
+        shown = {};
+        if (sqlite3_step(base) == SQLITE_ROW) {
+            const std::int64_t cost = sqlite3_column_int64(base, 1), price = sqlite3_column_int64(base, 2),
+                               quantity = sqlite3_column_int64(base, 3);
+            shown.baseQuantity = quantity / 10000.0;
+            shown.tb = shown.baseQuantity * (price - cost) / 10000.0;
+            drawRow(cost, price, quantity, shown.tb, shown.baseQuantity);
+        }
+        sqlite3_reset(base);
+        double income = 0;
+        sqlite3_bind_text(lines, 1, chosen.c_str(), -1, SQLITE_STATIC);
+        for (int r = 1; sqlite3_step(lines) == SQLITE_ROW; ++r) {
+            const std::int64_t price = sqlite3_column_int64(lines, 2), quantity = sqlite3_column_int64(lines, 3),
+                               cost = sqlite3_column_int64(lines, 4);
+            if (r == 1)
+                shown = {sqlite3_column_int64(lines, 0), cost, price, quantity, shown.tb, shown.baseQuantity};
+            income = drawRow(cost, price, quantity, shown.tb, shown.baseQuantity);
+        }
+        sqlite3_reset(lines);
+        return std::to_string(shown.price / 100) + " " + std::to_string(std::llround(income * 100));
+    };
+    show(names[0]);
     versus(
         state,
         [&] {
-            p.user.chooseCombo(w.Produktbox, ++turn % 2 ? second : first);
-            return hundredths(w.jrute[kScenarioRows].text());
+            auto& box = w.drute[1];
+            p.user.focus(box);
+            p.user.select(box, 0, static_cast<int>(box.text().size()));
+            p.user.type(box, std::to_string(typed(++turn)) + "\r");
+            p.user.chooseCombo(w.Produktbox, turn % 2 ? kSecond : kFirst);
+            return std::to_string(hundredths(w.drute[1].text())) + " " +
+                   std::to_string(hundredths(w.jrute[kScenarioRows].text()));
         },
         [&] {
             const int now = ++baselineTurn % 2;
-            const std::string& left = names[now ? 0 : 1];
             const std::string& chosen = names[now];
-            sqlite3_exec(plain, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_bind_int64(store, 1, 600000);
-            sqlite3_bind_int64(store, 2, 1000000);
-            sqlite3_bind_int64(store, 3, 10000000);
-            sqlite3_bind_text(store, 4, left.c_str(), -1, SQLITE_STATIC);
-            sqlite3_step(store);
-            sqlite3_reset(store);
-            sqlite3_bind_text(remove, 1, left.c_str(), -1, SQLITE_STATIC);
-            sqlite3_step(remove);
-            sqlite3_reset(remove);
-            for (int r = 1; r <= kScenarioRows; ++r) {
-                sqlite3_bind_text(insert, 1, left.c_str(), -1, SQLITE_STATIC);
-                sqlite3_bind_int64(insert, 2, 1000000 - 10000 * r);
-                sqlite3_bind_int64(insert, 3, 10000000 + 500000 * r);
-                sqlite3_bind_int64(insert, 4, 600000);
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
+            {
+                const std::int64_t price = typed(baselineTurn) * std::int64_t{10000};
+                const double perPiece = (price - shown.cost) / 10000.0;
+                const auto quantity = static_cast<std::int64_t>(std::llround(shown.tb / perPiece * 10000));
+                drawRow(shown.cost, price, quantity, shown.tb, shown.baseQuantity);
+                sqlite3_bind_int64(store, 1, price);
+                sqlite3_bind_int64(store, 2, quantity);
+                sqlite3_bind_int64(store, 3, shown.rowid);
+                sqlite3_bind_int64(store, 4, shown.price);
+                sqlite3_bind_int64(store, 5, shown.quantity);
+                sqlite3_step(store);
+                sqlite3_reset(store);
             }
-            sqlite3_exec(plain, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_bind_text(base, 1, chosen.c_str(), -1, SQLITE_STATIC);
-            double tb = 0, baseQuantity = 1;
-            if (sqlite3_step(base) == SQLITE_ROW) {
-                const std::int64_t cost = sqlite3_column_int64(base, 1), price = sqlite3_column_int64(base, 2),
-                                   quantity = sqlite3_column_int64(base, 3);
-                baseQuantity = quantity / 10000.0;
-                tb = baseQuantity * (price - cost) / 10000.0;
-                drawRow(cost, price, quantity, tb, baseQuantity);
-            }
-            sqlite3_reset(base);
-            double income = 0;
-            sqlite3_bind_text(lines, 1, chosen.c_str(), -1, SQLITE_STATIC);
-            while (sqlite3_step(lines) == SQLITE_ROW)
-                income = drawRow(sqlite3_column_int64(lines, 3), sqlite3_column_int64(lines, 1),
-                                 sqlite3_column_int64(lines, 2), tb, baseQuantity);
-            sqlite3_reset(lines);
-            return std::llround(income * 100);
+            return show(chosen);
         });
 }
 BENCHMARK(BM_SimulationStoreAndReopen)->UseManualTime()->Unit(benchmark::kMillisecond);

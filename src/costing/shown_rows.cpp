@@ -22,12 +22,17 @@ namespace {
 
 ShownRows::~ShownRows() { release(); }
 
-void ShownRows::release()
+void ShownRows::releaseHeld()
 {
     if (db_ && hold_)
         for (auto& held : held_)
             db_->releaseRecord(&held);
     held_.clear();
+}
+
+void ShownRows::release()
+{
+    releaseHeld();
     values_.clear();
 }
 
@@ -81,8 +86,29 @@ const std::vector<std::vector<data::Value>>& ShownRows::read(const std::string& 
     auto db = calcDatabase();
     const std::string condition = "(" + where + ")";
     const std::int64_t others = db->othersNow();
-    auto rows = db->query(selectSql(table, columns, condition), args);
-    take(Reading{std::move(db), others}, table, std::move(columns), where, args, std::move(rows));
+    // One statement on one table in rowid order: every row once, each with
+    // its rowid. The rows read before keep their storage for these.
+    const data::Rows rows = db->queryRows(selectSql(table, columns, condition), args);
+    releaseHeld();
+    db_ = std::move(db);
+    others_ = others;
+    opening_ = db_->generationKnown();
+    table_ = table;
+    columns_ = std::move(columns);
+    where_ = condition;
+    args_ = args;
+    const std::size_t count = rows.size(), width = columns_.size();
+    values_.resize(count);
+    const std::string held = capitals(table_);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::vector<data::Value>& row = values_[i];
+        row.resize(width);
+        for (std::size_t c = 0; c < width; ++c)
+            row[c] = rows.value(i, c + 1);
+        held_.push_back({held, rows.wholeNumber(i, 0), false});
+        if (hold_)
+            db_->holdRecord(&held_.back());
+    }
     return values_;
 }
 
@@ -107,13 +133,26 @@ void ShownRows::take(Reading reading, const std::string& table, std::vector<std:
     args_ = args;
     values_.reserve(rows.size());
     const std::string held = capitals(table_);
+    // Rows in rowid order, as read() reads them, need no search for one
+    // that came already; the rowids are gathered only once one is out of
+    // order.
     std::unordered_set<std::int64_t> seen;
+    bool ordered = true;
     for (auto& r : rows) {
         if (!std::holds_alternative<std::int64_t>(r.front()))
             continue;
         const std::int64_t rowid = std::get<std::int64_t>(r.front());
-        if (!seen.insert(rowid).second)
-            continue;
+        if (ordered && (held_.empty() || rowid > held_.back().rowid)) {
+            // After every row kept so far.
+        } else {
+            if (ordered) {
+                ordered = false;
+                for (const auto& h : held_)
+                    seen.insert(h.rowid);
+            }
+            if (!seen.insert(rowid).second)
+                continue;
+        }
         r.erase(r.begin());
         values_.push_back(std::move(r));
         held_.push_back({held, rowid, false});

@@ -101,6 +101,7 @@ private:
     std::vector<data::Value> storedNow(std::int64_t rowid);
     std::size_t columnIndex(const std::string& column) const;
     void release();
+    void releaseHeld();   // the rows as read kept
 
     std::shared_ptr<data::Database> db_;
     std::string table_;

@@ -4,6 +4,7 @@
 #include "costing_fixture.h"
 
 #include "app/menu_actions.h"
+#include "costing/shown_rows.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "platform/data/install.h"
 #include "pricelist/cost_calculation_line.h"
@@ -193,4 +194,53 @@ TEST_F(Store, ASavedProductCalculationIsFoundByThePriceListsLine)
     EXPECT_EQ(line.Label2[1].caption(), "400,00");
     EXPECT_EQ(line.Label2[2].caption(), "500,00");
     EXPECT_EQ(line.Label2[3].caption(), "1,00");
+}
+
+TEST_F(Store, RowsAsReadAreEachStoredRowOnceAndWriteBackToTheirOwnRecord)
+{
+    auto db = calc();
+    const auto rowids = [&](const std::string& name) {
+        std::vector<data::Value> ids;
+        for (const auto& r : db->query("SELECT rowid FROM Produktsamling WHERE Produkt = ? ORDER BY rowid", {name}))
+            ids.push_back(r[0]);
+        return ids;
+    };
+    const auto skap = rowids("Skåp vitt"), bokhylla = rowids("Bokhylla ek");
+    ASSERT_EQ(skap.size(), 4u);
+    ASSERT_EQ(bokhylla.size(), 4u);
+
+    // A statement of the window's own: rows out of rowid order, one twice,
+    // one without a record.
+    costing::ShownRows taken;
+    taken.take(costing::ShownRows::beginReading(), "Produktsamling", {"Antall"}, "Produkt = ?",
+               {std::string("Skåp vitt")},
+               {{skap[2], std::int64_t{30000}}, {skap[0], std::int64_t{10000}}, {skap[2], std::int64_t{30000}},
+                {std::monostate{}, std::int64_t{0}}, {skap[1], std::int64_t{20000}}, {skap[0], std::int64_t{10000}}});
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken.value(0, "Antall"), data::Value(std::int64_t{30000}));
+    EXPECT_EQ(taken.value(1, "Antall"), data::Value(std::int64_t{10000}));
+    EXPECT_EQ(taken.value(2, "Antall"), data::Value(std::int64_t{20000}));
+    taken.forget();
+
+    // Read again over fewer rows, a read that fails keeping them: each row
+    // writes to its own record.
+    costing::ShownRows shown;
+    ASSERT_EQ(shown.read("Produktsamling", {"Produktlistedel", "Antall"}, "Produkt = ?", {std::string("Bokhylla ek")})
+                  .size(),
+              4u);
+    const auto& rows = shown.read("Produktsamling", {"Antall", "Produktlistedel"}, "Produkt = ? AND rowid <> ?",
+                                  {std::string("Skåp vitt"), skap[1]});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].size(), 2u);
+    EXPECT_THROW(shown.read("Saknas", {"Antall"}, "Produkt = ?", {std::string("Skåp vitt")}), std::exception);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.value(1, "Produktlistedel"),
+              db->query("SELECT Produktlistedel FROM Produktsamling WHERE rowid = ?", {skap[2]})[0][0]);
+    EXPECT_TRUE(shown.write(1, {{"Antall", std::int64_t{70000}}}));
+    EXPECT_EQ(db->query("SELECT Antall FROM Produktsamling WHERE rowid = ?", {skap[2]})[0][0],
+              data::Value(std::int64_t{70000}));
+    EXPECT_FALSE(shown.write(1, {{"Antall", std::int64_t{70000}}})) << "nothing changed, nothing written";
+    for (const data::Value& id : bokhylla)
+        EXPECT_NE(db->query("SELECT Antall FROM Produktsamling WHERE rowid = ?", {id})[0][0],
+                  data::Value(std::int64_t{70000}));
 }

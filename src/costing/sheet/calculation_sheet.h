@@ -139,6 +139,8 @@ public:
     void lesinn_form();
     void lesinn_produkt(const std::string& les_produkt);
     void lesinn_kostnad(const std::string& les_produkt);
+    // Both of them, the totals worked out once.
+    void lesinn_kalkyl(const std::string& les_produkt);
     void blanke();
     void kalk_lesinn(const std::string& les_produkt);
     void kost_lesinn(const std::string& les_produkt);
@@ -186,6 +188,12 @@ private:
     void wireRows();
     void wireFixedCosts();
     void wireMenus();
+
+    // The lines and the fixed costs read into the sheet, without the
+    // totals and the rows; false, with the sheet unchanged, when they
+    // cannot be read.
+    bool lasProduktrader(const std::string& les_produkt);
+    bool lasFastkostnader(const std::string& les_produkt);
 
     // Rows.
     void vis_produktrader(int offset);

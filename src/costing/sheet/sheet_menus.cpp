@@ -54,8 +54,7 @@ void Form502::Produktbox_Click()
         blanke();
     }
     lesKalkRad();
-    lesinn_produkt(current_prod);
-    lesinn_kostnad(current_prod);
+    lesinn_kalkyl(current_prod);
 }
 
 // "Tillbaka": the totals stored, the launcher shown, the sheet closed.
@@ -84,8 +83,7 @@ void Form502::lesKalkRad()
 void Form502::lesinn_lagrad()
 {
     lesKalkRad();
-    lesinn_produkt(current_prod);
-    lesinn_kostnad(current_prod);
+    lesinn_kalkyl(current_prod);
     if (!kalkRad_.empty() || current_prod.empty())
         return;
     visForstaLagrade(*this);

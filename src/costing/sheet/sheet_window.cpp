@@ -15,6 +15,7 @@
 #include <deque>
 #include <exception>
 #include <set>
+#include <utility>
 
 namespace zk::costing {
 
@@ -276,6 +277,36 @@ void Form502::lesinn_form()
 
 void Form502::lesinn_produkt(const std::string& les_produkt)
 {
+    if (!lasProduktrader(les_produkt))
+        return;
+    räkna();
+    vis_produktrader(Samlingscroll.value());
+}
+
+void Form502::lesinn_kostnad(const std::string& les_produkt)
+{
+    if (!lasFastkostnader(les_produkt))
+        return;
+    räkna();
+    vis_fastkostrader(kostnadscroll.value());
+}
+
+void Form502::lesinn_kalkyl(const std::string& les_produkt)
+{
+    // The totals worked out once over both.
+    const bool lines = lasProduktrader(les_produkt);
+    const bool costs = lasFastkostnader(les_produkt);
+    if (!lines && !costs)
+        return;
+    räkna();
+    if (lines)
+        vis_produktrader(Samlingscroll.value());
+    if (costs)
+        vis_fastkostrader(kostnadscroll.value());
+}
+
+bool Form502::lasProduktrader(const std::string& les_produkt)
+{
     // Everything is read and converted first: a load that fails leaves the
     // store as it was. A table of more than 251 lines loads its first 251.
     struct Read {
@@ -292,7 +323,7 @@ void Form502::lesinn_produkt(const std::string& les_produkt)
                              fromStored(r[4])});
         }
     } catch (const std::exception&) {
-        return;
+        return false;
     }
     // The cells show what is stored: no typing waits any more.
     kept_.shownAsStored();
@@ -303,9 +334,9 @@ void Form502::lesinn_produkt(const std::string& les_produkt)
         linje_tb[n] = linje_tbprosent[n] = linje_tottb[n] = {};
     }
     int n = 0;
-    for (const Read& r : lines) {
-        linje_produkt[n] = r.name;
-        linje_type[n] = r.type;
+    for (Read& r : lines) {
+        linje_produkt[n] = std::move(r.name);
+        linje_type[n] = std::move(r.type);
         linje_antall[n] = r.antall;
         linje_kost[n] = r.kost;
         linje_pris[n] = r.pris;
@@ -313,11 +344,10 @@ void Form502::lesinn_produkt(const std::string& les_produkt)
     }
     ant_kostnader = n;
     Samlingscroll.setRange(0, n > 237 ? 238 : n + 1);
-    räkna();
-    vis_produktrader(Samlingscroll.value());
+    return true;
 }
 
-void Form502::lesinn_kostnad(const std::string& les_produkt)
+bool Form502::lasFastkostnader(const std::string& les_produkt)
 {
     std::vector<std::pair<std::string, rt::Currency>> costs;
     try {
@@ -327,7 +357,7 @@ void Form502::lesinn_kostnad(const std::string& les_produkt)
             costs.emplace_back(data::displayText(r[0]), fromStored(r[1]));
         }
     } catch (const std::exception&) {
-        return;
+        return false;
     }
     kept_.shownAsStored();
     for (int n = 0; n < kSheetFixedCosts; ++n) {
@@ -335,15 +365,14 @@ void Form502::lesinn_kostnad(const std::string& les_produkt)
         fast_pris[n] = {};
     }
     int n = 0;
-    for (const auto& [name, amount] : costs) {
-        fast_kostnad[n] = name;
+    for (auto& [name, amount] : costs) {
+        fast_kostnad[n] = std::move(name);
         fast_pris[n] = amount;
         ++n;
     }
     ant_fastkost = n;
     kostnadscroll.setRange(0, n > 92 ? 93 : n + 1);
-    räkna();
-    vis_fastkostrader(kostnadscroll.value());
+    return true;
 }
 
 void Form502::blanke()
