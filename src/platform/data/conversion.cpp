@@ -451,8 +451,10 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
     {
         std::shared_ptr<Database> dst = open(temp);
         // Nothing names the file before it is whole: its commit does not
-        // wait for the disk, the file is flushed once at the end.
+        // wait for the disk, the file is flushed once at the end, and what
+        // undoes a table's statement or the whole stays in memory.
         dst->execute("PRAGMA synchronous = OFF");
+        dst->query("PRAGMA journal_mode = MEMORY");
         const std::vector<std::string> schemaTables = dst->tables();
         // A source of this program's format is read by the new file's own
         // statements.
