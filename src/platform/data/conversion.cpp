@@ -154,6 +154,25 @@ struct TakenFields {
             sqlite3_result_error(ctx, e.what(), -1);
         }
     }
+
+    // zk_stand(value, ...), the row's value of each taken field in turn:
+    // 1 where every field stores its value as it stands (storedAsItStands,
+    // a Null that becomes an empty text aside), else the statement stopped
+    // (`notStanding`), to be run again value by value.
+    bool notStanding = false;
+    static void stand(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+    {
+        auto* self = static_cast<TakenFields*>(sqlite3_user_data(ctx));
+        bool emptyText = false;
+        for (int i = 0; i < argc; ++i)
+            if (!storedAsItStands(self->toFields[self->taken[static_cast<std::size_t>(i)]], argv[i], emptyText) ||
+                emptyText) {
+                self->notStanding = true;
+                sqlite3_result_error(ctx, "a value does not stand as it is", -1);
+                return;
+            }
+        sqlite3_result_int(ctx, 1);
+    }
 };
 
 // The expression that gives the value a field takes from the source's
@@ -178,29 +197,53 @@ std::string takenValue(const FieldInfo& to, std::size_t position, const std::str
 // source attached as kSourceSchema, each value as the row-by-row path
 // would store it. False, and nothing written, where a value or a row is
 // refused: the row-by-row path then leaves out each refused row.
+//
+// A table whose every value stands as it is (the usual older file of this
+// program's format) goes over as it is read, each row asked once of
+// zk_stand; where a value does not, the statement is undone and run again
+// with each value through takenValue.
 bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
                           const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
                           const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
 {
-    std::string select;
-    for (std::size_t i = 0; i < taken.size(); ++i)
+    std::string select, asRead;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
         select += (i ? ", " : "") + takenValue(toFields[taken[i]], i, fromColumns[i]);
+        asRead += (i ? ", " : "") + fromColumns[i];
+    }
     TakenFields fields{toFields, taken};
     sqlite3* db = dst.handle();
     if (sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, &fields, &TakenFields::call, nullptr, nullptr,
                                    nullptr) != SQLITE_OK)
         return false;
+    const bool standing = static_cast<int>(taken.size()) <= sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1) &&
+                          sqlite3_create_function_v2(db, "zk_stand", -1, SQLITE_UTF8, &fields, &TakenFields::stand,
+                                                     nullptr, nullptr, nullptr) == SQLITE_OK;
     struct Dropped {
         sqlite3* db;
         ~Dropped()
         {
             sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+            sqlite3_create_function_v2(db, "zk_stand", -1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
         }
     } dropped{db};
+    const std::string into = "INSERT INTO " + sqlIdentifier(table) + " (" + columns + ") SELECT ";
+    const std::string source = " FROM " + std::string(kSourceSchema) + "." + sqlIdentifier(from);
     dst.execute("SAVEPOINT zk_table");
     try {
-        dst.execute("INSERT INTO " + sqlIdentifier(table) + " (" + columns + ") SELECT " + select + " FROM " +
-                    std::string(kSourceSchema) + "." + sqlIdentifier(from) + " ORDER BY rowid");
+        bool copied = false;
+        if (standing) {
+            try {
+                dst.execute(into + asRead + source + " WHERE zk_stand(" + asRead + ") ORDER BY rowid");
+                copied = true;
+            } catch (const RuntimeError&) {
+                if (!fields.notStanding)
+                    throw;
+                dst.execute("ROLLBACK TO zk_table");
+            }
+        }
+        if (!copied)
+            dst.execute(into + select + source + " ORDER BY rowid");
         rows = dst.changes();
         dst.execute("RELEASE zk_table");
         return true;
@@ -408,8 +451,10 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
     {
         std::shared_ptr<Database> dst = open(temp);
         // Nothing names the file before it is whole: its commit does not
-        // wait for the disk, the file is flushed once at the end.
+        // wait for the disk, the file is flushed once at the end, and what
+        // undoes a table's statement or the whole stays in memory.
         dst->execute("PRAGMA synchronous = OFF");
+        dst->query("PRAGMA journal_mode = MEMORY");
         const std::vector<std::string> schemaTables = dst->tables();
         // A source of this program's format is read by the new file's own
         // statements.

@@ -21,8 +21,8 @@
 // again row by row, which leaves out each refused row as above.
 //
 // The file is written beside the target under a temporary name, in one
-// transaction whose commit does not wait for the disk (nothing names the
-// file yet); the whole file is flushed to the disk once, before it is
+// transaction whose commit does not wait for the disk and whose undo stays
+// in memory (nothing names the file yet); the whole file is flushed to the disk once, before it is
 // handed back. It is not read again for a check of its pages: the program
 // made it from the schema script, and the writes and the flush raise any
 // write the disk could not take. The source is what comes from outside: a takeover checks

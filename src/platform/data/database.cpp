@@ -1841,7 +1841,7 @@ void createFromScript(const fs::path& file, const std::string& script, const fs:
         rc = sqlite3_create_function_v2(db, "delivered_csv", 1, SQLITE_UTF8, const_cast<fs::path*>(&dataDir),
                                         deliveredCsv, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !flushed)
-        rc = sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         char* msg = nullptr;
         rc = sqlite3_exec(db, ("BEGIN;\n" + script + "\n;COMMIT;").c_str(), nullptr, nullptr, &msg);

@@ -45,8 +45,9 @@ std::filesystem::path deliveredScript(const std::string& windowsPath);
 // Builds a new database file as a first start builds the file of that
 // script: its tables, their delivered records and the script's fingerprint.
 // The file must not exist; a failure leaves none. Flush::Later: its commit
-// does not wait for the disk, and the caller flushes the file (flushFiles)
-// before it relies on it.
+// does not wait for the disk, nor writes a journal beside it (its undo
+// stays in memory), and the caller flushes the file (flushFiles) before it
+// relies on it.
 void buildDeliveredFile(const std::filesystem::path& file, const std::filesystem::path& script,
                         Flush flush = Flush::Now);
 
