@@ -175,24 +175,6 @@ struct TakenFields {
     }
 };
 
-// The expression that gives the value a field takes from the source's
-// column: zk_taken(position, column), except that a text or memo field
-// takes a text that stands as it is (storedAsItStands), and a Null it may
-// keep as an empty text, without the call.
-std::string takenValue(const FieldInfo& to, std::size_t position, const std::string& column)
-{
-    const std::string call = "zk_taken(" + std::to_string(position) + ", " + column + ")";
-    if (to.type != FieldType::Text && to.type != FieldType::Memo)
-        return call;
-    std::string fits = "typeof(" + column + ") = 'text'";
-    if (to.required)
-        fits += " AND length(CAST(" + column + " AS BLOB)) > 0";
-    if (to.type == FieldType::Text)
-        fits += " AND length(CAST(" + column + " AS BLOB)) <= " + std::to_string(to.size);
-    return "CASE " + std::string(to.required ? "" : "WHEN " + column + " IS NULL THEN '' ") + "WHEN " + fits +
-           " THEN " + column + " ELSE " + call + " END";
-}
-
 // The source's rows written into the new file by one statement, from the
 // source attached as kSourceSchema, each value as the row-by-row path
 // would store it. False, and nothing written, where a value or a row is
@@ -201,14 +183,14 @@ std::string takenValue(const FieldInfo& to, std::size_t position, const std::str
 // A table whose every value stands as it is (the usual older file of this
 // program's format) goes over as it is read, each row asked once of
 // zk_stand; where a value does not, the statement is undone and run again
-// with each value through takenValue.
+// with each value through zk_taken.
 bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
                           const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
                           const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
 {
     std::string select, asRead;
     for (std::size_t i = 0; i < taken.size(); ++i) {
-        select += (i ? ", " : "") + takenValue(toFields[taken[i]], i, fromColumns[i]);
+        select += (i ? ", zk_taken(" : "zk_taken(") + std::to_string(i) + ", " + fromColumns[i] + ")";
         asRead += (i ? ", " : "") + fromColumns[i];
     }
     TakenFields fields{toFields, taken};
