@@ -18,8 +18,10 @@
 #include "gui/windows/wide_cards.h"
 #include "gui/upgrade/old_invoicing_version.h"
 #include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
 #include "platform/system/paths.h"
+#include "support/storage_faults.h"
 #include "timereg/time_list_editor.h"
 
 #include <QApplication>
@@ -221,4 +223,42 @@ TEST_F(WindowOwners, TheNotFoundNoticeOfThePostCodeBookTakesNoKeysMeantForTheFie
     // The notice closes when the user turns to it.
     click(notice, "Tillbaka");
     EXPECT_EQ(shownWindow(QString::fromUtf8(messages::FormMsgF60::kCaption)), nullptr);
+}
+
+// A customer another program changed while the register showed it: the
+// question of the close box stands over the register, holding the input
+// until answered; "Ja" (a new customer under a name the register has
+// already) is refused, told over the register too, and the register stays
+// open with the typing, the other program's change stored.
+TEST_F(WindowOwners, TheQuestionOfARecordChangedElsewhereStandsOverTheWindowItsCloseBoxKeeps)
+{
+    const std::filesystem::path file = drive.root() / "Tavrino" / "kunder.mdb";
+    {
+        test::OtherProgram other(file);
+        ASSERT_EQ(other.run("INSERT INTO Kunde (Navn, Adr1) VALUES ('Alm', 'Ekvägen 3')"), SQLITE_OK);
+    }
+    QWidget* window = openFromMainMenu("Kundregister", "Kundregister");
+    ASSERT_NE(window, nullptr);
+    auto& reg = program.application().form<customers::Form8>();
+    ASSERT_EQ(reg.Text1.text(), "Alm");
+    QWidget* address = program.frontEnd().windowFor(reg)->viewFor(&reg.Text2)->widget();
+    QTest::mouseClick(address, Qt::LeftButton);
+    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(address, QStringLiteral("Storgatan 1"));
+    test::OtherProgram other(file);
+    ASSERT_EQ(other.run("UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = 'Alm'"), SQLITE_OK);
+
+    BoxWatch boxes;
+    window->close();
+    ASSERT_GE(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, QString::fromStdString(data::changedElsewhereQuestion(false, true)));
+    for (const BoxWatch::Seen& box : boxes.seen) {
+        EXPECT_EQ(box.owner, window->windowHandle()) << box.text.toStdString();
+        EXPECT_TRUE(box.modal);
+        EXPECT_TRUE(box.alwaysOnTop) << box.text.toStdString();
+    }
+    ASSERT_TRUE(program.application().isLoaded<customers::Form8>()) << "the close box keeps the typing";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(reg.Text2.text(), "Storgatan 1");
+    EXPECT_EQ(other.text("SELECT Adr1 FROM Kunde WHERE Navn = 'Alm'"), "Annan väg 2");
 }
