@@ -243,17 +243,21 @@ void Form4013::Form_Activate()
     // is reported, and the window stays usable as far as it can.
     std::optional<std::pair<int, std::string>> failure;
     try {
-        // Record N of Navn names location N; location 10 uses the last record.
-        int n = locationNumber(chosenLocationText(app()));
-        auto& names = Data2.recordset();
-        if (n == 10) {
-            names.moveLast();
-        } else if (n != 0) {
-            names.moveFirst();
-            for (int i = 1; i < n; ++i)
-                names.moveNext();
+        try {
+            // Brought back over a name the user kept at the close, the
+            // typing stays unwritten on its record: not asked again.
+            if (!std::exchange(nameKept_, false))
+                moveToName();
+        } catch (const std::exception& e) {
+            // The move writes a name typed: over a name another program
+            // stored meanwhile the user is asked, and the typing kept stays
+            // on its record.
+            const data::WayOn way = carryOutChangedName(e);
+            if (way == data::WayOn::OtherFailure)
+                throw;
+            if (way == data::WayOn::ReadAnew)
+                moveToName();
         }
-        names.edit();
     } catch (const std::exception& e) {
         failure = {errorNumber(e), messageOf(e)};
     }
@@ -265,6 +269,35 @@ void Form4013::Form_Activate()
     }
     if (failure)
         reportDataFailure(failure->first, failure->second);
+}
+
+void Form4013::moveToName()
+{
+    // Record N of Navn names location N; location 10 uses the last record.
+    int n = locationNumber(chosenLocationText(app()));
+    auto& names = Data2.recordset();
+    if (n == 10) {
+        names.moveLast();
+    } else if (n != 0) {
+        names.moveFirst();
+        for (int i = 1; i < n; ++i)
+            names.moveNext();
+    }
+    names.edit();
+}
+
+data::WayOn Form4013::carryOutChangedName(const std::exception& e)
+{
+    const data::WayOn way = data::askChangedElsewhere(app(), e, false);
+    if (way == data::WayOn::ReadAnew) {
+        if (removedElsewhere(e)) {
+            Data2.recordset().cancelUpdate();
+            Data2.refresh();
+        } else {
+            Data2.readAnew();
+        }
+    }
+    return way;
 }
 
 void Form4013::Form_QueryUnload(bool& cancel, bool)
@@ -286,6 +319,28 @@ void Form4013::Form_QueryUnload(bool& cancel, bool)
             closeFailure_ = std::current_exception();
         }
     }
+    // So is the location's name, asked of the same way (without a store as
+    // new); any other refusal is told by Form_Unload.
+    nameFailure_ = nullptr;
+    if (cancel)
+        return;
+    try {
+        if (Data2.isOpen())
+            Data2.updateRecord();
+    } catch (const std::exception& e) {
+        try {
+            const data::WayOn way = carryOutChangedName(e);
+            if (way == data::WayOn::Kept) {
+                cancel = true;
+                nameKept_ = app().activeForm() != this;
+                show();
+            } else if (way == data::WayOn::OtherFailure) {
+                nameFailure_ = std::current_exception();
+            }
+        } catch (const std::exception&) {
+            nameFailure_ = std::current_exception();
+        }
+    }
 }
 
 void Form4013::Form_Unload()
@@ -301,6 +356,8 @@ void Form4013::Form_Unload()
             Data1.updateRecord();
     });
     writeOnClose(Data2, [this] {
+        if (const std::exception_ptr failure = std::exchange(nameFailure_, nullptr))
+            std::rethrow_exception(failure);
         auto& names = Data2.recordset();
         names.edit();
         names.update();

@@ -135,6 +135,15 @@ private:
     void reportDataFailure(int errorNumber, const std::string& message = {});
     void showValue();
     data::WayOn carryOutChangedItem(const std::exception& e);
+    // Moves Data2 to the location's record of Navn, in editing.
+    void moveToName();
+    // The name typed over the location's record of Navn, which another
+    // program changed or deleted since it was read: the one question,
+    // without a store as new (Navn holds one record per location), and the
+    // way chosen carried out; read anew, the name shows the record as
+    // stored. OtherFailure, and nothing asked, for any other failure; a
+    // failure while reading anew raises.
+    data::WayOn carryOutChangedName(const std::exception& e);
     void reportSaveFailure(const std::exception& e);
     bool panelDoneAfter(const std::exception& e);
     void Command1_Click();
@@ -165,6 +174,8 @@ private:
     int opening_ = 0;
     std::set<int> reportedFailures_;
     std::exception_ptr closeFailure_;   // the close's write of the item, refused (Form_QueryUnload)
+    std::exception_ptr nameFailure_;    // the close's write of the name, refused (Form_QueryUnload)
+    bool nameKept_ = false;             // brought back by the close over a name kept: no move at activation
     // The value box's last computation: the two texts, the regional settings
     // it was made under, and its text (none when they were no amounts).
     struct ValueComputed {

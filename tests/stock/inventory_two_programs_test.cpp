@@ -232,3 +232,67 @@ TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowO
     EXPECT_EQ(app.form<Form4013>().location(), 2);
     EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
 }
+
+// The location's name typed while another program stored another name for
+// the location: the window's close, the choice of another location and the
+// window's activation (which moves to the name's record again) ask the one
+// question, without a store as new; the typing kept keeps the window open
+// on it, and read anew the name shows what the other program stored.
+TEST_F(InventoryTwoPrograms, ANameTypedOverANameAnotherProgramStoredIsAskedAbout)
+{
+    enum class Leave { CloseBox, MainMenu, OtherLocation, Activation };
+    const std::string question = data::changedElsewhereQuestion(false, false);
+    const std::string others = "UPDATE Navn SET Navn = 'Lagret' WHERE rowid = (SELECT rowid FROM Navn LIMIT 1 OFFSET 7)";
+    for (Leave leave : {Leave::CloseBox, Leave::MainMenu, Leave::OtherLocation, Leave::Activation}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        auto& w = openLocation(8);
+        user.focus(w.Text2);
+        user.select(w.Text2, 0, 1000);
+        user.type(w.Text2, "Butiken");
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(others), SQLITE_OK);
+        }
+        const auto go = [&] {
+            switch (leave) {
+            case Leave::CloseBox: user.closeByTitleBar(w); break;
+            case Leave::MainMenu: user.click(w.Command7); break;
+            case Leave::OtherLocation: user.click(app.form<stock::Form4009>().locationButton(2)); break;
+            case Leave::Activation:
+                user.activate(app.form<stock::Form4009>());
+                user.activate(w);
+                break;
+            }
+        };
+        const auto storedName = [&] {
+            return test::OtherProgram(stockFile()).text("SELECT Navn FROM Navn LIMIT 1 OFFSET 7");
+        };
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        go();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question);
+        ASSERT_TRUE(app.isLoaded<Form4013>()) << "the window stays with the typing";
+        EXPECT_EQ(app.form<Form4013>().location(), 8);
+        EXPECT_EQ(w.Text2.text(), "Butiken");
+        EXPECT_EQ(storedName(), "Lagret");
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Yes};
+        go();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question);
+        EXPECT_EQ(storedName(), "Lagret");
+        if (leave == Leave::Activation) {
+            EXPECT_EQ(w.Text2.text(), "Lagret") << "read anew";
+            user.closeByTitleBar(w);
+        } else {
+            EXPECT_TRUE(!app.isLoaded<Form4013>() || app.form<Form4013>().location() == 2);
+        }
+        EXPECT_EQ(storedName(), "Lagret");
+        dialogs->messageAnswers.clear();
+        if (app.isLoaded<Form4013>())
+            user.closeByTitleBar(app.form<Form4013>());
+        ASSERT_FALSE(app.isLoaded<Form4013>());
+        test::OtherProgram(stockFile()).run("UPDATE Navn SET Navn = '' WHERE rowid = (SELECT rowid FROM Navn LIMIT 1 OFFSET 7)");
+    }
+}
