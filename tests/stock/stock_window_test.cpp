@@ -14,6 +14,7 @@
 #include "stock/stock_upgrade.h"
 #include "stock/transfer_windows.h"
 #include "support/small_disk.h"
+#include "support/storage_faults.h"
 
 #include <functional>
 #include <string>
@@ -235,7 +236,8 @@ TEST_F(StockWindow, ExitStopsAtAValueItsFileRefusesWithNothingClosed)
 
 // A settings record that cannot be written when "Avsluta" closes the hidden
 // settings window (a read-only disk) is told in Swedish, never dropped in
-// silence.
+// silence: the exit stops with the settings window shown with the typing,
+// and once the disk can be written the exit stores it and ends.
 TEST_F(StockWindow, ExitTellsASettingsRecordThatCannotBeWritten)
 {
     auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
@@ -250,10 +252,18 @@ TEST_F(StockWindow, ExitTellsASettingsRecordThatCannotBeWritten)
     data::closeAll();
     disk->makeReadOnly();
     user.click(app.form<Form4009>().Command6);
-    EXPECT_FALSE(app.running());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].prompt, "Det går inte att skriva i mappen.");
+    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.isLoaded<settings::Form6>());
+    EXPECT_TRUE(app.form<settings::Form6>().visible());
+    EXPECT_EQ(app.form<settings::Form6>().Text14.text(), "Nya Företaget AB");
     disk->makeWritable();
+    user.click(app.form<Form4009>().Command6);
+    EXPECT_FALSE(app.running());
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(test::OtherProgram(drive.root() / "Tavrino" / "Varedata.mdb").text("SELECT Navn FROM vardat LIMIT 1"),
+              "Nya Företaget AB");
 }
 
 TEST_F(StockWindow, TheCloseBoxClosesTheHolderAndLeavesTheInventoryOpen)

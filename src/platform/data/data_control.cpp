@@ -254,9 +254,17 @@ bool DataControl::mayUnloadForm(bool byUser)
     if (!byUser) {
         try {
             return writeBeforeLeaving();
-        } catch (const RuntimeError&) {
-            // Not a value of the user's: the close writes again and reports it.
-            return true;
+        } catch (const RuntimeError& e) {
+            // A file that is held, full or cannot be written: told as what
+            // it is, and the window stays open with the typing, as the wait
+            // given up gives up the close. Anything else is not the user's:
+            // the close writes again and reports it.
+            if (zk::storageFailureText(e.number()).empty())
+                return true;
+            if (!app().told(messageFor(e)))
+                app().msgBox(messageFor(e), forms::mb::Exclamation);
+            form().show();
+            return false;
         }
     }
     // The close box: written now, so that a record another program changed

@@ -206,7 +206,9 @@ public:
     void beforeFormUnload(bool byUser) override;
     // Before the window is committed to close, the record is written: a
     // close by program code as writeBeforeLeaving, a value its file
-    // refuses keeping the window open. At the close box a record another
+    // refuses keeping the window open, and so does a failure of its disk or
+    // file (a held file given up, a full disk), told by the control's
+    // message. At the close box a record another
     // program changed or removed is asked about first, and kept typing
     // keeps the window open; any other failure there is told as the close
     // goes on (a refused value: the Error event and message, the changes

@@ -628,6 +628,44 @@ TEST_F(DataControlTest, AValueItsFileRefusesKeepsTheWindowOpenWhenCodeClosesIt)
     }
 }
 
+// A window that code closes ("Tillbaka", another window's action) over a
+// file another program holds: once the user gives up waiting, the failure is
+// told as what it is, once, and the window stays open with the typing; no
+// error goes unhandled. With the file free again the close writes it.
+TEST_F(DataControlTest, AFileHeldByAnotherProgramKeepsAWindowThatCodeClosesOpenWithTheTyping)
+{
+    TestForm& f = load();
+    f.Data1.recordset().edit();
+    f.Text2.setText("444");
+    data::setBusyTimes({std::chrono::milliseconds(5), std::chrono::milliseconds(20)});
+    OtherProgram other(file);
+    ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+    dialogs->messageAnswers = {forms::mb::No};
+    bool uncaught = false;
+    bool closed = true;
+    app->dispatch([&] {
+        try {
+            closed = app->mayUnload(f) && app->unloadForm(f);
+        } catch (const std::exception&) {
+            uncaught = true;
+            throw;
+        }
+    });
+    data::setBusyTimes({});
+    EXPECT_FALSE(uncaught);
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(app->isLoaded<LoadingForm>());
+    EXPECT_EQ(f.Text2.text(), "444") << "nothing is dropped";
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages()[0].find("används just nu av ett annat program"), std::string::npos) << "asked whether to wait";
+    EXPECT_EQ(messages()[1], "Filen kunder.mdb används av ett annat program.");
+    ASSERT_EQ(other.run("ROLLBACK"), SQLITE_OK);
+    EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+    app->dispatch([&] { closed = app->mayUnload(f) && app->unloadForm(f); });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored("Zebra", "Tlf"), "444");
+}
+
 // Asked first (mayUnload, as an action that closes several windows asks),
 // the window writes its record and keeps editing it, since another window
 // may still refuse and keep them all open; code that moves the record of
