@@ -3,6 +3,8 @@
 // failing list down.
 #include "monkey/monkey.h"
 
+#include "monkey/second_program.h"
+
 #include "app/terms_window.h"
 #include "platform/data/backup_copy.h"
 #include "platform/data/database.h"
@@ -61,6 +63,7 @@ const char* kindName(Event::Kind k)
     case Event::Kind::Scroll: return "scroll";
     case Event::Kind::ClickDate: return "click day";
     case Event::Kind::Open: return "open";
+    case Event::Kind::Other: return "other program:";
     }
     return "?";
 }
@@ -202,16 +205,10 @@ public:
     int messageBox(const std::string& prompt, int buttons, const std::string& title) override
     {
         shown.push_back(title + ": " + prompt);
-        switch (buttons & 7) {
-        case forms::mb::OKCancel:
-            return between(rng_, 0, 1) ? forms::mb::OK : forms::mb::Cancel;
-        case forms::mb::YesNoCancel:
-            return pick(rng_, std::vector<int>{forms::mb::Yes, forms::mb::No, forms::mb::Cancel});
-        case forms::mb::YesNo:
-            return between(rng_, 0, 1) ? forms::mb::Yes : forms::mb::No;
-        default:
-            return forms::mb::OK;
-        }
+        const int answer = answerOf(buttons);
+        if (answered)
+            answered(prompt, buttons, answer);
+        return answer;
     }
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string&) override
     {
@@ -237,8 +234,22 @@ public:
     }
 
     std::vector<std::string> shown;   // every message box and input box, "title: prompt"
+    std::function<void(const std::string& prompt, int buttons, int answer)> answered;
 
 private:
+    int answerOf(int buttons)
+    {
+        switch (buttons & 7) {
+        case forms::mb::OKCancel:
+            return between(rng_, 0, 1) ? forms::mb::OK : forms::mb::Cancel;
+        case forms::mb::YesNoCancel:
+            return pick(rng_, std::vector<int>{forms::mb::Yes, forms::mb::No, forms::mb::Cancel});
+        case forms::mb::YesNo:
+            return between(rng_, 0, 1) ? forms::mb::Yes : forms::mb::No;
+        default:
+            return forms::mb::OK;
+        }
+    }
     fs::path documents_;
     std::mt19937_64 rng_;
 };
@@ -253,9 +264,14 @@ public:
     struct Uncaught {
         std::string what;
         std::string closing;   // the window that closed last in the event
+        int number = 0;        // of a RuntimeError
     };
     void formUnloaded(forms::Form& f) override { closing = f.name(); }
-    void uncaughtError(const std::exception& e) override { errors.push_back({e.what(), closing}); }
+    void uncaughtError(const std::exception& e) override
+    {
+        const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+        errors.push_back({e.what(), closing, failure ? failure->number() : 0});
+    }
     std::vector<Uncaught> errors;
     std::string closing;
 };
@@ -364,11 +380,13 @@ struct Template {
 class Session {
 public:
     // The user's own files (pictures to choose, printouts) lie outside
-    // drive C.
-    Session()
+    // drive C. With two programs, the other program's actions are events
+    // of the walk too, and a wait for a file it holds asks at once.
+    explicit Session(bool twoPrograms)
         : documents_(drive_.root().string() + "-dokument"),
           dialogs_(std::make_shared<RandomDialogs>(documents_)),
-          shell_(std::make_shared<sys::RecordingShell>())
+          shell_(std::make_shared<sys::RecordingShell>()), look_(drive_.root()), ledger_(app_, look_, twoPrograms),
+          twoPrograms_(twoPrograms)
     {
         const Template& t = Template::get();
         sys::DriveC::setRoot(drive_.root());
@@ -377,11 +395,21 @@ public:
         rt::setClock(rt::dateSerial(2026, 3, 10) + 0.5);
         app_.setDialogs(dialogs_);
         app_.addObserver(&watch_);
+        app_.addObserver(&ledger_);
+        dialogs_->answered = [this](const std::string& prompt, int buttons, int answer) {
+            ledger_.asked(prompt, buttons, answer);
+        };
+        if (twoPrograms_)
+            data::setBusyTimes({std::chrono::milliseconds(10), std::chrono::milliseconds(50)});
         sys::setShell(shell_);
         printing::resetPrinter(std::make_shared<DiscardingSink>());
     }
     ~Session()
     {
+        other_.reset();
+        if (twoPrograms_)
+            data::setBusyTimes({});
+        app_.removeObserver(&ledger_);
         app_.removeObserver(&watch_);
         sys::setShell(nullptr);
         rt::resetClock();
@@ -402,10 +430,31 @@ public:
         return out;
     }
     const std::set<std::string>& windowsShown() const { return shown_; }
+    // The message boxes of the last event, for a trace of a walk.
+    std::string messagesOfLastEvent()
+    {
+        std::string out;
+        for (; traced_ < dialogs_->shown.size(); ++traced_)
+            out += "\n    asked: " + dialogs_->shown[traced_].substr(0, 160);
+        return out;
+    }
 
     Event next(std::mt19937_64& rng);
-    void perform(const Event& e);
-    std::optional<Failure> check(std::size_t after);
+    // What the other program does before the next event, if anything.
+    std::optional<Event> nextOfOther(std::mt19937_64& rng, std::size_t events)
+    {
+        if (!other_)
+            other_ = std::make_unique<SecondProgram>(look_);
+        auto action = other_->next(rng, app_, events);
+        if (!action)
+            return std::nullopt;
+        Event e;
+        e.kind = Event::Kind::Other;
+        e.other = std::move(*action);
+        return e;
+    }
+    void perform(const Event& e, std::size_t events);
+    std::optional<Failure> check(const Event& e, std::size_t after);
     std::optional<Failure> checkFiles(std::size_t after);
 
 private:
@@ -441,9 +490,15 @@ private:
     std::shared_ptr<sys::RecordingShell> shell_;
     Watch watch_;
     std::size_t messagesSeen_ = 0;
+    std::size_t traced_ = 0;
     std::set<std::string> shown_;
     std::unordered_set<std::string> judged_;   // window texts found Swedish and naming no path
     std::map<fs::path, std::pair<fs::file_time_type, std::uintmax_t>> checked_;
+    FileLook look_;
+    Ledger ledger_;
+    bool twoPrograms_;
+    std::unique_ptr<SecondProgram> other_;
+    std::optional<Failure> otherFailure_;   // found by the other program's last action
 };
 
 Event Session::next(std::mt19937_64& rng)
@@ -453,6 +508,27 @@ Event Session::next(std::mt19937_64& rng)
     if (!app_.running()) {
         e.kind = Event::Kind::Start;
         return e;
+    }
+    if (twoPrograms_ && between(rng, 0, 39) == 0) {
+        // Now and then the walk closes its files while the other program
+        // works: a backup, a restore, a new time list.
+        std::vector<Control*> closing;
+        for (forms::Form* f : app_.shownForms())
+            for (Control* c : f->controls())
+                if (c->kind() == ControlKind::CommandButton && reachable(*c)) {
+                    const std::string& caption = static_cast<forms::CommandButton*>(c)->caption();
+                    if (caption.rfind("Backup", 0) == 0 || caption.rfind("Restore", 0) == 0 ||
+                        caption == "Ny Tidlista")
+                        closing.push_back(c);
+                }
+        if (!closing.empty()) {
+            Control& c = *pick(rng, closing);
+            e.kind = Event::Kind::Click;
+            e.form = c.form().name();
+            e.control = c.name();
+            e.index = c.index();
+            return e;
+        }
     }
     const int roll = between(rng, 0, 999);
     if (roll < 6) {
@@ -599,14 +675,26 @@ void Session::onControl(std::mt19937_64& rng, Event& e, Control& c)
     }
 }
 
-void Session::perform(const Event& e)
+void Session::perform(const Event& e, std::size_t events)
 {
+    if (e.kind == Event::Kind::Other) {
+        if (!other_)
+            other_ = std::make_unique<SecondProgram>(look_);
+        const SecondProgram::Outcome outcome = other_->perform(e.other);
+        if (outcome.refusedBusy)
+            otherFailure_ = ledger_.heldBetweenEvents(e.other, events + 1);
+        ledger_.performed(e.other, outcome, events + 1);
+        return;
+    }
+    ledger_.beforeEvent(e);
     dialogs_->reseed(e.answers);
     watch_.closing.clear();
     shell_->answer = e.answers % 5 != 0;   // now and then no mail or support program takes the request
     if (e.kind == Event::Kind::Start) {
-        if (!app_.running())
+        if (!app_.running()) {
+            ledger_.programStarted();
             app_.dispatch([&] { app::start(app_); });
+        }
         return;
     }
     if (e.kind == Event::Kind::Open) {
@@ -691,8 +779,15 @@ void Session::perform(const Event& e)
     }
 }
 
-std::optional<Failure> Session::check(std::size_t after)
+std::optional<Failure> Session::check(const Event& e, std::size_t after)
 {
+    if (e.kind == Event::Kind::Other)
+        return std::exchange(otherFailure_, std::nullopt);
+    // With another program on the drive, an action the user gave up as a
+    // file it holds kept it waiting ends with that failure, which the
+    // program tells as what it is (in Swedish, judged below).
+    if (twoPrograms_)
+        std::erase_if(watch_.errors, [](const Watch::Uncaught& u) { return u.number == err::Locked; });
     if (!watch_.errors.empty()) {
         const Watch::Uncaught& u = watch_.errors.front();
         return Failure{"an error no handler caught", u.what + (u.closing.empty() ? "" : " as " + u.closing + " closes"),
@@ -733,7 +828,7 @@ std::optional<Failure> Session::check(std::size_t after)
     if (app_.screen().mousePointer != forms::kPointerDefault)
         return Failure{"the hourglass stays on", "mouse pointer " + std::to_string(app_.screen().mousePointer),
                        after};
-    return std::nullopt;
+    return ledger_.afterEvent(e, after);
 }
 
 std::optional<Failure> Session::checkFiles(std::size_t after)
@@ -809,6 +904,33 @@ std::string Event::describe() const
 {
     std::ostringstream s;
     s << kindName(kind);
+    if (kind == Kind::Other) {
+        auto value = [](const data::Value& v) {
+            if (const auto* t = std::get_if<std::string>(&v))
+                return quoted(*t);
+            return data::isNull(v) ? std::string("the next number") : data::displayText(v);
+        };
+        const std::string row = " row " + std::to_string(other.row) + " of " + other.table + " in " + other.file;
+        switch (other.kind) {
+        case OtherAction::Kind::Change:
+            s << " change " << other.field << " of" << row << " to " << value(other.value);
+            break;
+        case OtherAction::Kind::Hold:
+            s << " hold " << other.file << ", changing " << other.field << " of" << row << " to "
+              << value(other.value);
+            break;
+        case OtherAction::Kind::Release:
+            s << " commit and release " << other.file;
+            break;
+        case OtherAction::Kind::Add:
+            s << " add a copy of" << row << ", " << other.field << " " << value(other.value);
+            break;
+        case OtherAction::Kind::Delete:
+            s << " delete" << row;
+            break;
+        }
+        return s.str();
+    }
     if (!form.empty())
         s << " " << form;
     if (!control.empty())
@@ -841,24 +963,37 @@ std::string Event::describe() const
     return s.str();
 }
 
-Walk walk(std::uint64_t seed, std::size_t events, double seconds)
+Walk walk(std::uint64_t seed, std::size_t events, double seconds, const Options& options)
 {
     Walk w;
     std::mt19937_64 rng(seed);
-    Session session;
+    Session session(options.twoPrograms);
     const bool trace = std::getenv("ZK_MONKEY_TRACE") != nullptr;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (w.events.size() < events && (seconds <= 0 || Clock::now() < end)) {
+    auto performed = [&](Event e) {
+        session.perform(e, w.events.size());
+        w.events.push_back(std::move(e));
+        if (trace)
+            std::cerr << w.events.size() << " " << w.events.back().describe() << " ->" << session.state()
+                      << session.messagesOfLastEvent() << "\n";
+        w.failure = session.check(w.events.back(), w.events.size());
+        return !w.failure;
+    };
+    std::size_t walked = 0;   // the user's events; the other program's actions come between them
+    while (walked < events && (seconds <= 0 || Clock::now() < end)) {
+        if (options.twoPrograms)
+            if (auto o = session.nextOfOther(rng, w.events.size())) {
+                ++w.otherActions;
+                if (!performed(std::move(*o)))
+                    break;
+            }
         Event e = session.next(rng);
         if (e.kind == Event::Kind::Start && !session.running()) {
             if ((w.failure = session.checkFiles(w.events.size())))
                 break;
         }
-        session.perform(e);
-        w.events.push_back(std::move(e));
-        if (trace)
-            std::cerr << w.events.size() << " " << w.events.back().describe() << " ->" << session.state() << "\n";
-        if ((w.failure = session.check(w.events.size())))
+        ++walked;
+        if (!performed(std::move(e)))
             break;
     }
     if (!w.failure)
@@ -869,14 +1004,15 @@ Walk walk(std::uint64_t seed, std::size_t events, double seconds)
 
 std::optional<Failure> replay(const std::vector<Event>& events)
 {
-    Session session;
+    Session session(std::any_of(events.begin(), events.end(),
+                                [](const Event& e) { return e.kind == Event::Kind::Other; }));
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (events[i].kind == Event::Kind::Start && !session.running()) {
             if (auto f = session.checkFiles(i))
                 return f;
         }
-        session.perform(events[i]);
-        if (auto f = session.check(i + 1))
+        session.perform(events[i], i);
+        if (auto f = session.check(events[i], i + 1))
             return f;
     }
     return session.checkFiles(events.size());

@@ -25,11 +25,12 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise)
 }
 
 // Walks and, on a failure, reports the shortest list that repeats it.
-void walkAndReport(std::uint64_t seed, std::size_t events, double seconds, double shrinkSeconds)
+void walkAndReport(std::uint64_t seed, std::size_t events, double seconds, double shrinkSeconds,
+                   const monkey::Options& options = {})
 {
-    monkey::Walk w = monkey::walk(seed, events, seconds);
-    std::cout << "seed " << seed << ": " << w.events.size() << " events, " << w.windowsShown.size()
-              << " windows shown\n";
+    monkey::Walk w = monkey::walk(seed, events, seconds, options);
+    std::cout << "seed " << seed << ": " << w.events.size() - w.otherActions << " events, " << w.otherActions
+              << " actions of the other program, " << w.windowsShown.size() << " windows shown\n";
     if (!w.failure)
         return;
     const auto shortest = monkey::shrink(w.events, *w.failure, shrinkSeconds);
@@ -44,15 +45,28 @@ TEST(Monkey, ShortWalksBreakNothing)
         walkAndReport(seed, 5000, 15, 60);
 }
 
+// The same with another program on the drive (tools/monkey --two-programs
+// walks it long): about a minute beside the other tests, each walk at most
+// 4000 events or 25 seconds.
+TEST(Monkey, ShortWalksOfTwoProgramsBreakNothing)
+{
+    for (std::uint64_t seed : {3u, 8u})
+        walkAndReport(seed, 4000, 25, 60, {.twoPrograms = true});
+}
+
 TEST(Monkey, LongWalk)
 {
     const std::uint64_t events = fromEnvironment("ZK_MONKEY_EVENTS", 0);
     if (events == 0)
         GTEST_SKIP() << "tools/monkey runs the long walk";
     const std::uint64_t seed = fromEnvironment("ZK_MONKEY_SEED", std::random_device{}());
-    std::cout << "Seed " << seed << ", " << events << " events" << std::endl;
-    monkey::Walk w = monkey::walk(seed, events);
-    std::cout << w.events.size() << " events walked; windows shown:";
+    monkey::Options options;
+    options.twoPrograms = fromEnvironment("ZK_MONKEY_TWO_PROGRAMS", 0) != 0;
+    std::cout << "Seed " << seed << ", " << events << " events" << (options.twoPrograms ? ", two programs" : "")
+              << std::endl;
+    monkey::Walk w = monkey::walk(seed, events, 0, options);
+    std::cout << w.events.size() - w.otherActions << " events walked, " << w.otherActions
+              << " actions of the other program; windows shown:";
     for (const std::string& name : w.windowsShown)
         std::cout << " " << name;
     std::cout << "\nnever shown:";
@@ -67,15 +81,20 @@ TEST(Monkey, LongWalk)
 }
 
 // A walk is its seed: the same seed walks the same events, so a reported
-// seed repeats its failure.
+// seed repeats its failure; with two programs, the other program's actions
+// are the same too.
 TEST(Monkey, TheSameSeedWalksTheSameWay)
 {
-    const auto first = monkey::walk(77, 200);
-    const auto second = monkey::walk(77, 200);
-    ASSERT_EQ(first.events.size(), second.events.size());
-    for (std::size_t i = 0; i < first.events.size(); ++i)
-        EXPECT_EQ(first.events[i].describe(), second.events[i].describe()) << i;
-    EXPECT_FALSE(monkey::replay(first.events)) << "performed again, the events fail nowhere";
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two programs" : "one program");
+        const auto first = monkey::walk(77, 400, 0, {.twoPrograms = two});
+        const auto second = monkey::walk(77, 400, 0, {.twoPrograms = two});
+        ASSERT_EQ(first.events.size(), second.events.size());
+        for (std::size_t i = 0; i < first.events.size(); ++i)
+            EXPECT_EQ(first.events[i].describe(), second.events[i].describe()) << i;
+        EXPECT_EQ(first.otherActions > 0, two);
+        EXPECT_FALSE(monkey::replay(first.events)) << "performed again, the events fail nowhere";
+    }
 }
 
 // The cut keeps exactly what the failure needs.

@@ -84,6 +84,48 @@ public:
     // file: a commit the engine keeps waiting while this program reads is
     // finished once the read is over, not refused at once.
     int runWaiting(const std::string& sql) { return resultOf('W', sql); }
+    // The file the requests that follow use, opened when it was not (the
+    // file given first stays open): false when it cannot be opened.
+    bool use(const std::filesystem::path& file)
+    {
+        int rc = SQLITE_ERROR;
+        return send('F', file.string()) && std::fscanf(from_, "%d", &rc) == 1 && rc == SQLITE_OK;
+    }
+    // One statement with its values bound (no value is put into the SQL
+    // text), waiting up to a second for the file's readers and writers.
+    struct Outcome {
+        int rc = SQLITE_ERROR;
+        long long changes = 0;     // rows the statement changed
+        long long lastRow = 0;     // the row id of the last row the connection added
+    };
+    Outcome execute(const std::string& sql, const std::vector<data::Value>& values = {})
+    {
+        Outcome out;
+        if (!send('X', sql))
+            return out;
+        std::fprintf(to_, "%zu\n", values.size());
+        for (const data::Value& v : values) {
+            std::string text;
+            char kind = 'n';
+            if (const auto* whole = std::get_if<std::int64_t>(&v)) {
+                kind = 'i';
+                text = std::to_string(*whole);
+            } else if (const auto* real = std::get_if<double>(&v)) {
+                char buffer[32];
+                std::snprintf(buffer, sizeof buffer, "%.17g", *real);
+                kind = 'r';
+                text = buffer;
+            } else if (const auto* s = std::get_if<std::string>(&v)) {
+                kind = 't';
+                text = *s;
+            }
+            std::fprintf(to_, "%c%zu\n", kind, text.size());
+            std::fwrite(text.data(), 1, text.size(), to_);
+        }
+        if (std::fflush(to_) != 0 || std::fscanf(from_, "%d %lld %lld", &out.rc, &out.changes, &out.lastRow) != 3)
+            out.rc = SQLITE_ERROR;
+        return out;
+    }
     // The first column of the first row, "" when none.
     std::string text(const std::string& sql)
     {

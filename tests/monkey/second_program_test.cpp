@@ -1,0 +1,298 @@
+// The checks of the walk of two programs, tried on small cases: a window over
+// the customer register's records, the other program's actions, and what a
+// faulty window would do (a write over the other's change, typing dropped,
+// a record deleted or written twice) done by hand through the program's own
+// connection. Each unfair case must be reported, its fair twin must not.
+#include "monkey/second_program.h"
+
+#include "platform/data/changed_elsewhere.h"
+#include "platform/data/data_control.h"
+#include "platform/data/install.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/driver.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace zk;
+using monkey::Event;
+using monkey::OtherAction;
+
+namespace {
+
+class CustomerWindow : public forms::Form {
+public:
+    explicit CustomerWindow(forms::Application& app) : Form(app, "CustomerWindow")
+    {
+        Data1.setDatabaseName("C:\\Tavrino\\KUNDER.MDB");
+        Data1.setRecordSource("Kunde");
+        Text1.bind(Data1, "Navn");
+        Text2.bind(Data1, "Adr1");
+        Text3.bind(Data1, "Adr2");
+    }
+    data::DataControl Data1{*this, "Data1"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::TextBox Text3{*this, "Text3"};
+    forms::TextBox Text9{*this, "Text9"};   // a search box, bound to nothing
+};
+
+// Scripted answers, each told to the ledger as the walk's answers are.
+class AnsweringDialogs : public forms::ScriptedDialogs {
+public:
+    int messageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        const int answer = ScriptedDialogs::messageBox(prompt, buttons, title);
+        if (ledger)
+            ledger->asked(prompt, buttons, answer);
+        return answer;
+    }
+    monkey::Ledger* ledger = nullptr;
+};
+
+class TwoProgramsLedger : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data::installIfMissing(drive.root());
+        look = std::make_unique<monkey::FileLook>(drive.root());
+        other = std::make_unique<monkey::SecondProgram>(*look);
+        ledger = std::make_unique<monkey::Ledger>(app, *look, true);
+        dialogs->ledger = ledger.get();
+        app.setDialogs(dialogs);
+        app.addObserver(ledger.get());
+        app.dispatch([&] { window = &app.show<CustomerWindow>(); });
+        window->Data1.recordset().edit();
+    }
+    void TearDown() override
+    {
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        app.removeObserver(ledger.get());
+        dialogs->ledger = nullptr;
+        data::closeAll();
+    }
+
+    std::int64_t row() { return window->Data1.recordset().bookmark(); }
+    // The other program's action, performed and logged between events.
+    void othersDo(OtherAction a)
+    {
+        if (a.file.empty())
+            a.file = "Tavrino/kunder.mdb";
+        if (a.table.empty())
+            a.table = "Kunde";
+        const auto outcome = other->perform(a);
+        ASSERT_TRUE(outcome.committed);
+        Event e;
+        e.kind = Event::Kind::Other;
+        e.other = a;
+        ledger->performed(a, outcome, ++events);
+    }
+    void othersChange(const std::string& field, const std::string& value)
+    {
+        othersDo({OtherAction::Kind::Change, "", "", row(), field, data::Value{value}});
+    }
+    // A user's event (or a faulty window's work) and the ledger's check after it.
+    std::optional<monkey::Failure> event(const std::function<void()>& what, Event e = {})
+    {
+        ledger->beforeEvent(e);
+        app.dispatch(what);
+        return ledger->afterEvent(e, ++events);
+    }
+    std::optional<monkey::Failure> type(forms::TextBox& box, const std::string& text)
+    {
+        Event e;
+        e.kind = Event::Kind::Type;
+        e.form = box.form().name();
+        e.control = box.name();
+        e.text = text;
+        return event(
+            [&] {
+                user.focus(box);
+                user.select(box, 0, 1000);
+                user.type(box, text);
+            },
+            e);
+    }
+    // A write through the program's connection that checks nothing.
+    void writeUnchecked(const std::string& field, const std::string& value, std::int64_t at)
+    {
+        data::open(drive.root() / "Tavrino" / "kunder.mdb")
+            ->execute("UPDATE Kunde SET " + data::sqlIdentifier(field) + " = ? WHERE rowid = ?", {value, at});
+    }
+    std::string kind(const std::optional<monkey::Failure>& f) { return f ? f->kind : "none"; }
+
+    test::TempDrive drive;
+    forms::Application app;
+    forms::Driver user{app};
+    std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
+    std::unique_ptr<monkey::FileLook> look;
+    std::unique_ptr<monkey::SecondProgram> other;
+    std::unique_ptr<monkey::Ledger> ledger;
+    CustomerWindow* window = nullptr;
+    std::size_t events = 0;
+};
+
+const std::string kWrittenOver = "a change of the other program is written over";
+const std::string kTypingLeaves = "typing leaves a window without a save or a read anew";
+
+} // namespace
+
+// A window that held the record while the other program changed it writes
+// what it showed (its typing) over the change: reported. Read anew first,
+// or writing another field only, it loses nothing: not reported.
+TEST_F(TwoProgramsLedger, AWriteOverTheOtherProgramsChangeIsToldFromAFairOne)
+{
+    ASSERT_FALSE(type(window->Text2, "Skrivet här"));
+    othersChange("Adr1", "Annat 1");
+    EXPECT_EQ(kind(event([&] { writeUnchecked("Adr1", "Skrivet här", row()); })), kWrittenOver)
+        << "the typing of a window that did not read the change";
+
+    othersChange("Adr1", "Annat 2");
+    dialogs->messageAnswers = {forms::mb::Yes};   // read anew
+    ASSERT_FALSE(event([&] {
+        if (data::askChangedElsewhere(app, false, false) == data::WayOn::ReadAnew)
+            window->Data1.readAnew();
+    }));
+    ASSERT_FALSE(type(window->Text2, "Läst och skrivet"));
+    EXPECT_FALSE(event([&] { window->Data1.updateRecord(); })) << "typed over the change read anew";
+
+    othersChange("Adr2", "Annat 3");
+    ASSERT_FALSE(type(window->Text2, "Bara Adr1"));
+    EXPECT_FALSE(event([&] { writeUnchecked("Adr1", "Bara Adr1", row()); })) << "a merge that loses nothing";
+}
+
+// A text typed before the other program's change, written by a statement of
+// a window that shows no bound field of it: reported unless the text stands
+// elsewhere in the files (copied from a record, not typed over the change).
+TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
+{
+    ASSERT_FALSE(type(window->Text9, "Sökt före ändringen"));
+    const std::int64_t second = row() + 1;
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"Annat 4"}});
+    EXPECT_EQ(kind(event([&] { writeUnchecked("Kontakt", "Sökt före ändringen", second); })), kWrittenOver);
+
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"Annat 5"}});
+    writeUnchecked("Ladr", "Sökt före ändringen", second);   // a copy of a record's text stands elsewhere
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "Sökt före ändringen", second); }));
+}
+
+// The typing of a window over a record the other program deleted leaves it
+// only by a save or a read anew the user chose.
+TEST_F(TwoProgramsLedger, TypingDroppedWithoutTheUsersChoiceIsTold)
+{
+    ASSERT_FALSE(type(window->Text2, "Skrivet här"));
+    othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
+    EXPECT_EQ(kind(event([&] { window->Data1.updateControls(); })), kTypingLeaves);
+
+    ASSERT_FALSE(event([&] { window->Data1.refresh(); }));
+    window->Data1.recordset().edit();
+    ASSERT_FALSE(type(window->Text2, "Skrivet igen"));
+    othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
+    dialogs->messageAnswers = {forms::mb::No};   // read anew
+    EXPECT_FALSE(event([&] {
+        try {
+            window->Data1.updateRecord();
+        } catch (const std::exception& e) {
+            if (data::askChangedElsewhere(app, e, true) == data::WayOn::ReadAnew) {
+                window->Data1.recordset().cancelUpdate();
+                window->Data1.refresh();
+            }
+        }
+    })) << "read anew, as the user chose";
+}
+
+// "Avbryt" keeps the typing in the window: a window that drops it all the
+// same is reported, as is the question's text in a notice that asks nothing.
+TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
+{
+    ASSERT_FALSE(type(window->Text2, "Skrivet här"));
+    othersChange("Adr1", "Annat 6");
+    dialogs->messageAnswers = {forms::mb::No};   // kept
+    EXPECT_FALSE(event([&] { data::askChangedElsewhere(app, false, false); })) << "the typing stays";
+    dialogs->messageAnswers = {forms::mb::No};
+    EXPECT_EQ(kind(event([&] {
+                  data::askChangedElsewhere(app, false, false);
+                  window->Text2.setText("");
+              })),
+              "typing the user kept leaves the window");
+    EXPECT_EQ(kind(event([&] { app.msgBox(kChangedElsewhereText, forms::mb::OKOnly); })),
+              "a record changed elsewhere is told without the question");
+}
+
+// With the other program idle the question is a failure: in a walk of one
+// program always, and with two when every window read its records after the
+// other program's last commit.
+TEST_F(TwoProgramsLedger, AQuestionWithTheOtherProgramIdleIsTold)
+{
+    const std::string idle = "a question of a record changed elsewhere with the other program idle";
+    othersChange("Adr1", "Annat 7");
+    dialogs->messageAnswers = {forms::mb::No};
+    EXPECT_FALSE(event([&] { data::askChangedElsewhere(app, false, false); })) << "the window read before the change";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    app.dispatch([&] {
+        app.unloadForm(*window);
+        window = &app.show<CustomerWindow>();
+    });
+    dialogs->messageAnswers = {forms::mb::No};
+    EXPECT_EQ(kind(event([&] { data::askChangedElsewhere(app, false, false); })), idle);
+
+    monkey::Ledger alone(app, *look, false);
+    dialogs->ledger = &alone;
+    dialogs->messageAnswers = {forms::mb::No};
+    alone.beforeEvent({});
+    app.dispatch([&] { data::askChangedElsewhere(app, false, false); });
+    EXPECT_EQ(kind(alone.afterEvent({}, ++events)), idle) << "a walk of one program";
+    dialogs->ledger = ledger.get();
+}
+
+// A record the other program added stays, unless the user deletes it from a
+// window that shows it, and stands once; one it deleted is not written again.
+TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
+{
+    auto db = data::open(drive.root() / "Tavrino" / "kunder.mdb");
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 8"}});
+    EXPECT_EQ(kind(event([&] { db->execute("DELETE FROM Kunde WHERE Navn = 'Annat 8'"); })),
+              "a record the other program made is lost");
+
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 9"}});
+    ASSERT_FALSE(event([&] {
+        window->Data1.refresh();
+        window->Data1.findFirst(data::Criteria("Navn", "=", std::string("Annat 9")));
+    }));
+    ASSERT_EQ(window->Text1.text(), "Annat 9");
+    EXPECT_FALSE(event([&] { window->Data1.recordset().remove(); })) << "deleted by the user from its window";
+    ASSERT_FALSE(event([&] { window->Data1.moveFirst(); }));
+
+    othersDo({OtherAction::Kind::Add, "Tavrino/fakt.mdb", "Produkter", 1, "Produkt", data::Value{"Annat 10"}});
+    EXPECT_EQ(kind(event([&] {
+                  data::open(drive.root() / "Tavrino" / "fakt.mdb")
+                      ->execute("INSERT INTO Produkter (Produkt) VALUES ('Annat 10')");
+              })),
+              "a record the other program made is doubled");
+
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 11"}});
+    ASSERT_FALSE(event([&] {
+        window->Data1.refresh();
+        window->Data1.findFirst(data::Criteria("Navn", "=", std::string("Annat 11")));
+    }));
+    ASSERT_EQ(window->Text1.text(), "Annat 11");
+    othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
+    EXPECT_EQ(kind(event([&] { db->execute("INSERT INTO Kunde (Navn) VALUES ('Annat 11')"); })),
+              "a record the other program deleted is written again");
+    const auto back = db->query("SELECT rowid FROM Kunde WHERE Navn = 'Annat 11'");
+    ASSERT_EQ(back.size(), 1u);
+    othersDo({OtherAction::Kind::Delete, "", "", std::get<std::int64_t>(back[0][0]), "", {}});
+    ASSERT_FALSE(type(window->Text9, "Annat 11"));
+    EXPECT_FALSE(event([&] { db->execute("INSERT INTO Kunde (Navn) VALUES ('Annat 11')"); })) << "the user typed it";
+}
