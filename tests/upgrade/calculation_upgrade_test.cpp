@@ -62,6 +62,17 @@ protected:
             data::closeFile(old);
         }
     }
+    // The older cost list as an older version kept it, holding these
+    // records of (Kostnad, leverandoer, Pris).
+    static void olderCosts(const fs::path& oldCalc, const std::string& records)
+    {
+        auto db = data::open(oldCalc);
+        db->execute("DROP TABLE Kostndb");
+        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
+        db->execute("INSERT INTO Kostndb VALUES " + records);
+        db.reset();
+        data::closeFile(oldCalc);
+    }
     static bool arbeidHas(const std::string& mark)
     {
         auto db = data::openWindowsPath("c:\\Tavrino\\arbeid.mdb");
@@ -186,14 +197,7 @@ TEST_F(CalculationUpgradeTest, ACostThisVersionRefusesIsLeftOutAndNamedInTheRepo
 {
     layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb"});
     const fs::path oldCalc = folder("c:\\dovozezo\\tessimar") / "calc.mdb";
-    {
-        auto db = data::open(oldCalc);
-        db->execute("DROP TABLE Kostndb");
-        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
-        db->execute("INSERT INTO Kostndb VALUES ('Lim', 'A', '10'), ('LIM', 'B', '11'), ('', 'C', '12'), "
-                    "('Spik', 'D', '13')");
-    }
-    data::closeFile(oldCalc);
+    olderCosts(oldCalc, "('Lim', 'A', '10'), ('LIM', 'B', '11'), ('', 'C', '12'), ('Spik', 'D', '13')");
     const std::string oldBefore = test::fileText(oldCalc);
     upgrade(true);
     EXPECT_EQ(costs(), (std::vector<std::string>{"Lim", "Spik"}));
@@ -216,19 +220,12 @@ TEST_F(CalculationUpgradeTest, ACostThisVersionRefusesIsLeftOutAndNamedInTheRepo
 TEST_F(CalculationUpgradeTest, ANameOfBlanksIsLeftOutAndNamedAsAnEmptyOne)
 {
     layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb", "arbeid.mdb"});
-    const fs::path oldCalc = folder("c:\\dovozezo\\tessimar") / "calc.mdb";
+    olderCosts(folder("c:\\dovozezo\\tessimar") / "calc.mdb",
+               "('Lim', 'A', '10'), ('   ', 'B', '11'), ('', 'C', '12'), ('  Spik  ', 'D', '13'), ('Ek', 'E', '14')");
     const fs::path oldWork = folder("c:\\dovozezo\\tessimar") / "arbeid.mdb";
-    {
-        auto db = data::open(oldCalc);
-        db->execute("DROP TABLE Kostndb");
-        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
-        db->execute("INSERT INTO Kostndb VALUES ('Lim', 'A', '10'), ('   ', 'B', '11'), ('', 'C', '12'), "
-                    "('  Spik  ', 'D', '13'), ('Ek', 'E', '14')");
-        auto work = data::open(oldWork);
-        work->execute("DELETE FROM arbe");
-        work->execute("INSERT INTO arbe (navn) VALUES ('  '), ('Montage')");
-    }
-    data::closeAll();
+    data::open(oldWork)->execute("DELETE FROM arbe");
+    data::open(oldWork)->execute("INSERT INTO arbe (navn) VALUES ('  '), ('Montage')");
+    data::closeFile(oldWork);
     upgrade(true);
     EXPECT_EQ(costs(), (std::vector<std::string>{"Lim", "  Spik  ", "Ek"}));
     EXPECT_TRUE(arbeidHas("Montage"));
