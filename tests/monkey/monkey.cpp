@@ -455,6 +455,28 @@ public:
     }
     void perform(const Event& e, std::size_t events);
     std::optional<Failure> check(const Event& e, std::size_t after);
+    const std::optional<Ledger::DroppedTyping>& droppedTyping() const { return ledger_.droppedTyping(); }
+    // Whether a text box of a window on the screen or loaded holds typing
+    // not yet written to its record; none when the window or box is not
+    // there.
+    std::optional<bool> typingIn(const std::string& form, const std::string& control) const
+    {
+        forms::Form* f = app_.findLoaded(form);
+        const std::size_t open = control.find('(');
+        const int index = open == std::string::npos ? -1 : std::atoi(control.c_str() + open + 1);
+        forms::Control* c = f ? f->control(control.substr(0, open), index) : nullptr;
+        if (!c || !c->binding())
+            return std::nullopt;
+        return c->binding()->dataChanged;
+    }
+    // The other program, for a session that performs the same events again.
+    std::unique_ptr<SecondProgram> takeOther() { return std::move(other_); }
+    void adoptOther(std::unique_ptr<SecondProgram> other)
+    {
+        other_ = std::move(other);
+        if (other_)
+            other_->restartOn(look_);
+    }
     std::optional<Failure> checkFiles(std::size_t after);
 
 private:
@@ -963,59 +985,145 @@ std::string Event::describe() const
     return s.str();
 }
 
+namespace {
+
+constexpr const char* kTypingLeaves = "typing leaves a window without a save or a read anew";
+
+bool anyOther(const std::vector<Event>& events)
+{
+    return std::any_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Event::Kind::Other; });
+}
+
+// Whether the same events, without the other program's changes of the row
+// whose typing the last of them took from the window, take it as well: then
+// it is the window's own way (a "Tillbaka" that stores nothing it was told
+// to), not what two programs on one record did.
+bool leftTheSameWay(const std::vector<Event>& events, const Ledger::DroppedTyping& dropped)
+{
+    std::vector<Event> without;
+    bool holdLeftOut = false;
+    for (const Event& e : events) {
+        if (e.kind == Event::Kind::Other) {
+            const OtherAction& a = e.other;
+            if (a.kind == OtherAction::Kind::Release && holdLeftOut) {
+                holdLeftOut = false;
+                continue;
+            }
+            const bool ofTheRow = a.kind != OtherAction::Kind::Add && a.kind != OtherAction::Kind::Release &&
+                                  FileLook::key(a.file) == dropped.file && data::sameName(a.table, dropped.table) &&
+                                  a.row == dropped.row;
+            if (ofTheRow) {
+                holdLeftOut = a.kind == OtherAction::Kind::Hold;
+                continue;
+            }
+        }
+        without.push_back(e);
+    }
+    Session session(anyOther(without));
+    for (std::size_t i = 0; i + 1 < without.size(); ++i)
+        session.perform(without[i], i);
+    const auto before = session.typingIn(dropped.form, dropped.control);
+    session.perform(without.back(), without.size() - 1);
+    const auto after = session.typingIn(dropped.form, dropped.control);
+    return before.value_or(false) && !after.value_or(false);
+}
+
+// The events performed on one drive, each checked after it: the walk and
+// its replays. Typing that leaves a window over a row the other program
+// changed is tried again without that change (leftTheSameWay); where the
+// window takes it the same way, the run goes on, on a new drive that
+// performs the events again.
+class Run {
+public:
+    explicit Run(bool twoPrograms) : twoPrograms_(twoPrograms), session_(std::make_unique<Session>(twoPrograms)) {}
+    Session& session() { return *session_; }
+    const std::vector<Event>& events() const { return events_; }
+
+    std::optional<Failure> perform(Event e, bool trace = false)
+    {
+        if (e.kind == Event::Kind::Start && !session_->running())
+            if (auto f = session_->checkFiles(events_.size()))
+                return f;
+        session_->perform(e, events_.size());
+        events_.push_back(std::move(e));
+        if (trace)
+            std::cerr << events_.size() << " " << events_.back().describe() << " ->" << session_->state()
+                      << session_->messagesOfLastEvent() << "\n";
+        std::optional<Failure> failure = session_->check(events_.back(), events_.size());
+        if (!failure || failure->kind != kTypingLeaves || !session_->droppedTyping())
+            return failure;
+        const Ledger::DroppedTyping dropped = *session_->droppedTyping();
+        std::unique_ptr<SecondProgram> other = session_->takeOther();
+        shown_.insert(session_->windowsShown().begin(), session_->windowsShown().end());
+        session_.reset();
+        const bool windowsOwnWay = leftTheSameWay(events_, dropped);
+        session_ = std::make_unique<Session>(twoPrograms_);
+        session_->adoptOther(std::move(other));
+        if (!windowsOwnWay)
+            return failure;
+        ownWay_.insert(events_.size());
+        for (std::size_t i = 0; i < events_.size(); ++i) {
+            if (events_[i].kind == Event::Kind::Start && !session_->running())
+                if (auto f = session_->checkFiles(i))
+                    return f;
+            session_->perform(events_[i], i);
+            auto again = session_->check(events_[i], i + 1);
+            if (again && !(again->kind == kTypingLeaves && ownWay_.count(i + 1)))
+                return again;
+        }
+        return std::nullopt;
+    }
+    std::optional<Failure> finish() { return session_->checkFiles(events_.size()); }
+    std::set<std::string> windowsShown() const
+    {
+        std::set<std::string> all = shown_;
+        all.insert(session_->windowsShown().begin(), session_->windowsShown().end());
+        return all;
+    }
+
+private:
+    bool twoPrograms_;
+    std::unique_ptr<Session> session_;
+    std::vector<Event> events_;
+    std::set<std::size_t> ownWay_;      // the events whose typing left by the window's own way
+    std::set<std::string> shown_;       // by the drives performed before
+};
+
+} // namespace
+
 Walk walk(std::uint64_t seed, std::size_t events, double seconds, const Options& options)
 {
     Walk w;
     std::mt19937_64 rng(seed);
-    Session session(options.twoPrograms);
+    Run run(options.twoPrograms);
     const bool trace = std::getenv("ZK_MONKEY_TRACE") != nullptr;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    auto performed = [&](Event e) {
-        session.perform(e, w.events.size());
-        w.events.push_back(std::move(e));
-        if (trace)
-            std::cerr << w.events.size() << " " << w.events.back().describe() << " ->" << session.state()
-                      << session.messagesOfLastEvent() << "\n";
-        w.failure = session.check(w.events.back(), w.events.size());
-        return !w.failure;
-    };
     std::size_t walked = 0;   // the user's events; the other program's actions come between them
     while (walked < events && (seconds <= 0 || Clock::now() < end)) {
         if (options.twoPrograms)
-            if (auto o = session.nextOfOther(rng, w.events.size())) {
+            if (auto o = run.session().nextOfOther(rng, run.events().size())) {
                 ++w.otherActions;
-                if (!performed(std::move(*o)))
+                if ((w.failure = run.perform(std::move(*o), trace)))
                     break;
             }
-        Event e = session.next(rng);
-        if (e.kind == Event::Kind::Start && !session.running()) {
-            if ((w.failure = session.checkFiles(w.events.size())))
-                break;
-        }
         ++walked;
-        if (!performed(std::move(e)))
+        if ((w.failure = run.perform(run.session().next(rng), trace)))
             break;
     }
     if (!w.failure)
-        w.failure = session.checkFiles(w.events.size());
-    w.windowsShown = session.windowsShown();
+        w.failure = run.finish();
+    w.events = run.events();
+    w.windowsShown = run.windowsShown();
     return w;
 }
 
 std::optional<Failure> replay(const std::vector<Event>& events)
 {
-    Session session(std::any_of(events.begin(), events.end(),
-                                [](const Event& e) { return e.kind == Event::Kind::Other; }));
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind == Event::Kind::Start && !session.running()) {
-            if (auto f = session.checkFiles(i))
-                return f;
-        }
-        session.perform(events[i], i);
-        if (auto f = session.check(events[i], i + 1))
+    Run run(anyOther(events));
+    for (const Event& e : events)
+        if (auto f = run.perform(e))
             return f;
-    }
-    return session.checkFiles(events.size());
+    return run.finish();
 }
 
 std::vector<Event> shrink(const std::vector<Event>& events, const Failure& failure, double seconds)

@@ -53,7 +53,7 @@
 //     watch of that field; a write of other fields of the row loses nothing
 //     of either side. A data control stops counting as one that did not
 //     read the change when it leaves the row, or shows the other program's
-//     values with nothing typed.
+//     values, or holds typing over them.
 //   - The question is asked only of a change: it is a failure when every
 //     window loaded was loaded after the other program's last commit (and
 //     the program noticed it, a few milliseconds on), and the question's
@@ -64,11 +64,16 @@
 //     the text boxes with changes not yet written stand in the table; and
 //     the typing of a window that stood on a row the other program changed
 //     or deleted stays in its box until it is stored (it then stands in the
-//     table) or the user reads anew. The window's own rules keep their ways:
-//     a value its file refuses (too long, no number, empty where required),
-//     a notice of its own over a value that is no number, and a file held
-//     by the other program that the user gave up waiting for are told as
-//     what they are.
+//     table), the user reads anew or deletes the record, or the user changes
+//     it. The window's own rules keep their ways: a value its file refuses
+//     (too long, no number, empty where required), a notice of its own over
+//     a value that is no number, a file held by the other program that the
+//     user gave up waiting for, and, over a row the other program deleted,
+//     a window that tells nothing of it. Typing found gone is tried once
+//     more: the same events without the other program's changes of that
+//     row, on a new drive; where the typing goes the same way there, it is
+//     the window's own way (a "Tillbaka" that stores nothing) and the walk
+//     goes on, on a drive that performed the events again.
 //   - No record the other program made is lost or doubled: it stays unless
 //     the user deletes it (a window stood on it, a grid row was deleted, or
 //     the register was emptied), and its key stands once; a record it

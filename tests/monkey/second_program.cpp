@@ -509,15 +509,23 @@ std::vector<ShownRecord> shownRecords(forms::Application& app, const FileLook& l
 
 // ------------------------------------------------------------ SecondProgram
 
-SecondProgram::SecondProgram(FileLook& look) : look_(look) {}
+SecondProgram::SecondProgram(FileLook& look) : look_(&look) {}
 SecondProgram::~SecondProgram() = default;
+
+void SecondProgram::restartOn(FileLook& look)
+{
+    process_.reset();
+    look_ = &look;
+    held_.reset();
+    heldBefore_.clear();
+}
 
 test::OtherProgram& SecondProgram::process()
 {
     if (!process_) {
         // The process starts on a file it keeps open, the first one asked for
         // (use) names the file of each action.
-        process_ = std::make_unique<test::OtherProgram>(look_.path("Tavrino/fakt.mdb"));
+        process_ = std::make_unique<test::OtherProgram>(look_->path("Tavrino/fakt.mdb"));
     }
     return *process_;
 }
@@ -560,7 +568,7 @@ std::optional<data::Value> SecondProgram::newValue(std::mt19937_64& rng, const s
     // The values other records hold: another program writes what this
     // program's windows would.
     std::vector<Value> others;
-    for (auto& row : look_.query(file, "SELECT DISTINCT " + c + " FROM " + t + " WHERE " + c + " IS NOT NULL AND " +
+    for (auto& row : look_->query(file, "SELECT DISTINCT " + c + " FROM " + t + " WHERE " + c + " IS NOT NULL AND " +
                                            c + " <> '' LIMIT 40"))
         if (!sameValue(row[0], now))
             others.push_back(row[0]);
@@ -622,21 +630,21 @@ std::optional<data::Value> SecondProgram::newValue(std::mt19937_64& rng, const s
 std::optional<OtherAction> SecondProgram::choose(std::mt19937_64& rng, forms::Application& app)
 {
     std::vector<ShownRecord> shown;
-    for (ShownRecord& r : shownRecords(app, look_))
+    for (ShownRecord& r : shownRecords(app, *look_))
         if (!isWorkTable(r.table) && r.file.find("postnr") == std::string::npos)
             shown.push_back(std::move(r));
     if (shown.empty())
         return std::nullopt;
     const ShownRecord& s = pick(rng, shown);
-    const auto& columns = look_.columns(s.file, s.table);
+    const auto& columns = look_->columns(s.file, s.table);
     if (columns.empty())
         return std::nullopt;
     const std::string t = data::sqlIdentifier(s.table);
-    const auto counted = look_.query(s.file, "SELECT COUNT(*) FROM " + t);
+    const auto counted = look_->query(s.file, "SELECT COUNT(*) FROM " + t);
     const int rows = counted.empty() ? 0 : static_cast<int>(numberOf(counted[0][0]).value_or(0));
     std::int64_t row = s.row;
     if (rows > 0 && (row == 0 || between(rng, 0, 9) < 3)) {
-        const auto at = look_.query(s.file, "SELECT rowid FROM " + t + " LIMIT 1 OFFSET ?",
+        const auto at = look_->query(s.file, "SELECT rowid FROM " + t + " LIMIT 1 OFFSET ?",
                                     {Value{static_cast<std::int64_t>(between(rng, 0, rows - 1))}});
         if (!at.empty())
             row = static_cast<std::int64_t>(numberOf(at[0][0]).value_or(0));
@@ -669,7 +677,7 @@ std::optional<OtherAction> SecondProgram::choose(std::mt19937_64& rng, forms::Ap
     std::vector<std::string> bound;
     for (const auto& b : boundTexts(*s.form, *s.control))
         bound.push_back(b.field);
-    const auto now = look_.query(s.file, "SELECT * FROM " + t + " WHERE rowid = ?", {Value{row}});
+    const auto now = look_->query(s.file, "SELECT * FROM " + t + " WHERE rowid = ?", {Value{row}});
     if (now.empty())
         return std::nullopt;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -696,8 +704,8 @@ SecondProgram::Outcome SecondProgram::perform(const OtherAction& a)
     const std::string t = data::sqlIdentifier(a.table);
     auto busy = [&](int rc) { out.refusedBusy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED; };
     auto readBefore = [&] {
-        const auto& columns = look_.columns(a.file, a.table);
-        const auto row = look_.query(a.file, "SELECT * FROM " + t + " WHERE rowid = ?", {Value{a.row}});
+        const auto& columns = look_->columns(a.file, a.table);
+        const auto row = look_->query(a.file, "SELECT * FROM " + t + " WHERE rowid = ?", {Value{a.row}});
         if (!row.empty())
             for (std::size_t i = 0; i < columns.size() && i < row[0].size(); ++i)
                 out.before[columns[i].name] = row[0][i];
@@ -712,13 +720,13 @@ SecondProgram::Outcome SecondProgram::perform(const OtherAction& a)
             p.execute("ROLLBACK");
         // A commit into a file that another took the place of meanwhile
         // reaches nobody.
-        out.committed = done.rc == SQLITE_OK && look_.opening(held_->file) == opened_;
+        out.committed = done.rc == SQLITE_OK && look_->opening(held_->file) == opened_;
         out.before = heldBefore_;
         out.change = held_;
         held_.reset();
         return out;
     }
-    if (held_ || !p.use(look_.path(a.file)))
+    if (held_ || !p.use(look_->path(a.file)))
         return out;
     switch (a.kind) {
     case OtherAction::Kind::Change: {
@@ -739,7 +747,7 @@ SecondProgram::Outcome SecondProgram::perform(const OtherAction& a)
         out.held = true;
         held_ = a;
         heldBefore_ = out.before;
-        opened_ = look_.opening(a.file);
+        opened_ = look_->opening(a.file);
         break;
     }
     case OtherAction::Kind::Delete: {
@@ -753,7 +761,7 @@ SecondProgram::Outcome SecondProgram::perform(const OtherAction& a)
         // A copy of the row, under a name of its own or the next number.
         std::string names, values;
         std::vector<Value> args;
-        for (const FileLook::Column& c : look_.columns(a.file, a.table)) {
+        for (const FileLook::Column& c : look_->columns(a.file, a.table)) {
             if (c.kind == FileLook::Column::Kind::Counter)
                 continue;
             const std::string name = data::sqlIdentifier(c.name);
@@ -1015,13 +1023,16 @@ std::optional<Failure> Ledger::afterEvent(const Event& e, std::size_t events)
         }
         versions_[f] = v;
     }
+    // The typing last: a window's own way with it may be told apart
+    // afterwards (monkey.cpp), and the other checks have run by then.
+    dropped_.reset();
     std::optional<Failure> failure = checkQuestions(e, events);
     if (!failure)
         failure = checkOverwrites(e, events, changed);
     if (!failure)
-        failure = checkTyping(e, events);
-    if (!failure)
         failure = checkRecords(e, events, changed);
+    if (!failure)
+        failure = checkTyping(e, events);
     refreshStale();
     questions_.clear();
     return failure;
@@ -1138,8 +1149,11 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
                     texts.push_back(b.text);
             if (e.kind == Event::Kind::EditCell && e.form == s.formName)
                 texts.push_back(e.text);
+            // A text that holds the other program's value was typed over it
+            // as the window showed it.
+            const std::string others = asText(x.value);
             for (const std::string& t : texts)
-                if (shows(t, now)) {
+                if (shows(t, now) && (others.empty() || t.find(others) == std::string::npos)) {
                     expected_.erase(it);
                     return Failure{"a change of the other program is written over",
                                    what + ", as " + s.formName + " showed it", events};
@@ -1179,6 +1193,12 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
     bool noticeOpened = false;
     for (forms::Form* f : app_.shownForms())
         noticeOpened = noticeOpened || (f->name().rfind("FormMsg", 0) == 0 && !noticesBefore_.count(f));
+    // Of a record the other program deleted, a window that says nothing of
+    // it goes on as the user's action does without the record (a delete of
+    // the item the user stood on, which was gone already); one that tells
+    // something of its own and drops the typing is what the check is for.
+    const bool toldOwnWay =
+        noticeOpened || std::any_of(questions_.begin(), questions_.end(), [](const Question& q) { return !q.elsewhere; });
     for (const Stale& s : stale_) {
         if (!s.typing)
             continue;
@@ -1200,6 +1220,8 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
         const auto still = look_.query(s.file, "SELECT 1 FROM " + data::sqlIdentifier(s.table) + " WHERE rowid = ?",
                                        {Value{s.row}});
         if (still.empty() && !s.removed)
+            continue;
+        if (s.removed && !toldOwnWay)
             continue;
         const bool alive = loaded_.count(s.form) && loaded_[s.form].first == s.serial;
         std::vector<BoundText> after;
@@ -1228,6 +1250,7 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
             for (const BoundText& a : after)
                 if (a.control == b.control)
                     now = "now \"" + a.text + "\"" + (a.typed ? "" : ", unchanged");
+            dropped_ = DroppedTyping{s.formName, b.name, s.file, s.table, s.row};
             return Failure{"typing leaves a window without a save or a read anew",
                            s.formName + "." + b.name + " held \"" + b.text + "\" (" + now + ") over " +
                                describeRow(s.table, s.row, s.file) + ", which the other program " +
@@ -1321,15 +1344,25 @@ void Ledger::refreshStale()
         data::Recordset& rs = s.control->recordset();
         if (rs.editMode() == data::EditMode::AddNew || !rs.hasCurrent() || rs.bookmark() != s.row)
             return true;
-        if (s.removed || s.control->hasUnwrittenChanges())
+        if (s.removed)
             return false;
-        // Showing the other program's values: read since.
+        // Showing the other program's values, or typing over them: read
+        // since.
+        const bool typing = s.control->hasUnwrittenChanges();
         const auto shown = boundTexts(*const_cast<forms::Form*>(s.form), *s.control);
+        bool anyShown = false;
         for (const auto& [field, value] : s.changed)
-            for (const BoundText& b : shown)
-                if (data::sameName(b.field, field) && !shows(b.text, value))
+            for (const BoundText& b : shown) {
+                if (!data::sameName(b.field, field))
+                    continue;
+                const std::string others = asText(value);
+                const bool read = b.typed ? !others.empty() && b.text.find(others) != std::string::npos
+                                          : shows(b.text, value);
+                if (!read)
                     return false;
-        return true;
+                anyShown = true;
+            }
+        return !typing || anyShown;
     });
 }
 

@@ -147,6 +147,10 @@ public:
     };
     Outcome perform(const OtherAction& action);
     bool holding() const { return held_.has_value(); }
+    // Goes on over another drive that performs the events again: a process
+    // of its own there, holding nothing until a Hold is performed again;
+    // what it chooses next goes on as before.
+    void restartOn(FileLook& look);
 
 private:
     std::optional<OtherAction> choose(std::mt19937_64& rng, forms::Application& app);
@@ -154,7 +158,7 @@ private:
                                         const FileLook::Column& column, const data::Value& now);
     test::OtherProgram& process();
 
-    FileLook& look_;
+    FileLook* look_;
     std::unique_ptr<test::OtherProgram> process_;
     bool busy_ = false;              // in a stretch of work, not of rest
     std::size_t stretchEnds_ = 0;
@@ -190,6 +194,16 @@ public:
     void formLoaded(forms::Form& f) override;
     void formUnloaded(forms::Form& f) override;
 
+    // Where the typing stood that the last failure of typing leaving a
+    // window found gone, and the row whose change by the other program the
+    // window met: for trying the same events without that change.
+    struct DroppedTyping {
+        std::string form, control;   // the control's name and index, "Text3" or "c(8)"
+        std::string file, table;
+        std::int64_t row = 0;
+    };
+    const std::optional<DroppedTyping>& droppedTyping() const { return dropped_; }
+
 private:
     struct Question;
     struct Stale;
@@ -219,6 +233,7 @@ private:
     std::map<std::string, std::size_t> typed_;       // texts typed, and the event of their last typing
     std::set<std::tuple<std::string, std::string, std::int64_t>> currentBefore_;   // the windows' records before the event
     std::set<const forms::Form*> noticesBefore_;     // notices on the screen before the event
+    std::optional<DroppedTyping> dropped_;
 };
 
 } // namespace zk::monkey

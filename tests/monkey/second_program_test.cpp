@@ -186,13 +186,22 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "Sökt före ändringen", second); }));
 }
 
-// The typing of a window over a record the other program deleted leaves it
-// only by a save or a read anew the user chose.
+// The typing of a window over a record the other program changed or
+// deleted leaves it only by a save or a read anew the user chose: not by a
+// notice of the window's own over the deleted record, nor silently.
 TEST_F(TwoProgramsLedger, TypingDroppedWithoutTheUsersChoiceIsTold)
 {
     ASSERT_FALSE(type(window->Text2, "Skrivet här"));
-    othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
+    othersChange("Adr2", "Annat 12");
     EXPECT_EQ(kind(event([&] { window->Data1.updateControls(); })), kTypingLeaves);
+
+    ASSERT_FALSE(type(window->Text2, "Skrivet här"));
+    othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
+    EXPECT_EQ(kind(event([&] {
+                  app.msgBox("Kunden finns inte längre.", forms::mb::OKOnly);
+                  window->Data1.updateControls();
+              })),
+              kTypingLeaves);
 
     ASSERT_FALSE(event([&] { window->Data1.refresh(); }));
     window->Data1.recordset().edit();
