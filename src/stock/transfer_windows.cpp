@@ -145,7 +145,18 @@ void TransferWindow::Command2_Click()
         try {
             inventory.Data1.refresh();
         } catch (const RuntimeError& e) {
-            app().msgBox(data::DataControl::messageFor(e.number()), forms::mb::Exclamation);
+            // The item typed into, which another program changed or deleted
+            // meanwhile: the one question; read anew or stored as new, the
+            // items are read again, kept the typing stays unwritten.
+            try {
+                const data::WayOn way = inventory.Data1.tellChangedElsewhere(e);
+                if (way == data::WayOn::OtherFailure)
+                    app().msgBox(data::DataControl::messageFor(e.number()), forms::mb::Exclamation);
+                else if (way != data::WayOn::Kept)
+                    inventory.Data1.refresh();
+            } catch (const RuntimeError& again) {
+                app().msgBox(data::DataControl::messageFor(again.number()), forms::mb::Exclamation);
+            }
         }
         try {
             inventory.Data1.recordset().edit();

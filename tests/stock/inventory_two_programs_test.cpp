@@ -7,6 +7,7 @@
 #include "messages/message_windows.h"
 #include "platform/data/changed_elsewhere.h"
 #include "stock/inventory_dialogs.h"
+#include "stock/transfer_windows.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
 
@@ -294,5 +295,37 @@ TEST_F(InventoryTwoPrograms, ANameTypedOverANameAnotherProgramStoredIsAskedAbout
             user.closeByTitleBar(app.form<Form4013>());
         ASSERT_FALSE(app.isLoaded<Form4013>());
         test::OtherProgram(stockFile()).run("UPDATE Navn SET Navn = '' WHERE rowid = (SELECT rowid FROM Navn LIMIT 1 OFFSET 7)");
+    }
+}
+
+// "Tillbaka" of a transfer window shows the inventory's items again, which
+// writes the typing of the item first: over an item another program
+// changed the user is asked the one question, and the typing kept stays.
+TEST_F(InventoryTwoPrograms, TheTransfersTillbakaAsksOfAnItemChangedMeanwhile)
+{
+    for (int answer : {forms::mb::Cancel, forms::mb::No}) {
+        SCOPED_TRACE(answer);
+        auto& w = typedInfo();
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kOtherField), SQLITE_OK);
+        }
+        user.click(w.Add);
+        user.click(app.form<stock::Form4042>().Command4);
+        auto& transfer = app.form<stock::Form4038>();
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {answer};
+        user.click(transfer.Command2);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        EXPECT_FALSE(app.isLoaded<stock::Form4038>());
+        if (answer == forms::mb::Cancel)
+            EXPECT_EQ(w.Text3.text(), "Golvmodell") << "kept";
+        else
+            EXPECT_FALSE(w.Data1.hasUnwrittenChanges()) << "read anew, and the items read again";
+        EXPECT_EQ(storedItems(8)[1], "Ställ||1|2000|1|st");
+        dialogs->messageAnswers = {forms::mb::No};
+        user.closeByTitleBar(w);
+        ASSERT_FALSE(app.isLoaded<Form4013>());
     }
 }
