@@ -591,9 +591,14 @@ std::optional<data::Value> SecondProgram::newValue(std::mt19937_64& rng, const s
             seen.push_back(asText(v));
         if (!asText(now).empty())
             seen.push_back(asText(now));
-        const bool numbers = std::all_of(seen.begin(), seen.end(), looksLikeNumber);
-        const bool dates = std::all_of(seen.begin(), seen.end(), looksLikeDate);
-        const bool codes = std::all_of(seen.begin(), seen.end(), [](const std::string& s) { return s.size() <= 4; });
+        // What most records hold: the walk's own typing may have stored
+        // a word where the windows store a number.
+        auto most = [&](auto is) {
+            return static_cast<double>(std::count_if(seen.begin(), seen.end(), is)) >= 0.6 * static_cast<double>(seen.size());
+        };
+        const bool numbers = most(looksLikeNumber);
+        const bool dates = most(looksLikeDate);
+        const bool codes = most([](const std::string& s) { return s.size() <= 4; });
         if (dates) {
             char buffer[16];
             std::snprintf(buffer, sizeof buffer, "2026-%02d-%02d", between(rng, 1, 12), between(rng, 1, 28));
@@ -802,6 +807,7 @@ struct Ledger::Question {
     bool removed = false;
     data::WayOn way = data::WayOn::OtherFailure;
     const forms::Form* form = nullptr;
+    std::string formName;
     std::uint64_t serial = 0;
     Clock::time_point oldestWindow{};
     std::vector<std::pair<std::string, std::string>> boxes;   // every text box of the window, by name
@@ -953,8 +959,16 @@ void Ledger::asked(const std::string& prompt, int buttons, int answer)
         q.oldestWindow = std::min(q.oldestWindow, known == loaded_.end() ? Clock::time_point{} : known->second.second);
     }
     if (q.elsewhere) {
-        if (forms::Form* f = app_.activeForm()) {
+        // The question stands over the window it serves: the active one,
+        // when it holds typing. Over any other (a notice) it is not told
+        // whose typing it keeps.
+        forms::Form* f = app_.activeForm();
+        bool typing = false;
+        for (const ShownRecord& r : shownRecords(app_, look_))
+            typing = typing || (r.form == f && r.typing);
+        if (f && typing) {
             q.form = f;
+            q.formName = f->name();
             q.serial = loaded_.count(f) ? loaded_[f].first : 0;
             for (forms::Control* c : f->controls()) {
                 if (c->kind() == forms::ControlKind::TextBox)
@@ -1069,7 +1083,8 @@ std::optional<Failure> Ledger::checkQuestions(const Event& e, std::size_t events
                     f = loaded;
             if (!f)
                 return Failure{"typing the user kept leaves the window",
-                               "the window closed after \"" + q.prompt.substr(0, q.prompt.find('\n')) + "\"", events};
+                               q.formName + " closed after \"" + q.prompt.substr(0, q.prompt.find('\n')) + "\"",
+                               events};
             for (const auto& [name, text] : q.boxes) {
                 const std::size_t open = name.find('(');
                 const int index = open == std::string::npos ? -1 : std::atoi(name.c_str() + open + 1);
