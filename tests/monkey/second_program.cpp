@@ -1076,7 +1076,10 @@ std::optional<Failure> Ledger::checkQuestions(const Event& e, std::size_t events
                                                    return later.elsewhere && later.form == q.form &&
                                                           later.way != data::WayOn::Kept;
                                                });
-        if (q.way == data::WayOn::Kept && q.form && !answeredAgain) {
+        // Typing of the event itself may go on after the answer.
+        const bool typingEvent = e.form == q.formName && (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste ||
+                                                          e.kind == Event::Kind::Key);
+        if (q.way == data::WayOn::Kept && q.form && !answeredAgain && !typingEvent) {
             forms::Form* f = nullptr;
             for (forms::Form* loaded : app_.loadedForms())
                 if (loaded == q.form && loaded_.count(loaded) && loaded_[loaded].first == q.serial)
