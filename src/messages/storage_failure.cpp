@@ -5,6 +5,23 @@
 
 namespace zk::messages {
 
+namespace {
+
+// A failure of the disk or the files met while the answer to another
+// program's change is carried out (data::answerChangedElsewhere), in every
+// window, is told by this notice: what was typed stays in the window.
+struct ToldWhileAnswering {
+    ToldWhileAnswering()
+    {
+        data::setStorageNotice([](forms::Application& app, const std::exception& e) {
+            return reportStorageFailure(app, e, kChangesNotSaved, kChangedElsewhereKept);
+        });
+    }
+};
+[[maybe_unused]] const ToldWhileAnswering toldWhileAnswering;
+
+} // namespace
+
 std::string storageFailureText(const std::exception& e)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);

@@ -568,29 +568,26 @@ void Form105::storeAsNewList()
 
 data::WayOn Form105::answerChangedElsewhere(const std::exception& e)
 {
-    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
-    try {
-        if (way == data::WayOn::StoredAsNew) {
-            storeAsNewList();
-        } else if (way == data::WayOn::ReadAnew) {
-            if (listGone()) {
-                leaveForStoredLists();
-            } else {
-                Data1.readAnew();
-                regne5();
-                noteShown();
-            }
-        }
-    } catch (const std::exception&) {
-        // The typing stays in the editor; the failure is told as what it is.
+    const data::WayOn way = data::answerChangedElsewhere(
+        *this, e,
+        {.storeAsNew = [this] { storeAsNewList(); },
+         .readAnew =
+             [this](bool) {
+                 if (listGone()) {
+                     leaveForStoredLists();
+                     return;
+                 }
+                 Data1.readAnew();
+                 regne5();
+                 noteShown();
+             },
+         .tellRefused = [this](const RuntimeError&) { app().show<FormMsgF105>(); }});
+    // The typing kept, the list stays in editing for the next try.
+    if (way == data::WayOn::Kept)
         tryEach([this] {
             if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
                 Data1.recordset().edit();
         });
-        if (!messages::reportSaveFailure(app()))
-            app().show<FormMsgF105>();
-        return data::WayOn::Kept;
-    }
     return way;
 }
 
