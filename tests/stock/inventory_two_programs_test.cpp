@@ -5,6 +5,7 @@
 #include "stock/stock_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "stock/inventory_dialogs.h"
 #include "support/storage_faults.h"
@@ -12,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +27,11 @@ class InventoryTwoPrograms : public test::StockTest {
 protected:
     InventoryTwoPrograms()
     {
-        dialogs = std::make_shared<test::ThinkingDialogs>();
+        dialogs = thinking;
         app.setDialogs(dialogs);
     }
+
+    std::shared_ptr<test::ThinkingDialogs> thinking = std::make_shared<test::ThinkingDialogs>();
 
     std::filesystem::path stockFile() { return drive.root() / "ZK_Lager" / "LAGER.MDB"; }
     bool panelShown(Form4013& w) { return w.Text1.visible(); }
@@ -231,4 +236,75 @@ TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowO
     ASSERT_TRUE(app.isLoaded<Form4013>());
     EXPECT_EQ(app.form<Form4013>().location(), 2);
     EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
+}
+
+// A way on that fails in its turn is told once, as what it is, and the
+// typing stays in the panel: the item read anew while another program holds
+// the file, the typing stored as a new item on a full disk. Once the file
+// is free again, the next "Tillbaka" asks again (read anew) or stores the
+// new item the failed store left in the panel.
+TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    test::ShortBusyWait shortWait;
+    data::closeAll();
+    auto disk = test::SmallDisk::over(drive.root() / "ZK_Lager");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    std::unique_ptr<test::OtherProgram> holder;
+    struct Case {
+        const char* what;
+        int answer;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        const char* told;
+        const char* line2;
+        std::vector<std::string> storedOnceMended;
+    };
+    const Case cases[] = {
+        {"read anew while another program holds the file", forms::mb::No,
+         [&] {
+             holder = std::make_unique<test::OtherProgram>(stockFile());
+             ASSERT_EQ(holder->run("BEGIN EXCLUSIVE"), SQLITE_OK);
+         },
+         [&] { holder.reset(); }, "Filen används av ett annat program.", messages::kChangedElsewhereKept,
+         {skylt, "Ställ||1|2000|1|st"}},
+        {"stored as new on a full disk", forms::mb::Yes, [&] { disk->fill(); }, [&] { disk->empty(); },
+         "Disken är full.", messages::kChangesKept, {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto& w = typedInfo();
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kOtherField), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {k.answer};
+        thinking->whileAsked = k.fail;
+        user.click(w.Command3);
+        k.mend();
+        ASSERT_GE(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
+            EXPECT_EQ(dialogs->messages[i].prompt.find(k.told), std::string::npos)
+                << "told by the notice alone: " << dialogs->messages[i].prompt;
+        EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was too long";
+        ASSERT_TRUE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), k.told);
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(), k.line2);
+        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        EXPECT_TRUE(panelShown(w)) << "the panel stays";
+        EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
+        EXPECT_EQ(storedItems(8), (std::vector<std::string>{skylt, "Ställ||1|2000|1|st"}));
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        user.click(w.Command3);
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(storedItems(8), k.storedOnceMended);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_FALSE(app.isLoaded<Form4013>());
+    }
 }

@@ -69,13 +69,13 @@ WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const
         else if (way == WayOn::ReadAnew && ways.readAnew)
             ways.readAnew(removed);
     } catch (const std::exception& again) {
-        tellWayOnFailure(window.app(), again, ways.tellRefused);
+        tellWayOnFailure(window.app(), again, way, ways.tellRefused);
         return WayOn::Kept;
     }
     return way;
 }
 
-void tellWayOnFailure(forms::Application& app, const std::exception& e,
+void tellWayOnFailure(forms::Application& app, const std::exception& e, WayOn tried,
                       const std::function<void(const RuntimeError&)>& tellRefused)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);
@@ -83,7 +83,7 @@ void tellWayOnFailure(forms::Application& app, const std::exception& e,
         tellRefused(*failure);
         return;
     }
-    if (storageNotice() && storageNotice()(app, e))
+    if (storageNotice() && storageNotice()(app, e, tried))
         return;
     const std::string text = failure ? DataControl::messageFor(*failure) : userMessage(e);
     if (!app.told(text))

@@ -66,20 +66,21 @@ struct ChangedElsewhereWays {
 // and nothing asked or told, for any other failure.
 WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const ChangedElsewhereWays& ways);
 
-// A failure met while an answer is carried out, told once as what it is: a
+// A failure met while the way on `tried` is carried out, told once as what
+// it is: a
 // value its file refuses by the window's notice (tellRefused, when given),
 // a failure of the disk or of the data file by the storage notice (when one
 // is set), anything else, or all of it without them, by the data control's
 // message for it.
-void tellWayOnFailure(forms::Application& app, const std::exception& e,
+void tellWayOnFailure(forms::Application& app, const std::exception& e, WayOn tried,
                       const std::function<void(const RuntimeError&)>& tellRefused = {});
 
 // The program's notice of a failure of the disk or the data files (a full
 // disk, a folder that cannot be written, a file that cannot be read or that
-// another program holds) met while an answer was carried out, with what
-// was typed kept in the window. True when e is such a failure and was told.
-// Set once, by the module of the program's notices.
-using StorageNotice = std::function<bool(forms::Application& app, const std::exception& e)>;
+// another program holds) met while the way on `tried` was carried out, with
+// what was typed kept in the window. True when e is such a failure and was
+// told. Set once, by the module of the program's notices.
+using StorageNotice = std::function<bool(forms::Application& app, const std::exception& e, WayOn tried)>;
 void setStorageNotice(StorageNotice notice);
 
 } // namespace zk::data
