@@ -241,8 +241,8 @@ TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowO
 // A way on that fails in its turn is told once, as what it is, and the
 // typing stays in the panel: the item read anew while another program holds
 // the file, the typing stored as a new item on a full disk. Once the file
-// is free again, the next "Tillbaka" asks again (read anew) or stores the
-// new item the failed store left in the panel.
+// is free again, the next "Tillbaka" asks again, or stores the new item the
+// failed store left in the panel.
 TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
 {
     test::ShortBusyWait shortWait;
@@ -250,59 +250,44 @@ TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
     auto disk = test::SmallDisk::over(drive.root() / "ZK_Lager");
     if (!disk)
         GTEST_SKIP() << test::SmallDisk::whyNot();
-    const std::string skylt = "Skylt|Akryl|2|180|1|st";
-    std::unique_ptr<test::OtherProgram> holder;
-    struct Case {
-        const char* what;
-        int answer;
-        std::function<void()> fail;
-        std::function<void()> mend;
-        const char* told;
-        const char* line2;
-        std::vector<std::string> storedOnceMended;
-    };
-    const Case cases[] = {
-        {"read anew while another program holds the file", forms::mb::No,
-         [&] {
-             holder = std::make_unique<test::OtherProgram>(stockFile());
-             ASSERT_EQ(holder->run("BEGIN EXCLUSIVE"), SQLITE_OK);
-         },
-         [&] { holder.reset(); }, "Filen används av ett annat program.", messages::kChangedElsewhereKept,
-         {skylt, "Ställ||1|2000|1|st"}},
-        {"stored as new on a full disk", forms::mb::Yes, [&] { disk->fill(); }, [&] { disk->empty(); },
-         "Disken är full.", messages::kChangesKept, {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
+    const std::vector<std::string> asChanged = {"Skylt|Akryl|2|180|1|st", "Ställ||1|2000|1|st"};
+    for (const test::FailingWayOn& f : test::failingWaysOn(stockFile(), disk.get())) {
+        SCOPED_TRACE(f.what);
+        const bool asNew = f.way == data::WayOn::StoredAsNew;
         auto& w = typedInfo();
         {
             test::OtherProgram other(stockFile());
             ASSERT_EQ(other.run(kOtherField), SQLITE_OK);
         }
         dialogs->messages.clear();
-        dialogs->messageAnswers = {k.answer};
-        thinking->whileAsked = k.fail;
+        dialogs->messageAnswers = {asNew ? forms::mb::Yes : forms::mb::No};
+        thinking->whileAsked = f.fail;
         user.click(w.Command3);
-        k.mend();
+        f.mend();
         ASSERT_GE(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
         for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].prompt.find(k.told), std::string::npos)
+            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
                 << "told by the notice alone: " << dialogs->messages[i].prompt;
         EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was too long";
         ASSERT_TRUE(shown<messages::FormMsgF54>());
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), k.told);
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(), k.line2);
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
+                  asNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
         app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
         EXPECT_TRUE(panelShown(w)) << "the panel stays";
         EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
-        EXPECT_EQ(storedItems(8), (std::vector<std::string>{skylt, "Ställ||1|2000|1|st"}));
+        EXPECT_EQ(storedItems(8), asChanged);
 
         dialogs->messages.clear();
         dialogs->messageAnswers = {forms::mb::No};
         user.click(w.Command3);
+        EXPECT_EQ(dialogs->messages.size(), asNew ? 0u : 1u) << "asked again only of the item changed";
         EXPECT_FALSE(shown<messages::FormMsgF54>());
-        EXPECT_EQ(storedItems(8), k.storedOnceMended);
+        std::vector<std::string> stored = asChanged;
+        if (asNew)
+            stored.push_back("Ställ|Golvmodell|1|1450|1|st");
+        EXPECT_EQ(storedItems(8), stored);
         dialogs->messageAnswers.clear();
         app.dispatch([&] { stock::closeInventory(app); });
         EXPECT_FALSE(app.isLoaded<Form4013>());

@@ -9,6 +9,7 @@
 //     for (const test::StorageFault& f : test::storageFaults(*disk, file)) { f.fail(); ...; f.mend(); }
 #pragma once
 
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
 #include "support/file_helpers.h"
 #include "support/small_disk.h"
@@ -166,6 +167,35 @@ inline std::vector<StorageFault> storageFaults(SmallDisk& disk, const std::files
          },
          [other] { other->reset(); }, "Filen används av ett annat program."},
     };
+}
+
+// A way on from the question of another program's change that fails in its
+// turn, made to fail while the user thinks the question over
+// (ThinkingDialogs::whileAsked): the record read anew while another program
+// holds its file, and, where the window offers it, the typing stored as a
+// new record on a full disk.
+struct FailingWayOn {
+    std::string what;
+    data::WayOn way;
+    std::function<void()> fail;
+    std::function<void()> mend;
+    std::string told;      // the failure's words in the notice
+};
+inline std::vector<FailingWayOn> failingWaysOn(const std::filesystem::path& file, SmallDisk* disk)
+{
+    auto holder = std::make_shared<std::unique_ptr<OtherProgram>>();
+    std::vector<FailingWayOn> ways = {
+        {"read anew while another program holds the file", data::WayOn::ReadAnew,
+         [file, holder] {
+             *holder = std::make_unique<OtherProgram>(file);
+             (*holder)->run("BEGIN EXCLUSIVE");
+         },
+         [holder] { holder->reset(); }, "Filen används av ett annat program."},
+    };
+    if (disk)
+        ways.push_back({"stored as new on a full disk", data::WayOn::StoredAsNew, [disk] { disk->fill(); },
+                        [disk] { disk->empty(); }, "Disken är full."});
+    return ways;
 }
 
 } // namespace zk::test

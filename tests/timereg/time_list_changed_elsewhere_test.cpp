@@ -10,15 +10,18 @@
 #include "timereg_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/system/runtime.h"
 #include "support/storage_faults.h"
+#include "support/thinking_user.h"
 #include "timereg/time_customers.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_pickers.h"
 #include "timereg/time_list_windows.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -218,6 +221,70 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                 }
             }
         }
+    }
+}
+
+// A way on that fails in its turn is told once, as what it is, and the
+// typing stays in the editor: the list read anew while another program
+// holds the file, the typing stored as a new list on a full disk. Once the
+// file is free again, the next "Spara" asks again, or stores the new list
+// the failed store left in the editor.
+TEST_F(TimeListChangedElsewhere, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    auto thinking = std::make_shared<ThinkingDialogs>();
+    dialogs = thinking;
+    app.setDialogs(dialogs);
+    ShortBusyWait shortWait;
+    data::closeAll();
+    auto disk = SmallDisk::over(drive.root() / "ZK_Time");
+    if (!disk)
+        GTEST_SKIP() << SmallDisk::whyNot();
+    const std::string typed = "Storgatan 1";
+    for (const FailingWayOn& f : failingWaysOn(timeFile(), disk.get())) {
+        SCOPED_TRACE(f.what);
+        const bool asNew = f.way == data::WayOn::StoredAsNew;
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
+        setTimeCustomers({});
+        app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
+        Form105& e = app.form<Form105>();
+        user.type(e.Text2, typed);
+        {
+            OtherProgram program(timeFile());
+            ASSERT_EQ(program.run("UPDATE timer SET ref = 'Lena Ek' WHERE Listenr = 4"), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {asNew ? forms::mb::Yes : forms::mb::No};
+        thinking->whileAsked = f.fail;
+        user.click(e.Command15);
+        f.mend();
+        ASSERT_GE(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
+            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
+                << "told by the notice alone: " << dialogs->messages[i].prompt;
+        EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "nothing was too long";
+        ASSERT_TRUE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
+        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
+                  asNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
+        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        ASSERT_TRUE(app.isLoaded<Form105>());
+        EXPECT_EQ(e.Text2.text(), typed) << "the typing stays";
+        EXPECT_EQ(e.Text15.text(), "");
+        EXPECT_EQ(listsWithAddress(typed), 0);
+        EXPECT_EQ(stored(4, "ref"), "Lena Ek");
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        user.click(e.Command15);
+        EXPECT_EQ(dialogs->messages.size(), asNew ? 0u : 1u) << "asked again only of the list changed";
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(listsWithAddress(typed), asNew ? 1 : 0);
+        EXPECT_EQ(stored(6, "Adr"), asNew ? typed : "<none>");
+        EXPECT_EQ(stored(4, "ref"), "Lena Ek");
+        EXPECT_EQ(stored(4, "Adr"), "");
+        EXPECT_EQ(e.Text2.text(), asNew ? typed : "") << (asNew ? "the new list" : "read anew");
     }
 }
 
