@@ -345,3 +345,4 @@ TEST_F(PriceListTwoPrograms, AHeldFileAtAMoveIsNotToldAsAFieldTooLong)
     EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
     EXPECT_EQ(storedProducts()[0].pris, "20");
 }
+

@@ -293,3 +293,44 @@ TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
         EXPECT_FALSE(app.isLoaded<Form4013>());
     }
 }
+
+// A cell typed into the list over an item another program changed or
+// deleted, and "Ja" (store as new): the new item holds everything the list
+// showed of the item, the typed cell included; the other program's item
+// stays as it stored it.
+TEST_F(InventoryTwoPrograms, ACellStoredAsANewItemKeepsWhatWasTypedIntoIt)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Case {
+        std::string meanwhile;
+        int column;
+        std::string typed;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {kOtherField, 1, "AvalInf", {skylt, "Ställ||1|2000|1|st", "Ställ|AvalInf|1|1450|1|st"}},
+        {kTypedField, 1, "AvalInf", {skylt, "Ställ|Vägg|1|1450|1|st", "Ställ|AvalInf|1|1450|1|st"}},
+        {kDeleted, 1, "AvalInf", {skylt, "Ställ|AvalInf|1|1450|1|st"}},
+        {kOtherField, 2, "7", {skylt, "Ställ||1|2000|1|st", "Ställ||7|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", column " + std::to_string(k.column));
+        setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+        auto& w = openLocation(8);
+        user.selectGridRow(w.DBGrid1, 1);
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Yes};
+        user.editGridCell(w.DBGrid1, 1, k.column, k.typed);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(k.meanwhile == kDeleted, true));
+        EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>());
+        EXPECT_EQ(storedItems(8), k.stored);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_EQ(storedItems(8), k.stored) << "the close writes nothing more";
+    }
+}
