@@ -52,6 +52,11 @@ WayOn askChangedElsewhere(forms::Application& app, const std::exception& e, bool
     return askChangedElsewhere(app, removedElsewhere(e), canStoreAsNew);
 }
 
+bool stepGoesOn(WayOn way, AfterReadAnew afterReadAnew)
+{
+    return way == WayOn::StoredAsNew || (way == WayOn::ReadAnew && afterReadAnew == AfterReadAnew::GoOn);
+}
+
 WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const ChangedElsewhereWays& ways)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);

@@ -35,6 +35,16 @@ enum class WayOn {
     StoredAsNew,    // the typing is to be stored as a new record
 };
 
+// What a step that met the question does once the record was read anew: a
+// step of the user's that stays in the window (a move, a find, "Ny") stops
+// there, so that the user sees the record as stored now; a step that
+// leaves the window ("Tillbaka", the close box, code of another window that
+// takes it elsewhere) goes on.
+enum class AfterReadAnew { Stop, GoOn };
+// Whether the step goes on after the answer `way`: stored as new, or read
+// anew where the step goes on then; never with the typing kept.
+bool stepGoesOn(WayOn way, AfterReadAnew afterReadAnew);
+
 // The words of the notice for a record changed or removed elsewhere.
 std::string changedElsewhereQuestion(bool removed, bool canStoreAsNew);
 

@@ -288,7 +288,7 @@ bool DataControl::mayUnloadForm(bool byUser)
     return true;
 }
 
-bool DataControl::writeBeforeLeaving()
+bool DataControl::writeBeforeLeaving(AfterReadAnew afterReadAnew)
 {
     if (!rs_)
         return true;
@@ -303,9 +303,7 @@ bool DataControl::writeBeforeLeaving()
         const WayOn way = tellChangedElsewhere(e);
         if (way == WayOn::OtherFailure)
             throw;
-        if (way == WayOn::Kept)
-            return false;
-        return true;    // read anew, or stored as a new record (in editing)
+        return stepGoesOn(way, afterReadAnew);   // a new record stays in editing
     }
     if (editing && rs_->editMode() == EditMode::None && rs_->hasCurrent()) {
         Unobserved quiet(*rs_, this);

@@ -160,14 +160,15 @@ public:
     // edited stays in editing; the caller goes on (closes the window).
     //   - A record another program changed or removed since it was read
     //     (ChangedElsewhere) is not written: the user is asked the one
-    //     question (tellChangedElsewhere). True after "read anew" (the
-    //     typing dropped, the record shown as stored now) and after "store
-    //     as a new record"; false when the user kept the typing: the
-    //     window must stay open with it, unwritten.
+    //     question (tellChangedElsewhere). True after "store as a new
+    //     record", and after "read anew" (the typing dropped, the record
+    //     shown as stored now) unless the step stays in the window
+    //     (AfterReadAnew::Stop: a move, a find); false when the user kept
+    //     the typing: the window must stay open with it, unwritten.
     //   - False when its file refuses a value: nothing is dropped, and the
     //     user is told (reportRefused).
     //   - Any other failure raises.
-    bool writeBeforeLeaving();
+    bool writeBeforeLeaving(AfterReadAnew afterReadAnew = AfterReadAnew::GoOn);
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
     // the field with the refused part selected (what lies beyond the
