@@ -2,11 +2,12 @@
 // here, changes another field or deletes the list while the editor has
 // typing in it, and the user, back from another window of the program,
 // leaves the editor by "Spara", a move (a list searched by its number),
-// "Tillbaka" or the close box. The other program's change
+// "Ny Tidlista", "Tillbaka" or the close box. The other program's change
 // is never overwritten; the editor asks the one question and does as
 // answered: the typing stored as a new list, dropped for the list as
-// stored now, or kept in the editor, which then stays. With no other
-// program, nothing is asked.
+// stored now (a search and "Ny Tidlista" stop there, so that the user sees
+// it), or kept in the editor, which then stays. With no other program,
+// nothing is asked.
 #include "timereg_fixture.h"
 
 #include "messages/message_windows.h"
@@ -56,7 +57,7 @@ protected:
 };
 
 enum class Other { Nothing, ChangesTheFieldTyped, ChangesAnotherField, DeletesTheList };
-enum class Leave { Spara, Search, Tillbaka, GaTillKund, CloseBox };
+enum class Leave { Spara, Search, NyTidlista, Tillbaka, GaTillKund, CloseBox };
 
 const char* nameOf(Other o)
 {
@@ -74,6 +75,7 @@ const char* nameOf(Leave l)
     switch (l) {
     case Leave::Spara: return "Spara";
     case Leave::Search: return "a list searched";
+    case Leave::NyTidlista: return "Ny Tidlista";
     case Leave::Tillbaka: return "Tillbaka";
     case Leave::GaTillKund: return "Gå till Kund";
     case Leave::CloseBox: return "the close box";
@@ -85,7 +87,8 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
 {
     const Other others[] = {Other::Nothing, Other::ChangesTheFieldTyped, Other::ChangesAnotherField,
                             Other::DeletesTheList};
-    const Leave leaves[] = {Leave::Spara, Leave::Search, Leave::Tillbaka, Leave::GaTillKund, Leave::CloseBox};
+    const Leave leaves[] = {Leave::Spara,    Leave::Search,     Leave::NyTidlista,
+                            Leave::Tillbaka, Leave::GaTillKund, Leave::CloseBox};
     const int answers[] = {forms::mb::Yes, forms::mb::No, forms::mb::Cancel};
     const std::string typed = "Storgatan 1";
     for (const Other other : others) {
@@ -143,6 +146,7 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     user.click(e.Command16);
                     user.type(e.Text10, "5\r");
                     break;
+                case Leave::NyTidlista: user.click(e.Command113); break;
                 case Leave::Tillbaka: user.click(e.Command18); break;
                 case Leave::GaTillKund: user.click(e.Command5); break;
                 case Leave::CloseBox: user.closeByTitleBar(e); break;
@@ -159,6 +163,9 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
                     if (leave == Leave::Search) {
                         EXPECT_EQ(e.Text8.text(), "5");
+                    }
+                    if (leave == Leave::NyTidlista) {
+                        EXPECT_EQ(e.Text8.text(), "6");
                     }
                     continue;
                 }
@@ -185,26 +192,27 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     EXPECT_EQ(listsWithAddress(typed), 1);
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
                     if (!leaves) {
-                        EXPECT_EQ(e.Text8.text(), leave == Leave::Search ? "5" : "6");
+                        EXPECT_EQ(e.Text8.text(), leave == Leave::Search       ? "5"
+                                                  : leave == Leave::NyTidlista ? "7"
+                                                                               : "6");
                     }
-                    if (leave != Leave::CloseBox && leave != Leave::Search) {
+                    if (leave != Leave::CloseBox && leave != Leave::Search && leave != Leave::NyTidlista) {
                         EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "Berg", "a0"), "6")
                             << "the new list's customer";
                     }
                 } else if (answer == forms::mb::No) {
-                    // The typing dropped, the list as stored now, and the way goes on.
+                    // The typing dropped, the list as stored now; a way out of
+                    // the editor goes on, a search and "Ny Tidlista" stop
+                    // on the list as stored now.
                     EXPECT_EQ(listsWithAddress(typed), 0);
                     EXPECT_EQ(stored(6, "Navn"), "<none>");
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
-                    if (leave == Leave::Spara) {
+                    if (!leaves) {
                         EXPECT_EQ(e.Text8.text(), deleted ? "5" : "4");
                         EXPECT_EQ(e.Text2.text(), other == Other::ChangesTheFieldTyped ? "Annan väg" : "");
                         if (other == Other::ChangesAnotherField) {
                             EXPECT_EQ(e.Text15.text(), "Lena Ek");
                         }
-                    }
-                    if (leave == Leave::Search) {
-                        EXPECT_EQ(e.Text8.text(), "5");
                     }
                 } else {
                     // Kept: the editor stays on the list with the typing,
