@@ -38,7 +38,8 @@ data::ChangedElsewhereWays changedCustomerWays(data::DataControl& data, const fo
                 }};
 }
 
-bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure,
+bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step,
+                             const std::function<void(const std::exception&)>& otherFailure,
                              data::AfterReadAnew afterReadAnew)
 {
     for (;;) {

@@ -45,7 +45,8 @@ data::ChangedElsewhereWays changedCustomerWays(data::DataControl& data, const fo
 // customer as stored now; the typing kept, it does not run (false).
 // Another failure: `otherFailure` runs with it, in the catch block, and
 // false.
-bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure,
+bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step,
+                             const std::function<void(const std::exception&)>& otherFailure,
                              data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
 
 // For the Error event of a register's data control: a failure the

@@ -481,14 +481,14 @@ void Form6::Command1_Click()
 // written or a file that cannot be read is told as it is.
 void Form6::reportSaveFailure(const std::exception& e)
 {
-    const data::WayOn way =
-        data::answerChangedElsewhere(*this, e,
-                                     {.readAnew =
-                                          [this](bool) {
-                                              Data1.readAnew();
-                                              SettOptions();
-                                          },
-                                      .tellRefused = [this](const RuntimeError&) { app().show<messages::FormMsg2>(); }});
+    const data::WayOn way = data::answerChangedElsewhere(
+        *this, e,
+        {.readAnew =
+             [this](bool) {
+                 Data1.readAnew();
+                 SettOptions();
+             },
+         .tellRefused = [this](const RuntimeError&) { app().show<messages::FormMsg2>(); }});
     if (way != data::WayOn::OtherFailure)
         return;
     if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))

@@ -201,17 +201,9 @@ TEST_F(PriceListTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
         thinking->whileAsked = f.fail;
         user.click(w.Command3);
         f.mend();
-        ASSERT_GE(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
-        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
-                << "told by the notice alone: " << dialogs->messages[i].prompt;
         EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
-        ASSERT_TRUE(shown<messages::FormMsgF54>());
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
-                  asNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
-        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told,
+                                               f.way);
         EXPECT_TRUE(w.Text1.visible()) << "the panel stays";
         EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
         EXPECT_EQ(storedProducts(), asChanged);

@@ -137,16 +137,9 @@ TEST_F(SettingsTwoPrograms, AReadingAnewThatFailsIsToldAsWhatItIsAndTheTypingSta
         thinking->whileAsked = f.fail;
         user.click(s.Command1);
         f.mend();
-        ASSERT_GE(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, false));
-        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
-                << "told by the notice alone: " << dialogs->messages[i].prompt;
         EXPECT_FALSE(messages::isShown<messages::FormMsg2>(app)) << "nothing was too long";
-        ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(), messages::kChangedElsewhereKept);
-        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, false), f.told,
+                                               f.way);
         EXPECT_TRUE(s.visible()) << "the window stays";
         EXPECT_EQ(s.Text14.text(), "Företag 1") << "the typing stays";
         EXPECT_EQ(stored("Navn", 1), storedName);

@@ -264,17 +264,9 @@ TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
         thinking->whileAsked = f.fail;
         user.click(w.Command3);
         f.mend();
-        ASSERT_GE(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
-        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
-                << "told by the notice alone: " << dialogs->messages[i].prompt;
         EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was too long";
-        ASSERT_TRUE(shown<messages::FormMsgF54>());
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
-                  asNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
-        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told,
+                                               f.way);
         EXPECT_TRUE(panelShown(w)) << "the panel stays";
         EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
         EXPECT_EQ(storedItems(8), asChanged);

@@ -9,11 +9,16 @@
 //     for (const test::StorageFault& f : test::storageFaults(*disk, file)) { f.fail(); ...; f.mend(); }
 #pragma once
 
+#include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "support/file_helpers.h"
 #include "support/small_disk.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -196,6 +201,26 @@ inline std::vector<FailingWayOn> failingWaysOn(const std::filesystem::path& file
         ways.push_back({"stored as new on a full disk", data::WayOn::StoredAsNew, [disk] { disk->fill(); },
                         [disk] { disk->empty(); }, "Disken är full."});
     return ways;
+}
+
+// After a leave that met `question` and a way on that failed with the words
+// `told`: the question came first, and the failure is told once, by the
+// storage notice alone, with the words that the typing stays (and whether
+// the next try stores it); the notice is closed then.
+inline void expectToldOnceByTheStorageNotice(forms::Application& app, const forms::ScriptedDialogs& dialogs,
+                                             const std::string& question, const std::string& told,
+                                             data::WayOn tried)
+{
+    ASSERT_GE(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, question);
+    for (std::size_t i = 1; i < dialogs.messages.size(); ++i)
+        EXPECT_EQ(dialogs.messages[i].prompt.find(told), std::string::npos)
+            << "told by the notice alone: " << dialogs.messages[i].prompt;
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), told);
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
+              tried == data::WayOn::StoredAsNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
+    app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
 }
 
 } // namespace zk::test

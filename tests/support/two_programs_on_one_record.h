@@ -18,7 +18,6 @@
 // as what it is, and the typing stays.
 #pragma once
 
-#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
 #include "platform/forms/application.h"
@@ -288,7 +287,9 @@ private:
         }
         int messageBox(const std::string& prompt, int buttons, const std::string& title) override
         {
-            if (meanwhile_ && (prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0))
+            const bool question =
+                prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
+            if (meanwhile_ && question)
                 std::exchange(meanwhile_, {})();
             return inner_->messageBox(prompt, buttons, title);
         }
@@ -333,15 +334,9 @@ private:
         this->leave(leave);
         holder.reset();
         app_.setDialogs(shared_);
-        ASSERT_GE(dialogs_.messages.size(), 1u);
-        EXPECT_EQ(dialogs_.messages[0].prompt, data::changedElsewhereQuestion(false, asNew));
-        for (std::size_t i = 1; i < dialogs_.messages.size(); ++i)
-            EXPECT_EQ(dialogs_.messages[i].prompt.find(errorText(err::Locked)), std::string::npos)
-                << "told by the notice alone: " << dialogs_.messages[i].prompt;
-        ASSERT_EQ(noticeShown(), "FormMsgF54");
-        EXPECT_EQ(app_.form<messages::FormMsgF54>().Label7.caption(), errorText(err::Locked));
-        EXPECT_EQ(app_.form<messages::FormMsgF54>().Label1.caption(), messages::kChangedElsewhereKept);
-        app_.dispatch([&] { app_.form<messages::FormMsgF54>().unload(); });
+        EXPECT_EQ(noticeShown(), "FormMsgF54") << "no other notice";
+        expectToldOnceByTheStorageNotice(app_, dialogs_, data::changedElsewhereQuestion(false, asNew),
+                                         errorText(err::Locked), data::WayOn::ReadAnew);
         forms::Form* stays = app_.findLoaded(window);
         ASSERT_TRUE(stays && stays->visible()) << "the window stays";
         EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";

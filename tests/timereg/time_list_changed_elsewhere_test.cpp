@@ -266,17 +266,8 @@ TEST_F(TimeListChangedElsewhere, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStay
         thinking->whileAsked = f.fail;
         user.click(e.Command15);
         f.mend();
-        ASSERT_GE(dialogs->messages.size(), 1u);
-        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
-        for (std::size_t i = 1; i < dialogs->messages.size(); ++i)
-            EXPECT_EQ(dialogs->messages[i].prompt.find(f.told), std::string::npos)
-                << "told by the notice alone: " << dialogs->messages[i].prompt;
         EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "nothing was too long";
-        ASSERT_TRUE(shown<messages::FormMsgF54>());
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), f.told);
-        EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
-                  asNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
-        app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
+        expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told, f.way);
         ASSERT_TRUE(app.isLoaded<Form105>());
         EXPECT_EQ(e.Text2.text(), typed) << "the typing stays";
         EXPECT_EQ(e.Text15.text(), "");
