@@ -77,11 +77,10 @@ struct ChangedElsewhereWays {
 WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const ChangedElsewhereWays& ways);
 
 // A failure met while the way on `tried` is carried out, told once as what
-// it is: a
-// value its file refuses by the window's notice (tellRefused, when given),
-// a failure of the disk or of the data file by the storage notice (when one
-// is set), anything else, or all of it without them, by the data control's
-// message for it.
+// it is: a value its file refuses by the window's notice (tellRefused, when
+// given), a failure of the disk or of the data file by the storage notice
+// (when one is set), anything else, or all of it without them, by the data
+// control's message for it.
 void tellWayOnFailure(forms::Application& app, const std::exception& e, WayOn tried,
                       const std::function<void(const RuntimeError&)>& tellRefused = {});
 
