@@ -4,6 +4,7 @@
 #include "monkey/monkey.h"
 
 #include "monkey/second_program.h"
+#include "monkey/random_choice.h"
 
 #include "app/terms_window.h"
 #include "platform/data/backup_copy.h"
@@ -91,14 +92,6 @@ std::string quoted(const std::string& s)
     }
     return out + "\"";
 }
-
-template <typename T>
-const T& pick(std::mt19937_64& rng, const std::vector<T>& from)
-{
-    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
-}
-
-int between(std::mt19937_64& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
 // ------------------------------------------------------------ texts
 

@@ -1,6 +1,7 @@
 // The other program of the walk of two programs and the ledger of what it
 // committed (second_program.h; the rules in monkey.h).
 #include "monkey/second_program.h"
+#include "monkey/random_choice.h"
 
 #include "platform/data/data_control.h"
 #include "platform/forms/dialogs.h"
@@ -29,14 +30,6 @@ std::string upper(std::string s)
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-int between(std::mt19937_64& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-
-template <typename T>
-const T& pick(std::mt19937_64& rng, const std::vector<T>& from)
-{
-    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
 }
 
 // A value as a text, for comparing values the two programs stored in
