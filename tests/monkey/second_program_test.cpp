@@ -130,6 +130,15 @@ protected:
             ->execute("UPDATE Kunde SET " + data::sqlIdentifier(field) + " = ? WHERE rowid = ?", {value, at});
     }
     std::string kind(const std::optional<monkey::Failure>& f) { return f ? f->kind : "none"; }
+    // The window read again and moved to a customer, as a user finds one.
+    void standOn(const std::string& name)
+    {
+        ASSERT_FALSE(event([&] {
+            window->Data1.refresh();
+            window->Data1.findFirst(data::Criteria("Navn", "=", name));
+        }));
+        ASSERT_EQ(window->Text1.text(), name);
+    }
 
     test::TempDrive drive;
     forms::Application app;
@@ -275,11 +284,7 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
               "a record the other program made is lost");
 
     othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 9"}});
-    ASSERT_FALSE(event([&] {
-        window->Data1.refresh();
-        window->Data1.findFirst(data::Criteria("Navn", "=", std::string("Annat 9")));
-    }));
-    ASSERT_EQ(window->Text1.text(), "Annat 9");
+    standOn("Annat 9");
     EXPECT_FALSE(event([&] { window->Data1.recordset().remove(); })) << "deleted by the user from its window";
     ASSERT_FALSE(event([&] { window->Data1.moveFirst(); }));
 
@@ -291,11 +296,7 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
               "a record the other program made is doubled");
 
     othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 11"}});
-    ASSERT_FALSE(event([&] {
-        window->Data1.refresh();
-        window->Data1.findFirst(data::Criteria("Navn", "=", std::string("Annat 11")));
-    }));
-    ASSERT_EQ(window->Text1.text(), "Annat 11");
+    standOn("Annat 11");
     othersDo({OtherAction::Kind::Delete, "", "", row(), "", {}});
     EXPECT_EQ(kind(event([&] { db->execute("INSERT INTO Kunde (Navn) VALUES ('Annat 11')"); })),
               "a record the other program deleted is written again");
