@@ -1134,6 +1134,20 @@ std::vector<Event> shrink(const std::vector<Event>& events,
     std::vector<Event> best = events;
     if (!fails(best))
         return best;   // it does not fail alone again: report it whole
+    // Most failures need only what came after one of the program's last
+    // starts: of a long walk, the lists from the last start, the second
+    // last, the fourth last and so on are tried first.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < best.size(); ++i)
+        if (best[i].kind == Event::Kind::Start)
+            starts.push_back(i);
+    for (std::size_t back = 1; back <= starts.size() && Clock::now() < end; back *= 2) {
+        std::vector<Event> after(best.begin() + static_cast<std::ptrdiff_t>(starts[starts.size() - back]), best.end());
+        if (fails(after)) {
+            best = std::move(after);
+            break;
+        }
+    }
     // Delta debugging: take away ever smaller pieces while the rest still
     // fails the same way.
     std::size_t pieces = 2;

@@ -1154,9 +1154,11 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
         for (const Stale& s : stale_) {
             if (s.file != x.file || !data::sameName(s.table, x.table) || s.row != x.row || !s.changed.count(x.field))
                 continue;
+            // Only a value changed in the control is written by its data
+            // control: one it shows as it read it is another writer's.
             std::vector<std::string> texts;
             for (const BoundText& b : s.before)
-                if (data::sameName(b.field, x.field))
+                if (data::sameName(b.field, x.field) && b.typed)
                     texts.push_back(b.text);
             if (e.kind == Event::Kind::EditCell && e.form == s.formName)
                 texts.push_back(e.text);
