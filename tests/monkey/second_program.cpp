@@ -767,7 +767,10 @@ SecondProgram::Outcome SecondProgram::perform(const OtherAction& a)
             std::string value = name;
             if (data::sameName(c.name, a.field)) {
                 if (data::isNull(a.value)) {
-                    value = "(SELECT COALESCE(MAX(" + name + "), 0) + 1 FROM " + t + ")";
+                    // As the program numbers: a document from 10001 on, as
+                    // the series begins, past the demonstration invoices.
+                    const std::string first = upper(a.table) == "FAKT" ? "10001" : "1";
+                    value = "(SELECT MAX(COALESCE(MAX(" + name + "), 0) + 1, " + first + ") FROM " + t + ")";
                 } else {
                     value = "?";
                     args.push_back(a.value);
