@@ -224,7 +224,8 @@ public:
     // The control's own message for a data error (one Swedish text per
     // class of failure), shown in the message box with the app title. For
     // an error at hand, the words it carries where they say more (the file
-    // that cannot be opened or written, a text that is no date).
+    // that cannot be opened or written, or the table it lacks, a text that
+    // is no date).
     static std::string messageFor(int errorNumber);
     static std::string messageFor(const RuntimeError& e);
     // While the Error event runs: the control's message for the failure it
