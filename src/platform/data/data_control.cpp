@@ -127,6 +127,12 @@ std::string DataControl::messageFor(const RuntimeError& e)
     return general == errorText(e.number()) || namedMissing ? e.message() : general;
 }
 
+void DataControl::tellOnce(forms::Application& app, const RuntimeError& e)
+{
+    const std::string text = messageFor(e);
+    if (!app.told(text))
+        app.msgBox(text);
+}
 
 // ------------------------------------------------------------ opening
 

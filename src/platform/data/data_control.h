@@ -228,6 +228,11 @@ public:
     // is no date).
     static std::string messageFor(int errorNumber);
     static std::string messageFor(const RuntimeError& e);
+    // Tells a failure of a control's file now, in the control's words
+    // (messageFor), unless the user was told it by then: for the code that
+    // uses a control whose opening told nothing, or instead of the window
+    // that does not open over the file.
+    static void tellOnce(forms::Application& app, const RuntimeError& e);
     // While the Error event runs: the control's message for the failure it
     // is raised for (messageFor), for a handler that tells it its own way.
     const std::string& errorMessage() const { return errorMessage_; }
