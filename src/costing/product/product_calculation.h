@@ -30,6 +30,7 @@
 #include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
+#include "platform/data/shown_by_statements.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
@@ -328,6 +329,10 @@ private:
     // A cell's write back failed: told, and the typing kept (`again`
     // storing it at the next try) or the lines shown as stored.
     void radFel(const std::exception& e, std::function<void()> again);
+    // The files put anew in place (a restore): the list, the open
+    // calculation and its lines as stored in them, nothing typed kept.
+    void showStoredAfterReplacement();
+    data::ShownByStatements shownByStatements_{*this, [this] { showStoredAfterReplacement(); }};
 };
 
 } // namespace zk::costing

@@ -25,6 +25,7 @@
 #include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
+#include "platform/data/shown_by_statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
 
@@ -256,6 +257,11 @@ private:
     std::string gammel_verdi;
     std::int64_t verdi_totcost = 0;
     rt::Currency verdi_totprice;
+
+    // The files put anew in place (a restore): the list and the open
+    // calculation as stored in them, nothing typed kept.
+    void showStoredAfterReplacement();
+    data::ShownByStatements shownByStatements_{*this, [this] { showStoredAfterReplacement(); }};
 };
 
 // "Välj källa": the source of a name that two or more sources hold. The

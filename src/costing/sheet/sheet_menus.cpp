@@ -89,6 +89,19 @@ void Form502::lesinn_lagrad()
     visForstaLagrade(*this);
 }
 
+void Form502::showStoredAfterReplacement()
+{
+    kept_.shownAsStored();
+    lesinn_form();
+    // The open calculation chosen again in the list, unread; one the files
+    // no longer hold gives way to the first stored below.
+    valjerTillbaka_ = true;
+    tryEach([this] { Produktbox.setText(current_prod); });
+    valjerTillbaka_ = false;
+    blanke();
+    lesinn_lagrad();
+}
+
 void Form502::skrivfel(const std::exception& e, bool line, std::function<void()> again)
 {
     data::WayOn way = data::WayOn::OtherFailure;

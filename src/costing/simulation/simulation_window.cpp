@@ -247,6 +247,25 @@ void Form530::Produktbox_Click()
     }
 }
 
+void Form530::showStoredAfterReplacement()
+{
+    lesinn_form();
+    if (!current_prod.empty()) {
+        showChoice(current_prod);
+        if (Produktbox.text() == current_prod) {
+            lesinn(current_prod);
+            return;
+        }
+    }
+    // The open simulation is not in the files: the first one there opens,
+    // nothing stored over the file put in place.
+    current_prod.clear();
+    if (har_produkt)
+        tryEach([this] { Produktbox.setListIndex(0); });
+    else
+        nullstill_linjer(0);
+}
+
 void Form530::showChoice(const std::string& name)
 {
     choosing_ = true;
