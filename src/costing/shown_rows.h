@@ -1,11 +1,23 @@
 // Rows of calc.mdb as a window read them to show them, and the statements
 // that write them back. A write back goes on only over a row as it was
-// read: when another program changed or removed it since, nothing is
-// written and ChangedElsewhere is raised (kChangedElsewhereText or
-// kRemovedElsewhereText), as a bound recordset raises it, for the window
-// to ask data::askChangedElsewhere. A change of the row this program made
-// meanwhile (another of its windows, a statement of its own) is no
-// conflict, nor is a write that changes nothing of the row as it stands.
+// read (or as this window last wrote it): when another program changed or
+// removed it since, nothing is written and ChangedElsewhere is raised
+// (kChangedElsewhereText or kRemovedElsewhereText), as a bound recordset
+// raises it, for the window to ask data::askChangedElsewhere.
+//
+// Whose change it is, is told by the file: every row keeps how far other
+// connections' commits had come (SQLite's data_version) and which opening
+// of the file it was read or written in. While neither moved, no other
+// program has written to the file since, and a row that is not as read
+// was changed by this program (another of its windows, a statement of its
+// own): no conflict, written over as the program left it. Once another
+// connection committed, or the file was opened again (data_version of a
+// new connection tells nothing of the old one's), every row is compared
+// with the row as read, so that another program's change is caught
+// whatever this program did before; a change of this program's that meets
+// one of another program's since the read is then asked about too. A
+// write that changes nothing of the row as it stands is no conflict.
+//
 // A value equal to the one read is not written: a window that changed
 // nothing writes nothing.
 //
@@ -19,7 +31,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,12 +40,7 @@ namespace zk::costing {
 
 class ShownRows {
 public:
-    // holdRecords false for rows no other part of this program writes
-    // while they are shown (each write of theirs reads them again): a
-    // change found is then always another program's, and the rows need not
-    // be held.
-    explicit ShownRows(bool holdRecords = true) : hold_(holdRecords) {}
-    ~ShownRows();
+    ShownRows() = default;
     ShownRows(const ShownRows&) = delete;
     ShownRows& operator=(const ShownRows&) = delete;
 
@@ -96,12 +102,21 @@ public:
     void checkAll();
 
 private:
+    // How far the file had come when a row was read or last written here.
+    struct Seen {
+        std::int64_t others = 0;     // other connections' commits (data_version)
+        std::uint64_t opening = 0;   // the file's opening
+    };
+    Seen seenNow();
+    // Whether another program may have written row i since: another
+    // connection committed, or the file was opened again, since it was
+    // read or last written here.
+    bool othersMayHaveWritten(const Seen& now, std::size_t i) const;
     // The rowid and the columns of the rows `where` selects now, or of one row.
     std::vector<std::vector<data::Value>> select(const std::string& condition, const std::vector<data::Value>& args);
     std::vector<data::Value> storedNow(std::int64_t rowid);
     std::size_t columnIndex(const std::string& column) const;
     void release();
-    void releaseHeld();   // the rows as read kept
 
     std::shared_ptr<data::Database> db_;
     std::string table_;
@@ -109,10 +124,9 @@ private:
     std::string where_;
     std::vector<data::Value> args_;
     std::vector<std::vector<data::Value>> values_;   // each row as read
-    std::deque<data::Database::HeldRecord> held_;    // its rowid (held when hold_)
-    bool hold_ = true;
-    std::int64_t others_ = 0;       // other connections' commits when read
-    std::uint64_t opening_ = 0;     // the file's opening then
+    std::vector<std::int64_t> rowids_;                // its rowid
+    std::vector<Seen> seen_;                          // when it was read or written here
+    Seen read_;                                       // when the rows were read
 };
 
 } // namespace zk::costing

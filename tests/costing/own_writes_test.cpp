@@ -166,3 +166,46 @@ TEST_F(OwnWrites, ASimulationOpenAtARestoreStoresOverTheRestoredOneUnasked)
     EXPECT_FALSE(shown<Form530>());
     EXPECT_EQ(sql("SELECT utpris FROM Samenligne_linjer WHERE navn = 'Stol'"), "970000");
 }
+
+// The cost list writing a cost that the product calculation shows is this
+// program's own write: a price typed over it afterwards is stored unasked.
+// It does not stop the check of another program's change that comes after
+// it: that is asked about and stays as stored, and so does the typing.
+TEST_F(OwnWrites, ACostTheCostListWroteIsStillCheckedForAnotherProgramsLaterChange)
+{
+    for (bool otherChanges : {false, true}) {
+        SCOPED_TRACE(otherChanges ? "another program changes the cost next" : "no other program");
+        auto& w = openCalculation();
+        app.dispatch([&] { w.Produktbox.setText("Hylla"); });
+        ASSERT_EQ(w.arute[0].text(), "Skruv");
+        auto& list = openCostList();
+        user.dblClickGridRow(list.DBGrid1, 1);   // in name order: Montering, Skruv
+        ASSERT_EQ(list.Text1.text(), "Skruv");
+        retype(list.Text14, "ask");
+        user.click(list.Command3);               // the panel's "Tillbaka" writes it
+        ASSERT_EQ(storedCost("Skruv", "Enhet"), "ask");
+        messages();
+        if (otherChanges) {
+            ASSERT_EQ(other().run("UPDATE Kostndb SET Pris = '250' WHERE Kostnad = 'Skruv'"), 0);
+        }
+
+        dialogs->messageAnswers.push_back(forms::mb::No);
+        retype(w.drute[0], "2");
+        user.focus(w.drute[1]);
+        if (otherChanges) {
+            EXPECT_EQ(messages(), std::vector<std::string>{data::changedElsewhereQuestion(false, false)});
+            EXPECT_EQ(storedCost("Skruv", "Pris"), "250") << "the other program's price stays";
+            EXPECT_EQ(w.drute[0].text(), "2") << "and so does the typing";
+        } else {
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(storedCost("Skruv", "Pris"), "2");
+        }
+        EXPECT_EQ(storedCost("Skruv", "Enhet"), "ask") << "the cost list's write stays";
+        other_.reset();
+        app.dispatch([&] {
+            app.unload<Form515>();
+            app.unload<Form513>();
+        });
+        setCosts({{"Skruv", "189", "200", "st", "0", 1}, {"Montering", "450", "1", "tim", "0", 3}});
+    }
+}

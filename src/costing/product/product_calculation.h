@@ -322,8 +322,8 @@ private:
     std::string shownName_;
     // The lines as read (Produktsamling) and their costs (Kostndb), which
     // the rows' cells write back.
-    ShownRows linjer_{false};
-    ShownRows kostnader_;       // the cost list's window writes them too
+    ShownRows linjer_;
+    ShownRows kostnader_;
     // A cell's typing that could not be stored and stays.
     KeptTyping kept_;
     // A cell's write back failed: told, and the typing kept (`again`

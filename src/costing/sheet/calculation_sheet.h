@@ -246,8 +246,8 @@ private:
     // The rows as read: the calculation's row of kalk, its lines, its fixed costs.
     ShownRows kalkRad_;
     std::string kalkNavn_;
-    ShownRows linjer_{false};
-    ShownRows fastkost_{false};
+    ShownRows linjer_;
+    ShownRows fastkost_;
     // A cell's typing that could not be stored and stays.
     KeptTyping kept_;
     void lesKalkRad();
