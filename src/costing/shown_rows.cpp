@@ -176,12 +176,12 @@ std::vector<std::size_t> ShownRows::rowsWith(const std::string& column, const st
     return out;
 }
 
-bool ShownRows::write(const std::vector<std::size_t>& rows, const Fields& fields)
+bool ShownRows::write(const std::vector<std::size_t>& rows, const Fields& fields, OverOthers over)
 {
-    return write(std::vector<Change>{{rows, fields}});
+    return write(std::vector<Change>{{rows, fields}}, over);
 }
 
-bool ShownRows::write(const std::vector<Change>& changes)
+bool ShownRows::write(const std::vector<Change>& changes, OverOthers over)
 {
     // Each row's fields whose values are not the ones read; a row given
     // twice takes the later values.
@@ -220,8 +220,11 @@ bool ShownRows::write(const std::vector<Change>& changes)
         const bool others = othersMayHaveWritten(now, w.row);
         if (stored.empty()) {
             // Removed by this program: nothing to write back.
-            if (others)
+            if (others) {
+                if (over == OverOthers::WriteNothing)
+                    return false;
                 changedElsewhere(true);
+            }
             w.after = values_[w.row];
             w.gone = true;
             toWrite.push_back(false);
@@ -229,8 +232,11 @@ bool ShownRows::write(const std::vector<Change>& changes)
         }
         const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
                                              [&](const auto& f) { return stored[f.first] == f.second; });
-        if (others && stored != values_[w.row] && !asStoredNow)
+        if (others && stored != values_[w.row] && !asStoredNow) {
+            if (over == OverOthers::WriteNothing)
+                return false;
             changedElsewhere(false);
+        }
         w.after = stored;
         toWrite.push_back(!asStoredNow);
     }

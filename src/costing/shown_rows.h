@@ -78,20 +78,30 @@ public:
     std::vector<std::size_t> rowsWith(const std::string& column, const std::string& text) const;
 
     using Fields = std::vector<std::pair<std::string, data::Value>>;
+    // What a write does over a row another program changed or removed
+    // since it was read: raises ChangedElsewhere (the values are the
+    // user's, to be asked about), or writes none of the rows and returns
+    // false (values the window only worked out, the user having changed
+    // nothing: they yield to what another program stored).
+    enum class OverOthers { Raise, WriteNothing };
     // Writes into each row given the fields whose values are not the ones
     // read, after the check above, inside the caller's CalcScope or one of
     // its own; the rows written are the rows as read from then on. Returns
-    // whether anything was written. Raises ChangedElsewhere, writing none
-    // of the rows, or the failure of the file or the value.
-    bool write(const std::vector<std::size_t>& rows, const Fields& fields);
-    bool write(std::size_t row, const Fields& fields) { return write(std::vector<std::size_t>{row}, fields); }
+    // whether anything was written. Raises ChangedElsewhere (unless told to
+    // write nothing instead), writing none of the rows, or the failure of
+    // the file or the value.
+    bool write(const std::vector<std::size_t>& rows, const Fields& fields, OverOthers over = OverOthers::Raise);
+    bool write(std::size_t row, const Fields& fields, OverOthers over = OverOthers::Raise)
+    {
+        return write(std::vector<std::size_t>{row}, fields, over);
+    }
     // Several such writes at once, every row checked before any is
     // written; a row named again takes the later values.
     struct Change {
         std::vector<std::size_t> rows;
         Fields fields;
     };
-    bool write(const std::vector<Change>& changes);
+    bool write(const std::vector<Change>& changes, OverOthers over = OverOthers::Raise);
     // Raises ChangedElsewhere when another program changed or removed one
     // of these rows since it was read: for a write of other rows that
     // belongs with them, checked before either is written.

@@ -312,6 +312,11 @@ private:
 
     // The calculation shown as stored, its typing dropped.
     void visLagrad();
+    // The open calculation's values in the column order of Produkt after
+    // its name: the stored forms of the module values, the print
+    // quantities and the comment as typed. Raises Overflow for a value that
+    // cannot be stored.
+    std::vector<data::Value> storedRow() const;
 
     common::HoverHelp help_{Text41};
     // The list shows the open calculation again after a choice that did not go on.
@@ -320,6 +325,11 @@ private:
     // shownName_ is it).
     ShownRows shown_;
     std::string shownName_;
+    // The row's values as the window worked them out from the row and
+    // lines it read: while it would store these, the user changed nothing
+    // (no field, no line), and they give way to what another program
+    // stored meanwhile. Empty when they could not be worked out.
+    std::vector<data::Value> workedOutAtRead_;
     // The lines as read (Produktsamling) and their costs (Kostndb), which
     // the rows' cells write back.
     ShownRows linjer_;

@@ -380,6 +380,9 @@ void Form515::lesinn_alt(const std::string& navn)
         }
     }
     lesinn(navn);
+    workedOutAtRead_.clear();
+    if (!rows.empty())
+        tryEach([this] { workedOutAtRead_ = storedRow(); });
 }
 
 void Form515::visLagrad()

@@ -248,6 +248,12 @@ private:
     std::string kalkNavn_;
     ShownRows linjer_;
     ShownRows fastkost_;
+    // Whether this window changed the calculation's lines or fixed costs
+    // since it read its row of kalk: the totals then follow the user's
+    // changes, and a row another program changed meanwhile is asked about;
+    // without any, the totals are only those of the lines as stored, and
+    // give way to what another program stored.
+    bool changedHere_ = false;
     // A cell's typing that could not be stored and stays.
     KeptTyping kept_;
     void lesKalkRad();

@@ -73,6 +73,7 @@ void Form502::lesKalkRad()
     try {
         kalkRad_.read("kalk", {"totcost", "totprice"}, "navn = ?", {current_prod});
         kalkNavn_ = current_prod;
+        changedHere_ = false;
     } catch (const std::exception&) {
         // Unread, the totals are not written back.
         kalkRad_.forget();
@@ -156,8 +157,10 @@ bool Form502::lagre_produkt()
             tooLarge = true;
         }
         if (!tooLarge) {
-            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}});
+            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}},
+                           changedHere_ ? ShownRows::OverOthers::Raise : ShownRows::OverOthers::WriteNothing);
             scope.commit();
+            changedHere_ = false;
         }
     } catch (const std::exception& e) {
         return leavesAfterWriteFailure(app(), e, [this] { lesinn_lagrad(); });
@@ -239,6 +242,7 @@ void Form502::oppdatere_prod()
             mustRun(tmp_query("UPDATE kalk_produkt SET cost = ?, price = ? WHERE navn = ? AND produkt = ?",
                               {u.cost, u.price, current_prod, u.produkt}));
         scope.commit();
+        changedHere_ = changedHere_ || !updates.empty();
     } catch (const std::exception& e) {
         reportFailure(app(), e);
     }

@@ -181,6 +181,33 @@ TEST_F(ProductTwoPrograms, NothingTypedLeavesAnotherProgramsChangeWithoutAQuesti
     }
 }
 
+// Nothing typed into a calculation whose stored results are not those its
+// lines give now (the cost list changed since it was stored): another
+// program's change of its row is left as stored, unasked, though the
+// window works the results out anew. Alone, the window stores them.
+TEST_F(ProductTwoPrograms, NothingTypedLeavesAnotherProgramsRowUnaskedOverResultsWorkedOutAnew)
+{
+    for (Other what : {Other::Nothing, Other::ChangesAnotherField, Other::Deletes}) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(describe({what, how, false}));
+            ASSERT_EQ(other().run("UPDATE Kostndb SET Pris = '500' WHERE Kostnad = 'Montering'"), 0);
+            const std::string prstkBefore = stored("Hylla", "Prstk");
+            auto& w = openHylla();
+            otherDoes(what);
+            const std::string storedByOther = row("Hylla");
+            messages();
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            expectLeft(w, how);
+            if (what == Other::Nothing)
+                EXPECT_NE(stored("Hylla", "Prstk"), prstkBefore) << "the results of the lines as they cost now";
+            else
+                EXPECT_EQ(row("Hylla"), storedByOther) << "the other program's row stays";
+            storeBoth();
+        }
+    }
+}
+
 // Without another program: what was typed is stored, nothing is asked, and
 // a calculation nothing was typed into is not written at all.
 TEST_F(ProductTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTypedWritesNothing)

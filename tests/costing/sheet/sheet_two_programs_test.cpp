@@ -169,6 +169,41 @@ TEST_F(SheetTwoPrograms, NothingTypedKeepsTheStoredTotalsThoseOfTheStoredLines)
     EXPECT_EQ(storedTotals("Alfa"), "1050000|1540000");
 }
 
+// Nothing typed, and another program stored totals that are not those of
+// its lines: the sheet asks nothing and leaves them as stored, though the
+// totals of its lines differ from them.
+TEST_F(SheetTwoPrograms, NothingTypedLeavesTotalsAnotherProgramStoredUnasked)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> otherSql;
+    };
+    const Case cases[] = {
+        {"totals only", {"UPDATE kalk SET totcost = 1, totprice = 2 WHERE navn = 'Alfa'"}},
+        {"a line and totals not its own",
+         {"UPDATE kalk_produkt SET amount = 30000 WHERE produkt = 'Frakt'",
+          "UPDATE kalk SET totcost = 1, totprice = 2 WHERE navn = 'Alfa'"}},
+        {"the totals removed", {"DELETE FROM kalk WHERE navn = 'Alfa'"}},
+    };
+    for (const Case& c : cases) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(std::string(c.what) + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openSheet();
+            for (const std::string& sql : c.otherSql)
+                ASSERT_EQ(other().run(sql), 0);
+            const auto linesByOther = stored();
+            const std::string totalsByOther = storedTotals("Alfa");
+            messages();
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(stored(), linesByOther);
+            EXPECT_EQ(storedTotals("Alfa"), totalsByOther) << "the other program's totals stay";
+            expectLeft(w, how);
+            storeBoth();
+        }
+    }
+}
+
 // Without another program: a cell typed is stored, the totals with it, and
 // nothing is asked; a sheet left untouched writes nothing.
 TEST_F(SheetTwoPrograms, AloneTheTypingIsStoredWithoutAQuestionAndNothingTypedWritesNothing)
