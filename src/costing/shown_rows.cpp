@@ -282,28 +282,34 @@ void ShownRows::check(const std::vector<std::size_t>& rows)
     }
 }
 
-void ShownRows::checkAll()
+bool ShownRows::checkAll(OverOthers over)
 {
     if (!db_)
-        return;
+        return true;
     const Seen now = seenNow();
     if (now.others == read_.others && now.opening == read_.opening)
-        return;   // no other program wrote since the rows were read
+        return true;   // no other program wrote since the rows were read
+    auto elsewhere = [over](bool removed) {
+        if (over == OverOthers::WriteNothing)
+            return false;
+        changedElsewhere(removed);
+    };
     const auto stored = select(where_, args_);
     std::vector<bool> found(rowids_.size(), false);
     for (const auto& r : stored) {
         const std::int64_t rowid = std::get<std::int64_t>(r.front());
         auto it = std::find(rowids_.begin(), rowids_.end(), rowid);
         if (it == rowids_.end())
-            changedElsewhere(false);
+            return elsewhere(false);
         const auto i = static_cast<std::size_t>(it - rowids_.begin());
         found[i] = true;
         if (othersMayHaveWritten(now, i) && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
-            changedElsewhere(false);
+            return elsewhere(false);
     }
     for (std::size_t i = 0; i < rowids_.size(); ++i)
         if (!found[i] && othersMayHaveWritten(now, i))
-            changedElsewhere(true);
+            return elsewhere(true);
+    return true;
 }
 
 } // namespace zk::costing

@@ -109,7 +109,9 @@ public:
     // Raises ChangedElsewhere when another program changed or removed one
     // of the rows as read, or added one to those `where` selects: for a
     // write that replaces the rows as a whole. Inside the caller's scope.
-    void checkAll();
+    // Told to write nothing over another program's change, it returns false
+    // instead (true: the rows stand as read).
+    bool checkAll(OverOthers over = OverOthers::Raise);
 
 private:
     // How far the file had come when a row was read or last written here.

@@ -155,6 +155,7 @@ bool Form530::lesinn(const std::string& les_produkt)
     // navn, utpris, antall, innpris
     const int next = showLines(stored.lines, {.cost = 3, .price = 1, .quantity = 2});
     costFromBase(next, brute[0].text());
+    shownAsLoaded();
     skal_lagre = true;
     return true;
 }
