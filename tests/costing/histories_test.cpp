@@ -137,7 +137,9 @@ protected:
             [this] { openSheet(); },
             [this](const std::string& typed) { retype(app.form<Form502>().drute[0], typed); },
             [this] { return app.form<Form502>().drute[0].text(); },
-            [this] { calc()->execute("UPDATE kalk_produkt SET cost = 60000 WHERE navn = 'Alfa' AND produkt = 'Frakt'"); },
+            [this] {
+                calc()->execute("UPDATE kalk_produkt SET cost = 60000 WHERE navn = 'Alfa' AND produkt = 'Frakt'");
+            },
             [this](int n) {
                 ASSERT_EQ(other().run("UPDATE kalk_produkt SET price = " + std::to_string(n * 10000) +
                                       " WHERE navn = 'Alfa' AND produkt = 'Frakt'"),

@@ -397,15 +397,10 @@ void Form515::visLagrad()
 void Form515::showStoredAfterReplacement()
 {
     kept_.shownAsStored();
-    lesinn_form();
-    // The open calculation chosen again in the list, unread; one the files
-    // no longer hold gives way to the first stored below.
-    choosing_ = true;
-    tryEach([this] { Produktbox.setText(current_prod); });
-    choosing_ = false;
     // The simulation of a calculation the files no longer hold closes
-    // unstored: there is nothing left to store it under.
-    if (Produktbox.text() != current_prod)
+    // unstored: there is nothing left to store it under. The first one
+    // stored is chosen below.
+    if (!listStoredKeepingOpen(*this, choosing_))
         stangProduktSimulering(app(), current_prod);
     visLagrad();
 }

@@ -93,12 +93,8 @@ void Form502::lesinn_lagrad()
 void Form502::showStoredAfterReplacement()
 {
     kept_.shownAsStored();
-    lesinn_form();
-    // The open calculation chosen again in the list, unread; one the files
-    // no longer hold gives way to the first stored below.
-    valjerTillbaka_ = true;
-    tryEach([this] { Produktbox.setText(current_prod); });
-    valjerTillbaka_ = false;
+    // A calculation the files no longer hold gives way to the first stored.
+    listStoredKeepingOpen(*this, valjerTillbaka_);
     blanke();
     lesinn_lagrad();
 }
