@@ -69,11 +69,12 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
 // 2027-02-29) is never stored: called from the data control's Validate,
 // it raises RuntimeError(TypeMismatch) for the field when the box was
 // changed and holds neither a date nor nothing, so that every write of the
-// document refuses it. A save site's error path (showRefusedDate) or the
-// data control itself then brings the user to the box, whose own check
-// tells the field's notice; the editor keeps what was typed. A write with no
-// box to go to (the close box) tells it in the data control's message, as
-// no date (kNoDateText).
+// document refuses it. A save site's error path (showRefusedDate), the
+// editor's close (its Form_QueryUnload, the close box too) or the data
+// control itself then brings the user to the box, whose own check tells the
+// field's notice; the editor keeps what was typed. The control's message
+// (as no date, kNoDateText) follows only where no notice of the box's own
+// checks stands, so that the refusal is told once.
 // OneBlank::Passes: one blank, the delivery date's "none", passes as an
 // empty box does.
 enum class OneBlank { IsNoDate, Passes };

@@ -1928,6 +1928,8 @@ bool Recordset::currentAsRead() const
            r.generation == db_->generationKnown() && r.others == db_->othersNow();
 }
 
+bool Recordset::rowsAsRead() const { return d->rowsCurrent(); }
+
 void Recordset::setObserver(RecordsetObserver* o) { d->observer = o; }
 
 void Recordset::takeOver(Recordset&& other)

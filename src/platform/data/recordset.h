@@ -175,6 +175,13 @@ public:
     // not reopened, no other program's commit since, no write of the row by
     // this program through another recordset or statement.
     bool currentAsRead() const;
+    // Whether the rows are the ones the table holds: a whole table in stored
+    // order whose file nothing changed since its rows were read (a requery
+    // keeps them) but this recordset's own adds and deletes. A write of the
+    // file by this program through another recordset or a statement, or
+    // another program's commit once looked for, makes it false until the
+    // next requery.
+    bool rowsAsRead() const;
 
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;
