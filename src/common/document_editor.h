@@ -106,8 +106,8 @@ struct OpenDocument {
     std::function<void()> recalculate;
     // The editor's save of its open document; raises on failure.
     std::function<void()> save;
-    // The editor's error path for the failure being handled, where the
-    // answer could not be carried out.
+    // The editor's error path for the failure being handled: a value its
+    // file refuses where the answer could not be carried out.
     std::function<void()> failed;
 };
 
@@ -125,10 +125,11 @@ struct OpenDocument {
 //   - Kept: what was typed stays in the editor, unwritten.
 // A save or a move that met it goes no further; "Tillbaka" and the close
 // box close the editor once the answer is other than Kept (the caller's
-// part). A failure while the answer is carried out is told by the editor's
-// error path (`failed`) as what it is, what the editor shows stays, and
-// Kept is returned. OtherFailure, and nothing asked, for any other
-// failure: the save site tells it as what it is.
+// part). A failure while the answer is carried out is told as what it is
+// (data::answerChangedElsewhere; a value its file refuses by the editor's
+// error path, `failed`), what the editor shows stays, and Kept is
+// returned. OtherFailure, and nothing asked, for any other failure: the
+// save site tells it as what it is.
 data::WayOn tellChangedDocument(const OpenDocument& document);
 
 } // namespace zk::common

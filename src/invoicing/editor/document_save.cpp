@@ -72,7 +72,16 @@ common::OpenDocument Form5::apenPost()
                 regne();
                 TextPaaslag();
             },
-            [this] { lagreFaktura(); }, [this] { lagringFeilet(); }};
+            [this] {
+                // A save that fails leaves the lines as they were shown.
+                try {
+                    lagreFaktura();
+                } catch (...) {
+                    NollBort();
+                    throw;
+                }
+            },
+            [this] { lagringFeilet(); }};
 }
 
 void Form5::Form_QueryUnload(bool& cancel, bool)

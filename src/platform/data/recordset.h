@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk::data {
@@ -171,6 +172,8 @@ public:
     EditMode editMode() const { return mode_; }
     // Values set since Edit or AddNew and not yet written.
     bool hasPendingValues() const;
+    // Those values, each with its field's name, as they were set.
+    std::vector<std::pair<std::string, Value>> pendingValues() const;
     // Whether the current record stands in the file as it was read: the file
     // not reopened, no other program's commit since, no write of the row by
     // this program through another recordset or statement.
