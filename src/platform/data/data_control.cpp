@@ -7,6 +7,7 @@
 // the control's message instead.
 #include "platform/data/data_control.h"
 
+#include "platform/data/shown_by_statements.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -448,6 +449,7 @@ void rereadAll(forms::Application& app)
                 tryEach([c] { static_cast<DataControl*>(c)->reread(); });
         }
     }
+    ShownByStatements::readAllAnew(app);
 }
 
 // ------------------------------------------------------------ writing

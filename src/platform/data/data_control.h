@@ -313,8 +313,10 @@ private:
     std::exception_ptr closeFailure_;          // the close box's write that failed, told as the close goes on
 };
 
-// Every data control of the loaded windows reads its file again (reread);
-// one that fails does not keep the others from it.
+// Every data control of the loaded windows reads its file again (reread),
+// and so does every window that shows rows it read by statements of its
+// own (shown_by_statements.h); one that fails does not keep the others
+// from it.
 void rereadAll(forms::Application& app);
 
 } // namespace zk::data
