@@ -550,6 +550,8 @@ void DataControl::updateRecord()
         together->commit();
 }
 
+void DataControl::writeBefore(int action) { writePending(recordset(), action); }
+
 // ------------------------------------------------------------ showing
 
 void DataControl::fillBound()
