@@ -161,29 +161,38 @@ protected:
             std::filesystem::copy_file(file.string() + "-kept", file, std::filesystem::copy_options::overwrite_existing);
     }
     // Another program adds list `number` the moment the editor has written
-    // its new list `own`, before the editor reads the table again.
-    void addListAfterTheWrite(Form105& e, std::int64_t own, std::int64_t number)
+    // its new list, before the editor reads the table again. The editor
+    // holds the file from the write until its list is found again: the
+    // other program's write waits, and is made once the command is done
+    // (addListHeldOff). Whether it was held off.
+    std::shared_ptr<bool> addListAfterTheWrite(Form105& e, std::int64_t number)
     {
         auto editorsOwn = e.Data1.Validate.handler();
-        auto done = std::make_shared<bool>(false);
+        auto heldOff = std::make_shared<bool>(false);
+        auto tried = std::make_shared<bool>(false);
         const std::filesystem::path file = timeFile();
         e.Data1.Validate.set([=](int action, int& save) {
-            if (!*done && action == data::action::Close) {
-                OtherProgram other(file);
-                if (other.text("SELECT COUNT(*) FROM timer WHERE Listenr = " + std::to_string(own)) == "1") {
-                    other.run("INSERT INTO timer (Listenr, Navn) VALUES (" + std::to_string(number) + ", 'Annan')");
-                    *done = true;
-                }
+            if (!*tried && action == data::action::Close) {
+                *tried = true;
+                *heldOff = OtherProgram(file).run("INSERT INTO timer (Listenr, Navn) VALUES (" +
+                                                  std::to_string(number) + ", 'Annan')") == SQLITE_BUSY;
             }
             editorsOwn(action, save);
         });
+        return heldOff;
+    }
+    void addListHeldOff(std::int64_t number)
+    {
+        ASSERT_EQ(OtherProgram(timeFile()).run("INSERT INTO timer (Listenr, Navn) VALUES (" + std::to_string(number) +
+                                               ", 'Annan')"),
+                  SQLITE_OK);
     }
 };
 
-// "Ny Tidlista" and "Kopiera Tidlista" with another program's list added
-// between the write of the new list and its finding again: the editor
-// stands on its own list, what is typed is saved into it, and its customer
-// carries its number.
+// "Ny Tidlista" and "Kopiera Tidlista" with another program adding a list
+// between the write of the new list and its finding again: its write waits
+// until the editor has found its list, the editor stands on its own list,
+// what is typed is saved into it, and its customer carries its number.
 TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwhile)
 {
     struct Case {
@@ -200,8 +209,10 @@ TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwh
         setTimeCustomers({});
         Form105& e = app.form<Form105>();
         app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
-        addListAfterTheWrite(e, 5, 6);
+        const auto heldOff = addListAfterTheWrite(e, 6);
         user.click(k.copy ? e.Command112 : e.Command113);
+        EXPECT_TRUE(*heldOff) << "the other program's write waited";
+        addListHeldOff(6);
         EXPECT_EQ(e.Text8.text(), "5");
         EXPECT_EQ(e.Text1.text(), k.copy ? "Berg" : "");
         EXPECT_EQ(stored(6, "Navn"), "Annan") << "the other program's list is there";
