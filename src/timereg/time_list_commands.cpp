@@ -21,7 +21,6 @@
 #include "timereg/time_list_windows.h"
 #include "timereg/time_settings.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -186,6 +185,11 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         }
         if (!written)
             return false;
+        // The list sought and the editor moved to it in one read of the
+        // file: another program's commit cannot stop it half-way, on
+        // another list (its new list, say, its customer not yet typed).
+        // Kept from the first read, it stays where it was.
+        data::Database::ReadTogether positioning(editor.Data1.recordset().database());
         // An empty register: the editor starts its first list, so that
         // what is typed into it is saved; it stands on it already.
         if (!editor.hasList()) {
@@ -432,13 +436,14 @@ void Form105::leaveForStoredLists()
     deletedHere_ = 0;
     tryEach([this] { Data1.updateControls(); });
     try {
+        data::Database::ReadTogether positioning(Data1.recordset().database());
         Data1.refresh();
         if (!hasList()) {
             startFirstList();
             return;
         }
+        moveToLastList(*this);
         data::Recordset& rs = Data1.recordset();
-        rs.moveLast();
         rs.edit();
     } catch (const std::exception&) {
         // Stays where the refresh left it; the next save tells a failure.

@@ -228,7 +228,8 @@ public:
     // next write asks what becomes of it (answerChangedElsewhere).
     bool leaveDeletedList();
     // What was typed into the list shown is dropped and the editor moves to
-    // the last list, or starts the first list of an empty register.
+    // the last list (the last one with a customer, as "Tidlistor" opens on),
+    // or starts the first list of an empty register.
     void leaveForStoredLists();
     // The overview deletes list `number`: when the editor shows it, it is
     // left as the user comes back (leaveDeletedList).

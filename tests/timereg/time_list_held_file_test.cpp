@@ -309,6 +309,65 @@ TEST_F(TimeListHeldFile, AHeldFileAtALeaveIsToldOnceAndTheTypingStays)
     }
 }
 
+// The editor moved to a list ("Tidlistor" to the last list with a
+// customer, another window to a list by its number, the list the overview
+// deleted left for the last one) while another program's commit begins as
+// the editor has made a first step: the editor finds the list in one read
+// of the file, so that the commit waits, and it never stays half-way, on
+// another list (another program's new list, its customer not yet typed,
+// or the first list).
+TEST_F(TimeListHeldFile, TheEditorMovesToAListInOneReadOfTheFile)
+{
+    ShortBusyWait quickly;
+    enum class Way { LastList, ByNumber, DeletedInTheOverview };
+    struct Case {
+        Way way;
+        const char* name;
+        const char* holdOn;   // the list whose showing lets the other program begin its commit
+        const char* shown;    // the list the editor ends on
+    };
+    const Case cases[] = {{Way::LastList, "Tidlistor", "18", "17"},
+                          {Way::ByNumber, "a list opened by its number", "1", "4"},
+                          {Way::DeletedInTheOverview, "the list shown deleted in the overview", "18", "17"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        // List 18: another program's "Ny Tidlista", its customer not yet typed.
+        setLists({list("1", "Start"), list("4", "Berg"), list("17", "Tid A 9"), list("18", "")});
+        dialogs->messages.clear();
+        Form105& e = app.form<Form105>();
+        if (k.way == Way::DeletedInTheOverview) {
+            app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
+            e.deletingList(4);
+            timeDb()->execute("DELETE FROM timer WHERE Listenr = 4");
+            user.click(e.Command1);   // the activity picker over it, for a while
+        } else {
+            app.dispatch([&] { app.showForm(e); });
+        }
+        Holder holder{timeFile(), Hold::ACommit, nullptr, false};
+        auto ownReposition = e.Data1.Reposition.handler();
+        e.Data1.Reposition.set([&, ownReposition] {
+            if (e.Text8.text() == k.holdOn)
+                holder.take();
+            ownReposition();
+        });
+        switch (k.way) {
+        case Way::LastList: app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); }); break;
+        case Way::ByNumber: app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); }); break;
+        case Way::DeletedInTheOverview: user.activate(e); break;   // back to the editor
+        }
+        holder.release();
+        e.Data1.Reposition.set(ownReposition);
+        EXPECT_FALSE(holder.taken) << "the commit waited";
+        EXPECT_EQ(e.Text8.text(), k.shown);
+        EXPECT_TRUE(dialogs->messages.empty());
+        readNotices();
+    }
+}
+
 // A list only looked at, stored on an earlier day, is left by the arrows
 // and by "Sök" without being written: another program holding the file
 // keeps no move from going on, and the list keeps what it stores.

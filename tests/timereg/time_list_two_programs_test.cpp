@@ -159,7 +159,17 @@ TEST(TimeListChild, DISABLED_ListsMadeAsAUserMakesThem)
     // The last steps, with what the editor showed after each.
     std::vector<std::string> trace;
     auto note = [&](const std::string& what) {
-        trace.push_back(what + ": list " + editor().Text8.text() + " \"" + editor().Text1.text() + "\" " + lastTold);
+        std::string row;
+        try {
+            data::Recordset& rs = editor().Data1.recordset();
+            row = rs.editMode() == data::EditMode::AddNew ? "new"
+                  : rs.hasCurrent()                       ? "row " + std::to_string(rs.bookmark())
+                                                          : "none";
+        } catch (const std::exception&) {
+            row = "unread";
+        }
+        trace.push_back(what + ": list " + editor().Text8.text() + " \"" + editor().Text1.text() + "\" (" + row +
+                        ") " + lastTold);
         if (trace.size() > 30)
             trace.erase(trace.begin());
     };
