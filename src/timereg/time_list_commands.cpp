@@ -120,6 +120,23 @@ void addNumberedList(Form105& editor, std::int64_t number)
     common::giveNumber(editor.Text8, number);
 }
 
+// The time lists read together from here on (Database::ReadTogether), the
+// file's shared lock taken at once: another program's commit then waits
+// until the editor stands on the list it moves to, and a first read that
+// another program keeps waiting raises before the editor has moved. What
+// other programs wrote before is looked for at once.
+class ListsReadTogether {
+public:
+    explicit ListsReadTogether(data::Database& lists) : together_(lists)
+    {
+        lists.query("SELECT 1 FROM " + data::sqlIdentifier(lists.tableName("timer")) + " LIMIT 1");
+        lists.changeCountNow();
+    }
+
+private:
+    data::Database::ReadTogether together_;
+};
+
 // "The last list": the last list that has a customer, passing over the
 // lists without one after it, which another program's "Ny Tidlista" may
 // just have written (its customer not yet typed). The editor's own new
@@ -189,7 +206,7 @@ bool visTidlista(forms::Application& app, const WhichList& list)
         // file: another program's commit cannot stop it half-way, on
         // another list (its new list, say, its customer not yet typed).
         // Kept from the first read, it stays where it was.
-        data::Database::ReadTogether positioning(editor.Data1.recordset().database());
+        const ListsReadTogether positioning(editor.Data1.recordset().database());
         // An empty register: the editor starts its first list, so that
         // what is typed into it is saved; it stands on it already.
         if (!editor.hasList()) {
@@ -436,7 +453,7 @@ void Form105::leaveForStoredLists()
     deletedHere_ = 0;
     tryEach([this] { Data1.updateControls(); });
     try {
-        data::Database::ReadTogether positioning(Data1.recordset().database());
+        const ListsReadTogether positioning(Data1.recordset().database());
         Data1.refresh();
         if (!hasList()) {
             startFirstList();
