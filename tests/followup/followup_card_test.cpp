@@ -490,7 +490,7 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
+        app, dialogs, user,
         {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
          [&] {

@@ -471,7 +471,7 @@ TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
+        app, dialogs, user,
         {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
          [&] {

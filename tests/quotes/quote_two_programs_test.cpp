@@ -14,7 +14,7 @@ using quotes::Form3005;
 TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
+        app, dialogs, user,
         {drive.root() / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse", "Fakturanr",
          true, [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
          [&] {

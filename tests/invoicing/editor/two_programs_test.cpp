@@ -146,7 +146,7 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
 TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
+        app, dialogs, user,
         {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
          [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
          [&] {
