@@ -41,6 +41,17 @@ void newList(forms::Application& app, forms::Driver& user, const std::string& na
     user.click(e.Command15);
 }
 
+// A list saved, written down in the log (on the disk) with the number the
+// editor shows then: "number<tab>name".
+void writeDown(const std::string& log, const std::string& number, const std::string& name)
+{
+    const std::string line = number + "\t" + name + "\n";
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    (void)!::write(fd, line.data(), line.size());
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // The child: another program making lists on the parent's drive, each
 // written down (on the disk) once its save returned, with the number the
 // editor shows then.
@@ -65,13 +76,8 @@ TEST(TimeListChild, DISABLED_NewLists)
     for (int i = 0; i < std::stoi(*count); ++i) {
         const std::string name = "Tid " + tag + " " + std::to_string(i);
         newList(app, user, name);
-        if (log) {
-            const std::string line = app.form<Form105>().Text8.text() + "\t" + name + "\n";
-            const int fd = ::open(log->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-            (void)!::write(fd, line.data(), line.size());
-            ::fsync(fd);
-            ::close(fd);
-        }
+        if (log)
+            writeDown(*log, app.form<Form105>().Text8.text(), name);
     }
     app.dispatch([&] {
         for (forms::Form* f : app.loadedForms())
@@ -243,11 +249,7 @@ TEST(TimeListChild, DISABLED_ListsMadeAsAUserMakesThem)
         }
         if (tries == kTries)
             return fail("list " + n + " not saved");
-        const std::string line = editor().Text8.text() + "\t" + "Tid " + n + "\n";
-        const int fd = ::open(log->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-        (void)!::write(fd, line.data(), line.size());
-        ::fsync(fd);
-        ::close(fd);
+        writeDown(*log, editor().Text8.text(), "Tid " + n);
     }
     app.dispatch([&] {
         for (forms::Form* f : app.loadedForms())
