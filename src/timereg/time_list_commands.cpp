@@ -557,13 +557,17 @@ void Form105::showAgain(const ShownList& shown, bool written)
     const bool inPlace = shown.adding ? rs.editMode() == data::EditMode::AddNew
                                       : rs.editMode() != data::EditMode::AddNew && rs.hasCurrent() &&
                                             rs.bookmark() == shown.row;
+    // Stopped before the list was written, the record stays as it was read:
+    // reading it again would take in what another program changed
+    // meanwhile, which the write that met it asks about. What it showed is
+    // put back where the editor still stands on it.
+    if (!written && !inPlace)
+        return;
     // A write undone leaves a record that gives way, unwritten: the new list
     // is begun again, a stored list read again, which holds again what it
     // held when the editor read it (the write was checked against that,
-    // with the file held). Stopped before the list was written, the record
-    // stays as it was read: reading it again would take in what another
-    // program changed meanwhile.
-    if (written || !inPlace) {
+    // with the file held).
+    if (written) {
         // Nothing is written on the way (what the record shows until then
         // counts as unchanged), nor shown until it stands. Where it cannot
         // stand on the list, nothing of it is shown over another.
