@@ -1,13 +1,14 @@
-// The time-list file held by another program (a process of its own) at
-// each moment of "Spara", "Ny Tidlista" and "Kopiera Tidlista": before the
-// click, once the new list is begun, and once the list is written and the
-// table is being read again; held by its write, by its commit (no one may
-// read then) or by a read (no one may commit then). Whatever the moment,
-// the failure writes nothing into another list: the editor shows the list
-// it worked on with what was typed, or, for a new list not yet begun, the
-// list it came from as it is stored; the user, told once, tries again once
-// the file is free, and every list is stored once, under its own number,
-// with its own fields, its customer registered.
+// The time-list file held by another program (a process of its own), or
+// its disk full, from a moment of "Spara", "Ny Tidlista" and "Kopiera
+// Tidlista" on: before the click, once the new list is begun, and once the
+// list is written and the table is being read again; held by the other
+// program's write, by its commit (no one may read then) or by a read (no
+// one may commit then). Whatever the moment, the failure writes nothing
+// into another list: the editor shows the list it worked on with what was
+// typed, or, for a new list not yet begun, the list it came from as it is
+// stored; the user, told once, tries again once the file is free, and
+// every list is stored once, under its own number, with its own fields,
+// its customer registered.
 #include "timereg_fixture.h"
 
 #include "messages/message_windows.h"
@@ -26,7 +27,7 @@ using timereg::Form105;
 
 enum class Command { Spara, NyTidlista, KopieraTidlista };
 enum class Moment { BeforeTheClick, TheNewListBegun, TheTableReadAgain };
-enum class Hold { AWrite, ACommit, ARead };
+enum class Hold { AWrite, ACommit, ARead, AFullDisk };
 
 const char* nameOf(Command c)
 {
@@ -54,6 +55,7 @@ const char* nameOf(Hold h)
     case Hold::AWrite: return "by a write";
     case Hold::ACommit: return "by a commit";
     case Hold::ARead: return "by a read";
+    case Hold::AFullDisk: return "by a full disk";
     }
     return "";
 }
@@ -100,16 +102,23 @@ protected:
     }
 };
 
-// Another program holding the file from a moment on, until released.
+// Another program holding the file from a moment on, or the disk full,
+// until released.
 struct Holder {
     std::filesystem::path file;
     Hold hold;
     std::unique_ptr<OtherProgram> other;
     bool taken = false;
+    SmallDisk* disk = nullptr;
     void take()
     {
-        if (other)
+        if (taken || other)
             return;
+        if (hold == Hold::AFullDisk) {
+            disk->fill();
+            taken = true;
+            return;
+        }
         other = std::make_unique<OtherProgram>(file);
         switch (hold) {
         case Hold::AWrite: taken = other->run("BEGIN IMMEDIATE") == SQLITE_OK; break;
@@ -117,19 +126,31 @@ struct Holder {
         case Hold::ARead:
             taken = other->run("BEGIN") == SQLITE_OK && !other->text("SELECT COUNT(*) FROM timer").empty();
             break;
+        case Hold::AFullDisk: break;
         }
     }
-    void release() { other.reset(); }
+    void release()
+    {
+        other.reset();
+        if (hold == Hold::AFullDisk && taken)
+            disk->empty();
+    }
 };
 
 TEST_F(TimeListHeldFile, AFailedSaveOrNewListWritesNothingElsewhereAndTheNextTryStoresIt)
 {
     ShortBusyWait quickly;
+    // The full disk where the test may mount one of its own.
+    data::closeAll();
+    const std::unique_ptr<SmallDisk> disk = SmallDisk::over(drive.root() / "ZK_Time");
+    std::vector<Hold> holds{Hold::AWrite, Hold::ACommit, Hold::ARead};
+    if (disk)
+        holds.push_back(Hold::AFullDisk);
     for (const Command command : {Command::Spara, Command::NyTidlista, Command::KopieraTidlista}) {
         for (const Moment moment : {Moment::BeforeTheClick, Moment::TheNewListBegun, Moment::TheTableReadAgain}) {
             if (command == Command::Spara && moment == Moment::TheNewListBegun)
                 continue;
-            for (const Hold hold : {Hold::AWrite, Hold::ACommit, Hold::ARead}) {
+            for (const Hold hold : holds) {
                 SCOPED_TRACE(std::string(nameOf(command)) + ", " + nameOf(moment) + " " + nameOf(hold));
                 app.dispatch([&] {
                     for (forms::Form* f : app.loadedForms())
@@ -142,7 +163,7 @@ TEST_F(TimeListHeldFile, AFailedSaveOrNewListWritesNothingElsewhereAndTheNextTry
                 Form105& e = app.form<Form105>();
                 ASSERT_EQ(e.Text8.text(), "17");
 
-                Holder holder{timeFile(), hold, nullptr, false};
+                Holder holder{timeFile(), hold, nullptr, false, disk.get()};
                 auto ownReposition = e.Data1.Reposition.handler();
                 e.Data1.Reposition.set([&, ownReposition] {
                     if (moment == Moment::TheNewListBegun && e.Data1.recordset().editMode() == data::EditMode::AddNew)
@@ -281,7 +302,7 @@ TEST_F(TimeListHeldFile, AHeldFileAtALeaveIsToldOnceAndTheTypingStays)
             case Leave::GaTillKund: user.click(e.Command5); break;
             }
         };
-        Holder holder{timeFile(), Hold::AWrite, nullptr, false};
+        Holder holder{timeFile(), Hold::AWrite, nullptr, false, nullptr};
         holder.take();
         leave();
         holder.release();
@@ -347,7 +368,7 @@ TEST_F(TimeListHeldFile, TheEditorMovesToAListInOneReadOfTheFile)
         } else {
             app.dispatch([&] { app.showForm(e); });
         }
-        Holder holder{timeFile(), Hold::ACommit, nullptr, false};
+        Holder holder{timeFile(), Hold::ACommit, nullptr, false, nullptr};
         auto ownReposition = e.Data1.Reposition.handler();
         e.Data1.Reposition.set([&, ownReposition] {
             if (e.Text8.text() == k.holdOn)
@@ -378,7 +399,7 @@ TEST_F(TimeListHeldFile, AListOnlyLookedAtIsLeftWithoutWritingIt)
     app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
     Form105& e = app.form<Form105>();
     EXPECT_EQ(e.c[5].text(), "") << "a line without an activity shows no date";
-    Holder holder{timeFile(), Hold::AWrite, nullptr, false};
+    Holder holder{timeFile(), Hold::AWrite, nullptr, false, nullptr};
     holder.take();
     ASSERT_TRUE(holder.taken);
     app.dispatch([&] { e.Data1.browse(data::DataControl::Arrow::Previous); });
