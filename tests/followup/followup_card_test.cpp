@@ -4,12 +4,13 @@
 #include "followup_fixture.h"
 
 #include "followup/customer_overview.h"
+#include "followup/search_list.h"
 #include "followup/followup_list.h"
 #include "followup/todo_list.h"
 #include "platform/data/changed_elsewhere.h"
 
+#include "support/card_steps.h"
 #include "support/storage_faults.h"
-#include "support/two_programs_on_one_record.h"
 
 #include <gtest/gtest.h>
 
@@ -489,14 +490,15 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    cards()->execute("UPDATE kund SET Sted = 'Visby'");
     test::TwoProgramsOnOneRecord table(
         app, dialogs, user,
         {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&] {
-             Form1001& c = card();
-             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
-         }});
+         test::cardSteps(
+             user, [&]() -> followup::RegisterCard& { return card(); },
+             [&]() -> forms::CommandButton& { return card().Command25; },
+             [&] { return app.isLoaded<followup::Form1006>() && app.form<followup::Form1006>().visible(); })});
     table.runAll();
 }
 

@@ -3,8 +3,9 @@
 // deleting, "Räkna", the panels, the field rules and the help texts.
 #include "member_fixture.h"
 
+#include "members/member_lists.h"
 #include "platform/forms/dialogs.h"
-#include "support/two_programs_on_one_record.h"
+#include "support/card_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -470,13 +471,14 @@ TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    members()->execute("UPDATE kund SET Sted = 'Visby'");
     test::TwoProgramsOnOneRecord table(
         app, dialogs, user,
         {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
          [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&] {
-             Form2003& c = card();
-             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
-         }});
+         test::cardSteps(
+             user, [&]() -> followup::RegisterCard& { return card(); },
+             [&]() -> forms::CommandButton& { return card().Command21; },
+             [&] { return app.isLoaded<members::Form2006>() && app.form<members::Form2006>().visible(); })});
     table.runAll();
 }

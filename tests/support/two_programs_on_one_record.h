@@ -1,21 +1,25 @@
 // Two programs on one record: a window open on a record into which the
 // user types, while another program (a connection of its own to the same
 // file) changes the field typed, changes another field, or deletes the
-// record, or does nothing; then the window is left by its save, a move,
-// "Tillbaka" or the close box. The table over all of these:
+// record, or does nothing; then the user takes one of the window's steps
+// that write the record and go elsewhere: a save, a move, a new record, a
+// search, a save-before dialog's "Spara och ...", another window,
+// "Tillbaka", the close box. The table over all of these:
 //   - the other program's change is never overwritten;
 //   - the window asks the one question, once, and tells nothing else;
 //   - what was typed stays in the window while the user keeps it, is
 //     dropped only when the user reads the record anew, and is stored as a
 //     new record when the user chooses that (where it is offered);
-//   - with the other program doing nothing, no question is asked and the
-//     typing is stored.
-// After the answer that keeps the typing the same leave is taken again and
-// answered otherwise: "Tillbaka" and the close box then close the window, a
-// save and a move leave it on the record read anew or stored as new; a
-// record read anew takes what is typed next without a question. A reading
-// anew that fails (another program holds the file meanwhile) is told once,
-// as what it is, and the typing stays.
+//   - kept, the step stops with the typing; read anew, it stops on the
+//     record as stored now, unless it leaves the window ("Tillbaka", the
+//     close box); stored as new, it goes on;
+//   - with the other program doing nothing, no question is asked, the
+//     typing is stored and the step goes on.
+// After the answer that keeps the typing the same step is taken again and
+// answered otherwise; a record read anew takes what is typed next, and the
+// step then goes on without a question. A reading anew that fails (another
+// program holds the file meanwhile) is told once, as what it is, and the
+// typing stays.
 #pragma once
 
 #include "platform/data/changed_elsewhere.h"
@@ -29,18 +33,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zk::test {
 
 enum class Meanwhile { Nothing, ChangesTypedField, ChangesOtherField, Deletes };
-enum class Leave { Save, Move, Back, CloseBox };
 
 inline const char* nameOf(Meanwhile m)
 {
@@ -57,22 +60,21 @@ inline const char* nameOf(Meanwhile m)
     return "";
 }
 
-inline const char* nameOf(Leave l)
-{
-    switch (l) {
-    case Leave::Save:
-        return "a save";
-    case Leave::Move:
-        return "a move";
-    case Leave::Back:
-        return "\"Tillbaka\"";
-    case Leave::CloseBox:
-        return "the close box";
-    }
-    return "";
-}
+// A step of the window's that writes the record shown and goes elsewhere.
+struct Step {
+    std::string what;
+    std::function<void()> before = {};   // what the user does after opening, before typing
+    std::function<void()> take = {};     // the step: the user's clicks
+    // GoOn for a step that leaves the window and goes on once the record is
+    // read anew ("Tillbaka", the close box); every other stops there.
+    data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop;
+    // Whether the step went on: the window shows what the step shows (a
+    // new record, another one, the search field), or another window does.
+    // Unset: whether the window is closed.
+    std::function<bool()> wentOn = {};
+};
 
-// The window, its record and how it is left.
+// The window, its record and the steps that leave it.
 struct RecordWindow {
     std::filesystem::path file;
     std::string table;
@@ -83,8 +85,7 @@ struct RecordWindow {
     bool storesChangedAsNew;      // a changed record may be stored as a new one (a deleted one always may)
     std::function<forms::Form&()> open;          // the window opened on the record, in editing
     std::function<forms::TextBox&()> typedBox;   // the box of typedField
-    // The buttons of the open window that save, move and go back.
-    std::function<std::array<forms::CommandButton*, 3>()> buttons;
+    std::vector<Step> steps;
 };
 
 class TwoProgramsOnOneRecord {
@@ -99,18 +100,22 @@ public:
         original_ = stored(w_.typedField);
         originalOther_ = stored(w_.otherField);
     }
-    ~TwoProgramsOnOneRecord() { std::filesystem::remove(kept_); }
+    ~TwoProgramsOnOneRecord()
+    {
+        reader_.reset();
+        std::filesystem::remove(kept_);
+    }
 
     void runAll()
     {
-        for (Leave leave : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox}) {
-            runUnchallenged(leave);
+        for (const Step& step : w_.steps) {
+            runUnchallenged(step);
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes}) {
-                runChallenged(m, leave, data::WayOn::ReadAnew);
+                runChallenged(m, step, data::WayOn::ReadAnew);
                 if (offersNew(m))
-                    runChallenged(m, leave, data::WayOn::StoredAsNew);
+                    runChallenged(m, step, data::WayOn::StoredAsNew);
             }
-            runReadAnewWhileHeld(leave);
+            runReadAnewWhileHeld(step);
         }
     }
 
@@ -120,7 +125,15 @@ private:
 
     bool offersNew(Meanwhile m) const { return m == Meanwhile::Deletes || w_.storesChangedAsNew; }
 
-    std::string query(const std::string& sql) { return OtherProgram(w_.file).text(sql); }
+    // What the file holds, read by a program of its own that only reads
+    // (one for each start of a case, so that it never holds pages of a
+    // file put in its place).
+    std::string query(const std::string& sql)
+    {
+        if (!reader_)
+            reader_ = std::make_unique<OtherProgram>(w_.file);
+        return reader_->text(sql);
+    }
     std::string stored(const std::string& field)
     {
         return query("SELECT \"" + field + "\" FROM " + w_.table + " WHERE " + w_.record);
@@ -143,6 +156,7 @@ private:
     void startAgain()
     {
         closeEverything();
+        reader_.reset();
         std::filesystem::copy_file(kept_, w_.file, std::filesystem::copy_options::overwrite_existing);
         dialogs_.messages.clear();
     }
@@ -154,35 +168,36 @@ private:
                 return f->name();
         return "";
     }
-    forms::Form& openAndType()
+    forms::Form& openAndType(const Step& step)
     {
         forms::Form& window = w_.open();
+        if (step.before)
+            step.before();
         forms::TextBox& box = w_.typedBox();
         EXPECT_EQ(box.text(), original_) << "opened on the record";
+        type(box);
+        window_ = window.name();
+        return window;
+    }
+    void type(forms::TextBox& box)
+    {
         user_.focus(box);
         user_.select(box, 0, 1000);
         user_.type(box, kTyped);
-        return window;
     }
+    bool windowLoaded() { return app_.findLoaded(window_) != nullptr; }
+    bool wentOn(const Step& step) { return step.wentOn ? step.wentOn() : !windowLoaded(); }
 
-    void leave(Leave how)
+    void runUnchallenged(const Step& step)
     {
-        if (how == Leave::CloseBox) {
-            user_.closeByTitleBar(w_.typedBox().form());
-            return;
-        }
-        user_.click(*w_.buttons()[static_cast<std::size_t>(how)]);
-    }
-
-    void runUnchallenged(Leave leave)
-    {
-        SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + nameOf(leave));
+        SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + step.what);
         startAgain();
-        openAndType();
-        this->leave(leave);
+        openAndType(step);
+        step.take();
         for (const auto& m : dialogs_.messages)
             ADD_FAILURE() << "asked: " << m.prompt;
         EXPECT_EQ(noticeShown(), "");
+        EXPECT_TRUE(wentOn(step)) << "the step goes on";
         EXPECT_EQ(stored(w_.typedField), kTyped) << "the typing is stored";
         EXPECT_EQ(holdingTyped(), 1);
     }
@@ -199,12 +214,24 @@ private:
         EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
     }
 
-    void runChallenged(Meanwhile m, Leave leave, data::WayOn second)
+    // The window still on the screen with the typing, unwritten, and the
+    // step not gone on.
+    void expectKept(const Step& step, Meanwhile m)
     {
-        SCOPED_TRACE(std::string(nameOf(m)) + ", left by " + nameOf(leave) + ", then " +
+        forms::Form* stays = app_.findLoaded(window_);
+        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
+        EXPECT_FALSE(wentOn(step)) << "the step stops";
+        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
+        expectOthersChangeKept(m);
+        EXPECT_EQ(holdingTyped(), 0);
+    }
+
+    void runChallenged(Meanwhile m, const Step& step, data::WayOn second)
+    {
+        SCOPED_TRACE(std::string(nameOf(m)) + ", left by " + step.what + ", then " +
                      (second == data::WayOn::ReadAnew ? "read anew" : "stored as new"));
         startAgain();
-        const std::string window = openAndType().name();
+        openAndType(step);
         {
             OtherProgram other(w_.file);
             const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + w_.record
@@ -219,57 +246,47 @@ private:
 
         // Kept: the window stays with the typing, nothing written.
         dialogs_.messageAnswers = {asNew ? forms::mb::Cancel : forms::mb::No};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
         EXPECT_EQ(noticeShown(), "") << "told once, by the question";
-        forms::Form* stays = app_.findLoaded(window);
-        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
-        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
-        expectOthersChangeKept(m);
-        EXPECT_EQ(holdingTyped(), 0);
+        expectKept(step, m);
 
         // Then the other answer.
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {second == data::WayOn::StoredAsNew ? forms::mb::Yes
                                    : asNew                            ? forms::mb::No
                                                                       : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(noticeShown(), "");
-        const bool closes = leave == Leave::Back || leave == Leave::CloseBox;
-        EXPECT_EQ(app_.findLoaded(window) != nullptr, !closes);
+        const bool goesOn = second == data::WayOn::StoredAsNew || step.afterReadAnew == data::AfterReadAnew::GoOn;
+        EXPECT_EQ(wentOn(step), goesOn) << (goesOn ? "the step goes on" : "the step stops");
         if (second == data::WayOn::ReadAnew) {
             EXPECT_EQ(holdingTyped(), 0) << "the typing is dropped";
-            if (!closes && !removed) {
+            if (windowLoaded() && !removed) {
                 EXPECT_EQ(w_.typedBox().text(), m == Meanwhile::ChangesTypedField ? kOthers : original_)
                     << "the record as stored now";
-            }
-            if (!closes && removed) {
-                EXPECT_NE(w_.typedBox().text(), kTyped);
-            }
-            if (!closes && !removed) {
                 // Read anew, the record is the one read: typed again, it is
-                // stored without a question, over nobody's change.
+                // stored without a question, over nobody's change, and the
+                // step goes on.
                 dialogs_.messages.clear();
-                forms::TextBox& box = w_.typedBox();
-                user_.focus(box);
-                user_.select(box, 0, 1000);
-                user_.type(box, kTyped);
-                this->leave(leave);
+                type(w_.typedBox());
+                step.take();
                 for (const auto& shown : dialogs_.messages)
                     ADD_FAILURE() << "asked: " << shown.prompt;
+                EXPECT_TRUE(wentOn(step)) << "the step goes on";
                 EXPECT_EQ(stored(w_.typedField), kTyped);
                 EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
                 return;
             }
+            if (windowLoaded() && removed) {
+                EXPECT_NE(w_.typedBox().text(), kTyped);
+            }
         } else {
             EXPECT_EQ(holdingTyped(), 1) << "the typing is stored as a new record";
-            if (!closes) {
-                EXPECT_EQ(w_.typedBox().text(), kTyped);
-            }
         }
         expectOthersChangeKept(m);
         if (!w_.uniqueField.empty()) {
@@ -311,12 +328,12 @@ private:
 
     // The record read anew while another program holds its file: told once,
     // as the held file, with the typing kept in the window; once the file
-    // is free again the same leave asks again and reads it anew.
-    void runReadAnewWhileHeld(Leave leave)
+    // is free again the same step asks again and reads it anew.
+    void runReadAnewWhileHeld(const Step& step)
     {
-        SCOPED_TRACE(std::string("read anew while another program holds the file, left by ") + nameOf(leave));
+        SCOPED_TRACE("read anew while another program holds the file, left by " + step.what);
         startAgain();
-        const std::string window = openAndType().name();
+        openAndType(step);
         {
             OtherProgram other(w_.file);
             ASSERT_EQ(other.run("UPDATE " + w_.table + " SET \"" + w_.otherField + "\" = '" + kOthers +
@@ -331,23 +348,20 @@ private:
             holder->run("BEGIN EXCLUSIVE");
         }));
         dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         holder.reset();
         app_.setDialogs(shared_);
         EXPECT_EQ(noticeShown(), "FormMsgF54") << "no other notice";
         expectToldOnceByTheStorageNotice(app_, dialogs_, data::changedElsewhereQuestion(false, asNew),
                                          errorText(err::Locked), data::WayOn::ReadAnew);
-        forms::Form* stays = app_.findLoaded(window);
-        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
-        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
-        expectOthersChangeKept(Meanwhile::ChangesOtherField);
-        EXPECT_EQ(holdingTyped(), 0);
+        expectKept(step, Meanwhile::ChangesOtherField);
 
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(noticeShown(), "");
+        EXPECT_EQ(wentOn(step), step.afterReadAnew == data::AfterReadAnew::GoOn);
         EXPECT_EQ(holdingTyped(), 0) << "read anew";
         expectOthersChangeKept(Meanwhile::ChangesOtherField);
     }
@@ -360,6 +374,8 @@ private:
     std::filesystem::path kept_;
     std::string original_;
     std::string originalOther_;
+    std::string window_;   // the name of the window typed into
+    std::unique_ptr<OtherProgram> reader_;
 };
 
 } // namespace zk::test
