@@ -105,7 +105,7 @@ const std::vector<std::vector<data::Value>>& ShownRows::read(const std::string& 
         row.resize(width);
         for (std::size_t c = 0; c < width; ++c)
             row[c] = rows.value(i, c + 1);
-        held_.push_back({held, rows.wholeNumber(i, 0), false});
+        held_.push_back({held, rows.wholeNumber(i, 0), {}});
         if (hold_)
             db_->holdRecord(&held_.back());
     }
@@ -155,7 +155,7 @@ void ShownRows::take(Reading reading, const std::string& table, std::vector<std:
         }
         r.erase(r.begin());
         values_.push_back(std::move(r));
-        held_.push_back({held, rowid, false});
+        held_.push_back({held, rowid, {}});
         if (hold_)
             db_->holdRecord(&held_.back());
     }
@@ -233,7 +233,7 @@ bool ShownRows::write(const std::vector<Change>& changes)
         const std::vector<data::Value> now = storedNow(held.rowid);
         if (now.empty()) {
             // Removed by this program: nothing to write back.
-            if (!held.writtenHere)
+            if (!held.own.any)
                 changedElsewhere(true);
             w.after = values_[w.row];
             toWrite.push_back(false);
@@ -241,7 +241,7 @@ bool ShownRows::write(const std::vector<Change>& changes)
         }
         const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
                                              [&](const auto& f) { return now[f.first] == f.second; });
-        if (!held.writtenHere && now != values_[w.row] && !asStoredNow)
+        if (!held.own.any && now != values_[w.row] && !asStoredNow)
             changedElsewhere(false);
         w.after = now;
         toWrite.push_back(!asStoredNow);
@@ -266,7 +266,8 @@ bool ShownRows::write(const std::vector<Change>& changes)
     scope.commit();
     for (Write& w : writes) {
         values_[w.row] = std::move(w.after);
-        held_[w.row].writtenHere = false;
+        if (hold_)
+            db_->readHeldAnew(&held_[w.row], held_[w.row].rowid);
     }
     return wrote;
 }
@@ -276,7 +277,7 @@ void ShownRows::check(const std::vector<std::size_t>& rows)
     for (std::size_t i : rows) {
         const data::Database::HeldRecord& held = held_.at(i);
         const std::vector<data::Value> now = storedNow(held.rowid);
-        if (held.writtenHere)
+        if (held.own.any)
             continue;
         if (now.empty())
             changedElsewhere(true);
@@ -298,11 +299,11 @@ void ShownRows::checkAll()
             changedElsewhere(false);
         const auto i = static_cast<std::size_t>(it - held_.begin());
         found[i] = true;
-        if (!it->writtenHere && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
+        if (!it->own.any && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
             changedElsewhere(false);
     }
     for (std::size_t i = 0; i < held_.size(); ++i)
-        if (!found[i] && !held_[i].writtenHere)
+        if (!found[i] && !held_[i].own.any)
             changedElsewhere(true);
 }
 

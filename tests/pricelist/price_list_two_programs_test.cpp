@@ -134,6 +134,77 @@ TEST_F(PriceListTwoPrograms, UppdateraAsksOfAProductChangedOrDeletedMeanwhileAnd
     }
 }
 
+// Kept after a first question ("Avbryt"), the typing stays over the product
+// as the list read it: what another program does to the product next (a
+// change, a deletion) is asked about again at the next "Uppdatera", and
+// nothing typed lands in the product or in any other row.
+TEST_F(PriceListTwoPrograms, KeptTypingIsAskedAboutAgainWhateverAnotherProgramDidNext)
+{
+    const std::string kChangedAgain = "UPDATE Produkter SET Pris = '66' WHERE Produkt = 'Alfa'";
+    struct Case {
+        std::string first, then;
+    };
+    const Case cases[] = {{kTypedField, kDeleted},    {kOtherField, kDeleted}, {kDeleted, ""},
+                          {kTypedField, kChangedAgain}, {kOtherField, kChangedAgain}, {kTypedField, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first + ", kept, then " + (k.then.empty() ? "nothing" : k.then));
+        auto& w = typedPrice();
+        meanwhile(k.first);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command3);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        ASSERT_TRUE(w.Text1.visible());
+        ASSERT_EQ(w.Text4.text(), "99");
+        meanwhile(k.then);
+        std::vector<Product> expected = storedProducts();
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command3);
+        const bool removed = k.first == kDeleted || k.then == kDeleted;
+        ASSERT_EQ(dialogs->messages.size(), 1u) << "asked again";
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(removed, true));
+        EXPECT_TRUE(w.Text1.visible());
+        EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+        EXPECT_EQ(storedProducts(), expected) << "nothing written, to no row";
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
+// Kept over a product another program deleted, the typing stays with the
+// product read, also once this program adds a product that takes the
+// deleted one's place in the file (another of its windows, a statement):
+// "Uppdatera" asks again and writes the typing into no other product.
+TEST_F(PriceListTwoPrograms, KeptTypingOverADeletedProductNeverLandsInTheProductAddedInItsPlace)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    auto& w = openPriceList();
+    user.selectGridRow(w.DBGrid1, 2);
+    user.click(w.Command5);
+    ASSERT_EQ(w.Text1.text(), "Gamma");
+    app.dispatch([&] { w.Text4.setText("99"); });
+    meanwhile("DELETE FROM Produkter WHERE Produkt = 'Gamma'");
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(w.Command3);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    productDb()->execute("INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) "
+                         "VALUES ('Delta', '10', '20', '5', '')");
+    const std::vector<Product> stored = storedProducts();
+
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(w.Command3);
+    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked again";
+    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(true, true));
+    EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+    EXPECT_EQ(storedProducts(), stored) << "nothing written, to no product";
+    dialogs->messageAnswers.clear();
+    app.dispatch([&] { w.unload(); });
+}
+
 // A file another program holds while "Uppdatera" or "OK" writes is told as
 // the held file, not as a field too long, and the panel keeps the typing.
 TEST_F(PriceListTwoPrograms, AHeldFileIsToldAsWhatItIsAtUppdateraAndOk)
