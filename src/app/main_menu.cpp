@@ -140,7 +140,12 @@ Form9::Form9(forms::Application& app) : Form(app, "Form9")
     Data1.setRecordSource("Forfallet");
     Data2.setDatabaseName("C:\\Tavrino\\FAKT.MDB");
     Data2.setRecordSource("fakt");
+    // The menu shows nothing of fakt.mdb: a file that cannot be opened is
+    // told by the window or action that uses it (the unpaid-invoice fill
+    // here, the editor, the journal, a takeover's refusal), not as the menu
+    // opens, so that the user meets it once, where it stops something.
     for (data::DataControl* d : {&Data1, &Data2}) {
+        d->setQuietAtOpening(true);
         d->setVisible(false);
         d->setContainer(&Picture1);
     }

@@ -4,7 +4,8 @@
 //
 // The two hidden data controls over fakt.mdb and their bound labels are the
 // work area of the unpaid-invoice fill (byggObetalda); the window itself
-// never reads them.
+// never reads them, and says nothing of a file they cannot open (the fill
+// tells it).
 //
 // Lifecycle: loaded when first shown; closing it, by its title bar or by the
 // backup and exit entries, closes its list of the suite's windows first.

@@ -216,8 +216,18 @@ void byggObetalda(forms::Application& app)
         app.unload<invoicing::Form41>();
 
         const data::Criteria unpaid("Betalt", "=", std::string("Nej"));
-        menu.Data2.refresh();
-        menu.Data1.refresh();
+        try {
+            menu.Data2.refresh();
+            menu.Data1.refresh();
+        } catch (const RuntimeError& e) {
+            // fakt.mdb cannot be read: told here, in the data control's
+            // words naming the file (the menu, which shows nothing of it,
+            // said nothing as it opened).
+            const std::string text = data::DataControl::messageFor(e);
+            if (!app.told(text))
+                app.msgBox(text);
+            return;
+        }
         menu.Data2.findFirst(unpaid);
         if (menu.Data2.recordset().noMatch()) {
             auto& notice = app.show<messages::FormMsgF55>();

@@ -159,7 +159,8 @@ Staged makeReady(const OlderFile& f, const fs::path& live)
         };
         staged.converted.emplace(data::convertFile(f.source, data::deliveredScript(f.live), live,
                                                    f.beforeSwap ? std::function<void(const fs::path&)>(within)
-                                                                : nullptr));
+                                                                : nullptr,
+                                                   f.names));
         staged.path = staged.converted->file();
         data::closeFile(f.source);
     } catch (const data::ConversionError& e) {   // a field of a kind not read

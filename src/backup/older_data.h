@@ -13,8 +13,9 @@
 //      a file of this program's format alike, into a file with the live
 //      file's delivered schema (data::convertFile: the records go into the
 //      tables as this version defines them, with their required fields,
-//      unique keys and limits; a record this version refuses is left out
-//      and named in TakenOver::leftOut, the older file staying as it is;
+//      unique keys and limits; a record this version refuses, or whose
+//      name is only blanks, is left out and named in TakenOver::leftOut,
+//      the older file staying as it is;
 //      what the schema lacks is left behind, so a caller reads such a field
 //      from the older file itself);
 //   3. work a caller does in a file made ready (`beforeSwap`, the follow-up
@@ -63,6 +64,11 @@ struct OlderFile {
     // in the transaction that makes the file, and put in place with it. It
     // raises to stop the takeover, nothing changed.
     std::function<void(const std::string& readyWindowsPath)> beforeSwap = nullptr;
+    // The fields that hold the names of the records (a register keeps no
+    // record without a name): an older record whose name is empty or only
+    // blanks is left out and named in TakenOver::leftOut, as one without
+    // a name; a name with text and blanks around it goes over as it is.
+    std::vector<data::FieldName> names = {};
 };
 
 struct TakenOver {

@@ -133,6 +133,7 @@ void FollowUpTakeover::start()
     StoredWalk merged;
     backup::OlderFile cards{older("Kunde.mdb"), "c:\\Tavrino\\Kunde.mdb", {{"kund", {"Navn", "Email"}}},
                             "Filen Kunde.mdb i " + shownFolder};
+    cards.names = {{"kund", "Navn"}};   // a card is found by its customer's name
     cards.beforeSwap = [&](const std::string& ready) {
         tryEach([&] { merged = mergeWindow().mergeEmail(ready); }, [&] { closeMergeWindow(); });
     };

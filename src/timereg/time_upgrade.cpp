@@ -6,7 +6,7 @@ TimeUpgrade upgradeTimeData(const std::string& oldFolder)
 {
     return upgrade::takeOverOlderFiles(oldFolder,
                                        {{"time.mdb", "c:\\Tavrino\\time.mdb", {{"timer", {"Listenr"}}}},
-                                        {"kunde2.mdb", "c:\\Tavrino\\kunde2.mdb", {{"Kunde", {"Navn"}}}},
+                                        {"kunde2.mdb", "c:\\Tavrino\\kunde2.mdb", {{"Kunde", {"Navn"}}}, {{"Kunde", "Navn"}}},
                                         {"Varedata2.mdb", "c:\\Tavrino\\Varedata2.mdb", {{"vardat", {}}}}},
                                        "Uppgraderingen av tidlistor m.m.");
 }

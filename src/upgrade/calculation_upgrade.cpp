@@ -11,9 +11,24 @@ namespace zk::upgrade {
 namespace {
 
 // What an older file must hold: the cost list, the currency table, the
-// labour-cost table.
-OlderFile calculationFile() { return {"calc.mdb", "c:\\Tavrino\\calc.mdb", {{"Kostndb", {"Kostnad"}}}}; }
+// labour-cost table; and the names its records are found by (the costs,
+// the calculations, the products, the simulations, the budget periods, the
+// labour-cost calculations), none of which the module keeps empty.
+OlderFile calculationFile()
+{
+    return {"calc.mdb",
+            "c:\\Tavrino\\calc.mdb",
+            {{"Kostndb", {"Kostnad"}}},
+            {{"Kostndb", "Kostnad"},
+             {"Produkt", "Produkt"},
+             {"Samenligne_produkt", "navn"},
+             {"budget", "Period"},
+             {"Samenligne_kalk", "Produkt"},
+             {"kalk", "navn"},
+             {"produktliste", "produkt"}}};
+}
 OlderFile currencyFile() { return {"val.mdb", "c:\\Tavrino\\val.mdb", {{"Valuta", {}}}}; }
+OlderFile labourCostFile() { return {"arbeid.mdb", "c:\\Tavrino\\arbeid.mdb", {{"arbe", {}}}, {{"arbe", "Navn"}}}; }
 
 } // namespace
 
@@ -21,8 +36,7 @@ const OlderCalculationVersion& calculationVersion789()
 {
     static const OlderCalculationVersion version{"7.89",
                                                  "c:\\dovozezo\\tessimar",
-                                                 {calculationFile(), currencyFile(),
-                                                  {"arbeid.mdb", "c:\\Tavrino\\arbeid.mdb", {{"arbe", {}}}}}};
+                                                 {calculationFile(), currencyFile(), labourCostFile()}};
     return version;
 }
 

@@ -324,18 +324,21 @@ std::shared_ptr<data::Database> openOld(const std::string& folder, const std::st
     return db;
 }
 
-// What opening a present file that is no database tells of it, as a
-// window that opens the file tells it.
+// What is wrong with a present file that cannot take the records, in the
+// words a window that opens it uses: no database, a damaged one, or an
+// older version's Jet file, which this program only reads.
 std::string presentFileFault(const fs::path& live)
 {
     data::closeFile(live);
+    std::string fault = damagedText(live.string());
     try {
-        data::open(live);
+        if (const auto db = data::open(live); db->readOnly())
+            db->refuseWrite();
     } catch (const RuntimeError& e) {
-        return e.message();
+        fault = e.message();
     }
     data::closeFile(live);
-    return damagedText(live.string());
+    return fault;
 }
 
 // A copy of a present file, beside it, that goes again unless it took the
@@ -455,11 +458,12 @@ InvoicingTakeover takeOverInvoicing(const OlderInvoicingVersion& version)
             if (!fs::exists(live, ec))
                 throw Stop{"Hittar inte filen " + std::string(name) + " i " + sys::DriveC::shown("C:\\Tavrino") + "."};
             staged.push_back({live, sys::workPath(live.parent_path(), live.filename().string(), "ny")});
-            // A present file that is damaged or no database is named as
-            // itself, never as the copy that would have taken the records,
-            // and in the words the windows that open it use, so that the
-            // main menu shown again after the run does not tell it twice.
-            if (data::fileKind(live) == data::FileKind::Neither)
+            // A present file that is damaged, no database or a Jet file is
+            // named as itself, never as the copy that would have taken the
+            // records, and in the words the windows that open it use: the
+            // run's one box says what is wrong with it.
+            if (const data::FileKind kind = data::fileKind(live);
+                kind == data::FileKind::Neither || kind == data::FileKind::Jet)
                 throw Stop{presentFileFault(live)};
             switch (data::backupCheckedFile(live, staged.back().path).fault) {
             case data::FileFault::None:

@@ -47,7 +47,7 @@ OlderFilesTakeover takeOverOlderFiles(const std::string& oldFolder, const std::v
                 // The takeover itself tells what is wrong with the present file.
             }
         }
-        present.push_back({source, file.live, file.required, where});
+        present.push_back({source, file.live, file.required, where, nullptr, file.names});
         out.takenOver.push_back(file.name);
     }
     if (present.empty()) {

@@ -9,7 +9,8 @@
 // file) or brought up to the delivered schema (a file of this program's
 // format) beside the file it replaces, and only then are all put in place
 // at once, the previous ones kept. Any file that fails changes nothing. A
-// record this version refuses is left out and named in the report. A
+// record this version refuses, or whose name is only blanks, is left out
+// and named in the report. A
 // file the old folder lacks is passed over and stays as it was; a folder
 // that holds none of them changes nothing. Open windows read the new files
 // at their next use.
@@ -27,6 +28,7 @@ struct OlderFile {
     std::string name;                                // in the old folder: "calc.mdb"
     std::string live;                                // the file it replaces: "c:\Tavrino\calc.mdb"
     std::vector<backup::RequiredTable> required;     // what the older file must hold
+    std::vector<data::FieldName> names = {};         // the records' names (backup::OlderFile::names)
 };
 
 struct OlderFilesTakeover {

@@ -209,6 +209,27 @@ TEST_F(FollowUpUpgrade, OlderCardsThisVersionRefusesAreLeftOutAndNamed)
                                                                              << dialogs->messages[0].prompt;
 }
 
+// An older card whose name is only blanks is left out as one without a
+// name is, and named; a name with text and blanks around it is taken over
+// as it is, with its address, and so is every other card.
+TEST_F(FollowUpUpgrade, AnOlderCardNamedOnlyBlanksIsLeftOutAndNamedAsOneWithoutAName)
+{
+    olderFiles({{"Gamla Firman", "", "info@gamla.se"}, {"   ", "", "blank@gamla.se"}, {"", "", "x@y.se"},
+                {"  Ab  ", "", "ab@gamla.se"}, {"Äng", "", "a@ang.se"}});
+    openCard();
+    dialogs->messages.clear();
+    user.click(toTakeover().Command3);
+    EXPECT_EQ(cardNames(), (std::vector<std::string>{"Gamla Firman", "  Ab  ", "Äng"}));
+    EXPECT_EQ(cardField("  Ab  ", "Over"), "ab@gamla.se");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "Uppgraderingen är klar");
+    const std::string where = "Filen Kunde.mdb i " + sys::DriveC::shown("c:\\dovozezo\\Ferrolin") + ": ";
+    for (const std::string& line : {"(2):\n" + where + "tabellen kund, fältet Navn, rad 2. Fältet får inte vara tomt.",
+                                    "\n" + where + "tabellen kund, fältet Navn, rad 3. Fältet får inte vara tomt."})
+        EXPECT_NE(dialogs->messages[0].prompt.find(line), std::string::npos) << line << "\n"
+                                                                             << dialogs->messages[0].prompt;
+}
+
 // The merge: the first card of a name takes the address of the last older
 // card of that name (letter case aside), names and addresses with any
 // character kept; an address longer than the card's field ends the merge

@@ -179,6 +179,25 @@ TEST_F(StockUpgrade, AnItemThisVersionRefusesIsLeftOutAndNamed)
         << told;
 }
 
+// An item without a name is one the inventory keeps (its "Ny" and "OK"
+// store one): an older item named "" and one named only blanks are taken
+// over alike, as they stand, with their holdings; nothing is left out.
+TEST_F(StockUpgrade, AnItemWithoutANameOrNamedOnlyBlanksIsTakenOverAsTheInventoryKeepsIt)
+{
+    auto source = makeOlderStockFile(stock::kVersion289.stockFile, "Gammal vara");
+    data::open(source)->execute("INSERT INTO Lager1 (Vare, Beholdning) VALUES ('', 2), ('   ', 3), ('  Ab  ', 4)");
+    data::closeFile(source);
+    dialogs->messages.clear();
+    startTakeover289();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Gammal vara", "", "   ", "  Ab  "}));
+    EXPECT_EQ(data::displayText(data::open(stockFile())->query("SELECT Beholdning FROM Lager1 WHERE Vare = '   '")
+                                    .at(0)
+                                    .at(0)),
+              "3");
+    EXPECT_EQ(report().caption(), "Uppgraderingen är klar");
+    EXPECT_TRUE(dialogs->messages.empty()) << "nothing left out to report";
+}
+
 // Every takeover keeps the file it replaces under a name of its own, so the
 // data from before the first takeover are still there after the second,
 // even within one second.

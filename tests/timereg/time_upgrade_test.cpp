@@ -142,6 +142,36 @@ TEST_F(TimeUpgradeTest, OlderFilesOfThisProgramReplaceThePresentOnesAndThePrevio
     EXPECT_EQ(keptFiles(drive.root() / "ZK_Time").size(), 2u);
 }
 
+// An older customer whose name is only blanks is left out as one without a
+// name is, and named in the report; a name with text and blanks around it
+// is taken over as it is, and so is every other customer.
+TEST_F(TimeUpgradeTest, ACustomerNamedOnlyBlanksIsLeftOutAndNamedAsOneWithoutAName)
+{
+    layOutOldFiles({"kunde2.mdb"});
+    const fs::path old = oldFolder() / "kunde2.mdb";
+    const int before = static_cast<int>(column(*data::open(old), "Kunde", "Navn").size());
+    data::open(old)->execute("INSERT INTO Kunde (Navn, Adr1) VALUES ('   ', 'Blank'), ('', 'Tom'), "
+                             "('  Ab  ', 'Med blanker'), ('Sist', 'Efter')");
+    data::closeFile(old);
+    upgradeFromVersion14();
+
+    const std::vector<std::string> names = column(*timeCustomerDb(), "Kunde", "Navn");
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"Gammal Kund", "  Ab  ", "Sist"}));
+    for (const std::string& name : names)
+        EXPECT_NE(name.find_first_not_of(' '), std::string::npos) << "no customer without a name";
+    EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "  Ab  ", "Adr1"), "Med blanker");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "Uppgraderingen är klar");
+    const std::string where = "\nFilen kunde2.mdb i " + sys::DriveC::shown("c:\\varevivu14\\olvenor") + ": ";
+    for (int row : {before + 1, before + 2})
+        EXPECT_NE(dialogs->messages[0].prompt.find(where + "tabellen Kunde, fältet Navn, rad " + std::to_string(row) +
+                                                   ". Fältet får inte vara tomt."),
+                  std::string::npos)
+            << row << "\n" << dialogs->messages[0].prompt;
+}
+
 TEST_F(TimeUpgradeTest, AFileItCannotReadChangesNothing)
 {
     struct Case {

@@ -62,6 +62,17 @@ protected:
             data::closeFile(old);
         }
     }
+    // The older cost list as an older version kept it, holding these
+    // records of (Kostnad, leverandoer, Pris).
+    static void olderCosts(const fs::path& oldCalc, const std::string& records)
+    {
+        auto db = data::open(oldCalc);
+        db->execute("DROP TABLE Kostndb");
+        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
+        db->execute("INSERT INTO Kostndb VALUES " + records);
+        db.reset();
+        data::closeFile(oldCalc);
+    }
     static bool arbeidHas(const std::string& mark)
     {
         auto db = data::openWindowsPath("c:\\Tavrino\\arbeid.mdb");
@@ -186,14 +197,7 @@ TEST_F(CalculationUpgradeTest, ACostThisVersionRefusesIsLeftOutAndNamedInTheRepo
 {
     layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb"});
     const fs::path oldCalc = folder("c:\\dovozezo\\tessimar") / "calc.mdb";
-    {
-        auto db = data::open(oldCalc);
-        db->execute("DROP TABLE Kostndb");
-        db->execute("CREATE TABLE Kostndb (Kostnad, leverandoer, Pris)");
-        db->execute("INSERT INTO Kostndb VALUES ('Lim', 'A', '10'), ('LIM', 'B', '11'), ('', 'C', '12'), "
-                    "('Spik', 'D', '13')");
-    }
-    data::closeFile(oldCalc);
+    olderCosts(oldCalc, "('Lim', 'A', '10'), ('LIM', 'B', '11'), ('', 'C', '12'), ('Spik', 'D', '13')");
     const std::string oldBefore = test::fileText(oldCalc);
     upgrade(true);
     EXPECT_EQ(costs(), (std::vector<std::string>{"Lim", "Spik"}));
@@ -208,6 +212,34 @@ TEST_F(CalculationUpgradeTest, ACostThisVersionRefusesIsLeftOutAndNamedInTheRepo
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     data::closeAll();
     EXPECT_EQ(test::fileText(oldCalc), oldBefore) << "the older file stays as it is";
+}
+
+// A cost, or a labour-cost calculation, whose name is only blanks is left
+// out as one without a name is, and named in the report; a name with text
+// and blanks around it is taken over as it is, and so is every other one.
+TEST_F(CalculationUpgradeTest, ANameOfBlanksIsLeftOutAndNamedAsAnEmptyOne)
+{
+    layOutOldFiles("c:\\dovozezo\\tessimar", {"calc.mdb", "val.mdb", "arbeid.mdb"});
+    olderCosts(folder("c:\\dovozezo\\tessimar") / "calc.mdb",
+               "('Lim', 'A', '10'), ('   ', 'B', '11'), ('', 'C', '12'), ('  Spik  ', 'D', '13'), ('Ek', 'E', '14')");
+    const fs::path oldWork = folder("c:\\dovozezo\\tessimar") / "arbeid.mdb";
+    data::open(oldWork)->execute("DELETE FROM arbe");
+    data::open(oldWork)->execute("INSERT INTO arbe (navn) VALUES ('  '), ('Montage')");
+    data::closeFile(oldWork);
+    upgrade(true);
+    EXPECT_EQ(costs(), (std::vector<std::string>{"Lim", "  Spik  ", "Ek"}));
+    EXPECT_TRUE(arbeidHas("Montage"));
+    EXPECT_FALSE(arbeidHas("  "));
+    EXPECT_EQ(dialogs->messages.back().title, "Uppgraderingen är klar");
+    const std::string text = told();
+    const std::string folderShown = sys::DriveC::shown("c:\\dovozezo\\tessimar");
+    for (const std::string& line :
+         {std::string("Dessa poster tar den här versionen inte emot; de har inte förts över men finns kvar i de gamla "
+                      "filerna (3):"),
+          "\nFilen calc.mdb i " + folderShown + ": tabellen Kostndb, fältet Kostnad, rad 2. Fältet får inte vara tomt.",
+          "\nFilen calc.mdb i " + folderShown + ": tabellen Kostndb, fältet Kostnad, rad 3. Fältet får inte vara tomt.",
+          "\nFilen arbeid.mdb i " + folderShown + ": tabellen arbe, fältet Navn, rad 1. Fältet får inte vara tomt."})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 TEST_F(CalculationUpgradeTest, AFolderWithoutFilesOrAFileItCannotReadChangesNothing)

@@ -424,12 +424,14 @@ TEST_F(InvoicingTakeoverTest, FortsattLeavesNoEditorLoadedBehindANumberNotice)
         EXPECT_EQ(app.findLoaded(closed), nullptr) << closed;
 }
 
-// A damaged present fakt.mdb, or one that is no database: the run refuses
-// in one box that names fakt.mdb and says what is wrong with it, in the
-// words the main menu uses for it (a damaged one: that a backup can be put
-// back); nothing of the present files changes and no copy is left behind.
-// The main menu, on the way in and again after the run, adds no box of its
-// own to the run's.
+// A damaged present fakt.mdb, one that is no database, an empty one or an
+// older version's Jet file, whichever way the run is started: from opening
+// the main menu to the main menu shown again after the run, the user sees
+// one box, the run's refusal, which names fakt.mdb and says what is wrong
+// with it in the words a window opening it uses (a damaged one: that a
+// backup can be put back). The main menu, which shows nothing of the file,
+// tells nothing of it, neither on the way in nor after the run; nothing of
+// the present files changes and no copy is left behind.
 TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingIt)
 {
     const fs::path tavrino = drive.root() / "Tavrino";
@@ -438,10 +440,13 @@ TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingI
     const std::string noDatabase = "Filen " + fakt.string() +
                                    " är varken en databasfil av programmets format eller en äldre versions "
                                    "Jet-databas och kan inte öppnas.";
+    const std::string damagedJet = "Filen " + fakt.string() + " är skadad: ";
+    const std::string onlyRead =
+        "Filen " + fakt.string() + " är en äldre versions databas och kan bara läsas, inte ändras.";
     struct Case {
         const char* what;
         std::function<void()> spoil;
-        const std::string& told;
+        const std::string& told;   // the whole reason, or (damagedJet) how it starts
     };
     const Case cases[] = {
         {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }, damaged},
@@ -456,42 +461,81 @@ TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingI
          },
          noDatabase},
         {"a zeroed header", [&] { test::overwriteAt(fakt, 0, std::string(100, '\0')); }, noDatabase},
+        {"a line of text", [&] { test::putFile(fakt, "text\n"); }, noDatabase},
+        {"half a Jet file", [&] { test::writeCut(test::jet3File(), fakt, fs::file_size(test::jet3File()) / 2); },
+         damagedJet},
+        {"an empty file", [&] { fs::resize_file(fakt, 0); }, damaged},
+        {"a whole Jet file of an older version",
+         [&] { fs::copy_file(test::jet3File(), fakt, fs::copy_options::overwrite_existing); }, onlyRead},
     };
-    layOutOldInvoicing("C:\\dovozezo\\Olvenor", {invoice(10001, "Ny")}, {customer("Ny kund")},
-                       {product("Ny produkt")}, {company()});
+    // The ways to the run: "Mitt Företag", "Uppgradering" and a version in
+    // the main menu opened over the spoilt file, or the file spoilt with the
+    // settings window already open.
+    struct Way {
+        const char* what;
+        bool version489;
+        bool spoiltBeforeTheMenu;
+    };
+    const Way ways[] = {{"version 4.89 from a main menu opened over the file", true, true},
+                        {"version 4.67 from a main menu opened over the file", false, true},
+                        {"version 4.89, the file spoilt under the open settings window", true, false}};
+    for (const char* folder : {"C:\\dovozezo\\Olvenor", "C:\\MORVIK\\OLVENOR"})
+        layOutOldInvoicing(folder, {invoice(10001, "Ny")}, {customer("Ny kund")}, {product("Ny produkt")},
+                           {company()});
     data::closeAll();
     const std::string whole = test::fileText(fakt);
     ASSERT_GT(whole.size(), 2u * 4096);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        data::closeAll();
-        test::putFile(fakt, whole);
-        c.spoil();
-        const std::string spoilt = test::fileText(fakt);
-        const std::string customers = test::fileText(tavrino / "kunder.mdb");
-        const std::string settings = test::fileText(tavrino / "Varedata.mdb");
-        dialogs->messages.clear();
-        auto& transfer = openTransfer();
-        EXPECT_LE(dialogs->messages.size(), 1u) << "the main menu tells a file it cannot open once";
-        for (const auto& m : dialogs->messages)
-            EXPECT_EQ(m.prompt, c.told) << "the main menu's words";
-        dialogs->messages.clear();
-        user.click(transfer.Command3);
-        std::string prompts;
-        for (const auto& m : dialogs->messages)
-            prompts += "[" + m.prompt + "] ";
-        ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
-        EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
-        EXPECT_EQ(dialogs->messages[0].prompt, c.told + "\n\nInget har ändrats.");
-        EXPECT_TRUE(shown<app::Form9>());
-        for (auto& f : app.loadedForms())
-            app.unloadForm(*f);
-        data::closeAll();
-        EXPECT_EQ(test::fileText(fakt), spoilt);
-        EXPECT_EQ(test::fileText(tavrino / "kunder.mdb"), customers);
-        EXPECT_EQ(test::fileText(tavrino / "Varedata.mdb"), settings);
-        EXPECT_TRUE(keptFiles(tavrino).empty());
-        for (const auto& e : fs::directory_iterator(tavrino))
-            EXPECT_NE(e.path().filename().string().front(), '.') << "a copy left behind: " << e.path();
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            for (auto& f : app.loadedForms())
+                app.unloadForm(*f);
+            data::closeAll();
+            test::putFile(fakt, whole);
+            if (way.spoiltBeforeTheMenu)
+                c.spoil();
+            dialogs->messages.clear();
+            app.dispatch([&] { app.show<app::Form9>(); });
+            user.click(app.form<app::Form9>().Command5);
+            if (!way.spoiltBeforeTheMenu)
+                c.spoil();
+            const std::string spoilt = test::fileText(fakt);
+            const std::string customers = test::fileText(tavrino / "kunder.mdb");
+            const std::string settings = test::fileText(tavrino / "Varedata.mdb");
+            user.click(app.form<settings::Form6>().Command2);
+            auto& chooser = app.form<upgrade::Form42>();
+            if (way.version489) {
+                user.click(chooser.Command2);
+                user.click(app.form<upgrade::Form42b>().Command1);
+                user.click(app.form<upgrade::Form38b>().Command3);
+            } else {
+                user.click(chooser.Command3);
+                user.click(app.form<upgrade::Form42c>().Command1);
+                user.click(app.form<upgrade::Form38c>().Command3);
+            }
+            std::string prompts;
+            for (const auto& m : dialogs->messages)
+                prompts += "[" + m.prompt + "] ";
+            ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
+            EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
+            const std::string& told = dialogs->messages[0].prompt;
+            if (&c.told == &damagedJet) {
+                EXPECT_EQ(told.rfind(damagedJet, 0), 0u) << told;
+                EXPECT_NE(told.find(" kan inte läsas.\n\nInget har ändrats."), std::string::npos) << told;
+            } else {
+                EXPECT_EQ(told, c.told + "\n\nInget har ändrats.");
+            }
+            EXPECT_TRUE(shown<app::Form9>());
+            EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
+            for (auto& f : app.loadedForms())
+                app.unloadForm(*f);
+            data::closeAll();
+            EXPECT_EQ(test::fileText(fakt), spoilt);
+            EXPECT_EQ(test::fileText(tavrino / "kunder.mdb"), customers);
+            EXPECT_EQ(test::fileText(tavrino / "Varedata.mdb"), settings);
+            EXPECT_TRUE(keptFiles(tavrino).empty());
+            for (const auto& e : fs::directory_iterator(tavrino))
+                EXPECT_NE(e.path().filename().string().front(), '.') << "a copy left behind: " << e.path();
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,39 @@ Value counterValue(const FieldInfo& f, const Value& v)
 RefusedRow refusedRow(const RuntimeError& e, const std::string& table, const std::string& field, int row)
 {
     return {table, field, row, e.number(), e.message()};
+}
+
+// Whether a value holds nothing but blanks: a Null, an empty text or a text
+// of blanks only (as the older versions' Trim saw it).
+bool blanksOnly(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool onlyBlanks(const Value& v)
+{
+    if (isNull(v))
+        return true;
+    const std::string* s = std::get_if<std::string>(&v);
+    return s && blanksOnly(*s);
+}
+bool onlyBlanks(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));   // before its length
+        return blanksOnly(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
+    default:
+        return false;
+    }
+}
+
+// The refusal of a value of blanks only in a field that must hold more: as
+// an empty required field's.
+RuntimeError blankRefusal(const FieldInfo& f)
+{
+    RuntimeError e(err::RequiredField, "Field '" + f.name + "' cannot be blank.");
+    e.setField(f.name);
+    return e;
 }
 
 // The name under which the source, when it is a file of this program's
@@ -129,12 +163,20 @@ bool storedAsItStands(const FieldInfo& to, sqlite3_value* v, bool& emptyText)
 struct TakenFields {
     const std::vector<FieldInfo>& toFields;
     const std::vector<std::size_t>& taken;
+    const std::vector<bool>& nonBlank;   // per field of toFields: must hold more than blanks
     bool refused = false;
 
     static void call(sqlite3_context* ctx, int, sqlite3_value** argv)
     {
         auto* self = static_cast<TakenFields*>(sqlite3_user_data(ctx));
-        const FieldInfo& to = self->toFields[self->taken[static_cast<std::size_t>(sqlite3_value_int64(argv[0]))]];
+        const std::size_t t = self->taken[static_cast<std::size_t>(sqlite3_value_int64(argv[0]))];
+        const FieldInfo& to = self->toFields[t];
+        if (self->nonBlank[t] && onlyBlanks(argv[1])) {
+            // Refused as the row-by-row path refuses it, which names it.
+            self->refused = true;
+            sqlite3_result_error(ctx, blankRefusal(to).what(), -1);
+            return;
+        }
         bool emptyText = false;
         if (storedAsItStands(to, argv[1], emptyText)) {
             if (emptyText)
@@ -164,13 +206,15 @@ struct TakenFields {
     {
         auto* self = static_cast<TakenFields*>(sqlite3_user_data(ctx));
         bool emptyText = false;
-        for (int i = 0; i < argc; ++i)
-            if (!storedAsItStands(self->toFields[self->taken[static_cast<std::size_t>(i)]], argv[i], emptyText) ||
-                emptyText) {
+        for (int i = 0; i < argc; ++i) {
+            const std::size_t t = self->taken[static_cast<std::size_t>(i)];
+            if (!storedAsItStands(self->toFields[t], argv[i], emptyText) || emptyText ||
+                (self->nonBlank[t] && onlyBlanks(argv[i]))) {
                 self->notStanding = true;
                 sqlite3_result_error(ctx, "a value does not stand as it is", -1);
                 return;
             }
+        }
         sqlite3_result_int(ctx, 1);
     }
 };
@@ -186,14 +230,15 @@ struct TakenFields {
 // with each value through zk_taken.
 bool copiedInOneStatement(Database& dst, const std::string& table, const std::string& from,
                           const std::vector<FieldInfo>& toFields, const std::vector<std::size_t>& taken,
-                          const std::string& columns, const std::vector<std::string>& fromColumns, int& rows)
+                          const std::vector<bool>& nonBlank, const std::string& columns,
+                          const std::vector<std::string>& fromColumns, int& rows)
 {
     std::string select, asRead;
     for (std::size_t i = 0; i < taken.size(); ++i) {
         select += (i ? ", zk_taken(" : "zk_taken(") + std::to_string(i) + ", " + fromColumns[i] + ")";
         asRead += (i ? ", " : "") + fromColumns[i];
     }
-    TakenFields fields{toFields, taken};
+    TakenFields fields{toFields, taken, nonBlank};
     sqlite3* db = dst.handle();
     if (sqlite3_create_function_v2(db, "zk_taken", 2, SQLITE_UTF8, &fields, &TakenFields::call, nullptr, nullptr,
                                    nullptr) != SQLITE_OK)
@@ -239,10 +284,16 @@ bool copiedInOneStatement(Database& dst, const std::string& table, const std::st
 }
 
 void convertTable(Database& src, Database& dst, const fs::path& source, const std::string& table,
-                  TableConversion& out, std::vector<RefusedRow>& refusedRows, bool attached)
+                  const std::vector<FieldName>& nonBlankFields, TableConversion& out,
+                  std::vector<RefusedRow>& refusedRows, bool attached)
 {
     const std::string from = src.tableName(table);
     const std::vector<FieldInfo> toFields = dst.fields(table);
+    std::vector<bool> nonBlank(toFields.size(), false);
+    for (std::size_t t = 0; t < toFields.size(); ++t)
+        for (const FieldName& n : nonBlankFields)
+            if (sameName(n.table, table) && sameName(n.field, toFields[t].name))
+                nonBlank[t] = true;
     const std::vector<FieldInfo> fromFields = src.fields(from);
     std::vector<std::size_t> taken;           // positions in toFields that come from the source
     std::string select, columns, marks;
@@ -290,7 +341,7 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
     // The delivered records give way to the source's.
     dst.execute("DELETE FROM " + sqlIdentifier(table));
     if (attached && !taken.empty() &&
-        copiedInOneStatement(dst, table, from, toFields, taken, columns, fromColumns, out.rows))
+        copiedInOneStatement(dst, table, from, toFields, taken, nonBlank, columns, fromColumns, out.rows))
         return;
     const std::string insert = taken.empty() ? "INSERT INTO " + sqlIdentifier(table) + " DEFAULT VALUES"
                                              : "INSERT INTO " + sqlIdentifier(table) + " (" + columns +
@@ -306,6 +357,8 @@ void convertTable(Database& src, Database& dst, const fs::path& source, const st
             const FieldInfo& to = toFields[taken[i]];
             try {
                 const Value v = rows.value(r, i);
+                if (nonBlank[taken[i]] && onlyBlanks(v))
+                    throw blankRefusal(to);
                 params[i] = to.type == FieldType::Counter ? counterValue(to, v) : storedValue(to, v);
             } catch (const RuntimeError& e) {
                 refusedRows.push_back(refusedRow(e, table, to.name, row));
@@ -404,7 +457,8 @@ void ConvertedFile::swapIn()
 }
 
 ConvertedFile convertFile(const fs::path& source, const fs::path& script, const fs::path& target,
-                          const std::function<void(const fs::path& file)>& within)
+                          const std::function<void(const fs::path& file)>& within,
+                          const std::vector<FieldName>& nonBlank)
 {
     if (fileKind(source) == FileKind::Missing)
         throw RuntimeError(err::DatabaseOpen, "Could not find file '" + source.string() + "'",
@@ -452,7 +506,7 @@ ConvertedFile convertFile(const fs::path& source, const fs::path& script, const 
                 }
                 TableConversion converted;
                 converted.table = table;
-                convertTable(*src, *dst, source, table, converted, report.refused, attached);
+                convertTable(*src, *dst, source, table, nonBlank, converted, report.refused, attached);
                 report.tables.push_back(std::move(converted));
             }
             if (within)

@@ -10,9 +10,10 @@
 // - a field of the schema that the source table lacks takes its default;
 // - a field or table the schema lacks is left behind, and counted;
 // - a row with a value its field refuses (a text too long, a number out of
-//   range, an empty required field, a second of a unique key, ...) is left
-//   out, and named in the report by table, field and row with the refusal;
-//   every other row goes over. The source is never written.
+//   range, an empty required field, a second of a unique key, a field the
+//   caller names as one that must hold more than blanks holding none, ...)
+//   is left out, and named in the report by table, field and row with the
+//   refusal; every other row goes over. The source is never written.
 //
 // A source of this program's format is read by the new file's own
 // statements, one per table: each value a field stores as it stands goes
@@ -54,6 +55,12 @@ struct TableConversion {
     int rows = 0;                          // rows brought over
     std::vector<std::string> defaulted;    // fields of the schema the source table lacks
     std::vector<std::string> leftBehind;   // fields of the source table the schema lacks
+};
+
+// A field of the schema, by its table and name (letter case aside).
+struct FieldName {
+    std::string table;
+    std::string field;
 };
 
 // A row of the source this version refuses, left out of the new file.
@@ -135,8 +142,15 @@ private:
 // that transaction, so that its writes cost no second commit and no
 // journal of the pages just written. What it raises stops the conversion,
 // and nothing is made.
+//
+// `nonBlank` are fields of the schema that must hold more than blanks: a
+// row whose value there is empty, Null or nothing but blanks is left out
+// and named as a row with an empty required field is (RequiredField,
+// "Fältet får inte vara tomt."); a text with other characters goes over as
+// it stands, its blanks kept. Which fields they are is the caller's.
 ConvertedFile convertFile(const std::filesystem::path& source, const std::filesystem::path& script,
                           const std::filesystem::path& target,
-                          const std::function<void(const std::filesystem::path& file)>& within = nullptr);
+                          const std::function<void(const std::filesystem::path& file)>& within = nullptr,
+                          const std::vector<FieldName>& nonBlank = {});
 
 } // namespace zk::data

@@ -8,6 +8,9 @@
 #include "gui/upgrade/old_invoicing_version.h"
 #include "platform/data/database.h"
 #include "platform/system/paths.h"
+#include "support/file_helpers.h"
+
+#include "../../platform/data/jet_files.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -79,11 +82,12 @@ TEST_F(TakeoverOnScreen, ReachedFromMittForetagAndRunToTheEnd)
     EXPECT_EQ(data::displayText(rows[0][0]), "Gammal Kund AB");
 }
 
-// A present fakt.mdb that is damaged or no database, met by a user who
-// opens the main menu and runs the takeover: the main menu tells it once,
-// the run's refusal once, saying what is wrong with the file, and the main
-// menu shown again after the run adds nothing; no other window is left on
-// the screen.
+// A present fakt.mdb that is damaged, no database, empty or an older
+// version's Jet file, met by a user who opens the main menu and runs the
+// takeover through "Mitt Företag" and "Uppgradering": one box from the
+// menu's opening to the menu shown again after the run, the run's refusal,
+// saying what is wrong with the file; no other window is left on the
+// screen.
 TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
 {
     auto& app = program.application();
@@ -94,47 +98,50 @@ TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
     QWidget* stock = test::acceptTerms();
     ASSERT_NE(stock, nullptr);
     data::closeAll();
+    const std::string damaged = "är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka";
+    const std::string noDatabase = "är varken en databasfil av programmets format eller en äldre versions Jet-databas";
     struct Case {
         const char* what;
         std::function<void()> spoil;
         std::string says;
     };
     const Case cases[] = {
-        {"a zeroed page 2",
-         [&] {
-             std::fstream f(fakt, std::ios::in | std::ios::out | std::ios::binary);
-             f.seekp(4096);
-             f << std::string(4096, '\0');
-         },
-         "är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka"},
+        {"half a file", [&] { std::filesystem::resize_file(fakt, std::filesystem::file_size(fakt) / 2); }, damaged},
+        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }, damaged},
+        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }, damaged},
         {"random bytes",
          [&] {
              std::string bytes(std::filesystem::file_size(fakt), '\0');
              for (std::size_t i = 0; i < bytes.size(); ++i)
                  bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-             std::ofstream(fakt, std::ios::binary | std::ios::trunc) << bytes;
+             test::putFile(fakt, bytes);
          },
-         "är varken en databasfil av programmets format eller en äldre versions Jet-databas"},
+         noDatabase},
+        {"a zeroed header", [&] { test::overwriteAt(fakt, 0, std::string(100, '\0')); }, noDatabase},
+        {"a line of text", [&] { test::putFile(fakt, "text\n"); }, noDatabase},
+        {"half a Jet file",
+         [&] { test::writeCut(test::jet3File(), fakt, std::filesystem::file_size(test::jet3File()) / 2); },
+         "är skadad: "},
+        {"an empty file", [&] { std::filesystem::resize_file(fakt, 0); }, damaged},
+        {"a whole Jet file",
+         [&] {
+             std::filesystem::copy_file(test::jet3File(), fakt, std::filesystem::copy_options::overwrite_existing);
+         },
+         "är en äldre versions databas och kan bara läsas, inte ändras."},
     };
-    const std::string whole = [&] {
-        std::ifstream in(fakt, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    const std::string whole = test::fileText(fakt);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         data::closeAll();
-        std::ofstream(fakt, std::ios::binary | std::ios::trunc) << whole;
+        test::putFile(fakt, whole);
         c.spoil();
         dialogs->messages.clear();
         QWidget* menu = test::openMainMenu(stock);
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(dialogs->messages.size(), 1u) << "the main menu tells the file once";
-        EXPECT_NE(dialogs->messages[0].prompt.find(c.says), std::string::npos) << dialogs->messages[0].prompt;
-        dialogs->messages.clear();
+        EXPECT_TRUE(dialogs->messages.empty()) << "the main menu shows nothing of the file and tells nothing of it";
 
         QWidget* transfer = openTransfer(menu);
         ASSERT_NE(transfer, nullptr);
-        EXPECT_TRUE(dialogs->messages.empty()) << "nothing on the way to the run";
         test::click(transfer, "Starta Överföring");
 
         std::string prompts;
@@ -142,9 +149,8 @@ TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
             prompts += "[" + m.prompt + "] ";
         ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
         EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
-        EXPECT_NE(dialogs->messages[0].prompt.find("len " + fakt.string() + " "), std::string::npos)
-            << "names fakt.mdb itself: " << prompts;
-        EXPECT_NE(dialogs->messages[0].prompt.find(c.says), std::string::npos) << prompts;
+        EXPECT_NE(dialogs->messages[0].prompt.find("len " + fakt.string() + " " + c.says), std::string::npos)
+            << "names fakt.mdb itself and what is wrong with it: " << prompts;
         QWidget* back = test::shownWindow(QStringLiteral("Tavrino"));
         ASSERT_NE(back, nullptr) << "the main menu is back";
         std::vector<std::string> onScreen;

@@ -8,8 +8,11 @@
 #include "invoicing/journal/unpaid_list.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/message_windows.h"
+#include "platform/system/errors.h"
+#include "support/file_helpers.h"
 
 using namespace zk;
+namespace fs = std::filesystem;
 using zk::invoicing::Form41;
 using zk::app::Form9;
 
@@ -227,6 +230,35 @@ TEST_F(UnpaidList, AnUnreadableAmountEndsTheFillWithoutAMessage)
     Form41* list = fill();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Label4.caption(), "100,00");
+}
+
+// A fakt.mdb that cannot be read, whether it was so when the menu opened
+// or became so since: the menu, which shows nothing of it, says nothing;
+// the fill tells it once, naming the file, and opens no list.
+TEST_F(UnpaidList, AnInvoiceFileThatCannotBeReadIsToldByTheFillNamingIt)
+{
+    const auto fakt = drive.root() / "Tavrino" / "fakt.mdb";
+    data::closeAll();
+    const std::string whole = test::fileText(fakt);
+    for (const bool beforeTheMenu : {true, false}) {
+        SCOPED_TRACE(beforeTheMenu ? "spoilt before the menu opened" : "spoilt under the open menu");
+        for (auto* f : app.loadedForms())
+            app.unloadForm(*f);
+        data::closeAll();
+        test::putFile(fakt, whole);
+        dialogs->messages.clear();
+        if (beforeTheMenu)
+            fs::resize_file(fakt, fs::file_size(fakt) / 2);
+        auto& menu = openMenu();
+        EXPECT_TRUE(dialogs->messages.empty()) << "the menu opens without a word";
+        if (!beforeTheMenu)
+            fs::resize_file(fakt, fs::file_size(fakt) / 2);
+        user.click(menu.Command8);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, damagedText(fakt.string()));
+        EXPECT_FALSE(app.isLoaded<Form41>());
+        EXPECT_FALSE(app.isLoaded<messages::FormMsgF55>());
+    }
 }
 
 namespace {

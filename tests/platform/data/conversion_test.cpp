@@ -376,6 +376,61 @@ TEST_F(ConversionTest, AnOlderFileOfThisProgramsFormatIsTakenAsEachFieldStoresIt
               (std::vector<std::string>{"Berg", "Åberg", "Ek"}));
 }
 
+// A field the caller names as one that must hold more than blanks: a row
+// whose value there is empty, Null or only blanks is left out and named as
+// an empty required field's row is, whether the table would have gone over
+// in one statement or row by row; a text with other characters goes over
+// with its blanks. Unnamed, the same field takes every row as it stands.
+TEST_F(ConversionTest, AFieldTheCallerNamesMustHoldMoreThanBlanks)
+{
+    drive.createFolder("dovozezo");
+    const std::string schema = "CREATE TABLE T (V TEXT(10) NOT NULL DEFAULT '' COLLATE SWEDISH, "
+                               "W TEXT(5) NOT NULL DEFAULT '' COLLATE SWEDISH);";
+    struct Case {
+        const char* what;
+        std::vector<std::string> values;
+        std::vector<std::string> taken;
+        std::vector<int> refused;   // rows, each refused in V
+    };
+    const Case cases[] = {
+        {"names and blanks", {"'Berg'", "'   '", "''", "'  Ek  '", "NULL", "' '", "'Ask'"},
+         {"Berg", "  Ek  ", "Ask"}, {2, 3, 5, 6}},
+        {"only names", {"'Berg'", "' Ek'"}, {"Berg", " Ek"}, {}},
+        {"only blanks", {"'  '"}, {}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path older = drive.root() / "dovozezo" / ("aldre" + std::to_string(++scripts) + ".mdb");
+        olderFileHolding(older, c.values);
+        {
+            data::ConvertedFile converted = data::convertFile(older, script(schema), target, nullptr, {{"t", "v"}});
+            EXPECT_EQ(column(converted.file(), "SELECT V FROM T ORDER BY rowid"), c.taken);
+            std::vector<int> rows;
+            for (const data::RefusedRow& r : converted.report().refused) {
+                rows.push_back(r.row);
+                EXPECT_EQ(r.number, err::RequiredField);
+                EXPECT_EQ(r.told(), "tabellen T, fältet V, rad " + std::to_string(r.row) + ". Fältet får inte vara tomt.");
+            }
+            EXPECT_EQ(rows, c.refused);
+            EXPECT_EQ(converted.report().table("T")->rows, static_cast<int>(c.taken.size()));
+        }
+        data::closeAll();
+        data::ConvertedFile unnamed = data::convertFile(older, script(schema), target);
+        EXPECT_TRUE(unnamed.report().refused.empty());
+        EXPECT_EQ(unnamed.report().table("T")->rows, static_cast<int>(c.values.size()));
+        data::closeAll();
+    }
+    // A table with another refusal goes over row by row from the start.
+    const fs::path older = drive.root() / "dovozezo" / "blandat.mdb";
+    olderFileHolding(older, {"'Berg'", "'   '", "'för lång text här'", "'Ek'"});
+    data::ConvertedFile converted = data::convertFile(older, script(schema), target, nullptr, {{"T", "V"}});
+    EXPECT_EQ(column(converted.file(), "SELECT V FROM T ORDER BY rowid"), (std::vector<std::string>{"Berg", "Ek"}));
+    ASSERT_EQ(converted.report().refused.size(), 2u);
+    EXPECT_EQ(converted.report().refused[0].number, err::RequiredField);
+    EXPECT_EQ(converted.report().refused[0].row, 2);
+    EXPECT_EQ(converted.report().refused[1].number, err::FieldTooSmall);
+}
+
 TEST_F(ConversionTest, TheDeliveredScriptOfAFileIsFoundByItsWindowsPath)
 {
     EXPECT_EQ(data::deliveredScript("C:\\TAVRINO\\KUNDE.MDB"), data::schemaDir() / "Tavrino" / "Kunde.mdb.sql");
