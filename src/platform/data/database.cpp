@@ -1240,9 +1240,55 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
     // look: the write goes to the file now there. A stat costs little
     // beside a write. A connection that could only read is opened again.
     lookForReplacement(true);
+    // A DELETE without WHERE empties its table at once, telling no hook of
+    // its rows: the held rows are looked at before and after it.
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> heldBefore;
+    if (!held_.empty() && emptiesATable(sql))
+        heldBefore = heldRows();
     if (!executeOnce(sql, params, false)) {
         close();
         executeOnce(sql, params, true);
+    }
+    if (!heldBefore.empty())
+        heldRowsEmptied(heldBefore);
+}
+
+bool Database::emptiesATable(const std::string& sql)
+{
+    const std::string upper = upperAscii(sql);
+    const std::size_t first = upper.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && upper.compare(first, 6, "DELETE") == 0 &&
+           upper.find("WHERE") == std::string::npos;
+}
+
+std::vector<std::pair<Database::HeldRecord*, std::vector<Value>>> Database::heldRows()
+{
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> rows;
+    for (HeldRecord* record : held_) {
+        auto found = query("SELECT * FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid});
+        if (!found.empty())
+            rows.emplace_back(record, std::move(found.front()));
+    }
+    return rows;
+}
+
+void Database::heldRowsEmptied(const std::vector<std::pair<HeldRecord*, std::vector<Value>>>& before)
+{
+    for (const auto& [record, row] : before) {
+        // Released meanwhile, or its deletion told already.
+        if (std::find(held_.begin(), held_.end(), record) == held_.end() || (record->own.any && !record->own.left))
+            continue;
+        if (!query("SELECT 1 FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid}).empty())
+            continue;
+        undo_.push_back({record, record->rowid, record->own, row, false});
+        HeldRecord::OwnWrites& own = record->own;
+        if (!own.any) {
+            own.any = true;
+            own.found = row;
+        } else {
+            addDifferences(own.changedBetween, own.left, row);
+        }
+        own.left.reset();
     }
 }
 
@@ -1270,9 +1316,7 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         return false;
     // A table emptied at once (DELETE without WHERE) changes rows without
     // telling of them.
-    // (Held records need not know: a record this program deleted so has no
-    // row left to write to, and a row put under its id since is not the one
-    // read, unless it holds the very fields read.)
+    // (The held rows it took are told by execute().)
     if (!watchers_.empty() &&
         static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore) {
         for (const auto& [table, watcher] : std::vector(watchers_))

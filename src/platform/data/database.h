@@ -379,6 +379,11 @@ private:
     // SQLite's (insert, update, delete); newRowid the row's id after it.
     friend struct HeldRowsHook;
     void heldRowWritten(int op, const char* table, std::int64_t rowid, std::int64_t newRowid);
+    // A table emptied at once: the held rows as they stood before, and
+    // those it took as deleted here.
+    static bool emptiesATable(const std::string& sql);
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> heldRows();
+    void heldRowsEmptied(const std::vector<std::pair<HeldRecord*, std::vector<Value>>>& before);
     void undoTo(std::size_t mark);
     // After a statement: its writes stay, until the transaction's end; a
     // statement that failed is undone, and one that took the transaction

@@ -167,7 +167,21 @@ TEST_F(DataTest, ThisProgramsOwnWritesOfARecordNeverHideAnotherProgramsChange)
              own(kAddsAgain);
          },
          true, none, err::ChangedElsewhere, "111", "3"},
+        {"this program emptied the table at once and filled it again",
+         [&] {
+             own("DELETE FROM Kunde");
+             own(kAddsAgain);
+         },
+         false, none, 0, "444", "3"},
+        {"this program emptied the table at once and filled it again, then another program changed the record",
+         [&] {
+             own("DELETE FROM Kunde");
+             own(kAddsAgain);
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
         {"this program deleted the record", [&] { own("DELETE FROM Kunde WHERE Navn = 'Zebra'"); }, false, none,
+         err::NoCurrentRecord, "<none>", "<none>"},
+        {"this program emptied the table at once", [&] { own("DELETE FROM Kunde"); }, false, none,
          err::NoCurrentRecord, "<none>", "<none>"},
         {"this program deleted the record, then another program added one under its place",
          [&] { own("DELETE FROM Kunde WHERE Navn = 'Zebra'"); }, false,
