@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -94,6 +96,20 @@ protected:
         for (const auto& customer : almBergCeder())
             db->execute("INSERT INTO Kunde (Navn, Adr1) VALUES (?, ?)",
                         {customer.at("Navn"), customer.count("Adr1") ? customer.at("Adr1") : std::string()});
+    }
+    // Every customer deleted and added again as it was, under its id, by
+    // this program's own connection (as a transfer between the registers
+    // may), the register emptied at once.
+    void deleteAndAddAgain()
+    {
+        auto db = customerDb();
+        std::string fields;
+        for (const data::FieldInfo& f : db->fields("Kunde"))
+            fields += ", " + data::sqlIdentifier(f.name);
+        db->execute("CREATE TEMP TABLE Kept AS SELECT rowid AS KeptId" + fields + " FROM Kunde");
+        db->execute("DELETE FROM Kunde");
+        db->execute("INSERT INTO Kunde (rowid" + fields + ") SELECT KeptId" + fields + " FROM temp.Kept");
+        db->execute("DROP TABLE temp.Kept");
     }
     std::string storedOf(const std::string& name, const std::string& field)
     {
@@ -196,6 +212,173 @@ protected:
                     }
                     closeAll();
                     EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                }
+            }
+        }
+    }
+
+    // What the program did before, with the register open on Berg and the
+    // typing in it: a write of Berg by this program's own connection
+    // (another of its windows, a statement), the register emptied and
+    // filled again by it, an earlier conflict at the first step answered
+    // each way, or the files closed and opened again (a backup, the
+    // program's reopening).
+    enum class Before { OwnWrite, OwnDeleteAndAdd, Kept, ReadAnew, StoredAsNew, Reopened };
+    static const char* nameOf(Before b)
+    {
+        switch (b) {
+        case Before::OwnWrite:
+            return "this program wrote the customer";
+        case Before::OwnDeleteAndAdd:
+            return "this program deleted and added the customers again";
+        case Before::Kept:
+            return "an earlier conflict answered \"Avbryt\"";
+        case Before::ReadAnew:
+            return "an earlier conflict answered \"Nej\"";
+        case Before::StoredAsNew:
+            return "an earlier conflict answered \"Ja\"";
+        case Before::Reopened:
+            return "the files were closed and opened again";
+        }
+        return "";
+    }
+
+    // Whatever came before, the register holds its check: another
+    // program's change or deletion of the customer the typing is over is
+    // asked about once, by the one question, at every step, and never
+    // written over; the typing stays while kept and goes only when read
+    // anew; with the other program idle nothing is asked and the typing is
+    // stored, unless an earlier conflict was kept (the typing would still
+    // go over what the other program stored then). firstStep is the step
+    // that meets the earlier conflict; `which` the histories run (this
+    // program's own writes and openings, or earlier conflicts).
+    enum class Histories { OwnWrites, EarlierConflicts };
+    void whateverCameBeforeEveryStepAsksAndNeverOverwrites(const std::vector<Leave<Window>>& leaves,
+                                                           const Step& firstStep, Histories which)
+    {
+        auto& dialogs = this->dialogs;
+        const char* const kTypedAgainName = "Berg HB";
+        const char* const kTypedAgainAddress = "Torget 4";
+        struct Now {
+            const char* what;
+            const char* sql;        // with %s for the customer's name; "" for nothing
+            bool removed;
+        };
+        const Now nows[] = {
+            {"changes the field typed", "UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = '%s'", false},
+            {"changes another field", "UPDATE Kunde SET Tlf = '08-123' WHERE Navn = '%s'", false},
+            {"deletes the customer", "DELETE FROM Kunde WHERE Navn = '%s'", true},
+            {"does nothing", "", false},
+        };
+        using B = Before;
+        const std::vector<std::vector<Before>> histories =
+            which == Histories::OwnWrites
+                ? std::vector<std::vector<Before>>{{B::OwnWrite}, {B::OwnDeleteAndAdd}, {B::Reopened}}
+                : std::vector<std::vector<Before>>{{B::Kept},
+                                                   {B::ReadAnew},
+                                                   {B::StoredAsNew},
+                                                   {B::Kept, B::OwnDeleteAndAdd},
+                                                   {B::ReadAnew, B::OwnDeleteAndAdd},
+                                                   {B::StoredAsNew, B::OwnDeleteAndAdd},
+                                                   {B::Kept, B::Reopened}};
+        auto row = [&](const std::string& name) {
+            return storedOf(name, "Adr1") + "|" + storedOf(name, "Adr2") + "|" + storedOf(name, "Tlf");
+        };
+        for (const std::vector<Before>& history : histories) {
+            std::string what;
+            for (Before b : history)
+                what += (what.empty() ? "after " : ", then ") + std::string(nameOf(b));
+            const bool kept = std::find(history.begin(), history.end(), Before::Kept) != history.end();
+            for (const Now& now : nows) {
+                for (const Leave<Window>& l : leaves) {
+                    SCOPED_TRACE(what + ", the other program " + now.what + ", left by " + l.what);
+                    setAlmBergCeder();
+                    dialogs->messages.clear();
+                    Window& w = openRegister();
+                    typeOverBerg(w);
+                    // The customer the typing is over once the history is done.
+                    std::string over = "Berg";
+                    for (Before before : history) {
+                        switch (before) {
+                        case Before::OwnWrite:
+                            customerDb()->execute("UPDATE Kunde SET Adr2 = 'Eget program' WHERE Navn = 'Berg'");
+                            break;
+                        case Before::OwnDeleteAndAdd:
+                            deleteAndAddAgain();
+                            break;
+                        case Before::Reopened:
+                            data::closeAll();
+                            break;
+                        case Before::Kept:
+                        case Before::ReadAnew:
+                        case Before::StoredAsNew: {
+                            otherProgramRuns(before == Before::StoredAsNew
+                                                 ? "DELETE FROM Kunde WHERE Navn = 'Berg'"
+                                                 : "UPDATE Kunde SET Tlf = '08-999' WHERE Navn = 'Berg'");
+                            dialogs->messageAnswers = {before == Before::Kept       ? forms::mb::Cancel
+                                                       : before == Before::ReadAnew ? forms::mb::No
+                                                                                    : forms::mb::Yes};
+                            firstStep(this->user, w);
+                            ASSERT_EQ(dialogs->messages.size(), 1u) << "the earlier conflict is asked about";
+                            ASSERT_TRUE(loaded());
+                            if (before != Before::Kept)
+                                over = w.Text1.text();
+                            break;
+                        }
+                        }
+                    }
+                    ASSERT_NE(over, "");
+                    ASSERT_NE(over, kTypedAgainName);
+                    retype(w.Text1, kTypedAgainName);
+                    retype(w.Text2, kTypedAgainAddress);
+                    const std::string ownAdr2 = storedOf(over, "Adr2");
+                    if (*now.sql) {
+                        char sql[200];
+                        std::snprintf(sql, sizeof sql, now.sql, over.c_str());
+                        otherProgramRuns(sql);
+                    }
+                    const std::string othersLeft = row(over);
+
+                    dialogs->messages.clear();
+                    dialogs->messageAnswers = {forms::mb::Cancel};
+                    l.leave(this->user, w);
+                    EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+                    EXPECT_FALSE(this->app.template isLoaded<messages::FormMsgF54>());
+                    if (!*now.sql && !kept) {
+                        for (const auto& m : dialogs->messages)
+                            ADD_FAILURE() << "asked: " << m.prompt;
+                        EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), kTypedAgainAddress) << "the typing is stored";
+                        EXPECT_EQ(storedOf(kTypedAgainName, "Adr2"), ownAdr2) << "this program's own write stays";
+                        EXPECT_EQ(loaded(), !l.closes);
+                        closeAll();
+                        continue;
+                    }
+                    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked once";
+                    if (l.browseBar && now.removed) {
+                        EXPECT_EQ(dialogs->messages[0].prompt.rfind(kRemovedElsewhereText, 0), 0u);
+                    } else {
+                        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(now.removed, true));
+                    }
+                    EXPECT_EQ(row(over), othersLeft) << "the other program's change stands";
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>") << "nothing typed is written";
+                    ASSERT_TRUE(loaded()) << "kept, the register stays";
+                    EXPECT_EQ(w.Text1.text(), kTypedAgainName) << "with the typing";
+                    EXPECT_EQ(w.Text2.text(), kTypedAgainAddress);
+
+                    // Read anew, the step goes on and the typing is dropped.
+                    dialogs->messages.clear();
+                    dialogs->messageAnswers = {forms::mb::No};
+                    l.leave(this->user, w);
+                    EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+                    EXPECT_FALSE(ownNoticeLoaded());
+                    EXPECT_EQ(row(over), othersLeft) << "the other program's change stands";
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>");
+                    if (loaded() && !l.browseBar) {
+                        EXPECT_NE(w.Text2.text(), kTypedAgainAddress) << "the typing is dropped";
+                    }
+                    closeAll();
+                    EXPECT_EQ(row(over), othersLeft);
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>");
                 }
             }
         }

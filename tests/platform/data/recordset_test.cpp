@@ -113,7 +113,8 @@ TEST_F(DataTest, AFieldAnotherProgramAddedBetweenTheReadAndTheWriteIsNoChangeOfT
 TEST_F(DataTest, ThisProgramsOwnWritesOfARecordNeverHideAnotherProgramsChange)
 {
     const char* const kOthersChange = "UPDATE Kunde SET Pris = 7 WHERE Navn = 'Zebra'";
-    const char* const kAddsAgain = "INSERT INTO Kunde (rowid, Navn, Tlf, Antall, Pris) VALUES (1, 'Zebra', '111', 3, 2.5)";
+    const char* const kAddsAgain =
+        "INSERT INTO Kunde (rowid, Navn, Tlf, Antall, Pris) VALUES (1, 'Zebra', '111', 3, 2.5)";
     // The other program's file, put in this one's place; `change` run on it
     // first.
     auto putInPlace = [&](const char* change) {
