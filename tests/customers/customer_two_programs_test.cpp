@@ -58,6 +58,9 @@ std::vector<Leave> stepsAfterAHistory()
     return steps;
 }
 
+// The step that meets an earlier conflict.
+void toNext(forms::Driver& u, Form8& w) { u.click(w.Command15); }
+
 } // namespace
 
 // Whatever the register did before (its own write of the customer, its
@@ -65,14 +68,13 @@ std::vector<Leave> stepsAfterAHistory()
 // conflict answered each way), the check holds at every step.
 TEST_F(TwoPrograms, AfterItsOwnWritesAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
 {
-    whateverCameBeforeEveryStepAsksAndNeverOverwrites(
-        stepsAfterAHistory(), [](forms::Driver& u, Form8& w) { u.click(w.Command15); }, Histories::OwnWrites);
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(stepsAfterAHistory(), toNext, test::Histories::OwnWrites);
 }
 
 TEST_F(TwoPrograms, AfterAnEarlierConflictAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
 {
-    whateverCameBeforeEveryStepAsksAndNeverOverwrites(
-        stepsAfterAHistory(), [](forms::Driver& u, Form8& w) { u.click(w.Command15); }, Histories::EarlierConflicts);
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(stepsAfterAHistory(), toNext,
+                                                      test::Histories::EarlierConflicts);
 }
 
 TEST_F(TwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)

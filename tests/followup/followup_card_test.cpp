@@ -485,18 +485,50 @@ TEST_F(FollowUpCard, HelpTextsShowOnlyWithTheSettingExactlyJa)
 // never overwritten, told by the one question, and what was typed stays on
 // it until the user reads the card anew; a deleted card may be stored as a
 // new card (a changed one keeps its name, which no two cards share).
+namespace {
+
+// The card on Alm, with the address typed, as the tables of two programs on
+// one record take it.
+test::RecordWindow cardOnAlm(forms::Application& app, const std::filesystem::path& root,
+                             std::function<forms::Form&()> open)
+{
+    return {root / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form1001>().Text2; },
+            [&app] {
+                Form1001& c = app.form<Form1001>();
+                return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
+            }};
+}
+
+} // namespace
+
 TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
-        {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
-         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&] {
-             Form1001& c = card();
-             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
-         }});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAll();
+}
+
+// Whatever the card did before (its own write of the card, the cards
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(FollowUpCard, AfterItsOwnWritesACardAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(FollowUpCard, AfterAnEarlierConflictACardAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
 

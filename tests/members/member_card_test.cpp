@@ -466,17 +466,49 @@ TEST_F(MemberCard, PostCodeAndTownCompleteEachOtherFromTheMembersBook)
 // the card until the user reads the member anew; a deleted member may be
 // stored as a new member (a changed one keeps its name, which no two
 // members share).
+namespace {
+
+// The card on the member Alm, with the address typed, as the tables of two
+// programs on one record take it.
+test::RecordWindow cardOnAlm(forms::Application& app, const std::filesystem::path& root,
+                             std::function<forms::Form&()> open)
+{
+    return {root / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form2003>().Text2; },
+            [&app] {
+                Form2003& c = app.form<Form2003>();
+                return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
+            }};
+}
+
+} // namespace
+
 TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
-        {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
-         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
-         [&] {
-             Form2003& c = card();
-             return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
-         }});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAll();
+}
+
+// Whatever the card did before (its own write of the member, the members
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(MemberCard, AfterItsOwnWritesAMemberAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
+    members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(MemberCard, AfterAnEarlierConflictAMemberAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
+    members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -11,17 +11,41 @@ namespace {
 
 using quotes::Form3005;
 
+// The editor on quote 10002, with the contact typed, as the tables of two
+// programs on one record take it.
+RecordWindow quote10002(forms::Application& app, const std::filesystem::path& root, std::function<forms::Form&()> open)
+{
+    return {root / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse", "Fakturanr", true,
+            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form3005>().Text15; },
+            [&app] {
+                Form3005& e = app.form<Form3005>();
+                return std::array{&e.Command1, &e.Command11, &e.Command9};   // "Ny Offert" writes the open quote
+            },
+            [&app] { return "Fakturanr = " + app.form<Form3005>().Text8.text(); }};
+}
+
 TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
-        {drive.root() / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse", "Fakturanr",
-         true, [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
-         [&] {
-             Form3005& e = editor();
-             return std::array{&e.Command1, &e.Command11, &e.Command9};   // "Ny Offert" writes the open quote
-         }});
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAll();
+}
+
+// Whatever the editor did before (its own write of the quote, the quotes
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(QuoteTest, AfterItsOwnWritesAQuoteAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
+    table.runAfterEveryHistory(Histories::OwnWrites);
+}
+
+TEST_F(QuoteTest, AfterAnEarlierConflictAQuoteAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
+    table.runAfterEveryHistory(Histories::EarlierConflicts);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/forms/types.h"
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
+#include "support/what_came_before.h"
 
 #include <gtest/gtest.h>
 
@@ -96,20 +97,6 @@ protected:
         for (const auto& customer : almBergCeder())
             db->execute("INSERT INTO Kunde (Navn, Adr1) VALUES (?, ?)",
                         {customer.at("Navn"), customer.count("Adr1") ? customer.at("Adr1") : std::string()});
-    }
-    // Every customer deleted and added again as it was, under its id, by
-    // this program's own connection (as a transfer between the registers
-    // may), the register emptied at once.
-    void deleteAndAddAgain()
-    {
-        auto db = customerDb();
-        std::string fields;
-        for (const data::FieldInfo& f : db->fields("Kunde"))
-            fields += ", " + data::sqlIdentifier(f.name);
-        db->execute("CREATE TEMP TABLE Kept AS SELECT rowid AS KeptId" + fields + " FROM Kunde");
-        db->execute("DELETE FROM Kunde");
-        db->execute("INSERT INTO Kunde (rowid" + fields + ") SELECT KeptId" + fields + " FROM temp.Kept");
-        db->execute("DROP TABLE temp.Kept");
     }
     std::string storedOf(const std::string& name, const std::string& field)
     {
@@ -217,32 +204,6 @@ protected:
         }
     }
 
-    // What the program did before, with the register open on Berg and the
-    // typing in it: a write of Berg by this program's own connection
-    // (another of its windows, a statement), the register emptied and
-    // filled again by it, an earlier conflict at the first step answered
-    // each way, or the files closed and opened again (a backup, the
-    // program's reopening).
-    enum class Before { OwnWrite, OwnDeleteAndAdd, Kept, ReadAnew, StoredAsNew, Reopened };
-    static const char* nameOf(Before b)
-    {
-        switch (b) {
-        case Before::OwnWrite:
-            return "this program wrote the customer";
-        case Before::OwnDeleteAndAdd:
-            return "this program deleted and added the customers again";
-        case Before::Kept:
-            return "an earlier conflict answered \"Avbryt\"";
-        case Before::ReadAnew:
-            return "an earlier conflict answered \"Nej\"";
-        case Before::StoredAsNew:
-            return "an earlier conflict answered \"Ja\"";
-        case Before::Reopened:
-            return "the files were closed and opened again";
-        }
-        return "";
-    }
-
     // Whatever came before, the register holds its check: another
     // program's change or deletion of the customer the typing is over is
     // asked about once, by the one question, at every step, and never
@@ -252,7 +213,6 @@ protected:
     // go over what the other program stored then). firstStep is the step
     // that meets the earlier conflict; `which` the histories run (this
     // program's own writes and openings, or earlier conflicts).
-    enum class Histories { OwnWrites, EarlierConflicts };
     void whateverCameBeforeEveryStepAsksAndNeverOverwrites(const std::vector<Leave<Window>>& leaves,
                                                            const Step& firstStep, Histories which)
     {
@@ -270,24 +230,11 @@ protected:
             {"deletes the customer", "DELETE FROM Kunde WHERE Navn = '%s'", true},
             {"does nothing", "", false},
         };
-        using B = Before;
-        const std::vector<std::vector<Before>> histories =
-            which == Histories::OwnWrites
-                ? std::vector<std::vector<Before>>{{B::OwnWrite}, {B::OwnDeleteAndAdd}, {B::Reopened}}
-                : std::vector<std::vector<Before>>{{B::Kept},
-                                                   {B::ReadAnew},
-                                                   {B::StoredAsNew},
-                                                   {B::Kept, B::OwnDeleteAndAdd},
-                                                   {B::ReadAnew, B::OwnDeleteAndAdd},
-                                                   {B::StoredAsNew, B::OwnDeleteAndAdd},
-                                                   {B::Kept, B::Reopened}};
         auto row = [&](const std::string& name) {
             return storedOf(name, "Adr1") + "|" + storedOf(name, "Adr2") + "|" + storedOf(name, "Tlf");
         };
-        for (const std::vector<Before>& history : histories) {
-            std::string what;
-            for (Before b : history)
-                what += (what.empty() ? "after " : ", then ") + std::string(nameOf(b));
+        for (const std::vector<Before>& history : historiesOf(which)) {
+            const std::string what = nameOf(history);
             const bool kept = std::find(history.begin(), history.end(), Before::Kept) != history.end();
             for (const Now& now : nows) {
                 for (const Leave<Window>& l : leaves) {
@@ -304,7 +251,7 @@ protected:
                             customerDb()->execute("UPDATE Kunde SET Adr2 = 'Eget program' WHERE Navn = 'Berg'");
                             break;
                         case Before::OwnDeleteAndAdd:
-                            deleteAndAddAgain();
+                            deleteAndAddAgain(*customerDb(), "Kunde");
                             break;
                         case Before::Reopened:
                             data::closeAll();

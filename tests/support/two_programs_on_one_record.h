@@ -23,13 +23,16 @@
 #include "platform/forms/driver.h"
 #include "platform/forms/types.h"
 #include "support/storage_faults.h"
+#include "support/what_came_before.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zk::test {
 
@@ -79,6 +82,9 @@ struct RecordWindow {
     std::function<forms::TextBox&()> typedBox;   // the box of typedField
     // The buttons of the open window that save, move and go back.
     std::function<std::array<forms::CommandButton*, 3>()> buttons;
+    // SQL condition that names the record the window shows now (one stored
+    // as new has a number of its own); unset: `record`.
+    std::function<std::string()> shownRecord = {};
 };
 
 class TwoProgramsOnOneRecord {
@@ -107,13 +113,37 @@ public:
         }
     }
 
+    // Whatever came before (historiesOf(which)), the check holds: another
+    // program's change or deletion of the record the typing is over is
+    // asked about once, by the one question, at every way out, and never
+    // written over; the typing stays while kept and goes only when read
+    // anew; with the other program idle nothing is asked and the typing is
+    // stored, unless an earlier conflict was kept (the typing would still go
+    // over what the other program stored then).
+    void runAfterEveryHistory(Histories which)
+    {
+        for (const std::vector<Before>& history : historiesOf(which))
+            for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
+                                Meanwhile::Nothing})
+                for (Leave leave : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox})
+                    runAfter(history, m, leave);
+    }
+
 private:
     static constexpr const char* kTyped = "Skrivet här";
+    static constexpr const char* kTypedAgain = "Skrivet sedan";
     static constexpr const char* kOthers = "Andra programmet";
 
     bool offersNew(Meanwhile m) const { return m == Meanwhile::Deletes || w_.storesChangedAsNew; }
 
-    std::string query(const std::string& sql) { return OtherProgram(w_.file).text(sql); }
+    // Read by a program of its own, kept for the case (a process is slow to
+    // start).
+    std::string query(const std::string& sql)
+    {
+        if (!reader_)
+            reader_ = std::make_unique<OtherProgram>(w_.file);
+        return reader_->text(sql);
+    }
     std::string stored(const std::string& field)
     {
         return query("SELECT \"" + field + "\" FROM " + w_.table + " WHERE " + w_.record);
@@ -135,6 +165,7 @@ private:
     }
     void startAgain()
     {
+        reader_.reset();
         closeEverything();
         std::filesystem::copy_file(kept_, w_.file, std::filesystem::copy_options::overwrite_existing);
         dialogs_.messages.clear();
@@ -270,10 +301,119 @@ private:
         }
     }
 
+    // The record named by `where` as it stands: its two fields, or
+    // "<none>".
+    std::string rowOf(const std::string& where)
+    {
+        return query("SELECT COALESCE((SELECT IFNULL(\"" + w_.typedField + "\", '') || '|' || IFNULL(\"" +
+                     w_.otherField + "\", '') FROM " + w_.table + " WHERE " + where + "), '<none>')");
+    }
+    int answerKeeping(bool asNew) const { return asNew ? forms::mb::Cancel : forms::mb::No; }
+    int answerReadingAnew(bool asNew) const { return asNew ? forms::mb::No : forms::mb::Yes; }
+
+    void runAfter(const std::vector<Before>& history, Meanwhile m, Leave leave)
+    {
+        SCOPED_TRACE(nameOf(history) + ", " + nameOf(m) + ", left by " + nameOf(leave));
+        startAgain();
+        const std::string window = openAndType().name();
+        std::string where = w_.record;
+        bool kept = false;
+        for (Before before : history) {
+            switch (before) {
+            case Before::OwnWrite:
+                data::open(w_.file)->execute("UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                             "\" = 'Eget program' WHERE " + where);
+                break;
+            case Before::OwnDeleteAndAdd:
+                deleteAndAddAgain(*data::open(w_.file), w_.table);
+                break;
+            case Before::Reopened:
+                data::closeAll();
+                break;
+            case Before::Kept:
+            case Before::ReadAnew:
+            case Before::StoredAsNew: {
+                const bool removed = before == Before::StoredAsNew;
+                {
+                    OtherProgram other(w_.file);
+                    ASSERT_EQ(other.run(removed ? "DELETE FROM " + w_.table + " WHERE " + where
+                                                : "UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                                      "\" = 'Förra ändringen' WHERE " + where),
+                              SQLITE_OK);
+                }
+                const bool asNew = removed || w_.storesChangedAsNew;
+                dialogs_.messages.clear();
+                dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
+                                           : before == Before::ReadAnew ? answerReadingAnew(asNew)
+                                                                        : forms::mb::Yes};
+                this->leave(Leave::Save);
+                ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
+                forms::Form* stays = app_.findLoaded(window);
+                ASSERT_TRUE(stays && stays->visible());
+                kept = kept || before == Before::Kept;
+                if (before == Before::StoredAsNew && w_.shownRecord)
+                    where = w_.shownRecord();
+                break;
+            }
+            }
+        }
+        ASSERT_NE(rowOf(where), "<none>") << "the typing is over a stored record";
+        forms::TextBox& box = w_.typedBox();
+        user_.focus(box);
+        user_.select(box, 0, 1000);
+        user_.type(box, kTypedAgain);
+        const std::string otherBefore = query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where);
+        if (m != Meanwhile::Nothing) {
+            OtherProgram other(w_.file);
+            const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + where
+                                       : "UPDATE " + w_.table + " SET \"" +
+                                             (m == Meanwhile::ChangesTypedField ? w_.typedField : w_.otherField) +
+                                             "\" = '" + kOthers + "' WHERE " + where;
+            ASSERT_EQ(other.run(change), SQLITE_OK);
+        }
+        const std::string othersLeft = rowOf(where);
+        const auto holdingTypedAgain = [&] { return count("\"" + w_.typedField + "\" = '" + kTypedAgain + "'"); };
+        const bool closes = leave == Leave::Back || leave == Leave::CloseBox;
+
+        dialogs_.messages.clear();
+        const bool removed = m == Meanwhile::Deletes;
+        const bool asNew = offersNew(m);
+        dialogs_.messageAnswers = {answerKeeping(asNew)};
+        this->leave(leave);
+        EXPECT_EQ(noticeShown(), "") << "told by the question alone";
+        if (m == Meanwhile::Nothing && !kept) {
+            for (const auto& shown : dialogs_.messages)
+                ADD_FAILURE() << "asked: " << shown.prompt;
+            EXPECT_EQ(holdingTypedAgain(), 1) << "the typing is stored";
+            EXPECT_EQ(query("SELECT \"" + w_.typedField + "\" FROM " + w_.table + " WHERE " + where), kTypedAgain);
+            EXPECT_EQ(query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where), otherBefore)
+                << "this program's own write stays";
+            return;
+        }
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
+        EXPECT_EQ(dialogs_.messages[0].prompt, data::changedElsewhereQuestion(removed, asNew));
+        forms::Form* stays = app_.findLoaded(window);
+        ASSERT_TRUE(stays && stays->visible()) << "kept, the window stays";
+        EXPECT_EQ(w_.typedBox().text(), kTypedAgain) << "with the typing";
+        EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
+        EXPECT_EQ(holdingTypedAgain(), 0) << "nothing typed is written";
+
+        // Read anew, the typing is dropped and the way out goes on.
+        dialogs_.messages.clear();
+        dialogs_.messageAnswers = {answerReadingAnew(asNew)};
+        this->leave(leave);
+        EXPECT_EQ(dialogs_.messages.size(), 1u) << "asked again";
+        EXPECT_EQ(noticeShown(), "");
+        EXPECT_EQ(app_.findLoaded(window) != nullptr, !closes);
+        EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
+        EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped";
+    }
+
     forms::Application& app_;
     forms::ScriptedDialogs& dialogs_;
     forms::Driver& user_;
     RecordWindow w_;
+    std::unique_ptr<OtherProgram> reader_;
     std::filesystem::path kept_;
     std::string original_;
     std::string originalOther_;

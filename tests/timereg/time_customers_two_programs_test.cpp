@@ -78,13 +78,13 @@ std::vector<Leave> stepsAfterAHistory(forms::Application& app)
 TEST_F(TimeCustomersOfTwoPrograms, AfterItsOwnWritesAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
 {
     whateverCameBeforeEveryStepAsksAndNeverOverwrites(
-        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), Histories::OwnWrites);
+        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), test::Histories::OwnWrites);
 }
 
 TEST_F(TimeCustomersOfTwoPrograms, AfterAnEarlierConflictAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
 {
     whateverCameBeforeEveryStepAsksAndNeverOverwrites(
-        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), Histories::EarlierConflicts);
+        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), test::Histories::EarlierConflicts);
 }
 
 TEST_F(TimeCustomersOfTwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)

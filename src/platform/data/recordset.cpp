@@ -610,10 +610,14 @@ struct Recordset::Impl {
     }
 
     // The current row just read: what the window read of it, unless it
-    // read this record already.
+    // read this record already. A record in editing keeps the record read:
+    // where the file was opened again without it (sync), the edits are of
+    // that record, not of the row now stood on.
     void noteRead()
     {
         if (snapshot || table.empty() || !currentRow || (read.valid && read.id == here.id))
+            return;
+        if (read.valid && self->mode_ == EditMode::Edit)
             return;
         setRead(here.id, currentRow, db->othersSeen());
     }

@@ -143,17 +143,41 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
 // never overwritten, told by the one question, the typing kept until the
 // user reads the document anew; stored as a new document it gets a number
 // no other document carries.
+// The editor on document 4, with the contact typed, as the tables of two
+// programs on one record take it.
+RecordWindow document4(forms::Application& app, const std::filesystem::path& root, std::function<forms::Form&()> open)
+{
+    return {root / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
+            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form5>().Text15; },
+            [&app] {
+                Form5& e = app.form<Form5>();
+                return std::array{&e.Command8, &e.Command11, &e.Command9};   // "Sök" saves the printed document
+            },
+            [&app] { return "Fakturanr = " + app.form<Form5>().Text8.text(); }};
+}
+
 TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    TwoProgramsOnOneRecord table(
-        app, *dialogs, user,
-        {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
-         [&]() -> forms::Form& { return openEditor(); }, [&]() -> forms::TextBox& { return editor().Text15; },
-         [&] {
-             Form5& e = editor();
-             return std::array{&e.Command8, &e.Command11, &e.Command9};   // "Sök" saves the printed document
-         }});
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAll();
+}
+
+// Whatever the editor did before (its own write of the document, the
+// documents deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(TwoPrograms, AfterItsOwnWritesADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
+    table.runAfterEveryHistory(Histories::OwnWrites);
+}
+
+TEST_F(TwoPrograms, AfterAnEarlierConflictADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
+    table.runAfterEveryHistory(Histories::EarlierConflicts);
 }
 
 // An order not yet printed is left by "Tillbaka" through "Avsluta och

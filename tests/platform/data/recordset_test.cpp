@@ -307,6 +307,28 @@ TEST_F(DataTest, ARecordsetsOwnWriteUndoneWithItsTransactionKeepsTheCheck)
     }
 }
 
+// A record in editing whose file is opened again without it (another
+// program deleted it meanwhile): whatever the recordset reads next, its
+// edits are of the record read, never written into the row it stands on
+// now.
+TEST_F(DataTest, EditsOfARecordGoneFromTheFileOpenedAgainAreNeverWrittenIntoAnotherRow)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(2);
+    ASSERT_EQ(rs.text("Navn"), "Banan");
+    rs.edit();
+    rs.setText("Tlf", "444");
+    data::closeFile(file);
+    {
+        OtherProgram other(file);
+        ASSERT_EQ(other.run("DELETE FROM Kunde WHERE Navn = 'Banan'"), SQLITE_OK);
+    }
+    rs.value("Navn");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::ChangedElsewhere);
+    for (const char* name : {"Zebra", "Apple", "O'Hara"})
+        EXPECT_NE(stored(name, "Tlf"), "444") << name;
+}
+
 TEST_F(DataTest, MovesSetBofAndEofAndRaiseBeyondThem)
 {
     Recordset rs(db, "Kunde");
