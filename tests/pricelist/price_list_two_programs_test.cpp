@@ -9,6 +9,7 @@
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <sqlite3.h>
 
@@ -358,4 +359,61 @@ TEST_F(PriceListTwoPrograms, AHeldFileAtAMoveIsNotToldAsAFieldTooLong)
     EXPECT_EQ(dialogs->messages.back().prompt.find("tecken"), std::string::npos) << dialogs->messages.back().prompt;
     EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
     EXPECT_EQ(storedProducts()[0].pris, "20");
+}
+
+namespace {
+
+// The price list on Alfa with its information typed in the change panel,
+// as the tables of two programs on one record take it: "Uppdatera" (the
+// panel's save), a move in the list, "Tillbaka" (which drops what the open
+// panel holds) and the close box.
+test::RecordWindow alfaInThePanel(forms::Application& app, forms::Driver& user, const std::filesystem::path& root,
+                                  std::function<forms::Form&()> open)
+{
+    test::RecordWindow w{root / "Tavrino" / "fakt.mdb",
+                         "Produkter",
+                         "Produkt = 'Alfa'",
+                         "Informasjon",
+                         "Pris",
+                         "",
+                         true,
+                         std::move(open),
+                         [&app]() -> forms::TextBox& { return app.form<Form13>().Text14; },
+                         {},
+                         [&app] {
+                             return "rowid = " + std::to_string(app.form<Form13>().Data1.recordset().bookmark());
+                         }};
+    w.waysOut = {{"\"Uppdatera\"", [&app, &user] { user.click(app.form<Form13>().Command3); }},
+                 {"a move", [&app, &user] { user.selectGridRow(app.form<Form13>().DBGrid1, 2); }},
+                 {"\"Tillbaka\"", [&app, &user] { user.click(app.form<Form13>().Command7); }, true, false},
+                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form13>()); }, true}};
+    w.toTyping = [&app, &user] {
+        if (!app.form<Form13>().Text14.visible())
+            user.click(app.form<Form13>().Command5);
+    };
+    return w;
+}
+
+} // namespace
+
+// Whatever the price list did before (its own write of the product, the
+// products deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(PriceListTwoPrograms, AfterItsOwnWritesAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       alfaInThePanel(app, user, drive.root(),
+                                                      [&]() -> forms::Form& { return openPriceList(); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(PriceListTwoPrograms,
+       AfterAnEarlierConflictAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       alfaInThePanel(app, user, drive.root(),
+                                                      [&]() -> forms::Form& { return openPriceList(); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -9,6 +9,7 @@
 #include "stock/inventory_dialogs.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <sqlite3.h>
 
@@ -231,4 +232,62 @@ TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowO
     ASSERT_TRUE(app.isLoaded<Form4013>());
     EXPECT_EQ(app.form<Form4013>().location(), 2);
     EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
+}
+
+namespace {
+
+// Location 8 on Ställ with its information typed in the panel "Visa
+// detaljer", as the tables of two programs on one record take it: the
+// panel's "Tillbaka" (its save), "Huvud Menyn" and the close box.
+test::RecordWindow stallInThePanel(forms::Application& app, forms::Driver& user, const std::filesystem::path& root,
+                                   std::function<forms::Form&()> open)
+{
+    test::RecordWindow w{root / "ZK_Lager" / "LAGER.MDB",
+                         "Lager8",
+                         "Vare = 'Ställ'",
+                         "Info",
+                         "Enhet",
+                         "",
+                         true,
+                         std::move(open),
+                         [&app]() -> forms::TextBox& { return app.form<Form4013>().Text3; },
+                         {},
+                         [&app] {
+                             return "rowid = " + std::to_string(app.form<Form4013>().Data1.recordset().bookmark());
+                         }};
+    w.waysOut = {{"the panel's \"Tillbaka\"", [&app, &user] { user.click(app.form<Form4013>().Command3); }},
+                 {"\"Huvud Menyn\"", [&app, &user] { user.click(app.form<Form4013>().Command7); }, true},
+                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form4013>()); }, true}};
+    w.toTyping = [&app, &user] {
+        Form4013& inventory = app.form<Form4013>();
+        if (inventory.Text3.visible())
+            return;
+        user.selectGridRow(inventory.DBGrid1, 1);
+        user.click(inventory.Command8);
+    };
+    return w;
+}
+
+} // namespace
+
+// Whatever the inventory window did before (its own write of the item, the
+// items deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(InventoryTwoPrograms, AfterItsOwnWritesAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       stallInThePanel(app, user, drive.root(),
+                                                       [&]() -> forms::Form& { return openLocation(8); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(InventoryTwoPrograms,
+       AfterAnEarlierConflictAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+                                       stallInThePanel(app, user, drive.root(),
+                                                       [&]() -> forms::Form& { return openLocation(8); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

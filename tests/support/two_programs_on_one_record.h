@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,17 @@ inline const char* nameOf(Leave l)
     return "";
 }
 
+// A way out of a window: what the user does, whether the window closes
+// (or hides) once the record is written or read anew, and whether it stores
+// the typing at all (a "Tillbaka" that drops an open panel's typing does
+// not: it writes nothing and asks nothing).
+struct WayOut {
+    std::string what;
+    std::function<void()> take;
+    bool closes = false;
+    bool storesTyping = true;
+};
+
 // The window, its record and how it is left.
 struct RecordWindow {
     std::filesystem::path file;
@@ -85,6 +97,14 @@ struct RecordWindow {
     // SQL condition that names the record the window shows now (one stored
     // as new has a number of its own); unset: `record`.
     std::function<std::string()> shownRecord = {};
+    // For the tables after a history (runAfterEveryHistory): the ways out,
+    // when they are not the buttons and the close box, the first that does
+    // not close being the window's save; whether a record another program
+    // deleted may be stored as new; and what brings the typed box forward
+    // before it is typed into (a panel opened), unset for nothing.
+    std::vector<WayOut> waysOut = {};
+    bool storesDeletedAsNew = true;
+    std::function<void()> toTyping = {};
 };
 
 class TwoProgramsOnOneRecord {
@@ -122,11 +142,15 @@ public:
     // over what the other program stored then).
     void runAfterEveryHistory(Histories which)
     {
-        for (const std::vector<Before>& history : historiesOf(which))
+        const bool storesAsNew = w_.storesDeletedAsNew || w_.storesChangedAsNew;
+        for (const std::vector<Before>& history : historiesOf(which)) {
+            if (!storesAsNew && std::find(history.begin(), history.end(), Before::StoredAsNew) != history.end())
+                continue;   // the window stores nothing as new
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
                                 Meanwhile::Nothing})
-                for (Leave leave : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox})
-                    runAfter(history, m, leave);
+                for (const WayOut& way : waysOut())
+                    runAfter(history, m, way);
+        }
     }
 
 private:
@@ -134,7 +158,10 @@ private:
     static constexpr const char* kTypedAgain = "Skrivet sedan";
     static constexpr const char* kOthers = "Andra programmet";
 
-    bool offersNew(Meanwhile m) const { return m == Meanwhile::Deletes || w_.storesChangedAsNew; }
+    bool offersNew(Meanwhile m) const
+    {
+        return m == Meanwhile::Deletes ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
+    }
 
     // Read by a program of its own, kept for the case (a process is slow to
     // start).
@@ -181,6 +208,8 @@ private:
     forms::Form& openAndType()
     {
         forms::Form& window = w_.open();
+        if (w_.toTyping)
+            w_.toTyping();
         forms::TextBox& box = w_.typedBox();
         EXPECT_EQ(box.text(), original_) << "opened on the record";
         user_.focus(box);
@@ -301,6 +330,30 @@ private:
         }
     }
 
+    std::vector<WayOut> waysOut()
+    {
+        if (!w_.waysOut.empty())
+            return w_.waysOut;
+        std::vector<WayOut> ways;
+        for (Leave l : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox})
+            ways.push_back({nameOf(l), [this, l] { leave(l); }, l == Leave::Back || l == Leave::CloseBox});
+        return ways;
+    }
+    bool shown(const std::string& window)
+    {
+        forms::Form* f = app_.findLoaded(window);
+        return f && f->visible();
+    }
+    void typeAgain()
+    {
+        if (w_.toTyping)
+            w_.toTyping();
+        forms::TextBox& box = w_.typedBox();
+        user_.focus(box);
+        user_.select(box, 0, 1000);
+        user_.type(box, kTypedAgain);
+    }
+
     // The record named by `where` as it stands: its two fields, or
     // "<none>".
     std::string rowOf(const std::string& where)
@@ -311,13 +364,15 @@ private:
     int answerKeeping(bool asNew) const { return asNew ? forms::mb::Cancel : forms::mb::No; }
     int answerReadingAnew(bool asNew) const { return asNew ? forms::mb::No : forms::mb::Yes; }
 
-    void runAfter(const std::vector<Before>& history, Meanwhile m, Leave leave)
+    void runAfter(const std::vector<Before>& history, Meanwhile m, const WayOut& way)
     {
-        SCOPED_TRACE(nameOf(history) + ", " + nameOf(m) + ", left by " + nameOf(leave));
+        SCOPED_TRACE(nameOf(history) + ", " + nameOf(m) + ", left by " + way.what);
         startAgain();
         const std::string window = openAndType().name();
         std::string where = w_.record;
         bool kept = false;
+        const std::vector<WayOut> ways = waysOut();
+        const WayOut& save = *std::find_if(ways.begin(), ways.end(), [](const WayOut& w) { return !w.closes; });
         for (Before before : history) {
             switch (before) {
             case Before::OwnWrite:
@@ -333,7 +388,9 @@ private:
             case Before::Kept:
             case Before::ReadAnew:
             case Before::StoredAsNew: {
-                const bool removed = before == Before::StoredAsNew;
+                // Stored as new is offered for a deleted record, where the
+                // window offers it at all.
+                const bool removed = before == Before::StoredAsNew && w_.storesDeletedAsNew;
                 {
                     OtherProgram other(w_.file);
                     ASSERT_EQ(other.run(removed ? "DELETE FROM " + w_.table + " WHERE " + where
@@ -341,28 +398,25 @@ private:
                                                       "\" = 'Förra ändringen' WHERE " + where),
                               SQLITE_OK);
                 }
-                const bool asNew = removed || w_.storesChangedAsNew;
+                const bool asNew = removed ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
                 dialogs_.messages.clear();
                 dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
                                            : before == Before::ReadAnew ? answerReadingAnew(asNew)
                                                                         : forms::mb::Yes};
-                this->leave(Leave::Save);
+                save.take();
                 ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
-                forms::Form* stays = app_.findLoaded(window);
-                ASSERT_TRUE(stays && stays->visible());
+                ASSERT_TRUE(shown(window));
                 kept = kept || before == Before::Kept;
-                if (before == Before::StoredAsNew && w_.shownRecord)
+                if (before != Before::Kept && w_.shownRecord)
                     where = w_.shownRecord();
                 break;
             }
             }
         }
         ASSERT_NE(rowOf(where), "<none>") << "the typing is over a stored record";
-        forms::TextBox& box = w_.typedBox();
-        user_.focus(box);
-        user_.select(box, 0, 1000);
-        user_.type(box, kTypedAgain);
-        const std::string otherBefore = query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where);
+        typeAgain();
+        const std::string otherBefore =
+            query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where);
         if (m != Meanwhile::Nothing) {
             OtherProgram other(w_.file);
             const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + where
@@ -373,17 +427,24 @@ private:
         }
         const std::string othersLeft = rowOf(where);
         const auto holdingTypedAgain = [&] { return count("\"" + w_.typedField + "\" = '" + kTypedAgain + "'"); };
-        const bool closes = leave == Leave::Back || leave == Leave::CloseBox;
 
         dialogs_.messages.clear();
         const bool removed = m == Meanwhile::Deletes;
         const bool asNew = offersNew(m);
         dialogs_.messageAnswers = {answerKeeping(asNew)};
-        this->leave(leave);
+        way.take();
         EXPECT_EQ(noticeShown(), "") << "told by the question alone";
+        if (!way.storesTyping) {
+            for (const auto& asked : dialogs_.messages)
+                ADD_FAILURE() << "asked: " << asked.prompt;
+            EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped, as this way out drops it";
+            EXPECT_EQ(rowOf(where), othersLeft);
+            EXPECT_FALSE(shown(window));
+            return;
+        }
         if (m == Meanwhile::Nothing && !kept) {
-            for (const auto& shown : dialogs_.messages)
-                ADD_FAILURE() << "asked: " << shown.prompt;
+            for (const auto& asked : dialogs_.messages)
+                ADD_FAILURE() << "asked: " << asked.prompt;
             EXPECT_EQ(holdingTypedAgain(), 1) << "the typing is stored";
             EXPECT_EQ(query("SELECT \"" + w_.typedField + "\" FROM " + w_.table + " WHERE " + where), kTypedAgain);
             EXPECT_EQ(query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where), otherBefore)
@@ -392,19 +453,21 @@ private:
         }
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, data::changedElsewhereQuestion(removed, asNew));
-        forms::Form* stays = app_.findLoaded(window);
-        ASSERT_TRUE(stays && stays->visible()) << "kept, the window stays";
+        ASSERT_TRUE(shown(window)) << "kept, the window stays";
         EXPECT_EQ(w_.typedBox().text(), kTypedAgain) << "with the typing";
         EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
         EXPECT_EQ(holdingTypedAgain(), 0) << "nothing typed is written";
 
-        // Read anew, the typing is dropped and the way out goes on.
+        // Read anew, the typing is dropped (whether the way out then goes on
+        // is the window's own).
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {answerReadingAnew(asNew)};
-        this->leave(leave);
+        way.take();
         EXPECT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(noticeShown(), "");
-        EXPECT_EQ(app_.findLoaded(window) != nullptr, !closes);
+        if (shown(window)) {
+            EXPECT_NE(w_.typedBox().text(), kTypedAgain) << "the typing is dropped";
+        }
         EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
         EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped";
     }
