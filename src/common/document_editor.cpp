@@ -183,26 +183,19 @@ data::WayOn tellChangedDocument(const OpenDocument& document)
     const std::exception_ptr failure = std::current_exception();
     if (!failure)
         return data::WayOn::OtherFailure;
-    forms::Application& app = document.data.app();
-    data::WayOn way = data::WayOn::OtherFailure;
-    bool removed = false;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        removed = removedElsewhere(e);
-        way = data::askChangedElsewhere(app, e, true);
+        return data::answerChangedElsewhere(
+            document.data.form(), e,
+            {.storeAsNew = [&document] { storeDocumentAsNew(document); },
+             .readAnew = [&document](bool removed) { readDocumentAnew(document, removed); },
+             // The editor's own notice of a value its file refuses, for the
+             // failure at hand.
+             .tellRefused = [&document](const RuntimeError&) { document.failed(); }});
     } catch (...) {
     }
-    try {
-        if (way == data::WayOn::ReadAnew)
-            readDocumentAnew(document, removed);
-        else if (way == data::WayOn::StoredAsNew)
-            storeDocumentAsNew(document);
-    } catch (const std::exception&) {
-        document.failed();
-        return data::WayOn::Kept;
-    }
-    return way;
+    return data::WayOn::OtherFailure;
 }
 
 } // namespace zk::common

@@ -69,11 +69,12 @@ void showTakenNumber(forms::TextBox& numberBox, const std::string& caption, cons
 // 2027-02-29) is never stored: called from the data control's Validate,
 // it raises RuntimeError(TypeMismatch) for the field when the box was
 // changed and holds neither a date nor nothing, so that every write of the
-// document refuses it. A save site's error path (showRefusedDate) or the
-// data control itself then brings the user to the box, whose own check
-// tells the field's notice; the editor keeps what was typed. A write with no
-// box to go to (the close box) tells it in the data control's message, as
-// no date (kNoDateText).
+// document refuses it. A save site's error path (showRefusedDate), the
+// editor's close (its Form_QueryUnload, the close box too) or the data
+// control itself then brings the user to the box, whose own check tells the
+// field's notice; the editor keeps what was typed. The control's message
+// (as no date, kNoDateText) follows only where no notice of the box's own
+// checks stands, so that the refusal is told once.
 // OneBlank::Passes: one blank, the delivery date's "none", passes as an
 // empty box does.
 enum class OneBlank { IsNoDate, Passes };
@@ -105,8 +106,8 @@ struct OpenDocument {
     std::function<void()> recalculate;
     // The editor's save of its open document; raises on failure.
     std::function<void()> save;
-    // The editor's error path for the failure being handled, where the
-    // answer could not be carried out.
+    // The editor's error path for the failure being handled: a value its
+    // file refuses where the answer could not be carried out.
     std::function<void()> failed;
 };
 
@@ -124,10 +125,11 @@ struct OpenDocument {
 //   - Kept: what was typed stays in the editor, unwritten.
 // A save or a move that met it goes no further; "Tillbaka" and the close
 // box close the editor once the answer is other than Kept (the caller's
-// part). A failure while the answer is carried out is told by the editor's
-// error path (`failed`) as what it is, what the editor shows stays, and
-// Kept is returned. OtherFailure, and nothing asked, for any other
-// failure: the save site tells it as what it is.
+// part). A failure while the answer is carried out is told as what it is
+// (data::answerChangedElsewhere; a value its file refuses by the editor's
+// error path, `failed`), what the editor shows stays, and Kept is
+// returned. OtherFailure, and nothing asked, for any other failure: the
+// save site tells it as what it is.
 data::WayOn tellChangedDocument(const OpenDocument& document);
 
 } // namespace zk::common

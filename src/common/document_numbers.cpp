@@ -82,8 +82,10 @@ void writeAndFindAgain(data::DataControl& data, const std::string& numberField, 
                        Next next)
 {
     // A document shown as the file holds it, which the write leaves as it is
-    // (this connection's count of writes unchanged), is the one stored.
-    const bool asStored = next == Next::Move && data.isOpen() && data.recordset().currentAsRead();
+    // (this connection's count of writes unchanged), is the one stored; the
+    // move goes on from the rows read while the table holds no others.
+    const bool asStored = next == Next::Move && data.isOpen() && data.recordset().currentAsRead() &&
+                          data.recordset().rowsAsRead();
     const std::uint64_t writesBefore = asStored ? data.recordset().database().changeCount(false) : 0;
     if (!writeOpenDocument(data))
         throw RuntimeError(err::NoCurrentRecord, "There is no document to save.");

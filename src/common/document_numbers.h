@@ -71,8 +71,9 @@ bool writeOpenDocument(data::DataControl& data);
 // is passed over. Raises RuntimeError when there is no document, the write
 // fails, or the written record does not carry the number. Before a move to
 // another document (Next::Move), a document that had nothing to write stays
-// current as it was read, in editing, without the table read again: the
-// move reads the record it goes to as the file holds it.
+// current as it was read, in editing, without the table read again while
+// nothing changed the table since its rows were read (Recordset::rowsAsRead):
+// the move reads the record it goes to as the file holds it.
 enum class Next { Stay, Move };
 void writeAndFindAgain(data::DataControl& data, const std::string& numberField, const forms::TextBox& numberBox,
                        Next next = Next::Stay);

@@ -5,20 +5,6 @@
 
 namespace zk::customers {
 
-namespace {
-
-// A failure of carrying out the answer, told as what it is; the typing
-// stays in the window.
-void tellUnanswered(forms::Application& app, data::DataControl& data, const RuntimeError& e)
-{
-    if (isRefusedValue(e.number()))
-        data.reportRefused(e);
-    else if (!messages::reportStorageFailure(app, e, messages::kChangesNotSaved, messages::kChangedElsewhereKept))
-        app.msgBox(data::DataControl::messageFor(e), forms::mb::Exclamation);
-}
-
-} // namespace
-
 void storeShownAsNewCustomer(data::DataControl& data, const std::string& shownName)
 {
     // The name as typed: storing refills the boxes it may be read from.
@@ -37,42 +23,38 @@ void storeShownAsNewCustomer(data::DataControl& data, const std::string& shownNa
         rs.edit();
 }
 
-data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::exception& e)
+data::ChangedElsewhereWays changedCustomerWays(data::DataControl& data, const forms::TextBox& name)
 {
-    // The question and its answer are the data control's, as in every
-    // window; a customer removed meanwhile leaves the register on its first
-    // customer rather than on an empty card.
-    const data::WayOn way = data.tellChangedElsewhere(e);
-    if (way != data::WayOn::ReadAnew || !removedElsewhere(e))
-        return way;
-    try {
-        data.refresh();
-        data::Recordset& rs = data.recordset();
-        if (rs.hasCurrent() && rs.editMode() == data::EditMode::None)
-            rs.edit();
-    } catch (const RuntimeError& again) {
-        tellUnanswered(app, data, again);
-        return data::WayOn::Kept;
-    }
-    return way;
+    return {.storeAsNew = [&data, &name] { storeShownAsNewCustomer(data, name.text()); },
+            .readAnew =
+                [&data](bool removed) {
+                    data.readAnew();
+                    if (!removed)
+                        return;
+                    data.refresh();
+                    data::Recordset& rs = data.recordset();
+                    if (rs.hasCurrent() && rs.editMode() == data::EditMode::None)
+                        rs.edit();
+                }};
 }
 
-bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data,
-                             const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure)
+bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step,
+                             const std::function<void(const std::exception&)>& otherFailure,
+                             data::AfterReadAnew afterReadAnew)
 {
     for (;;) {
         try {
             return step();
         } catch (const std::exception& e) {
-            const data::WayOn way = answerChangedCustomer(app, data, e);
+            const data::WayOn way = data.tellChangedElsewhere(e);
             if (way == data::WayOn::OtherFailure) {
                 if (otherFailure)
                     otherFailure(e);
                 return false;
             }
-            if (way == data::WayOn::Kept)
+            if (!data::stepGoesOn(way, afterReadAnew))
                 return false;
-            // Read anew or stored as new: the step goes on from there.
+            // Stored as new, or read anew on the way out: the step goes on.
         }
     }
 }

@@ -3,11 +3,13 @@
 // write the shown customer before the user's step leaves it (a save, a move,
 // a find, "Tillbaka", the close box), and a write refused because another
 // program changed or removed the customer since the register read it is
-// answered here, the same way in both: the one question of a record changed
-// elsewhere (the data control's), and its answer carried out. The
-// registers make customers, so the typing may be stored as a new customer.
+// answered the same way in both: the one question of a record changed
+// elsewhere, asked by the data control, and its answer carried out with the
+// register's ways (changedCustomerWays). The registers make customers, so
+// the typing may be stored as a new customer.
 //
-//     customers::stepOverChangedCustomer(app(), Data1, [&] { return Data1.writeBeforeLeaving(); },
+//     Data1.setChangedElsewhereWords(customers::changedCustomerWays(Data1, Text1));
+//     customers::stepOverChangedCustomer(Data1, [&] { ...write, then move... },
 //                                        [&] { ...tell another failure... });
 #pragma once
 
@@ -27,24 +29,25 @@ namespace zk::customers {
 // anything is written: the window and what was typed stay as they were.
 void storeShownAsNewCustomer(data::DataControl& data, const std::string& shownName);
 
-// For a write or move of the shown customer that failed with e (call it in
-// the catch block): a customer another program changed or removed is asked
-// about and the answer carried out by the data control
-// (DataControl::tellChangedElsewhere; its store as new is
-// storeShownAsNewCustomer). A customer removed and read anew: the register
-// read again, on its first customer. A failure of carrying it out is told
-// as what it is and gives Kept. OtherFailure, and nothing asked, when e is
-// no such conflict.
-data::WayOn answerChangedCustomer(forms::Application& app, data::DataControl& data, const std::exception& e);
+// The register's ways on, for its data control (setChangedElsewhereWords):
+// what it shows stored as a new customer (storeShownAsNewCustomer, the name
+// as `name` shows it), or the customer read anew; a customer removed and
+// read anew leaves the register read again, on its first customer, rather
+// than on an empty card.
+data::ChangedElsewhereWays changedCustomerWays(data::DataControl& data, const forms::TextBox& name);
 
 // Runs a step of the user's that writes or leaves the shown customer;
 // returns what the step returned. When it fails on a customer another
-// program changed or removed, the question is asked, and once the customer
-// was read anew or stored as new the step runs again; the typing kept, it
-// does not (false). Another failure: `otherFailure` runs with it, in the
-// catch block, and false.
-bool stepOverChangedCustomer(forms::Application& app, data::DataControl& data,
-                             const std::function<bool()>& step, const std::function<void(const std::exception&)>& otherFailure);
+// program changed or removed, the question is asked: once the typing was
+// stored as a new customer the step runs again; read anew, a step that
+// leaves the register ("Tillbaka", the close box: AfterReadAnew::GoOn) runs
+// again, and any other stops there (false), the register showing the
+// customer as stored now; the typing kept, it does not run (false).
+// Another failure: `otherFailure` runs with it, in the catch block, and
+// false.
+bool stepOverChangedCustomer(data::DataControl& data, const std::function<bool()>& step,
+                             const std::function<void(const std::exception&)>& otherFailure,
+                             data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
 
 // For the Error event of a register's data control: a failure the
 // register's own notice (a text too long, an empty name) would tell as

@@ -99,7 +99,7 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
         if (!toldAsItIs(this->app(), number))
             this->app().msgBox(kDataErrorText);
     });
-    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeShownAsNewCustomer(Data1, Text1.text()); }});
+    Data1.setChangedElsewhereWords(changedCustomerWays(Data1, Text1));
     openPostCodeBook(Data6, PostCodeBook::CustomerRegister);
 
     // The help box over the buttons the user may wonder about; the window's
@@ -329,12 +329,15 @@ void Form8::reportWriteFailure()
         app().show<messages::FormMsgF8>();
 }
 
-bool Form8::userStep(const std::function<bool()>& step, bool tellOtherFailures)
+bool Form8::userStep(const std::function<bool()>& step, bool tellOtherFailures, data::AfterReadAnew afterReadAnew)
 {
-    return stepOverChangedCustomer(app(), Data1, step, [&](const std::exception&) {
-        if (tellOtherFailures)
-            reportWriteFailure();
-    });
+    return stepOverChangedCustomer(
+        Data1, step,
+        [&](const std::exception&) {
+            if (tellOtherFailures)
+                reportWriteFailure();
+        },
+        afterReadAnew);
 }
 
 void Form8::Form_QueryUnload(bool& cancel, bool byUser)
@@ -342,7 +345,7 @@ void Form8::Form_QueryUnload(bool& cancel, bool byUser)
     // The close box writes the shown customer as a move does, and stays
     // open over typing that is not written.
     if (byUser)
-        cancel = !userStep([this] { return Data1.writeBeforeLeaving(); });
+        cancel = !userStep([this] { return Data1.writeBeforeLeaving(); }, true, data::AfterReadAnew::GoOn);
 }
 
 void Form8::showNumbers(int v) { showNumberSlots(a, v, {kNumberLeft, kNumberTop}); }
@@ -389,10 +392,12 @@ void Form8::Command9_Click()
                              "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta.");
         return;
     }
-    if (userStep([this] {
-            writeShown();
-            return true;
-        }))
+    if (userStep(
+            [this] {
+                writeShown();
+                return true;
+            },
+            true, data::AfterReadAnew::GoOn))
         unload();
 }
 
@@ -520,10 +525,12 @@ void Form8::a_DblClick(int index)
                                      " tillhör en annan kund. Numret i listan kan vara en offerts nummer.");
             return;
         }
-        if (!userStep([this] {
-                writeShown();
-                return true;
-            }))
+        if (!userStep(
+                [this] {
+                    writeShown();
+                    return true;
+                },
+                true, data::AfterReadAnew::GoOn))
             return;
         forms::Application& program = app();
         auto& editor = program.show<invoicing::Form5>();

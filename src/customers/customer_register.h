@@ -31,8 +31,10 @@
 // another customer carries is told as that alone, and a full disk or a file
 // that cannot be used as what it is. A customer another program changed or
 // removed since the window read it is asked about at every one of these
-// steps, the close box included (changed_customer.h): read anew, stored as
-// a new customer (the step then goes on), or kept in the window, unwritten.
+// steps, the close box included (changed_customer.h): read anew (the
+// register then shows it as stored now, and only "Tillbaka" and the close
+// box go on), stored as a new customer (the step then goes on), or kept in
+// the window, unwritten.
 #pragma once
 
 #include "common/help_box.h"
@@ -148,7 +150,8 @@ private:
     // A step of the user's that writes or leaves the shown customer
     // (stepOverChangedCustomer); another failure is told by
     // reportWriteFailure, or ends the step silently.
-    bool userStep(const std::function<bool()>& step, bool tellOtherFailures = true);
+    bool userStep(const std::function<bool()>& step, bool tellOtherFailures = true,
+                  data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
 
     void Command1_Click();
     void Command6_Click();

@@ -427,21 +427,20 @@ bool RegisterCard::refuseWhileNew(const Notice& notice)
 
 data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
 {
-    const bool removed = removedElsewhere(e);
-    const data::WayOn way = data::askChangedElsewhere(app(), e, removed);
-    try {
-        if (way == data::WayOn::ReadAnew && removed) {
-            Data1.reread();
-            editCurrent();
-        } else if (way == data::WayOn::ReadAnew) {
-            Data1.readAnew();
-        } else if (way == data::WayOn::StoredAsNew) {
-            storeAsNewCard();
-        }
-    } catch (const std::exception& again) {
-        reportSaveFailure(again);
-        return data::WayOn::Kept;
-    }
+    // Only a card that is gone may be stored as a new one.
+    data::ChangedElsewhereWays ways{.readAnew =
+                                        [this](bool removed) {
+                                            if (!removed) {
+                                                Data1.readAnew();
+                                                return;
+                                            }
+                                            Data1.reread();
+                                            editCurrent();
+                                        },
+                                    .tellRefused = [this](const RuntimeError&) { showSaveError(); }};
+    if (removedElsewhere(e))
+        ways.storeAsNew = [this] { storeAsNewCard(); };
+    const data::WayOn way = data::answerChangedElsewhere(*this, e, ways);
     if (way != data::WayOn::OtherFailure)
         return way;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",

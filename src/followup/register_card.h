@@ -314,10 +314,10 @@ public:
     void openCalendar(const char* mode);
     // The card's own report of a failed write or move: a card another
     // program changed or removed since it was read by the one question,
-    // the answer carried out (a removed card may be stored as a new card: a
-    // changed one keeps its name, which no two cards share) and returned; a
-    // storage failure as what it is, anything else as the card's save-error
-    // notice (OtherFailure).
+    // the answer carried out (data::answerChangedElsewhere; a removed card
+    // may be stored as a new card: a changed one keeps its name, which no
+    // two cards share) and returned; a storage failure as what it is,
+    // anything else as the card's save-error notice (OtherFailure).
     data::WayOn reportSaveFailure(const std::exception& e);
 
     // Puts the current record of Data1 into editing (after a move or find);

@@ -504,7 +504,8 @@ void MemberInvoicing::Command1_Click()
     }
     const int option = chosenOption();
     if (option <= 1) {
-        showConfirmation();
+        if (!app().isLoaded<invoicing::Form5>() || !refusesTemplate(app().form<invoicing::Form5>()))
+            showConfirmation();
         return;
     }
     forms::TextBox* box = criterionBox(option);
@@ -520,7 +521,7 @@ bool MemberInvoicing::runOverAll() { return run(std::nullopt); }
 bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
 {
     invoicing::Form5* editor = invoicing::editorOrClose(*this);
-    if (!editor)
+    if (!editor || refusesTemplate(*editor))
         return false;
     // The template is written as it stands; a value its file refuses stops
     // the run before it starts, with the editor showing the field.
@@ -648,6 +649,19 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     if (!report.empty())
         app().msgBox(report, forms::mb::Exclamation);
     return run.stoppedAt.empty() && jobFailure.empty();
+}
+
+bool MemberInvoicing::refusesTemplate(const invoicing::Form5& editor)
+{
+    const std::string& status = editor.Text17.text();
+    if (status != invoicing::status::CreditNoteNew && status != invoicing::status::CreditNotePrinted)
+        return false;
+    messages::showMsgF52(app(), "Mallen är en kreditfaktura",
+                         "Dokument " + editor.Text8.text() +
+                             ", som är mall för fakturorna, är en kreditfaktura. Inga fakturor har skapats. Välj "
+                             "Tillbaka och ta fram eller skapa en faktura att använda som mall.");
+    app().setMousePointer(forms::kPointerDefault);
+    return true;
 }
 
 void MemberInvoicing::kundeover()

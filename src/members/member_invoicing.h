@@ -37,6 +37,7 @@
 //   8  counted
 //
 // The run ends on the last member's invoice, with the count in Text5. A
+// template that is a credit note is refused before the run asks anything. A
 // copy that is refused or fails, and a member that cannot be read into the
 // invoice (its unsaved changes dropped), stop the run before anything
 // touches the invoice saved before; what was saved for the earlier members
@@ -205,6 +206,10 @@ private:
     // takes (every member without one), the closing steps and the report.
     // True when it went through to its end.
     bool run(const std::optional<data::Criteria>& criterion);
+    // A credit note is no template (its lines credit an invoice; made into
+    // invoices they would bill every member its negative amounts): told,
+    // before anything is asked or done, and true.
+    bool refusesTemplate(const invoicing::Form5& editor);
     int chosenOption() const;
     forms::TextBox* criterionBox(int option);
 

@@ -78,7 +78,7 @@ FormMsgF53& reportNumberKey(forms::Application& app, const std::string& caption,
 FormMsgF53& reportDateKey(forms::Application& app)
 {
     FormMsgF53& n = app.show<FormMsgF53>();
-    n.setCaption("Endast datum kan användas här.");
+    n.setCaption(kDateKeyCaption);
     n.Label7.setCaption("Du har nu använt andra tecken. Tänk på att använda samma");
     n.Label1.setCaption("datumformat som på PCen. Normalt YYYY-MM-DD");
     n.Label2.setCaption("(T.ex. 2030-10-10). Vänligen korrigera detta.");

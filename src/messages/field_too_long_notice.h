@@ -71,6 +71,7 @@ inline constexpr const char* kNumberKeyCaption = "Endast tal kan användas här.
 FormMsgF53& reportNumberKey(forms::Application& app, const std::string& caption, const std::string& label7);
 
 // A date box refused a typed key: the fixed date-key texts, no code.
+inline constexpr const char* kDateKeyCaption = "Endast datum kan användas här.";
 FormMsgF53& reportDateKey(forms::Application& app);
 
 // A date box holds no date: caption, Label7 "Datum är inte lagt in på rätt

@@ -5,6 +5,27 @@
 
 namespace zk::messages {
 
+namespace {
+
+// A failure of the disk or the files met while the answer to another
+// program's change is carried out (data::answerChangedElsewhere), in every
+// window, is told by this notice: what was typed stays in the window. A
+// store as a new record that failed leaves the typing on the new record,
+// which the next try stores; a reading anew that failed leaves it on the
+// record the other program changed, which is asked about again.
+struct ToldWhileAnswering {
+    ToldWhileAnswering()
+    {
+        data::setStorageNotice([](forms::Application& app, const std::exception& e, data::WayOn tried) {
+            return reportStorageFailure(app, e, kChangesNotSaved,
+                                        tried == data::WayOn::StoredAsNew ? kChangesKept : kChangedElsewhereKept);
+        });
+    }
+};
+[[maybe_unused]] const ToldWhileAnswering toldWhileAnswering;
+
+} // namespace
+
 std::string storageFailureText(const std::exception& e)
 {
     const auto* failure = dynamic_cast<const RuntimeError*>(&e);

@@ -249,33 +249,37 @@ void Form13::Command3_Click()
 // A store of the panel refused. Another program changed or deleted the
 // product since the list read it: the user chooses to read it anew (the
 // typing goes), to store the typing as a new product, or to go on with the
-// typing in the panel. A value its field refuses is told by FormMsgF6; a
-// full disk, a held file and any other failure as what it is. True when the
-// panel is done with all the same: the typing stored as a new product, or
-// the product gone; the list is read again.
+// typing in the panel; a way on that fails is told as what it is, a value
+// its field refuses by FormMsgF6. Any other failure of the store is told
+// the same way. True when the panel is done with all the same: the typing
+// stored as a new product, or the product gone; the list is read again.
 bool Form13::panelDoneAfter(const std::exception& e)
 {
-    switch (data::askChangedElsewhere(app(), e, true)) {
+    const data::WayOn way = data::answerChangedElsewhere(
+        *this, e,
+        {.storeAsNew =
+             [this] {
+                 Data1.storeShownAsNew();
+                 Data1.refresh();
+             },
+         .readAnew =
+             [this](bool removed) {
+                 Data1.readAnew();
+                 // Nothing of it is left to show: the panel closes on the
+                 // list as it stands.
+                 if (removed) {
+                     Data1.refresh();
+                     tilpassGrid();
+                 }
+             },
+         .tellRefused = [this](const RuntimeError&) { app().show<messages::FormMsgF6>(); }});
+    switch (way) {
     case data::WayOn::Kept:
         return false;
     case data::WayOn::ReadAnew:
-        if (removedElsewhere(e)) {
-            // Nothing of it is left to show: the panel closes on the list as
-            // it stands.
-            tryEach([this] { Data1.recordset().cancelUpdate(); }, [this] { Data1.refresh(); },
-                    [this] { tilpassGrid(); });
-            return true;
-        }
-        tryEach([this] { Data1.readAnew(); });
-        return false;
+        return removedElsewhere(e);
     case data::WayOn::StoredAsNew:
-        try {
-            Data1.storeShownAsNew();
-            Data1.refresh();
-            return true;
-        } catch (const std::exception& again) {
-            return panelDoneAfter(again);
-        }
+        return true;
     case data::WayOn::OtherFailure:
         break;
     }

@@ -139,8 +139,14 @@ common::OpenDocument Form3005::apentTilbud()
                 regne2();
             },
             [this] {
-                lagreApentTilbud();
-                registrerKunde();
+                // A save that fails leaves the lines as they were shown.
+                try {
+                    lagreApentTilbud();
+                    registrerKunde();
+                } catch (...) {
+                    common::removeSavedZeros(lines());
+                    throw;
+                }
             },
             [this] { lagringFeilet(); }};
 }

@@ -475,21 +475,22 @@ void Form6::Command1_Click()
 
 // A company another program changed since the window read it is asked
 // about: read it anew (what was typed goes) or go on with the typing. The
-// window makes no companies, so the typing cannot become a new one.
-// FormMsg2 blames the length of the fields; a full disk, a folder that
-// cannot be written or a file that cannot be read is told as it is.
+// window makes no companies, so the typing cannot become a new one. A
+// reading anew that fails is told as what it is, the typing kept. FormMsg2
+// blames the length of the fields; a full disk, a folder that cannot be
+// written or a file that cannot be read is told as it is.
 void Form6::reportSaveFailure(const std::exception& e)
 {
-    switch (data::askChangedElsewhere(app(), e, false)) {
-    case data::WayOn::ReadAnew:
-        tryEach([this] { Data1.readAnew(); }, [this] { SettOptions(); });
+    const data::WayOn way = data::answerChangedElsewhere(
+        *this, e,
+        {.readAnew =
+             [this](bool) {
+                 Data1.readAnew();
+                 SettOptions();
+             },
+         .tellRefused = [this](const RuntimeError&) { app().show<messages::FormMsg2>(); }});
+    if (way != data::WayOn::OtherFailure)
         return;
-    case data::WayOn::Kept:
-    case data::WayOn::StoredAsNew:
-        return;
-    case data::WayOn::OtherFailure:
-        break;
-    }
     if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
         app().show<messages::FormMsg2>();
 }

@@ -491,31 +491,24 @@ void Form4013::Command3_Click()
 // Another program changed or deleted the item being written since the list
 // read it: the one question, and the way the user chose carried out. Read
 // anew, the fields show the item as stored (the list as it stands when it
-// is gone); stored as new, the typing is a new item. OtherFailure, and
-// nothing asked, for any other failure.
+// is gone); stored as new, the typing is a new item. A way on that fails is
+// told as what it is, a value its field refuses by the notice of the field
+// rules, and the typing kept (Kept). OtherFailure, and nothing asked, for
+// any other failure.
 data::WayOn Form4013::carryOutChangedItem(const std::exception& e)
 {
-    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
-    if (way == data::WayOn::ReadAnew) {
-        if (removedElsewhere(e)) {
-            quietly([this] { Data1.recordset().cancelUpdate(); });
-            quietly([this] {
-                Data1.refresh();
-                tilpassListe();
-            });
-        } else {
-            quietly([this] { Data1.readAnew(); });
-        }
-        showValue();
-    } else if (way == data::WayOn::StoredAsNew) {
-        try {
-            Data1.storeShownAsNew();
-        } catch (const std::exception& again) {
-            reportSaveFailure(again);
-            return data::WayOn::Kept;
-        }
-    }
-    return way;
+    return data::answerChangedElsewhere(*this, e,
+                                        {.storeAsNew = [this] { Data1.storeShownAsNew(); },
+                                         .readAnew =
+                                             [this](bool removed) {
+                                                 Data1.readAnew();
+                                                 if (removed) {
+                                                     Data1.refresh();
+                                                     tilpassListe();
+                                                 }
+                                                 showValue();
+                                             },
+                                         .tellRefused = [this](const RuntimeError&) { app().show<FormMsgF4013>(); }});
 }
 
 // A full disk, a held file or a file that cannot be read is told as what it

@@ -74,8 +74,7 @@ Form108::Form108(forms::Application& app) : Form(app, "Form108")
         if (!customers::toldAsItIs(this->app(), number))
             this->app().show<messages::FormMsgF108>();
     });
-    Data1.setChangedElsewhereWords(
-        {.storeAsNew = [this] { customers::storeShownAsNewCustomer(Data1, Text1.text()); }});
+    Data1.setChangedElsewhereWords(customers::changedCustomerWays(Data1, Text1));
     Data1.MouseMove.set([this](int, int, double, double) { Data1_MouseMove(); });
     customers::openPostCodeBook(Data6, customers::PostCodeBook::TimeCustomers);
     Data6.setVisible(false);
@@ -252,13 +251,15 @@ void Form108::standOnNewWhenEmpty()
 
 void Form108::showNumbers(int v) { customers::showNumberSlots(a, v, kSlots); }
 
-bool Form108::leaveShown()
+bool Form108::leaveShown(data::AfterReadAnew afterReadAnew)
 {
-    return customers::stepOverChangedCustomer(app(), Data1, [this] { return Data1.writeBeforeLeaving(); },
-                                              [this](const std::exception& e) {
-                                                  if (!messages::reportSaveFailure(app()))
-                                                      app().msgBox(userMessage(e));
-                                              });
+    return customers::stepOverChangedCustomer(
+        Data1, [this, afterReadAnew] { return Data1.writeBeforeLeaving(afterReadAnew); },
+        [this](const std::exception& e) {
+            if (!messages::reportSaveFailure(app()))
+                app().msgBox(userMessage(e));
+        },
+        afterReadAnew);
 }
 
 void Form108::Form_QueryUnload(bool& cancel, bool byUser)
@@ -266,7 +267,7 @@ void Form108::Form_QueryUnload(bool& cancel, bool byUser)
     // The close box writes the shown customer as "Tillbaka" does, and stays
     // open over typing that is not written.
     if (byUser)
-        cancel = !leaveShown();
+        cancel = !leaveShown(data::AfterReadAnew::GoOn);
 }
 
 // "Ny": a new, empty customer, once the shown one is written.
@@ -318,7 +319,7 @@ void Form108::Command9_Click()
                              "Namnet på kunden kan inte vara blankt. Vänligen korrigera detta.");
         return;
     }
-    if (leaveShown())
+    if (leaveShown(data::AfterReadAnew::GoOn))
         app().unloadForm(*this);
 }
 
@@ -331,7 +332,7 @@ void Form108::a_DblClick(int index)
     if (!rt::isNumeric(text))
         return;
     forms::Application& program = app();
-    if (!leaveShown())
+    if (!leaveShown(data::AfterReadAnew::GoOn))
         return;
     tryEach([&] {
         const std::int32_t number = rt::clng(text);

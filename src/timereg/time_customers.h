@@ -106,7 +106,7 @@ protected:
 private:
     // Writes the shown customer before a step of the user's leaves it; true
     // when the step may go on (customers::stepOverChangedCustomer).
-    bool leaveShown();
+    bool leaveShown(data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
     void layOut();
     void wireFields();
     void Command1_Click();

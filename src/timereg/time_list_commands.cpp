@@ -240,7 +240,7 @@ bool visTidlista(forms::Application& app, const WhichList& list)
 
 // ---------------------------------------------------------------- saving
 
-bool Form105::skrivApenLista()
+bool Form105::skrivApenLista(data::AfterReadAnew afterReadAnew)
 {
     // An untouched first list has nothing to write: the move drops it.
     if (!hasList() || untouchedFirstList())
@@ -254,8 +254,7 @@ bool Form105::skrivApenLista()
             if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
                 Data1.recordset().edit();
         });
-        const data::WayOn way = lagringFeilet();
-        return way == data::WayOn::StoredAsNew || way == data::WayOn::ReadAnew;
+        return data::stepGoesOn(lagringFeilet(), afterReadAnew);
     }
 }
 
@@ -309,8 +308,8 @@ bool Form105::lagreTidlista(AfterSave after)
         // removed: that list is saved in its turn. The typing dropped for
         // the list as stored now: "Tillbaka" and "Gå till Kund" go on with
         // it; kept: the editor stays, with it.
-        const data::WayOn way = lagringFeilet();
-        if (way == data::WayOn::StoredAsNew || (way == data::WayOn::ReadAnew && after != AfterSave::Stay))
+        const auto afterReadAnew = after == AfterSave::Stay ? data::AfterReadAnew::Stop : data::AfterReadAnew::GoOn;
+        if (data::stepGoesOn(lagringFeilet(), afterReadAnew))
             return lagreTidlista(after);
         return false;
     }
@@ -462,9 +461,9 @@ void Form105::Command113_Click()
             common::writeOpenDocument(Data1);
     } catch (const std::exception&) {
         // Another program's change: the new list follows once the typing is
-        // stored as a list of its own or dropped for the list as stored now.
-        const data::WayOn way = lagringFeilet();
-        if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
+        // stored as a list of its own; read anew, the editor shows the list
+        // as stored now.
+        if (!data::stepGoesOn(lagringFeilet(), data::AfterReadAnew::Stop))
             return;
     }
     nyTidlista();
@@ -566,31 +565,31 @@ void Form105::storeAsNewList()
     writeNewList(*this);
 }
 
+data::ChangedElsewhereWays Form105::changedListWays()
+{
+    return {.storeAsNew = [this] { storeAsNewList(); },
+            .readAnew =
+                [this](bool) {
+                    if (listGone()) {
+                        leaveForStoredLists();
+                        return;
+                    }
+                    Data1.readAnew();
+                    regne5();
+                    noteShown();
+                },
+            .tellRefused = [this](const RuntimeError&) { app().show<FormMsgF105>(); }};
+}
+
 data::WayOn Form105::answerChangedElsewhere(const std::exception& e)
 {
-    const data::WayOn way = data::askChangedElsewhere(app(), e, true);
-    try {
-        if (way == data::WayOn::StoredAsNew) {
-            storeAsNewList();
-        } else if (way == data::WayOn::ReadAnew) {
-            if (listGone()) {
-                leaveForStoredLists();
-            } else {
-                Data1.readAnew();
-                regne5();
-                noteShown();
-            }
-        }
-    } catch (const std::exception&) {
-        // The typing stays in the editor; the failure is told as what it is.
+    const data::WayOn way = Data1.tellChangedElsewhere(e);
+    // The typing kept, the list stays in editing for the next try.
+    if (way == data::WayOn::Kept)
         tryEach([this] {
             if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
                 Data1.recordset().edit();
         });
-        if (!messages::reportSaveFailure(app()))
-            app().show<FormMsgF105>();
-        return data::WayOn::Kept;
-    }
     return way;
 }
 
@@ -672,7 +671,7 @@ void Form105::searchByNumber()
     }
     for (forms::Control* hidden : std::initializer_list<forms::Control*>{&Text10, &Label13, &Label55})
         hidden->setVisible(false);
-    if (!skrivApenLista())
+    if (!skrivApenLista(data::AfterReadAnew::Stop))
         return;
     visTidlista(app(), WhichList::number(number));
 }

@@ -97,7 +97,7 @@ Form105::Form105(forms::Application& app) : Form(app, "Form105")
 
     layOut();
     bindFields();
-    Data1.setChangedElsewhereWords({[this] { storeAsNewList(); }});
+    Data1.setChangedElsewhereWords(changedListWays());
     wireHeader();
     wireLines();
     wireCommands();

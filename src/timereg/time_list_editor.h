@@ -202,8 +202,10 @@ public:
     // with FormMsgF105 shown and what was typed kept, when it cannot be.
     // A list another program changed or removed meanwhile is asked about
     // (answerChangedElsewhere): true when the typing was stored as a new
-    // list or dropped for the list as stored now, so that the move goes on.
-    bool skrivApenLista();
+    // list, or dropped for the list as stored now where the move goes on
+    // then (AfterReadAnew::GoOn: another window takes the editor to a list;
+    // the editor's own search stops, showing the list as stored now).
+    bool skrivApenLista(data::AfterReadAnew afterReadAnew = data::AfterReadAnew::GoOn);
     // The failure path of the saves: lines without an activity lose their
     // date and type again, and FormMsgF105 is shown; a list another program
     // changed or removed since the editor read it is asked about instead
@@ -217,6 +219,10 @@ public:
     // and nothing asked, for any other failure. A failure carrying out the
     // answer is told as what it is, and the typing stays (Kept).
     data::WayOn answerChangedElsewhere(const std::exception& e);
+    // The editor's ways on for its data control, so that every write of the
+    // list shown (a save, a move, the close box, code of another window)
+    // carries the answer out alike.
+    data::ChangedElsewhereWays changedListWays();
     // What the editor shows stored as a new list with a number of its own,
     // in editing: the way on for a list another program changed or removed.
     void storeAsNewList();

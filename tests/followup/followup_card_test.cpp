@@ -506,7 +506,7 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAll();
 }
@@ -518,7 +518,7 @@ TEST_F(FollowUpCard, AfterItsOwnWritesACardAnotherProgramChangedOrDeletedIsAsked
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
 }
@@ -527,7 +527,7 @@ TEST_F(FollowUpCard, AfterAnEarlierConflictACardAnotherProgramChangedOrDeletedIs
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

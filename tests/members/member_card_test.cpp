@@ -487,7 +487,7 @@ TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAll();
 }
@@ -499,7 +499,7 @@ TEST_F(MemberCard, AfterItsOwnWritesAMemberAnotherProgramChangedOrDeletedIsAsked
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
 }
@@ -508,7 +508,7 @@ TEST_F(MemberCard, AfterAnEarlierConflictAMemberAnotherProgramChangedOrDeletedIs
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

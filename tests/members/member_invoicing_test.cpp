@@ -1,6 +1,9 @@
 // Member invoicing on paper: the windows, their rules, and the run.
 #include "member_invoicing_fixture.h"
 
+#include "app/menu_actions.h"
+#include "invoicing/credit/credit_note_dialogs.h"
+#include "invoicing/credit/credit_note_output.h"
 #include "support/refusing_printer.h"
 #include "support/storage_faults.h"
 
@@ -461,6 +464,123 @@ TEST_F(MemberInvoicingTest, AMemberTheInvoiceCannotTakeLeavesNoHalfWrittenCopy)
     EXPECT_EQ(editor().Text8.text(), "10001");
     EXPECT_EQ(editor().Text1.text(), "Anna Berg");
     EXPECT_EQ(customerNumbers("Cilla Dahl"), "<none>");
+}
+
+// A credit note is no template. Made in the editor as a user makes one,
+// from the printed invoice through "Kreditfaktura", it is the last document,
+// on which "Medlems Fakturering" opens the editor. Neither run, on paper or
+// by e-mail, by a criterion or over every member, makes invoices of it for
+// members who owe nothing of it: the start tells that the template is a
+// credit note, before it asks anything (neither the question of a run over
+// all nor the printer), and nothing is stored, printed, mailed or
+// registered; unprinted or printed alike. The invoice the user then brings
+// into the editor is the template of a run as before.
+TEST_F(MemberInvoicingTest, ACreditNoteIsNoTemplateAndTheInvoiceChosenInsteadRuns)
+{
+    addDocument({.status = "F"});
+    addMembers();
+    app.dispatch([&] { app::visFakturor(app); });
+    invoicing::Form5& e = editor();
+    ASSERT_EQ(e.Text8.text(), "10001");
+    user.click(e.Command15);   // "Kreditfaktura"
+    user.click(app.form<invoicing::Form69>().Command1);
+    user.click(app.form<invoicing::Form70>().Command1);
+    user.click(app.form<invoicing::Form71>().Command1);
+    invoicing::Form72& step = app.form<invoicing::Form72>();
+    user.click(step.Command1);   // "Skapa Kreditfaktura"
+    ASSERT_EQ(e.Text8.text(), "10002");
+    ASSERT_EQ(e.Text17.text(), "KO");
+    user.click(step.Command3);
+
+    const struct {
+        const char* how;
+        bool email;
+        bool overAll;
+    } starts[] = {{"on paper by type", false, false},
+                  {"on paper over all", false, true},
+                  {"by e-mail by type", true, false},
+                  {"by e-mail over all", true, true}};
+    for (const char* status : {"KO", "KF"}) {
+        if (std::string(status) == "KF") {
+            // Printed as the user prints it: its output choice, on paper.
+            user.click(e.Command15);
+            user.click(app.form<invoicing::Form69>().Command2);
+            user.click(app.form<invoicing::Form3d>().Command1);
+            answerPrinter();
+            user.click(app.form<invoicing::Form73>().Command2);
+        }
+        for (const auto& start : starts) {
+            SCOPED_TRACE(std::string(status) + ", " + start.how);
+            members::MemberInvoicing& w = start.email ? static_cast<members::MemberInvoicing&>(openMail())
+                                                      : openPaper();
+            ASSERT_EQ(e.Text8.text(), "10002") << "the credit note is the template";
+            ASSERT_EQ(stored(10002, "Status"), status);
+            const int printerDialogs = dialogs->printerDialogs;
+            const std::size_t printed = sink->documents.size();
+            dialogs->messages.clear();
+            if (start.overAll) {
+                answerPrinter();
+                user.click(w.Command1);
+            } else {
+                runByType(w, "Senior");
+            }
+            ASSERT_TRUE(shown<messages::FormMsgF52>());
+            auto& told = app.form<messages::FormMsgF52>();
+            EXPECT_EQ(told.caption(), "Mallen är en kreditfaktura");
+            EXPECT_EQ(told.Label7.caption(), "Dokument 10002, som är mall för fakturorna, är en kreditfaktura. Inga "
+                                             "fakturor har skapats. Välj Tillbaka och ta fram eller skapa en faktura "
+                                             "att använda som mall.");
+            EXPECT_FALSE(shown<members::FormMsgF62>() || shown<members::FormMsgF63>()) << "nothing asked";
+            EXPECT_EQ(dialogs->printerDialogs, printerDialogs) << "no printer asked for";
+            EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+            EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", std::string("10002:Mall:") + status}));
+            EXPECT_EQ(sink->documents.size(), printed);
+            EXPECT_TRUE(mailProgram->urls.empty());
+            EXPECT_EQ(customerNumbers("Anna Berg"), "<none>");
+            EXPECT_FALSE(w.Text5.visible()) << "no count";
+            EXPECT_TRUE(w.visible()) << "the window stays for another template";
+            dialogs->printerAnswers.clear();
+            app.dispatch([&] {
+                app.unload<messages::FormMsgF52>();
+                w.unload();
+            });
+        }
+    }
+
+    // Nor is it the template of a run over all asked for while the editor
+    // showed an invoice.
+    {
+        Form2001& w = openPaper();
+        user.click(e.Command11);   // "<-"
+        ASSERT_EQ(e.Text8.text(), "10001");
+        user.click(w.Command1);
+        user.click(e.Command10);   // "->", back to the credit note
+        ASSERT_EQ(e.Text8.text(), "10002");
+        answerPrinter();
+        user.click(app.form<FormMsgF62>().Command2);
+        ASSERT_TRUE(shown<messages::FormMsgF52>());
+        EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Mallen är en kreditfaktura");
+        EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", "10002:Mall:KF"}));
+        dialogs->printerAnswers.clear();
+        app.dispatch([&] {
+            app.unload<messages::FormMsgF52>();
+            app.unload<FormMsgF62>();
+            w.unload();
+        });
+    }
+
+    // The printed invoice brought back into the editor is the template.
+    Form2001& w = openPaper();
+    user.click(e.Command11);   // "<-"
+    ASSERT_EQ(e.Text8.text(), "10001");
+    runByType(w, "Senior");
+    EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:F", "10002:Mall:KF", "10003:Anna Berg:F",
+                                                     "10004:Cilla Dahl:F", "10005:Dan O'Neil:F"}));
+    EXPECT_EQ(stored(10003, "Pris inkl"), "375,00");
+    EXPECT_EQ(stored(10005, "d0"), "1");
+    EXPECT_EQ(stored(10005, "i1"), "") << "no line of the credit note";
+    EXPECT_EQ(w.Text5.text(), "3");
+    EXPECT_FALSE(shown<messages::FormMsgF52>());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "pricelist/pricelist_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
@@ -13,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,11 @@ class PriceListTwoPrograms : public test::PriceListTest {
 protected:
     PriceListTwoPrograms()
     {
-        dialogs = std::make_shared<test::ThinkingDialogs>();
+        dialogs = thinking;
         app.setDialogs(dialogs);
     }
+
+    std::shared_ptr<test::ThinkingDialogs> thinking = std::make_shared<test::ThinkingDialogs>();
 
     std::filesystem::path productFile() { return drive.root() / "Tavrino" / "fakt.mdb"; }
 
@@ -245,6 +249,51 @@ TEST_F(PriceListTwoPrograms, AHeldFileIsToldAsWhatItIsAtUppdateraAndOk)
     }
 }
 
+// A way on that fails in its turn is told once, as what it is, and the
+// typing stays in the panel: the product read anew while another program
+// holds the file, the typing stored as a new product on a full disk. Once
+// the file is free again, the next "Uppdatera" asks again, or stores the
+// new product the failed store left in the panel.
+TEST_F(PriceListTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    test::ShortBusyWait shortWait;
+    data::closeAll();
+    auto disk = test::SmallDisk::over(drive.root() / "Tavrino");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    const std::vector<Product> asChanged = {
+        {"Alfa", "10", "20", "5", "Annan"}, {"Beta", "10", "20", "5", ""}, {"Gamma", "10", "20", "5", ""}};
+    for (const test::FailingWayOn& f : test::failingWaysOn(productFile(), disk.get())) {
+        SCOPED_TRACE(f.what);
+        const bool asNew = f.way == data::WayOn::StoredAsNew;
+        auto& w = typedPrice();
+        meanwhile(kOtherField);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {asNew ? forms::mb::Yes : forms::mb::No};
+        thinking->whileAsked = f.fail;
+        user.click(w.Command3);
+        f.mend();
+        EXPECT_FALSE(shown<messages::FormMsgF6>()) << "nothing was too long";
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told,
+                                               f.way);
+        EXPECT_TRUE(w.Text1.visible()) << "the panel stays";
+        EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+        EXPECT_EQ(storedProducts(), asChanged);
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        user.click(w.Command3);
+        EXPECT_EQ(dialogs->messages.size(), asNew ? 0u : 1u) << "asked again only of the product changed";
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        std::vector<Product> stored = asChanged;
+        if (asNew)
+            stored.push_back({"Alfa", "10", "99", "5", ""});
+        EXPECT_EQ(storedProducts(), stored);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
 // With no other program a move, the close box and "Tillbaka" ask nothing:
 // a move and the close box store the typing, "Tillbaka" drops it. With
 // another program's change, "Tillbaka" still writes nothing over it.
@@ -402,7 +451,7 @@ test::RecordWindow alfaInThePanel(forms::Application& app, forms::Driver& user, 
 TEST_F(PriceListTwoPrograms, AfterItsOwnWritesAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
     setProductNames({"Alfa", "Beta", "Gamma"});
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        alfaInThePanel(app, user, drive.root(),
                                                       [&]() -> forms::Form& { return openPriceList(); }));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
@@ -412,7 +461,7 @@ TEST_F(PriceListTwoPrograms,
        AfterAnEarlierConflictAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
     setProductNames({"Alfa", "Beta", "Gamma"});
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        alfaInThePanel(app, user, drive.root(),
                                                       [&]() -> forms::Form& { return openPriceList(); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);

@@ -26,7 +26,7 @@ RecordWindow quote10002(forms::Application& app, const std::filesystem::path& ro
 
 TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAll();
 }
@@ -36,14 +36,14 @@ TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTy
 // answered each way), the check holds at every way out.
 TEST_F(QuoteTest, AfterItsOwnWritesAQuoteAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAfterEveryHistory(Histories::OwnWrites);
 }
 
 TEST_F(QuoteTest, AfterAnEarlierConflictAQuoteAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  quote10002(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAfterEveryHistory(Histories::EarlierConflicts);
 }

@@ -5,6 +5,7 @@
 #include "settings_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "settings/settings_window.h"
 #include "support/storage_faults.h"
@@ -13,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
 using namespace zk;
@@ -33,9 +35,11 @@ class SettingsTwoPrograms : public test::SettingsTest {
 protected:
     SettingsTwoPrograms()
     {
-        dialogs = std::make_shared<test::ThinkingDialogs>();
+        dialogs = thinking;
         app.setDialogs(dialogs);
     }
+
+    std::shared_ptr<test::ThinkingDialogs> thinking = std::make_shared<test::ThinkingDialogs>();
 
     std::filesystem::path settingsFile() { return drive.root() / "Tavrino" / "Varedata.mdb"; }
 
@@ -114,6 +118,41 @@ TEST_F(SettingsTwoPrograms, TillbakaAndBrowsingAskOfACompanyChangedMeanwhileAndD
         EXPECT_TRUE(dialogs->messages.empty());
         EXPECT_FALSE(s.visible());
         EXPECT_EQ(stored("Navn", 1), otherName);
+        app.dispatch([&] { s.unload(); });
+    }
+}
+
+// A company read anew while another program holds the file: told once, as
+// the held file, and the typing stays in the window; once the file is free
+// again, the next "Tillbaka" asks again.
+TEST_F(SettingsTwoPrograms, AReadingAnewThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    test::ShortBusyWait shortWait;
+    for (const test::FailingWayOn& f : test::failingWaysOn(settingsFile(), nullptr)) {
+        SCOPED_TRACE(f.what);
+        const std::string storedName = stored("Navn", 1);
+        auto& s = openWithNewName("Företag 1");
+        meanwhile(kOtherField, 1);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Yes};
+        thinking->whileAsked = f.fail;
+        user.click(s.Command1);
+        f.mend();
+        EXPECT_FALSE(messages::isShown<messages::FormMsg2>(app)) << "nothing was too long";
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, false), f.told,
+                                               f.way);
+        EXPECT_TRUE(s.visible()) << "the window stays";
+        EXPECT_EQ(s.Text14.text(), "Företag 1") << "the typing stays";
+        EXPECT_EQ(stored("Navn", 1), storedName);
+        EXPECT_EQ(stored("Adr1", 1), otherValue(kOtherField, 1));
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Yes};
+        user.click(s.Command1);
+        EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_EQ(s.Text14.text(), storedName) << "read anew";
+        EXPECT_EQ(s.Text13.text(), otherValue(kOtherField, 1));
         app.dispatch([&] { s.unload(); });
     }
 }
@@ -205,13 +244,13 @@ test::RecordWindow firstCompany(forms::Application& app, forms::Driver& user, co
 // conflict answered each way), the check holds at every way out.
 TEST_F(SettingsTwoPrograms, AfterItsOwnWritesACompanyAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user, firstCompany(app, user, drive.root()));
+    test::TwoProgramsOnOneRecord table(app, dialogs, user, firstCompany(app, user, drive.root()));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
 }
 
 TEST_F(SettingsTwoPrograms,
        AfterAnEarlierConflictACompanyAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user, firstCompany(app, user, drive.root()));
+    test::TwoProgramsOnOneRecord table(app, dialogs, user, firstCompany(app, user, drive.root()));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -5,6 +5,7 @@
 #include "stock/stock_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "stock/inventory_dialogs.h"
 #include "support/storage_faults.h"
@@ -13,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,11 @@ class InventoryTwoPrograms : public test::StockTest {
 protected:
     InventoryTwoPrograms()
     {
-        dialogs = std::make_shared<test::ThinkingDialogs>();
+        dialogs = thinking;
         app.setDialogs(dialogs);
     }
+
+    std::shared_ptr<test::ThinkingDialogs> thinking = std::make_shared<test::ThinkingDialogs>();
 
     std::filesystem::path stockFile() { return drive.root() / "ZK_Lager" / "LAGER.MDB"; }
     bool panelShown(Form4013& w) { return w.Text1.visible(); }
@@ -234,6 +239,95 @@ TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowO
     EXPECT_EQ(storedItems(8)[1], "Ställ|Vägg|1|1450|1|st");
 }
 
+// A way on that fails in its turn is told once, as what it is, and the
+// typing stays in the panel: the item read anew while another program holds
+// the file, the typing stored as a new item on a full disk. Once the file
+// is free again, the next "Tillbaka" asks again, or stores the new item the
+// failed store left in the panel.
+TEST_F(InventoryTwoPrograms, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    test::ShortBusyWait shortWait;
+    data::closeAll();
+    auto disk = test::SmallDisk::over(drive.root() / "ZK_Lager");
+    if (!disk)
+        GTEST_SKIP() << test::SmallDisk::whyNot();
+    const std::vector<std::string> asChanged = {"Skylt|Akryl|2|180|1|st", "Ställ||1|2000|1|st"};
+    for (const test::FailingWayOn& f : test::failingWaysOn(stockFile(), disk.get())) {
+        SCOPED_TRACE(f.what);
+        const bool asNew = f.way == data::WayOn::StoredAsNew;
+        auto& w = typedInfo();
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kOtherField), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {asNew ? forms::mb::Yes : forms::mb::No};
+        thinking->whileAsked = f.fail;
+        user.click(w.Command3);
+        f.mend();
+        EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>()) << "nothing was too long";
+        test::expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told,
+                                               f.way);
+        EXPECT_TRUE(panelShown(w)) << "the panel stays";
+        EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
+        EXPECT_EQ(storedItems(8), asChanged);
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        user.click(w.Command3);
+        EXPECT_EQ(dialogs->messages.size(), asNew ? 0u : 1u) << "asked again only of the item changed";
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        std::vector<std::string> stored = asChanged;
+        if (asNew)
+            stored.push_back("Ställ|Golvmodell|1|1450|1|st");
+        EXPECT_EQ(storedItems(8), stored);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_FALSE(app.isLoaded<Form4013>());
+    }
+}
+
+// A cell typed into the list over an item another program changed or
+// deleted, and "Ja" (store as new): the new item holds everything the list
+// showed of the item, the typed cell included; the other program's item
+// stays as it stored it.
+TEST_F(InventoryTwoPrograms, ACellStoredAsANewItemKeepsWhatWasTypedIntoIt)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Case {
+        std::string meanwhile;
+        int column;
+        std::string typed;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {kOtherField, 1, "AvalInf", {skylt, "Ställ||1|2000|1|st", "Ställ|AvalInf|1|1450|1|st"}},
+        {kTypedField, 1, "AvalInf", {skylt, "Ställ|Vägg|1|1450|1|st", "Ställ|AvalInf|1|1450|1|st"}},
+        {kDeleted, 1, "AvalInf", {skylt, "Ställ|AvalInf|1|1450|1|st"}},
+        {kOtherField, 2, "7", {skylt, "Ställ||1|2000|1|st", "Ställ||7|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", column " + std::to_string(k.column));
+        setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+        auto& w = openLocation(8);
+        user.selectGridRow(w.DBGrid1, 1);
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Yes};
+        user.editGridCell(w.DBGrid1, 1, k.column, k.typed);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(k.meanwhile == kDeleted, true));
+        EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>());
+        EXPECT_EQ(storedItems(8), k.stored);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_EQ(storedItems(8), k.stored) << "the close writes nothing more";
+    }
+}
+
 namespace {
 
 // Location 8 on Ställ with its information typed in the panel "Visa
@@ -276,7 +370,7 @@ test::RecordWindow stallInThePanel(forms::Application& app, forms::Driver& user,
 TEST_F(InventoryTwoPrograms, AfterItsOwnWritesAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
     setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        stallInThePanel(app, user, drive.root(),
                                                        [&]() -> forms::Form& { return openLocation(8); }));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
@@ -286,7 +380,7 @@ TEST_F(InventoryTwoPrograms,
        AfterAnEarlierConflictAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
     setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
-    test::TwoProgramsOnOneRecord table(app, *dialogs, user,
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
                                        stallInThePanel(app, user, drive.root(),
                                                        [&]() -> forms::Form& { return openLocation(8); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);

@@ -135,8 +135,10 @@ protected:
     // Every way of leaving a customer another program changed or deleted,
     // with every answer: the other program's change stays, the question is
     // the one of every window, the typing stays unless it was read anew,
-    // and stored as new it is a new customer; read anew or stored as new,
-    // the step goes on.
+    // and stored as new it is a new customer; stored as new, the step goes
+    // on; read anew, only a step that closes the register goes on, and any
+    // other stops on the customer as stored now (deleted: the register read
+    // again, on its first customer).
     void everyStepAsksAndNeverOverwrites(const std::vector<Leave<Window>>& leaves)
     {
         auto& dialogs = this->dialogs;
@@ -173,11 +175,10 @@ protected:
                     EXPECT_EQ(customerCount(), (m.removed ? 2u : 3u) + (asNew ? 1u : 0u));
                     EXPECT_EQ(storedOf(kTypedName, "Adr1"), asNew ? kTypedAddress : "<none>");
 
-                    const bool goesOn = a.way != data::WayOn::Kept;
-                    EXPECT_EQ(loaded(), !(goesOn && l.closes));
+                    EXPECT_EQ(loaded(), !(a.way != data::WayOn::Kept && l.closes));
                     if (!loaded())
                         continue;
-                    if (!goesOn) {
+                    if (a.way == data::WayOn::Kept) {
                         EXPECT_EQ(w.Text1.text(), kTypedName) << "the typing stays";
                         EXPECT_EQ(w.Text2.text(), kTypedAddress);
                         // Asked again at the next step, until the way on is
@@ -191,11 +192,12 @@ protected:
                         dialogs->messageAnswers = {forms::mb::No};
                         this->user.click(w.Command9);
                         EXPECT_FALSE(loaded()) << "read anew, \"Tillbaka\" goes on";
+                    } else if (a.way == data::WayOn::ReadAnew) {
+                        EXPECT_EQ(w.Text1.text(), m.removed ? "Alm" : "Berg") << "the step stops";
+                        EXPECT_EQ(w.Text2.text(), m.removed ? "Ekvägen 3" : m.storedAdr1) << "as stored now";
                     } else if (!l.browseBar) {
                         EXPECT_NE(w.Text1.text(), kTypedName) << "the step went on";
                         EXPECT_NE(w.Text2.text(), kTypedAddress);
-                    } else if (a.way == data::WayOn::ReadAnew) {
-                        EXPECT_NE(w.Text2.text(), kTypedAddress) << "the typing is dropped";
                     }
                     closeAll();
                     EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);

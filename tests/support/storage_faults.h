@@ -9,10 +9,16 @@
 //     for (const test::StorageFault& f : test::storageFaults(*disk, file)) { f.fail(); ...; f.mend(); }
 #pragma once
 
+#include "messages/message_windows.h"
+#include "messages/storage_failure.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "support/file_helpers.h"
 #include "support/small_disk.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -166,6 +172,55 @@ inline std::vector<StorageFault> storageFaults(SmallDisk& disk, const std::files
          },
          [other] { other->reset(); }, "Filen används av ett annat program."},
     };
+}
+
+// A way on from the question of another program's change that fails in its
+// turn, made to fail while the user thinks the question over
+// (ThinkingDialogs::whileAsked): the record read anew while another program
+// holds its file, and, where the window offers it, the typing stored as a
+// new record on a full disk.
+struct FailingWayOn {
+    std::string what;
+    data::WayOn way;
+    std::function<void()> fail;
+    std::function<void()> mend;
+    std::string told;      // the failure's words in the notice
+};
+inline std::vector<FailingWayOn> failingWaysOn(const std::filesystem::path& file, SmallDisk* disk)
+{
+    auto holder = std::make_shared<std::unique_ptr<OtherProgram>>();
+    std::vector<FailingWayOn> ways = {
+        {"read anew while another program holds the file", data::WayOn::ReadAnew,
+         [file, holder] {
+             *holder = std::make_unique<OtherProgram>(file);
+             (*holder)->run("BEGIN EXCLUSIVE");
+         },
+         [holder] { holder->reset(); }, "Filen används av ett annat program."},
+    };
+    if (disk)
+        ways.push_back({"stored as new on a full disk", data::WayOn::StoredAsNew, [disk] { disk->fill(); },
+                        [disk] { disk->empty(); }, "Disken är full."});
+    return ways;
+}
+
+// After a leave that met `question` and a way on that failed with the words
+// `told`: the question came first, and the failure is told once, by the
+// storage notice alone, with the words that the typing stays (and whether
+// the next try stores it); the notice is closed then.
+inline void expectToldOnceByTheStorageNotice(forms::Application& app, const forms::ScriptedDialogs& dialogs,
+                                             const std::string& question, const std::string& told,
+                                             data::WayOn tried)
+{
+    ASSERT_GE(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, question);
+    for (std::size_t i = 1; i < dialogs.messages.size(); ++i)
+        EXPECT_EQ(dialogs.messages[i].prompt.find(told), std::string::npos)
+            << "told by the notice alone: " << dialogs.messages[i].prompt;
+    ASSERT_TRUE(messages::isShown<messages::FormMsgF54>(app));
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label7.caption(), told);
+    EXPECT_EQ(app.form<messages::FormMsgF54>().Label1.caption(),
+              tried == data::WayOn::StoredAsNew ? messages::kChangesKept : messages::kChangedElsewhereKept);
+    app.dispatch([&] { app.form<messages::FormMsgF54>().unload(); });
 }
 
 } // namespace zk::test

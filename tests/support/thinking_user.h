@@ -9,9 +9,11 @@
 #include "platform/data/data_control.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/system/errors.h"
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -24,6 +26,10 @@ public:
     int messageBox(const std::string& prompt, int buttons, const std::string& title) override
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        const bool changedElsewhere = prompt.rfind(kChangedElsewhereText, 0) == 0 ||
+                                      prompt.rfind(kRemovedElsewhereText, 0) == 0;
+        if (changedElsewhere && whileAsked)
+            std::exchange(whileAsked, {})();
         if (!ways.empty() && messageAnswers.empty()) {
             // The question of another program's change, answered by the way
             // on, whichever buttons the window offers it with.
@@ -40,6 +46,10 @@ public:
     // The ways the next questions are answered by, when no answer is
     // scripted.
     std::deque<data::WayOn> ways;
+    // What happens on the drive while the user thinks over the next
+    // question of another program's change (the other program takes the
+    // file, the disk fills): run once, before the question is answered.
+    std::function<void()> whileAsked;
 };
 
 // Whether a bound window's data control asks the one question itself at a

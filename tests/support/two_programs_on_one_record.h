@@ -13,7 +13,9 @@
 // After the answer that keeps the typing the same leave is taken again and
 // answered otherwise: "Tillbaka" and the close box then close the window, a
 // save and a move leave it on the record read anew or stored as new; a
-// record read anew takes what is typed next without a question.
+// record read anew takes what is typed next without a question. A reading
+// anew that fails (another program holds the file meanwhile) is told once,
+// as what it is, and the typing stays.
 #pragma once
 
 #include "platform/data/changed_elsewhere.h"
@@ -22,6 +24,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/types.h"
+#include "platform/system/errors.h"
 #include "support/storage_faults.h"
 #include "support/what_came_before.h"
 
@@ -32,7 +35,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk::test {
@@ -109,9 +114,9 @@ struct RecordWindow {
 
 class TwoProgramsOnOneRecord {
 public:
-    TwoProgramsOnOneRecord(forms::Application& app, forms::ScriptedDialogs& dialogs, forms::Driver& user,
-                           RecordWindow window)
-        : app_(app), dialogs_(dialogs), user_(user), w_(std::move(window))
+    TwoProgramsOnOneRecord(forms::Application& app, std::shared_ptr<forms::ScriptedDialogs> dialogs,
+                           forms::Driver& user, RecordWindow window)
+        : app_(app), shared_(std::move(dialogs)), dialogs_(*shared_), user_(user), w_(std::move(window))
     {
         closeEverything();
         kept_ = w_.file.string() + ".as-delivered";
@@ -130,6 +135,7 @@ public:
                 if (offersNew(m))
                     runChallenged(m, leave, data::WayOn::StoredAsNew);
             }
+            runReadAnewWhileHeld(leave);
         }
     }
 
@@ -472,7 +478,83 @@ private:
         EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped";
     }
 
+    // The test's dialogs, with something done on the drive at the first
+    // question of another program's change, before it is answered.
+    class WhileAsked : public forms::Dialogs {
+    public:
+        WhileAsked(std::shared_ptr<forms::ScriptedDialogs> inner, std::function<void()> meanwhile)
+            : inner_(std::move(inner)), meanwhile_(std::move(meanwhile))
+        {
+        }
+        int messageBox(const std::string& prompt, int buttons, const std::string& title) override
+        {
+            const bool question =
+                prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
+            if (meanwhile_ && question)
+                std::exchange(meanwhile_, {})();
+            return inner_->messageBox(prompt, buttons, title);
+        }
+        std::string inputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) override
+        {
+            return inner_->inputBox(prompt, title, defaultText);
+        }
+        forms::PrinterChoice showPrinter(const forms::PrinterChoice& current) override
+        {
+            return inner_->showPrinter(current);
+        }
+        std::optional<std::string> showOpen(const std::string& filter) override { return inner_->showOpen(filter); }
+
+    private:
+        std::shared_ptr<forms::ScriptedDialogs> inner_;
+        std::function<void()> meanwhile_;
+    };
+
+    // The record read anew while another program holds its file: told once,
+    // as the held file, with the typing kept in the window; once the file
+    // is free again the same leave asks again and reads it anew.
+    void runReadAnewWhileHeld(Leave leave)
+    {
+        SCOPED_TRACE(std::string("read anew while another program holds the file, left by ") + nameOf(leave));
+        startAgain();
+        const std::string window = openAndType().name();
+        {
+            OtherProgram other(w_.file);
+            ASSERT_EQ(other.run("UPDATE " + w_.table + " SET \"" + w_.otherField + "\" = '" + kOthers +
+                                "' WHERE " + w_.record),
+                      SQLITE_OK);
+        }
+        const bool asNew = offersNew(Meanwhile::ChangesOtherField);
+        ShortBusyWait shortWait;
+        std::unique_ptr<OtherProgram> holder;
+        app_.setDialogs(std::make_shared<WhileAsked>(shared_, [&] {
+            holder = std::make_unique<OtherProgram>(w_.file);
+            holder->run("BEGIN EXCLUSIVE");
+        }));
+        dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
+        this->leave(leave);
+        holder.reset();
+        app_.setDialogs(shared_);
+        EXPECT_EQ(noticeShown(), "FormMsgF54") << "no other notice";
+        expectToldOnceByTheStorageNotice(app_, dialogs_, data::changedElsewhereQuestion(false, asNew),
+                                         errorText(err::Locked), data::WayOn::ReadAnew);
+        forms::Form* stays = app_.findLoaded(window);
+        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
+        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
+        expectOthersChangeKept(Meanwhile::ChangesOtherField);
+        EXPECT_EQ(holdingTyped(), 0);
+
+        dialogs_.messages.clear();
+        dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
+        this->leave(leave);
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
+        EXPECT_EQ(noticeShown(), "");
+        EXPECT_EQ(holdingTyped(), 0) << "read anew";
+        expectOthersChangeKept(Meanwhile::ChangesOtherField);
+    }
+
     forms::Application& app_;
+    std::shared_ptr<forms::ScriptedDialogs> shared_;
     forms::ScriptedDialogs& dialogs_;
     forms::Driver& user_;
     RecordWindow w_;

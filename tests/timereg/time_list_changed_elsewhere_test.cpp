@@ -2,23 +2,27 @@
 // here, changes another field or deletes the list while the editor has
 // typing in it, and the user, back from another window of the program,
 // leaves the editor by "Spara", a move (a list searched by its number),
-// "Tillbaka" or the close box. The other program's change
+// "Ny Tidlista", "Tillbaka" or the close box. The other program's change
 // is never overwritten; the editor asks the one question and does as
 // answered: the typing stored as a new list, dropped for the list as
-// stored now, or kept in the editor, which then stays. With no other
-// program, nothing is asked.
+// stored now (a search and "Ny Tidlista" stop there, so that the user sees
+// it), or kept in the editor, which then stays. With no other program,
+// nothing is asked.
 #include "timereg_fixture.h"
 
 #include "messages/message_windows.h"
+#include "messages/storage_failure.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/system/runtime.h"
 #include "support/storage_faults.h"
+#include "support/thinking_user.h"
 #include "timereg/time_customers.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_pickers.h"
 #include "timereg/time_list_windows.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -53,7 +57,7 @@ protected:
 };
 
 enum class Other { Nothing, ChangesTheFieldTyped, ChangesAnotherField, DeletesTheList };
-enum class Leave { Spara, Search, Tillbaka, GaTillKund, CloseBox };
+enum class Leave { Spara, Search, NyTidlista, Tillbaka, GaTillKund, CloseBox };
 
 const char* nameOf(Other o)
 {
@@ -71,6 +75,7 @@ const char* nameOf(Leave l)
     switch (l) {
     case Leave::Spara: return "Spara";
     case Leave::Search: return "a list searched";
+    case Leave::NyTidlista: return "Ny Tidlista";
     case Leave::Tillbaka: return "Tillbaka";
     case Leave::GaTillKund: return "Gå till Kund";
     case Leave::CloseBox: return "the close box";
@@ -82,7 +87,8 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
 {
     const Other others[] = {Other::Nothing, Other::ChangesTheFieldTyped, Other::ChangesAnotherField,
                             Other::DeletesTheList};
-    const Leave leaves[] = {Leave::Spara, Leave::Search, Leave::Tillbaka, Leave::GaTillKund, Leave::CloseBox};
+    const Leave leaves[] = {Leave::Spara,    Leave::Search,     Leave::NyTidlista,
+                            Leave::Tillbaka, Leave::GaTillKund, Leave::CloseBox};
     const int answers[] = {forms::mb::Yes, forms::mb::No, forms::mb::Cancel};
     const std::string typed = "Storgatan 1";
     for (const Other other : others) {
@@ -140,6 +146,7 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     user.click(e.Command16);
                     user.type(e.Text10, "5\r");
                     break;
+                case Leave::NyTidlista: user.click(e.Command113); break;
                 case Leave::Tillbaka: user.click(e.Command18); break;
                 case Leave::GaTillKund: user.click(e.Command5); break;
                 case Leave::CloseBox: user.closeByTitleBar(e); break;
@@ -156,6 +163,9 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
                     if (leave == Leave::Search) {
                         EXPECT_EQ(e.Text8.text(), "5");
+                    }
+                    if (leave == Leave::NyTidlista) {
+                        EXPECT_EQ(e.Text8.text(), "6");
                     }
                     continue;
                 }
@@ -182,26 +192,27 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                     EXPECT_EQ(listsWithAddress(typed), 1);
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
                     if (!leaves) {
-                        EXPECT_EQ(e.Text8.text(), leave == Leave::Search ? "5" : "6");
+                        EXPECT_EQ(e.Text8.text(), leave == Leave::Search       ? "5"
+                                                  : leave == Leave::NyTidlista ? "7"
+                                                                               : "6");
                     }
-                    if (leave != Leave::CloseBox && leave != Leave::Search) {
+                    if (leave != Leave::CloseBox && leave != Leave::Search && leave != Leave::NyTidlista) {
                         EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", "Berg", "a0"), "6")
                             << "the new list's customer";
                     }
                 } else if (answer == forms::mb::No) {
-                    // The typing dropped, the list as stored now, and the way goes on.
+                    // The typing dropped, the list as stored now; a way out of
+                    // the editor goes on, a search and "Ny Tidlista" stop
+                    // on the list as stored now.
                     EXPECT_EQ(listsWithAddress(typed), 0);
                     EXPECT_EQ(stored(6, "Navn"), "<none>");
                     EXPECT_EQ(app.isLoaded<Form105>(), !leaves);
-                    if (leave == Leave::Spara) {
+                    if (!leaves) {
                         EXPECT_EQ(e.Text8.text(), deleted ? "5" : "4");
                         EXPECT_EQ(e.Text2.text(), other == Other::ChangesTheFieldTyped ? "Annan väg" : "");
                         if (other == Other::ChangesAnotherField) {
                             EXPECT_EQ(e.Text15.text(), "Lena Ek");
                         }
-                    }
-                    if (leave == Leave::Search) {
-                        EXPECT_EQ(e.Text8.text(), "5");
                     }
                 } else {
                     // Kept: the editor stays on the list with the typing,
@@ -218,6 +229,61 @@ TEST_F(TimeListChangedElsewhere, AnotherProgramsChangeStandsAndTheTypingGoesAsTh
                 }
             }
         }
+    }
+}
+
+// A way on that fails in its turn is told once, as what it is, and the
+// typing stays in the editor: the list read anew while another program
+// holds the file, the typing stored as a new list on a full disk. Once the
+// file is free again, the next "Spara" asks again, or stores the new list
+// the failed store left in the editor.
+TEST_F(TimeListChangedElsewhere, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStays)
+{
+    auto thinking = std::make_shared<ThinkingDialogs>();
+    dialogs = thinking;
+    app.setDialogs(dialogs);
+    ShortBusyWait shortWait;
+    data::closeAll();
+    auto disk = SmallDisk::over(drive.root() / "ZK_Time");
+    if (!disk)
+        GTEST_SKIP() << SmallDisk::whyNot();
+    const std::string typed = "Storgatan 1";
+    for (const FailingWayOn& f : failingWaysOn(timeFile(), disk.get())) {
+        SCOPED_TRACE(f.what);
+        const bool asNew = f.way == data::WayOn::StoredAsNew;
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
+        setTimeCustomers({});
+        app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
+        Form105& e = app.form<Form105>();
+        user.type(e.Text2, typed);
+        {
+            OtherProgram program(timeFile());
+            ASSERT_EQ(program.run("UPDATE timer SET ref = 'Lena Ek' WHERE Listenr = 4"), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {asNew ? forms::mb::Yes : forms::mb::No};
+        thinking->whileAsked = f.fail;
+        user.click(e.Command15);
+        f.mend();
+        EXPECT_FALSE(shown<timereg::FormMsgF105>()) << "nothing was too long";
+        expectToldOnceByTheStorageNotice(app, *dialogs, data::changedElsewhereQuestion(false, true), f.told, f.way);
+        ASSERT_TRUE(app.isLoaded<Form105>());
+        EXPECT_EQ(e.Text2.text(), typed) << "the typing stays";
+        EXPECT_EQ(e.Text15.text(), "");
+        EXPECT_EQ(listsWithAddress(typed), 0);
+        EXPECT_EQ(stored(4, "ref"), "Lena Ek");
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        user.click(e.Command15);
+        EXPECT_EQ(dialogs->messages.size(), asNew ? 0u : 1u) << "asked again only of the list changed";
+        EXPECT_FALSE(shown<messages::FormMsgF54>());
+        EXPECT_EQ(listsWithAddress(typed), asNew ? 1 : 0);
+        EXPECT_EQ(stored(6, "Adr"), asNew ? typed : "<none>");
+        EXPECT_EQ(stored(4, "ref"), "Lena Ek");
+        EXPECT_EQ(stored(4, "Adr"), "");
+        EXPECT_EQ(e.Text2.text(), asNew ? typed : "") << (asNew ? "the new list" : "read anew");
     }
 }
 

@@ -72,7 +72,16 @@ common::OpenDocument Form5::apenPost()
                 regne();
                 TextPaaslag();
             },
-            [this] { lagreFaktura(); }, [this] { lagringFeilet(); }};
+            [this] {
+                // A save that fails leaves the lines as they were shown.
+                try {
+                    lagreFaktura();
+                } catch (...) {
+                    NollBort();
+                    throw;
+                }
+            },
+            [this] { lagringFeilet(); }};
 }
 
 void Form5::Form_QueryUnload(bool& cancel, bool)
@@ -80,6 +89,10 @@ void Form5::Form_QueryUnload(bool& cancel, bool)
     try {
         Data1.updateRecord();
     } catch (const RuntimeError& e) {
+        if (common::showRefusedDate(Data1, std::current_exception())) {
+            cancel = true;
+            return;
+        }
         if (e.number() != err::ChangedElsewhere)
             return;
         if (!visible())
@@ -205,8 +218,11 @@ void Form5::Command8_Click()
         visSok(true);
         Text10.setFocus();
     } catch (const std::exception&) {
-        if (!visUpptagetNummerVedFeil())
-            common::tellChangedDocument(apenPost());
+        // Otherwise silent: a taken number, another program's change and a
+        // date box holding no date are told as every save tells them.
+        if (!visUpptagetNummerVedFeil() &&
+            common::tellChangedDocument(apenPost()) == data::WayOn::OtherFailure)
+            common::showRefusedDate(Data1, std::current_exception());
     }
 }
 

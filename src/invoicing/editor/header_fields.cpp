@@ -61,9 +61,11 @@ bool lengthChecked(Form5& editor, forms::TextBox& field)
 
 bool isDateOrEmpty(const std::string& text) { return text.empty() || rt::isDate(text); }
 
+constexpr const char* kDateFormatCaption = "Fel datum format har använts";
+
 void reportDateFormat(forms::Application& app)
 {
-    messages::showMsgF52(app, "Fel datum format har använts",
+    messages::showMsgF52(app, kDateFormatCaption,
                          "Tänk på att använda samma datumformat som på PCen. Normalt YYYY-MM-DD (t.ex. 2030-10-10).");
 }
 
@@ -187,6 +189,15 @@ void Form5::dateKeyPress(forms::TextBox& field, forms::Control* next, bool filte
             reportDateFormat(app());
     } catch (const std::exception&) {
     }
+}
+
+bool Form5::datoMeldingVises()
+{
+    forms::Application& program = app();
+    return (messages::isShown<messages::FormMsgF53>(program) &&
+            program.form<messages::FormMsgF53>().caption() == messages::kDateKeyCaption) ||
+           (messages::isShown<messages::FormMsgF52>(program) &&
+            program.form<messages::FormMsgF52>().caption() == kDateFormatCaption);
 }
 
 void Form5::Text22_LostFocus()

@@ -290,12 +290,16 @@ void Form5::bindFields()
         common::refuseTakenNumber(Data1, Text8, "Fakturanr");
     });
     // A write the user set off (the close box) that was refused for a taken
-    // number says so as every save does.
+    // number says so as every save does. A date box holding no date is told
+    // by its own notices: once one of them stands (a key it refused, Enter
+    // or the box left), the control's message would tell it again.
     Data1.Error.set([this](int dataError, int& response) {
-        if (dataError != err::DuplicateValue)
-            return;
-        visUpptagetNummer();
-        response = 0;
+        if (dataError == err::DuplicateValue) {
+            visUpptagetNummer();
+            response = 0;
+        } else if (Data1.errorMessage() == kNoDateText && datoMeldingVises()) {
+            response = 0;
+        }
     });
 }
 

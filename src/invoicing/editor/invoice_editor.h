@@ -342,7 +342,9 @@ protected:
     void Form_Activate() override;
     // Every close writes the open document first: one another program
     // changed or removed meanwhile is told by the one question, and the
-    // editor stays open while the user keeps what was typed. Another
+    // editor stays open while the user keeps what was typed; a date box
+    // holding no date keeps it open at the box, told once as every save
+    // tells it (common::showRefusedDate), the close box too. Another
     // failure is told by the data control's write as the window closes.
     void Form_QueryUnload(bool& cancel, bool byUser) override;
 
@@ -397,6 +399,10 @@ private:
     void Text6_LostFocus();
     void Text7_LostFocus();
     void Text22_LostFocus();
+    // Whether a notice of the date boxes' own checks stands on the screen:
+    // the date-key notice of a key typed, or the date-format notice of
+    // Enter or of a box left.
+    bool datoMeldingVises();
 
     // The document's two flags as its lines are summed (document_recalculation.cpp):
     // the price basis (none while Rabatt inkl is neither "0" nor "1") and

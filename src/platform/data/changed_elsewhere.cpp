@@ -1,9 +1,25 @@
 #include "platform/data/changed_elsewhere.h"
 
+#include "platform/data/data_control.h"
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
 #include "platform/system/errors.h"
 
+#include <utility>
+
 namespace zk::data {
+
+namespace {
+
+StorageNotice& storageNotice()
+{
+    static StorageNotice notice;
+    return notice;
+}
+
+} // namespace
+
+void setStorageNotice(StorageNotice notice) { storageNotice() = std::move(notice); }
 
 std::string changedElsewhereQuestion(bool removed, bool canStoreAsNew)
 {
@@ -34,6 +50,49 @@ WayOn askChangedElsewhere(forms::Application& app, const std::exception& e, bool
     if (!failure || failure->number() != err::ChangedElsewhere)
         return WayOn::OtherFailure;
     return askChangedElsewhere(app, removedElsewhere(e), canStoreAsNew);
+}
+
+bool stepGoesOn(WayOn way, AfterReadAnew afterReadAnew)
+{
+    return way == WayOn::StoredAsNew || (way == WayOn::ReadAnew && afterReadAnew == AfterReadAnew::GoOn);
+}
+
+WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const ChangedElsewhereWays& ways)
+{
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (!failure || failure->number() != err::ChangedElsewhere)
+        return WayOn::OtherFailure;
+    // Asked over the window whose typing it is, shown if it was hidden (a
+    // holder another window's code writes before it moves it).
+    if (!window.visible())
+        window.show();
+    const bool removed = removedElsewhere(e);
+    const WayOn way = askChangedElsewhere(window.app(), removed, static_cast<bool>(ways.storeAsNew));
+    try {
+        if (way == WayOn::StoredAsNew)
+            ways.storeAsNew();
+        else if (way == WayOn::ReadAnew && ways.readAnew)
+            ways.readAnew(removed);
+    } catch (const std::exception& again) {
+        tellWayOnFailure(window.app(), again, way, ways.tellRefused);
+        return WayOn::Kept;
+    }
+    return way;
+}
+
+void tellWayOnFailure(forms::Application& app, const std::exception& e, WayOn tried,
+                      const std::function<void(const RuntimeError&)>& tellRefused)
+{
+    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
+    if (failure && tellRefused && isRefusedValue(failure->number())) {
+        tellRefused(*failure);
+        return;
+    }
+    if (storageNotice() && storageNotice()(app, e, tried))
+        return;
+    const std::string text = failure ? DataControl::messageFor(*failure) : userMessage(e);
+    if (!app.told(text))
+        app.msgBox(text, forms::mb::Exclamation);
 }
 
 } // namespace zk::data

@@ -48,6 +48,18 @@ private:
     RecordsetObserver* o_;
 };
 
+// Reads the current record from its file as it stands now, for a record
+// about to be shown as stored: raises when the file cannot be read now (held
+// by another program's write, damaged). A record removed meanwhile is no
+// failure; a record being added has nothing stored to read.
+void readFromFile(Recordset& rs)
+{
+    if (rs.table().empty() || rs.editMode() == EditMode::AddNew || !rs.hasCurrent())
+        return;
+    rs.database().query("SELECT * FROM " + sqlIdentifier(rs.table()) + " WHERE rowid = ?",
+                        {Value(std::int64_t{rs.bookmark()})});
+}
+
 // The message of the Error event under way, for messageOfErrorUnderWay.
 const std::string* errorUnderWay = nullptr;
 
@@ -276,7 +288,7 @@ bool DataControl::mayUnloadForm(bool byUser)
     return true;
 }
 
-bool DataControl::writeBeforeLeaving()
+bool DataControl::writeBeforeLeaving(AfterReadAnew afterReadAnew)
 {
     if (!rs_)
         return true;
@@ -291,9 +303,7 @@ bool DataControl::writeBeforeLeaving()
         const WayOn way = tellChangedElsewhere(e);
         if (way == WayOn::OtherFailure)
             throw;
-        if (way == WayOn::Kept)
-            return false;
-        return true;    // read anew, or stored as a new record (in editing)
+        return stepGoesOn(way, afterReadAnew);   // a new record stays in editing
     }
     if (editing && rs_->editMode() == EditMode::None && rs_->hasCurrent()) {
         Unobserved quiet(*rs_, this);
@@ -336,27 +346,12 @@ void DataControl::reportRefused(const RuntimeError& e)
 
 DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
 {
-    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
-    if (!failure || failure->number() != err::ChangedElsewhere)
-        return WayOn::OtherFailure;
-    // Asked over the window whose typing it is, shown if it was hidden (a
-    // holder another window's code writes before it moves it).
-    if (!form().visible())
-        form().show();
-    const WayOn way = askChangedElsewhere(app(), e, static_cast<bool>(changedWords_.storeAsNew));
-    try {
-        if (way == WayOn::StoredAsNew)
-            changedWords_.storeAsNew();
-        else if (way == WayOn::ReadAnew)
-            readAnew();
-    } catch (const RuntimeError& again) {
-        if (isRefusedValue(again.number()))
-            reportRefused(again);
-        else
-            app().msgBox(messageFor(again), forms::mb::Exclamation);
-        return WayOn::Kept;
-    }
-    return way;
+    ChangedElsewhereWays ways = changedWords_;
+    if (!ways.readAnew)
+        ways.readAnew = [this](bool) { readAnew(); };
+    if (!ways.tellRefused)
+        ways.tellRefused = [this](const RuntimeError& refused) { reportRefused(refused); };
+    return answerChangedElsewhere(form(), e, ways);
 }
 
 void DataControl::readAnew()
@@ -364,12 +359,15 @@ void DataControl::readAnew()
     if (!rs_)
         return;
     const bool editing = rs_->editMode() == EditMode::Edit;
+    // What another program stored a moment ago is looked for now, and the
+    // record read from the file as it stands before anything typed is
+    // dropped: what the window shows, and what its next write is checked
+    // against. A file that cannot be read now raises here, with the typing
+    // still in the window.
+    rs_->database().changeCountNow();
+    readFromFile(*rs_);
     for (forms::Control* c : bound_)
         c->binding()->dataChanged = false;
-    // What another program stored a moment ago is looked for now, and the
-    // record read from the file as it stands: what the window shows, and
-    // what its next write is checked against.
-    rs_->database().changeCountNow();
     {
         Unobserved quiet(*rs_, this);
         if (rs_->editMode() == EditMode::None && rs_->hasCurrent())
@@ -388,16 +386,31 @@ void DataControl::readAnew()
 void DataControl::storeShownAsNew()
 {
     Recordset& rs = recordset();
-    std::vector<std::pair<forms::Control*, std::string>> shown;
+    // What the window shows: each bound control's text, and a value set on
+    // the record and not yet written (a grid's cell) in the place of the
+    // text of its field's control, unless that control was typed into too.
+    std::vector<std::pair<std::string, Value>> shown;
     for (forms::Control* c : bound_)
         if (c->kind() != forms::ControlKind::Label && rs.hasField(c->binding()->field))
-            shown.emplace_back(c, c->boundValue());
+            shown.emplace_back(c->binding()->field, c->boundValue());
+    const auto sameField = [](const std::string& a, const std::string& b) { return text::lower(a) == text::lower(b); };
+    for (auto& [field, value] : rs.pendingValues()) {
+        const bool typedOver = std::any_of(bound_.begin(), bound_.end(), [&](const forms::Control* c) {
+            return c->binding()->dataChanged && sameField(c->binding()->field, field);
+        });
+        if (typedOver)
+            continue;
+        std::erase_if(shown, [&](const auto& s) { return sameField(s.first, field); });
+        shown.emplace_back(field, std::move(value));
+    }
     {
         Unobserved quiet(rs, this);
         rs.addNew();
-        for (const auto& [c, value] : shown)
-            if (!value.empty())
-                rs.setText(c->binding()->field, value);
+        for (const auto& [field, value] : shown) {
+            const auto* text = std::get_if<std::string>(&value);
+            if (!text || !text->empty())
+                rs.setValue(field, value);
+        }
     }
     for (forms::Control* c : bound_)
         c->binding()->dataChanged = false;

@@ -160,14 +160,15 @@ public:
     // edited stays in editing; the caller goes on (closes the window).
     //   - A record another program changed or removed since it was read
     //     (ChangedElsewhere) is not written: the user is asked the one
-    //     question (tellChangedElsewhere). True after "read anew" (the
-    //     typing dropped, the record shown as stored now) and after "store
-    //     as a new record"; false when the user kept the typing: the
-    //     window must stay open with it, unwritten.
+    //     question (tellChangedElsewhere). True after "store as a new
+    //     record", and after "read anew" (the typing dropped, the record
+    //     shown as stored now) unless the step stays in the window
+    //     (AfterReadAnew::Stop: a move, a find); false when the user kept
+    //     the typing: the window must stay open with it, unwritten.
     //   - False when its file refuses a value: nothing is dropped, and the
     //     user is told (reportRefused).
     //   - Any other failure raises.
-    bool writeBeforeLeaving();
+    bool writeBeforeLeaving(AfterReadAnew afterReadAnew = AfterReadAnew::GoOn);
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
     // the field with the refused part selected (what lies beyond the
@@ -178,28 +179,30 @@ public:
 
     // A write refused because another program changed or removed the record
     // since this window read it (err::ChangedElsewhere) is told by the one
-    // question of every window (askChangedElsewhere), over the window, and
-    // the answer carried out: ReadAnew drops what was typed and shows the
-    // record as stored now; StoredAsNew stores what was typed as a new
-    // record (storeAsNew; offered only where it is set); Kept leaves the
-    // typing in the window, unwritten, and the save, move or close that
-    // met it does not go on. A way on that fails in its turn is told as
-    // what it is, and the typing kept (Kept). OtherFailure, and nothing
-    // told, for any other failure. A save, a move, a grid's move or edit,
-    // writeBeforeLeaving and the close box all come here.
-    struct ChangedElsewhereWords {
-        // Stores what the window shows as a new record, which becomes the
-        // current one; unset for a window that makes no records.
-        std::function<void()> storeAsNew;
-    };
+    // question of every window, over the window, and the answer carried out
+    // (answerChangedElsewhere): ReadAnew drops what was typed and shows the
+    // record as stored now (readAnew, unless the window gives its own);
+    // StoredAsNew stores what was typed as a new record (storeAsNew;
+    // offered only where it is set); Kept leaves the typing in the window,
+    // unwritten, and the save, move or close that met it does not go on. A
+    // way on that fails in its turn is told as what it is (a value its file
+    // refuses by the window's tellRefused, else by reportRefused), and the
+    // typing kept (Kept). OtherFailure, and nothing told, for any other
+    // failure. A save, a move, a grid's move or edit, writeBeforeLeaving and
+    // the close box all come here.
+    using ChangedElsewhereWords = ChangedElsewhereWays;
     void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
     using WayOn = data::WayOn;
     WayOn tellChangedElsewhere(const std::exception& e);
     // The current record read again as stored, what was typed dropped; a
-    // record in editing stays in editing.
+    // record in editing stays in editing. The record is read before
+    // anything is dropped: a file that cannot be read now (held by another
+    // program, damaged) raises, and the typing stays.
     void readAnew();
-    // What the bound controls show, stored as a new record, which becomes
-    // the current one, in editing.
+    // What the window shows, stored as a new record, which becomes the
+    // current one, in editing: the bound controls' texts, and the values
+    // set on the record and not yet written (a grid's cell) where no bound
+    // control was typed into over them.
     void storeShownAsNew();
 
     void afterFormLoad() override;

@@ -1961,12 +1961,24 @@ bool Recordset::updatable() const { return !d->snapshot; }
 
 bool Recordset::hasPendingValues() const { return mode_ != EditMode::None && !d->pending.empty(); }
 
+std::vector<std::pair<std::string, Value>> Recordset::pendingValues() const
+{
+    std::vector<std::pair<std::string, Value>> values;
+    if (mode_ == EditMode::None)
+        return values;
+    for (const auto& [i, v] : d->pending)
+        values.emplace_back(d->fields[i].name, v);
+    return values;
+}
+
 bool Recordset::currentAsRead() const
 {
     const Impl::ReadRecord& r = d->read;
     return mode_ != EditMode::AddNew && d->onRow() && r.valid && r.id == d->here.id && !r.held.own.any &&
            r.generation == db_->generationKnown() && r.others == db_->othersNow();
 }
+
+bool Recordset::rowsAsRead() const { return d->rowsCurrent(); }
 
 void Recordset::setObserver(RecordsetObserver* o) { d->observer = o; }
 

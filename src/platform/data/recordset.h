@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk::data {
@@ -171,10 +172,19 @@ public:
     EditMode editMode() const { return mode_; }
     // Values set since Edit or AddNew and not yet written.
     bool hasPendingValues() const;
+    // Those values, each with its field's name, as they were set.
+    std::vector<std::pair<std::string, Value>> pendingValues() const;
     // Whether the current record stands in the file as it was read: the file
     // not reopened, no other program's commit since, no write of the row by
     // this program through another recordset or statement.
     bool currentAsRead() const;
+    // Whether the rows are the ones the table holds: a whole table in stored
+    // order whose file nothing changed since its rows were read (a requery
+    // keeps them) but this recordset's own adds and deletes. A write of the
+    // file by this program through another recordset or a statement, or
+    // another program's commit once looked for, makes it false until the
+    // next requery.
+    bool rowsAsRead() const;
 
     // The current record's field (pending edits included).
     Value value(const std::string& field) const;

@@ -343,6 +343,54 @@ TEST_F(EditorTest, WhatWasTypedSurvivesARestart)
     });
 }
 
+// Browsing over documents only looked at goes on from the table as it
+// stands, whoever changed it since the editor read it: a statement of this
+// program on its own connection to fakt.mdb, or another program. A document
+// added after the last is reached by "->" from the last; with the document
+// before the one shown removed, "<-" shows the one before that, never an
+// empty document.
+TEST_F(EditorTest, TheArrowsGoOnFromTheTableAsItStandsWhoeverChangedIt)
+{
+    const auto file = drive.root() / "Tavrino" / "fakt.mdb";
+    const struct {
+        const char* who;
+        std::function<void(const std::string& sql)> run;
+    } writers[] = {
+        {"this program", [&](const std::string& sql) { invoices()->execute(sql); }},
+        {"another program", [&](const std::string& sql) { ASSERT_EQ(OtherProgram(file).run(sql), 0); }},
+    };
+    int added = 100;
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.who);
+        Form5& e = openEditor();
+        std::vector<std::string> order = numbers();
+        ASSERT_GE(order.size(), 4u);
+        ASSERT_EQ(e.Text8.text(), order.back());
+        user.click(e.Command11);   // "<-" and back: documents only looked at
+        user.click(e.Command10);
+        ASSERT_EQ(e.Text8.text(), order.back());
+
+        const std::string number = std::to_string(++added);
+        w.run("INSERT INTO fakt (Fakturanr, Navn, Status) VALUES (" + number + ", 'Ny Kund AB', 'O')");
+        user.click(e.Command10);   // "->"
+        EXPECT_EQ(e.Text8.text(), number);
+        EXPECT_EQ(e.Text1.text(), "Ny Kund AB");
+
+        user.click(e.Command11);
+        user.click(e.Command11);
+        const std::size_t at = order.size() - 2;
+        ASSERT_EQ(e.Text8.text(), order[at]);
+        w.run("DELETE FROM fakt WHERE Fakturanr = " + order[at - 1]);
+        user.click(e.Command11);   // "<-"
+        EXPECT_EQ(e.Text8.text(), order[at - 2]) << "the document before the one removed";
+        EXPECT_FALSE(e.Text1.text().empty());
+        EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF54>(app));
+        EXPECT_FALSE(messages::isShown<messages::FormMsgF5>(app));
+        app.dispatch([&] { app.unload<Form5>(); });
+    }
+}
+
 // The zeros the recalculation hides are shown again as stored before the
 // window writes: a document only looked at is not written again.
 TEST_F(EditorTest, ClosingADocumentOnlyLookedAtWritesNothing)

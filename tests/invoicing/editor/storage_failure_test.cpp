@@ -5,12 +5,14 @@
 // stays in the editor and is saved once the file can take it.
 #include "editor_fixture.h"
 
+#include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/forms/dialogs.h"
 #include "support/storage_faults.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace zk::test {
@@ -163,10 +165,9 @@ TEST_F(EditorTest, ADateFieldHoldingNoDateIsToldAtTheFieldAndNotStored)
 }
 
 // Wherever the write of a document with no date in a date box is refused,
-// the user is told once that the box holds no date: "Ny" on a printed
-// document at the box, with its notice; the close box, which writes
-// without a box to go to, in one message saying so (never that only
-// numbers may be used).
+// the user is told once that the box holds no date, at the box, with its
+// notice (never that only numbers may be used): "Ny" on a printed document,
+// and the close box, which keeps the editor open with what was typed.
 TEST_F(EditorTest, ANoDateIsToldOnceAsNoDate)
 {
     for (const char* noDate : {"0000-00-00", "31/04", "2027-02-29"}) {
@@ -185,9 +186,118 @@ TEST_F(EditorTest, ANoDateIsToldOnceAsNoDate)
             app.dispatch([&] { app.unload<messages::FormMsgF52>(); });
 
             user.closeByTitleBar(e);
-            ASSERT_EQ(dialogs->messages.size(), 1u);
-            EXPECT_EQ(dialogs->messages[0].prompt, kNoDateText);
-            EXPECT_FALSE(messages::isShown<messages::FormMsgF52>(app));
+            ASSERT_TRUE(app.isLoaded<Form5>()) << "the editor stays with what was typed";
+            ASSERT_TRUE(messages::isShown<messages::FormMsgF52>(app)) << "told at the box";
+            EXPECT_EQ(app.form<messages::FormMsgF52>().caption(), "Fel datum format har använts");
+            EXPECT_EQ(e.activeControl(), &(e.*box));
+            EXPECT_EQ((e.*box).text(), noDate);
+            EXPECT_TRUE(dialogs->messages.empty());
+            app.dispatch([&] {
+                app.unload<messages::FormMsgF52>();
+                e.forkastEndringer();
+                app.unload<Form5>();
+            });
+        }
+    }
+}
+
+// A text that is no date, typed into a date box, and the editor left any
+// way it can be: the document is not stored and the editor stays on it,
+// at the box, with what was typed, and the refusal is told by one notice,
+// the one of the box's own checks: the date-key notice of a key the box
+// did not take ("Endast datum kan användas här.", standing from the
+// typing), or else the date-format notice ("Fel datum format har
+// använts"), of Enter in the box or of the box left. No other notice and
+// no message is added, the close box included. A document not printed is
+// left through its save-before dialog's choice to save.
+TEST_F(EditorTest, ATextThatIsNoDateIsToldByOneNoticeWhicheverWayTheEditorIsLeft)
+{
+    const struct {
+        const char* text;
+        bool keyRefused;   // a character the box does not take
+    } texts[] = {{"abc", true},       {"32/13", false}, {"2026-02-30", false}, {"1.1", false},
+                 {"12345678", false}, {"0", false},     {" x", true},          {"31-12", false}};
+    const struct {
+        forms::TextBox Form5::*box;
+        const char* field;
+    } boxes[] = {{&Form5::Text6, "Fakturadato"}, {&Form5::Text7, "Forfallsdato"}, {&Form5::Text22, "Levdato"}};
+    // Each way out; a document not printed is left by its save-before
+    // dialog's choice to save.
+    auto click = [this](forms::CommandButton& button) { user.click(button); };
+    auto clickAndSave = [this]<typename Dialog>(forms::CommandButton& button) {
+        user.click(button);
+        if (app.isLoaded<Dialog>())
+            user.click(app.form<Dialog>().Command2);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Form5&)> leave;
+    } ways[] = {
+        {"the close box", [this](Form5& e) { user.closeByTitleBar(e); }},
+        {"<-", [&](Form5& e) { click(e.Command11); }},
+        {"->", [&](Form5& e) { click(e.Command10); }},
+        {"<<-", [&](Form5& e) { click(e.Command13); }},
+        {"->>", [&](Form5& e) { click(e.Command12); }},
+        {"Tillbaka", [&](Form5& e) { clickAndSave.operator()<invoicing::Form75>(e.Command9); }},
+        {"Ny", [&](Form5& e) { clickAndSave.operator()<invoicing::Form77>(e.Command1); }},
+        {"Sök", [&](Form5& e) { clickAndSave.operator()<invoicing::Form76>(e.Command8); }},
+        {"Kopiera", [&](Form5& e) { clickAndSave.operator()<invoicing::Form78>(e.Command14); }},
+        {"Gå till Kund", [&](Form5& e) { clickAndSave.operator()<invoicing::Form79>(e.Command6); }},
+    };
+    const std::string number = numbers().back();
+    const int documents = documentCount();
+    for (const char* status : {"F", "O"}) {
+        invoices()->execute("UPDATE fakt SET Status = ? WHERE Fakturanr = ?",
+                            {std::string(status), std::int64_t{std::stoi(number)}});
+        for (bool enter : {false, true}) {
+            for (const auto& b : boxes) {
+                const std::string storedBefore = stored(std::stoi(number), b.field);
+                for (const auto& t : texts) {
+                    if (enter && std::string(t.text) != "abc" && std::string(t.text) != "32/13")
+                        continue;
+                    for (const auto& way : ways) {
+                        Form5& e = openEditor();
+                        forms::TextBox& box = e.*b.box;
+                        SCOPED_TRACE(std::string("status ") + status + ", '" + t.text + "' in " + b.field +
+                                     (enter ? " and Enter" : "") + ", " + way.name);
+                        ASSERT_EQ(e.Text8.text(), number);
+                        dialogs->messages.clear();
+                        user.focus(box);
+                        user.select(box, 0, 100);
+                        user.type(box, t.text);
+                        // A key the box does not take brings its notice
+                        // forward, which the keys after it reach.
+                        const std::string typed = box.text();
+                        ASSERT_FALSE(typed.empty() || rt::isDate(typed));
+                        if (enter)
+                            user.press(forms::key::Return);   // over the date-key notice, it closes it
+                        way.leave(e);
+
+                        ASSERT_TRUE(app.isLoaded<Form5>()) << "the editor stays";
+                        EXPECT_EQ(e.Text8.text(), number) << "on the document";
+                        EXPECT_EQ(box.text(), typed) << "with what was typed";
+                        EXPECT_EQ(e.activeControl(), &box) << "at the box";
+                        std::vector<std::string> told;
+                        for (forms::Form* f : app.shownForms())
+                            if (f->staysAboveOpener)
+                                told.push_back(f->caption());
+                        const char* notice = t.keyRefused && !enter ? "Endast datum kan användas här."
+                                                                    : "Fel datum format har använts";
+                        EXPECT_EQ(told, std::vector<std::string>{notice});
+                        EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().prompt;
+                        EXPECT_EQ(stored(std::stoi(number), b.field), storedBefore) << "nothing stored";
+                        EXPECT_EQ(documentCount(), documents) << "no new document";
+
+                        app.dispatch([&] {
+                            for (forms::Form* f : app.shownForms())
+                                if (f->staysAboveOpener)
+                                    f->unload();
+                            e.forkastEndringer();
+                            app.unload<Form5>();
+                        });
+                    }
+                }
+            }
         }
     }
 }

@@ -158,7 +158,7 @@ RecordWindow document4(forms::Application& app, const std::filesystem::path& roo
 
 TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAll();
 }
@@ -168,14 +168,14 @@ TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAnd
 // conflict answered each way), the check holds at every way out.
 TEST_F(TwoPrograms, AfterItsOwnWritesADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAfterEveryHistory(Histories::OwnWrites);
 }
 
 TEST_F(TwoPrograms, AfterAnEarlierConflictADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, *dialogs, user,
+    TwoProgramsOnOneRecord table(app, dialogs, user,
                                  document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
     table.runAfterEveryHistory(Histories::EarlierConflicts);
 }

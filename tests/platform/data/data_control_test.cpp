@@ -1165,5 +1165,54 @@ TEST_F(DataControlTest, AGridEditOfARecordAnotherProgramChangedAsksTheOneQuestio
     }
 }
 
+// A grid's cell typed over a record another program changed, stored as a
+// new record ("Ja"): the new record holds what the window showed, the
+// typed cell included. A new record its file refuses (a second of a unique
+// name) is told once, as what it is, and the typing stays, unwritten.
+TEST_F(DataControlTest, AGridCellStoredAsANewRecordKeepsWhatWasTypedIntoIt)
+{
+    struct Case {
+        const char* what;
+        int column;
+        const char* typed;
+        const char* newName;      // the new record's, "" when none is stored
+        const char* newTlf;
+    };
+    const Case cases[] = {
+        {"the name typed", 0, "Zebra 2", "Zebra 2", "111"},
+        {"the phone typed", 1, "444", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->messages.clear();
+        TestForm& f = load();
+        f.Data1.setChangedElsewhereWords({.storeAsNew = [&f] { f.Data1.storeShownAsNew(); }});
+        {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'"), SQLITE_OK);
+        }
+        dialogs->messageAnswers = {forms::mb::Yes};
+        user->editGridCell(f.DBGrid1, 0, c.column, c.typed);
+        EXPECT_EQ(stored("Zebra", "Antall"), "9") << "the other program's change stays";
+        EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+        if (*c.newName) {
+            EXPECT_EQ(messages(), (std::vector<std::string>{data::changedElsewhereQuestion(false, true)}));
+            EXPECT_EQ(stored(c.newName, "Tlf"), c.newTlf);
+            EXPECT_EQ(stored(c.newName, "Pris"), stored("Zebra", "Pris")) << "as the window showed it";
+            EXPECT_EQ(f.Text1.text(), c.newName) << "on the new record";
+        } else {
+            EXPECT_EQ(messages(), (std::vector<std::string>{data::changedElsewhereQuestion(false, true),
+                                                            errorText(err::DuplicateValue)}))
+                << "told once, as what it is";
+            EXPECT_EQ(db->query("SELECT 1 FROM Kunde WHERE Tlf = '444'").size(), 0u);
+            EXPECT_TRUE(f.Data1.hasUnwrittenChanges()) << "the typing stays";
+            app->dispatch([&] { f.Data1.readAnew(); });
+        }
+        app->dispatch([&] { app->unloadForm(f); });
+        db->execute("DELETE FROM Kunde WHERE Navn = 'Zebra 2'");
+        db->execute("UPDATE Kunde SET Antall = 3 WHERE Navn = 'Zebra'");
+    }
+}
+
 } // namespace
 } // namespace zk::test
