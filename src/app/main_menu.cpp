@@ -7,6 +7,7 @@
 #include "costing/launcher.h"
 #include "followup/module_entry.h"
 #include "platform/forms/window_registry.h"
+#include "platform/system/errors.h"
 #include "platform/system/runtime.h"
 #include "pricelist/stock_receipt.h"
 #include "settings/settings_window.h"
@@ -283,13 +284,25 @@ void Form9::Command3_Click()
 }
 
 // "Mitt Företag": the settings window on the company it stands on, after
-// the editors and registers that read it have been closed.
+// the editors and registers that read it have been closed. Over a
+// Varedata.mdb that cannot be opened the window, which would show and keep
+// nothing, does not open: the user is told once what is wrong with the file
+// (a damaged one: that a backup can be put back), and nothing is closed.
 void Form9::Command5_Click()
 {
-    if (!app().mayUnloadAll({"Form5", "Form8", "Form1001", "Form3005", "Form2003"}))
+    forms::Application& program = app();
+    auto& settings = program.form<settings::Form6>();
+    try {
+        settings.Data1.recordset();
+    } catch (const RuntimeError& e) {
+        data::DataControl::tellOnce(program, e);
+        program.unload<settings::Form6>();
         return;
-    auto& settings = app().show<settings::Form6>();
-    closeWindows(app(), {"Form5", "Form8", "Form1001", "Form3005", "Form2003"});
+    }
+    if (!program.mayUnloadAll({"Form5", "Form8", "Form1001", "Form3005", "Form2003"}))
+        return;
+    program.show<settings::Form6>();
+    closeWindows(program, {"Form5", "Form8", "Form1001", "Form3005", "Form2003"});
     settings.Data1.recordset().edit();
 }
 

@@ -223,9 +223,7 @@ void byggObetalda(forms::Application& app)
             // fakt.mdb cannot be read: told here, in the data control's
             // words naming the file (the menu, which shows nothing of it,
             // said nothing as it opened).
-            const std::string text = data::DataControl::messageFor(e);
-            if (!app.told(text))
-                app.msgBox(text);
+            data::DataControl::tellOnce(app, e);
             return;
         }
         menu.Data2.findFirst(unpaid);

@@ -20,20 +20,11 @@ namespace {
 
 } // namespace
 
-ShownRows::~ShownRows() { release(); }
-
-void ShownRows::releaseHeld()
-{
-    if (db_ && hold_)
-        for (auto& held : held_)
-            db_->releaseRecord(&held);
-    held_.clear();
-}
-
 void ShownRows::release()
 {
-    releaseHeld();
     values_.clear();
+    rowids_.clear();
+    seen_.clear();
 }
 
 void ShownRows::forget()
@@ -42,16 +33,15 @@ void ShownRows::forget()
     db_.reset();
 }
 
-namespace {
+ShownRows::Seen ShownRows::seenNow() { return {db_->othersNow(), db_->generationKnown()}; }
 
-// Table names are held in capitals, as the connection tells its writes.
-std::string capitals(std::string s)
+bool ShownRows::othersMayHaveWritten(const Seen& now, std::size_t i) const
 {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    const Seen& then = seen_.at(i);
+    return now.others != then.others || now.opening != then.opening;
 }
+
+namespace {
 
 std::string selectSql(const std::string& table, const std::vector<std::string>& columns, const std::string& condition)
 {
@@ -89,25 +79,22 @@ const std::vector<std::vector<data::Value>>& ShownRows::read(const std::string& 
     // One statement on one table in rowid order: every row once, each with
     // its rowid. The rows read before keep their storage for these.
     const data::Rows rows = db->queryRows(selectSql(table, columns, condition), args);
-    releaseHeld();
     db_ = std::move(db);
-    others_ = others;
-    opening_ = db_->generationKnown();
+    read_ = {others, db_->generationKnown()};
     table_ = table;
     columns_ = std::move(columns);
     where_ = condition;
     args_ = args;
     const std::size_t count = rows.size(), width = columns_.size();
     values_.resize(count);
-    const std::string held = capitals(table_);
+    rowids_.resize(count);
+    seen_.assign(count, read_);
     for (std::size_t i = 0; i < count; ++i) {
         std::vector<data::Value>& row = values_[i];
         row.resize(width);
         for (std::size_t c = 0; c < width; ++c)
             row[c] = rows.value(i, c + 1);
-        held_.push_back({held, rows.wholeNumber(i, 0), {}});
-        if (hold_)
-            db_->holdRecord(&held_.back());
+        rowids_[i] = rows.wholeNumber(i, 0);
     }
     return values_;
 }
@@ -125,14 +112,13 @@ void ShownRows::take(Reading reading, const std::string& table, std::vector<std:
 {
     release();
     db_ = std::move(reading.db);
-    others_ = reading.others;
-    opening_ = db_->generationKnown();
+    read_ = {reading.others, db_->generationKnown()};
     table_ = table;
     columns_ = std::move(columns);
     where_ = "(" + where + ")";
     args_ = args;
     values_.reserve(rows.size());
-    const std::string held = capitals(table_);
+    rowids_.reserve(rows.size());
     // Rows in rowid order, as read() reads them, need no search for one
     // that came already; the rowids are gathered only once one is out of
     // order.
@@ -142,31 +128,29 @@ void ShownRows::take(Reading reading, const std::string& table, std::vector<std:
         if (!std::holds_alternative<std::int64_t>(r.front()))
             continue;
         const std::int64_t rowid = std::get<std::int64_t>(r.front());
-        if (ordered && (held_.empty() || rowid > held_.back().rowid)) {
+        if (ordered && (rowids_.empty() || rowid > rowids_.back())) {
             // After every row kept so far.
         } else {
             if (ordered) {
                 ordered = false;
-                for (const auto& h : held_)
-                    seen.insert(h.rowid);
+                seen.insert(rowids_.begin(), rowids_.end());
             }
             if (!seen.insert(rowid).second)
                 continue;
         }
         r.erase(r.begin());
         values_.push_back(std::move(r));
-        held_.push_back({held, rowid, {}});
-        if (hold_)
-            db_->holdRecord(&held_.back());
+        rowids_.push_back(rowid);
     }
+    seen_.assign(values_.size(), read_);
 }
 
 bool ShownRows::othersWroteSince()
 {
     if (!db_)
         return true;
-    const std::int64_t now = db_->othersNow();
-    return now != others_ || db_->generationKnown() != opening_;
+    const Seen now = seenNow();
+    return now.others != read_.others || now.opening != read_.opening;
 }
 
 std::size_t ShownRows::columnIndex(const std::string& column) const
@@ -192,12 +176,12 @@ std::vector<std::size_t> ShownRows::rowsWith(const std::string& column, const st
     return out;
 }
 
-bool ShownRows::write(const std::vector<std::size_t>& rows, const Fields& fields)
+bool ShownRows::write(const std::vector<std::size_t>& rows, const Fields& fields, OverOthers over)
 {
-    return write(std::vector<Change>{{rows, fields}});
+    return write(std::vector<Change>{{rows, fields}}, over);
 }
 
-bool ShownRows::write(const std::vector<Change>& changes)
+bool ShownRows::write(const std::vector<Change>& changes, OverOthers over)
 {
     // Each row's fields whose values are not the ones read; a row given
     // twice takes the later values.
@@ -205,6 +189,7 @@ bool ShownRows::write(const std::vector<Change>& changes)
         std::size_t row;
         std::vector<std::pair<std::size_t, data::Value>> fields;
         std::vector<data::Value> after;
+        bool gone = false;
     };
     std::vector<Write> writes;
     for (const Change& change : changes) {
@@ -227,23 +212,32 @@ bool ShownRows::write(const std::vector<Change>& changes)
 
     CalcScope scope;
     // Every row is checked before any is written: a refusal writes none.
+    // No other connection can commit while the scope holds the file.
+    const Seen now = seenNow();
     std::vector<bool> toWrite;
     for (Write& w : writes) {
-        const data::Database::HeldRecord& held = held_[w.row];
-        const std::vector<data::Value> now = storedNow(held.rowid);
-        if (now.empty()) {
+        const std::vector<data::Value> stored = storedNow(rowids_[w.row]);
+        const bool others = othersMayHaveWritten(now, w.row);
+        if (stored.empty()) {
             // Removed by this program: nothing to write back.
-            if (!held.own.any)
+            if (others) {
+                if (over == OverOthers::WriteNothing)
+                    return false;
                 changedElsewhere(true);
+            }
             w.after = values_[w.row];
+            w.gone = true;
             toWrite.push_back(false);
             continue;
         }
         const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
-                                             [&](const auto& f) { return now[f.first] == f.second; });
-        if (!held.own.any && now != values_[w.row] && !asStoredNow)
+                                             [&](const auto& f) { return stored[f.first] == f.second; });
+        if (others && stored != values_[w.row] && !asStoredNow) {
+            if (over == OverOthers::WriteNothing)
+                return false;
             changedElsewhere(false);
-        w.after = now;
+        }
+        w.after = stored;
         toWrite.push_back(!asStoredNow);
     }
     bool wrote = false;
@@ -258,53 +252,64 @@ bool ShownRows::write(const std::vector<Change>& changes)
             params.push_back(v);
         }
         sql += " WHERE rowid = ?";
-        params.emplace_back(held_[w.row].rowid);
+        params.emplace_back(rowids_[w.row]);
         mustWrite(tmp_query(sql, params));
-        w.after = storedNow(held_[w.row].rowid);
+        w.after = storedNow(rowids_[w.row]);
         wrote = true;
     }
     scope.commit();
+    // The rows as this program left them, and how far the file had come
+    // then: another program's later change is compared with these.
     for (Write& w : writes) {
         values_[w.row] = std::move(w.after);
-        if (hold_)
-            db_->readHeldAnew(&held_[w.row], held_[w.row].rowid);
+        if (!w.gone)
+            seen_[w.row] = now;
     }
     return wrote;
 }
 
 void ShownRows::check(const std::vector<std::size_t>& rows)
 {
+    const Seen now = seenNow();
     for (std::size_t i : rows) {
-        const data::Database::HeldRecord& held = held_.at(i);
-        const std::vector<data::Value> now = storedNow(held.rowid);
-        if (held.own.any)
+        if (!othersMayHaveWritten(now, i))
             continue;
-        if (now.empty())
+        const std::vector<data::Value> stored = storedNow(rowids_.at(i));
+        if (stored.empty())
             changedElsewhere(true);
-        if (now != values_[i])
+        if (stored != values_[i])
             changedElsewhere(false);
     }
 }
 
-void ShownRows::checkAll()
+bool ShownRows::checkAll(OverOthers over)
 {
     if (!db_)
-        return;
-    const auto now = select(where_, args_);
-    std::vector<bool> found(held_.size(), false);
-    for (const auto& r : now) {
+        return true;
+    const Seen now = seenNow();
+    if (now.others == read_.others && now.opening == read_.opening)
+        return true;   // no other program wrote since the rows were read
+    auto elsewhere = [over](bool removed) {
+        if (over == OverOthers::WriteNothing)
+            return false;
+        changedElsewhere(removed);
+    };
+    const auto stored = select(where_, args_);
+    std::vector<bool> found(rowids_.size(), false);
+    for (const auto& r : stored) {
         const std::int64_t rowid = std::get<std::int64_t>(r.front());
-        auto it = std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.rowid == rowid; });
-        if (it == held_.end())
-            changedElsewhere(false);
-        const auto i = static_cast<std::size_t>(it - held_.begin());
+        auto it = std::find(rowids_.begin(), rowids_.end(), rowid);
+        if (it == rowids_.end())
+            return elsewhere(false);
+        const auto i = static_cast<std::size_t>(it - rowids_.begin());
         found[i] = true;
-        if (!it->own.any && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
-            changedElsewhere(false);
+        if (othersMayHaveWritten(now, i) && !std::equal(r.begin() + 1, r.end(), values_[i].begin(), values_[i].end()))
+            return elsewhere(false);
     }
-    for (std::size_t i = 0; i < held_.size(); ++i)
-        if (!found[i] && !held_[i].own.any)
-            changedElsewhere(true);
+    for (std::size_t i = 0; i < rowids_.size(); ++i)
+        if (!found[i] && othersMayHaveWritten(now, i))
+            return elsewhere(true);
+    return true;
 }
 
 } // namespace zk::costing

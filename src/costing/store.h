@@ -125,6 +125,18 @@ void visForstaLagrade(Window& window)
     if (window.har_produkt)
         tryEach([&window] { window.Produktbox.setListIndex(0); });
 }
+// A calculation window's list as stored now, with the open calculation
+// chosen in it again, unread (`choosing` keeps the list's Click from it).
+// Returns whether the list still holds the open calculation.
+template <typename Window>
+bool listStoredKeepingOpen(Window& window, bool& choosing)
+{
+    window.lesinn_form();
+    choosing = true;
+    tryEach([&window] { window.Produktbox.setText(window.current_prod); });
+    choosing = false;
+    return window.Produktbox.text() == window.current_prod;
+}
 // Raises the failure of a statement, for an action that stops at it (the
 // scope around it then writes nothing).
 const data::StatementOutcome& mustRun(const data::StatementOutcome& outcome);

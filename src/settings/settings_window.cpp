@@ -41,6 +41,9 @@ constexpr common::HelpPlace kBrowseHelpPlace{1000, 750, 9000, 6250};
 constexpr int kBottomCaptionTop = 7140;
 constexpr int kBottomButtonTop = 7440;
 
+// While helpTextsOn loads the window for a look at its help switch.
+bool loadingForALook = false;
+
 } // namespace
 
 Form6::Form6(forms::Application& app) : Form(app, "Form6")
@@ -53,6 +56,7 @@ Form6::Form6(forms::Application& app) : Form(app, "Form6")
     Data1.setDatabaseName("C:\\Tavrino\\Varedata.mdb");
     Data1.setRecordSource("vardat");
     Data1.setVisible(false);
+    Data1.setQuietAtOpening(loadingForALook);
     Data1.Error.set([this](int, int&) { Data1_Error(); });
     struct B { forms::TextBox* box; const char* field; };
     const B bindings[] = {
@@ -543,7 +547,28 @@ void Form6::Data1_Error()
     messages::showTryAgain(app());
 }
 
-bool helpTextsOn(forms::Application& app) { return app.form<Form6>().Text34.text() == "Ja"; }
+// A mouse move only looks at the switch: the window loaded for it over a
+// file it cannot open says nothing and goes again, so that the window or
+// action that uses the settings loads it anew and tells the user, once.
+bool helpTextsOn(forms::Application& app)
+{
+    if (!app.isLoaded<Form6>()) {
+        struct Look {
+            Look() { loadingForALook = true; }
+            ~Look() { loadingForALook = false; }
+        };
+        Form6& settings = [&]() -> Form6& {
+            const Look look;
+            return app.form<Form6>();
+        }();
+        settings.Data1.setQuietAtOpening(false);
+        if (!settings.Data1.isOpen()) {
+            app.unload<Form6>();
+            return false;
+        }
+    }
+    return app.form<Form6>().Text34.text() == "Ja";
+}
 
 
 ZK_WINDOW(Form6);

@@ -234,6 +234,8 @@ private:
 };
 
 // Help texts are shown only when the current company's res1 is exactly "Ja".
+// Loads the window hidden when it is not loaded; over a Varedata.mdb it
+// cannot open it says nothing, is closed again and gives false.
 bool helpTextsOn(forms::Application& app);
 
 } // namespace zk::settings

@@ -424,118 +424,177 @@ TEST_F(InvoicingTakeoverTest, FortsattLeavesNoEditorLoadedBehindANumberNotice)
         EXPECT_EQ(app.findLoaded(closed), nullptr) << closed;
 }
 
-// A damaged present fakt.mdb, one that is no database, an empty one or an
-// older version's Jet file, whichever way the run is started: from opening
-// the main menu to the main menu shown again after the run, the user sees
-// one box, the run's refusal, which names fakt.mdb and says what is wrong
-// with it in the words a window opening it uses (a damaged one: that a
-// backup can be put back). The main menu, which shows nothing of the file,
-// tells nothing of it, neither on the way in nor after the run; nothing of
-// the present files changes and no copy is left behind.
-TEST_F(InvoicingTakeoverTest, ADamagedPresentInvoiceFileIsRefusedInOneBoxNamingIt)
+// A damaged present fakt.mdb, kunder.mdb or Varedata.mdb (the files the run
+// writes), one that is no database, an empty one or an older version's Jet
+// file, whichever way the run is started: from opening the main menu to the
+// main menu shown again, the user sees one box, which names the file and
+// says what is wrong with it in the words a window opening it uses (a
+// damaged one: that a backup can be put back). It is the run's refusal; the
+// settings window, which shows and keeps the companies of Varedata.mdb,
+// does not open over a Varedata.mdb it cannot open, and "Mitt Företag"
+// tells it instead, so that no run starts over it. The main menu, and the
+// mouse over its buttons, tell nothing of the files; nothing of the present
+// files changes and no copy is left behind.
+TEST_F(InvoicingTakeoverTest, ADamagedPresentFileIsToldInOneBoxNamingIt)
 {
     const fs::path tavrino = drive.root() / "Tavrino";
-    const fs::path fakt = tavrino / "fakt.mdb";
-    const std::string damaged = damagedText(fakt.string());
-    const std::string noDatabase = "Filen " + fakt.string() +
-                                   " är varken en databasfil av programmets format eller en äldre versions "
-                                   "Jet-databas och kan inte öppnas.";
-    const std::string damagedJet = "Filen " + fakt.string() + " är skadad: ";
-    const std::string onlyRead =
-        "Filen " + fakt.string() + " är en äldre versions databas och kan bara läsas, inte ändras.";
+    // What the run says of the file, and (empty: the same) what the settings
+    // window's opening says of it.
+    struct Words {
+        std::string told;      // the whole reason, or (startOnly) how it starts
+        bool startOnly = false;
+        std::string atOpening;
+    };
     struct Case {
         const char* what;
-        std::function<void()> spoil;
-        const std::string& told;   // the whole reason, or (damagedJet) how it starts
+        std::function<void(const fs::path&)> spoil;
+        std::function<Words(const fs::path&)> words;
+    };
+    const auto damaged = [](const fs::path& f) { return Words{damagedText(f.string()), false, {}}; };
+    const auto noDatabase = [](const fs::path& f) {
+        return Words{"Filen " + f.string() +
+                     " är varken en databasfil av programmets format eller en äldre versions Jet-databas och kan "
+                     "inte öppnas.",
+                     false,
+                     {}};
     };
     const Case cases[] = {
-        {"half a file", [&] { fs::resize_file(fakt, fs::file_size(fakt) / 2); }, damaged},
-        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }, damaged},
-        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }, damaged},
+        {"half a file", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, damaged},
+        {"a zeroed page 2", [](const fs::path& f) { test::overwriteAt(f, 4096, std::string(4096, '\0')); }, damaged},
+        {"a page size of 0x7fff", [](const fs::path& f) { test::overwriteAt(f, 16, "\x7f\xff"); }, damaged},
         {"random bytes",
-         [&] {
-             std::string bytes(fs::file_size(fakt), '\0');
+         [](const fs::path& f) {
+             std::string bytes(fs::file_size(f), '\0');
              for (std::size_t i = 0; i < bytes.size(); ++i)
                  bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-             test::putFile(fakt, bytes);
+             test::putFile(f, bytes);
          },
          noDatabase},
-        {"a zeroed header", [&] { test::overwriteAt(fakt, 0, std::string(100, '\0')); }, noDatabase},
-        {"a line of text", [&] { test::putFile(fakt, "text\n"); }, noDatabase},
-        {"half a Jet file", [&] { test::writeCut(test::jet3File(), fakt, fs::file_size(test::jet3File()) / 2); },
-         damagedJet},
-        {"an empty file", [&] { fs::resize_file(fakt, 0); }, damaged},
+        {"a zeroed header", [](const fs::path& f) { test::overwriteAt(f, 0, std::string(100, '\0')); }, noDatabase},
+        {"a line of text", [](const fs::path& f) { test::putFile(f, "text\n"); }, noDatabase},
+        {"half a Jet file",
+         [](const fs::path& f) { test::writeCut(test::jet3File(), f, fs::file_size(test::jet3File()) / 2); },
+         [](const fs::path& f) { return Words{"Filen " + f.string() + " är skadad: ", true, {}}; }},
+        {"an empty file", [](const fs::path& f) { fs::resize_file(f, 0); }, damaged},
         {"a whole Jet file of an older version",
-         [&] { fs::copy_file(test::jet3File(), fakt, fs::copy_options::overwrite_existing); }, onlyRead},
+         [](const fs::path& f) { fs::copy_file(test::jet3File(), f, fs::copy_options::overwrite_existing); },
+         [](const fs::path& f) {
+             return Words{"Filen " + f.string() + " är en äldre versions databas och kan bara läsas, inte ändras.",
+                          false, missingTableText(f.string(), "vardat")};
+         }},
     };
     // The ways to the run: "Mitt Företag", "Uppgradering" and a version in
-    // the main menu opened over the spoilt file, or the file spoilt with the
-    // settings window already open.
+    // the main menu, opened over the spoilt file, with the mouse over the
+    // menu's buttons first (which loads the settings window for its help
+    // switch) or not; or the file spoilt with the settings window open, or
+    // loaded hidden by the mouse over the menu.
+    enum class Spoilt { BeforeTheMenu, UnderTheSettings, AfterALook };
     struct Way {
         const char* what;
         bool version489;
-        bool spoiltBeforeTheMenu;
+        Spoilt spoilt;
+        bool lookFirst;
     };
-    const Way ways[] = {{"version 4.89 from a main menu opened over the file", true, true},
-                        {"version 4.67 from a main menu opened over the file", false, true},
-                        {"version 4.89, the file spoilt under the open settings window", true, false}};
+    const Way ways[] = {
+        {"version 4.89 from a main menu opened over the file", true, Spoilt::BeforeTheMenu, false},
+        {"version 4.67 from a main menu opened over the file", false, Spoilt::BeforeTheMenu, false},
+        {"version 4.89, the mouse over the menu's buttons first", true, Spoilt::BeforeTheMenu, true},
+        {"version 4.89, the file spoilt under the open settings window", true, Spoilt::UnderTheSettings, false},
+        {"version 4.89, the file spoilt after the mouse over the menu", true, Spoilt::AfterALook, true},
+    };
     for (const char* folder : {"C:\\dovozezo\\Olvenor", "C:\\MORVIK\\OLVENOR"})
         layOutOldInvoicing(folder, {invoice(10001, "Ny")}, {customer("Ny kund")}, {product("Ny produkt")},
                            {company()});
     data::closeAll();
-    const std::string whole = test::fileText(fakt);
-    ASSERT_GT(whole.size(), 2u * 4096);
-    for (const Way& way : ways) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
-            for (auto& f : app.loadedForms())
-                app.unloadForm(*f);
-            data::closeAll();
-            test::putFile(fakt, whole);
-            if (way.spoiltBeforeTheMenu)
-                c.spoil();
-            dialogs->messages.clear();
-            app.dispatch([&] { app.show<app::Form9>(); });
-            user.click(app.form<app::Form9>().Command5);
-            if (!way.spoiltBeforeTheMenu)
-                c.spoil();
-            const std::string spoilt = test::fileText(fakt);
-            const std::string customers = test::fileText(tavrino / "kunder.mdb");
-            const std::string settings = test::fileText(tavrino / "Varedata.mdb");
-            user.click(app.form<settings::Form6>().Command2);
-            auto& chooser = app.form<upgrade::Form42>();
-            if (way.version489) {
-                user.click(chooser.Command2);
-                user.click(app.form<upgrade::Form42b>().Command1);
-                user.click(app.form<upgrade::Form38b>().Command3);
-            } else {
-                user.click(chooser.Command3);
-                user.click(app.form<upgrade::Form42c>().Command1);
-                user.click(app.form<upgrade::Form38c>().Command3);
+    for (const char* name : {"fakt.mdb", "kunder.mdb", "Varedata.mdb"}) {
+        const fs::path file = tavrino / name;
+        const std::string whole = test::fileText(file);
+        ASSERT_GE(whole.size(), 2u * 4096) << name << " has a page 2 to spoil";
+        for (const Way& way : ways) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(name) + ", " + way.what + ", " + c.what);
+                for (auto& f : app.loadedForms())
+                    app.unloadForm(*f);
+                data::closeAll();
+                test::putFile(file, whole);
+                if (way.spoilt == Spoilt::BeforeTheMenu)
+                    c.spoil(file);
+                const std::string before[] = {test::fileText(tavrino / "fakt.mdb"),
+                                              test::fileText(tavrino / "kunder.mdb"),
+                                              test::fileText(tavrino / "Varedata.mdb")};
+                dialogs->messages.clear();
+                app.dispatch([&] { app.show<app::Form9>(); });
+                auto& menu = app.form<app::Form9>();
+                if (way.lookFirst) {
+                    user.mouseMove(menu.Command1);
+                    user.mouseMove(menu.Command5);
+                }
+                if (way.spoilt == Spoilt::AfterALook)
+                    c.spoil(file);
+                EXPECT_TRUE(dialogs->messages.empty()) << "the menu shows nothing of the files";
+                user.click(menu.Command5);
+                const Words words = c.words(file);
+                std::string prompts;
+                for (const auto& m : dialogs->messages)
+                    prompts += "[" + m.prompt + "] ";
+                const bool refusedByTheSettings = file.filename() == "Varedata.mdb" && way.spoilt == Spoilt::BeforeTheMenu;
+                if (refusedByTheSettings) {
+                    ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
+                    EXPECT_EQ(dialogs->messages[0].title, app.title);
+                    const std::string& told = dialogs->messages[0].prompt;
+                    if (words.startOnly)
+                        EXPECT_EQ(told.rfind(words.told, 0), 0u) << told;
+                    else
+                        EXPECT_EQ(told, words.atOpening.empty() ? words.told : words.atOpening);
+                    EXPECT_FALSE(app.isLoaded<settings::Form6>()) << "no settings window over the file";
+                    EXPECT_FALSE(app.isLoaded<upgrade::Form42>());
+                } else {
+                    EXPECT_TRUE(dialogs->messages.empty()) << prompts;
+                    if (way.spoilt == Spoilt::UnderTheSettings)
+                        c.spoil(file);
+                    user.click(app.form<settings::Form6>().Command2);
+                    auto& chooser = app.form<upgrade::Form42>();
+                    if (way.version489) {
+                        user.click(chooser.Command2);
+                        user.click(app.form<upgrade::Form42b>().Command1);
+                        user.click(app.form<upgrade::Form38b>().Command3);
+                    } else {
+                        user.click(chooser.Command3);
+                        user.click(app.form<upgrade::Form42c>().Command1);
+                        user.click(app.form<upgrade::Form38c>().Command3);
+                    }
+                    prompts.clear();
+                    for (const auto& m : dialogs->messages)
+                        prompts += "[" + m.prompt + "] ";
+                    ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
+                    EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
+                    const std::string& told = dialogs->messages[0].prompt;
+                    if (words.startOnly) {
+                        EXPECT_EQ(told.rfind(words.told, 0), 0u) << told;
+                        EXPECT_NE(told.find(" kan inte läsas.\n\nInget har ändrats."), std::string::npos) << told;
+                    } else {
+                        EXPECT_EQ(told, words.told + "\n\nInget har ändrats.");
+                    }
+                }
+                EXPECT_TRUE(shown<app::Form9>());
+                EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
+                const std::string spoilt = test::fileText(file);
+                for (auto& f : app.loadedForms())
+                    app.unloadForm(*f);
+                data::closeAll();
+                EXPECT_EQ(test::fileText(file), spoilt);
+                const char* names[] = {"fakt.mdb", "kunder.mdb", "Varedata.mdb"};
+                for (std::size_t i = 0; i < std::size(names); ++i) {
+                    if (names[i] == std::string(name))
+                        continue;
+                    EXPECT_EQ(test::fileText(tavrino / names[i]), before[i]) << names[i];
+                }
+                EXPECT_TRUE(keptFiles(tavrino).empty());
+                for (const auto& e : fs::directory_iterator(tavrino))
+                    EXPECT_NE(e.path().filename().string().front(), '.') << "a copy left behind: " << e.path();
             }
-            std::string prompts;
-            for (const auto& m : dialogs->messages)
-                prompts += "[" + m.prompt + "] ";
-            ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
-            EXPECT_EQ(dialogs->messages[0].title, "Överföringen misslyckades");
-            const std::string& told = dialogs->messages[0].prompt;
-            if (&c.told == &damagedJet) {
-                EXPECT_EQ(told.rfind(damagedJet, 0), 0u) << told;
-                EXPECT_NE(told.find(" kan inte läsas.\n\nInget har ändrats."), std::string::npos) << told;
-            } else {
-                EXPECT_EQ(told, c.told + "\n\nInget har ändrats.");
-            }
-            EXPECT_TRUE(shown<app::Form9>());
-            EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
-            for (auto& f : app.loadedForms())
-                app.unloadForm(*f);
-            data::closeAll();
-            EXPECT_EQ(test::fileText(fakt), spoilt);
-            EXPECT_EQ(test::fileText(tavrino / "kunder.mdb"), customers);
-            EXPECT_EQ(test::fileText(tavrino / "Varedata.mdb"), settings);
-            EXPECT_TRUE(keptFiles(tavrino).empty());
-            for (const auto& e : fs::directory_iterator(tavrino))
-                EXPECT_NE(e.path().filename().string().front(), '.') << "a copy left behind: " << e.path();
         }
+        data::closeAll();
+        test::putFile(file, whole);
     }
 }

@@ -30,6 +30,7 @@
 #include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
+#include "platform/data/shown_by_statements.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
@@ -311,6 +312,11 @@ private:
 
     // The calculation shown as stored, its typing dropped.
     void visLagrad();
+    // The open calculation's values in the column order of Produkt after
+    // its name: the stored forms of the module values, the print
+    // quantities and the comment as typed. Raises Overflow for a value that
+    // cannot be stored.
+    std::vector<data::Value> storedRow() const;
 
     common::HoverHelp help_{Text41};
     // The list shows the open calculation again after a choice that did not go on.
@@ -319,15 +325,24 @@ private:
     // shownName_ is it).
     ShownRows shown_;
     std::string shownName_;
+    // The row's values as the window worked them out from the row and
+    // lines it read: while it would store these, the user changed nothing
+    // (no field, no line), and they give way to what another program
+    // stored meanwhile. Empty when they could not be worked out.
+    std::vector<data::Value> workedOutAtRead_;
     // The lines as read (Produktsamling) and their costs (Kostndb), which
     // the rows' cells write back.
-    ShownRows linjer_{false};
-    ShownRows kostnader_;       // the cost list's window writes them too
+    ShownRows linjer_;
+    ShownRows kostnader_;
     // A cell's typing that could not be stored and stays.
     KeptTyping kept_;
     // A cell's write back failed: told, and the typing kept (`again`
     // storing it at the next try) or the lines shown as stored.
     void radFel(const std::exception& e, std::function<void()> again);
+    // The files put anew in place (a restore): the list, the open
+    // calculation and its lines as stored in them, nothing typed kept.
+    void showStoredAfterReplacement();
+    data::ShownByStatements shownByStatements_{*this, [this] { showStoredAfterReplacement(); }};
 };
 
 } // namespace zk::costing

@@ -380,6 +380,9 @@ void Form515::lesinn_alt(const std::string& navn)
         }
     }
     lesinn(navn);
+    workedOutAtRead_.clear();
+    if (!rows.empty())
+        tryEach([this] { workedOutAtRead_ = storedRow(); });
 }
 
 void Form515::visLagrad()
@@ -389,6 +392,17 @@ void Form515::visLagrad()
     if (!shown_.empty() || current_prod.empty())
         return;
     visForstaLagrade(*this);
+}
+
+void Form515::showStoredAfterReplacement()
+{
+    kept_.shownAsStored();
+    // The simulation of a calculation the files no longer hold closes
+    // unstored: there is nothing left to store it under. The first one
+    // stored is chosen below.
+    if (!listStoredKeepingOpen(*this, choosing_))
+        stangProduktSimulering(app(), current_prod);
+    visLagrad();
 }
 
 bool Form515::kanLeggeTilLinje()

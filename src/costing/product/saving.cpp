@@ -25,16 +25,13 @@ const char* const kNameTooLong = "Kalkylen kan inte skapas med det valda namnet.
 
 } // namespace
 
-// The open calculation's values in the column order of Produkt after its
-// name: the stored forms of the module values, the print quantities and
-// the comment as typed. Raises Overflow for a value that cannot be stored.
-static std::vector<data::Value> storedRow(const Form515& w)
+std::vector<data::Value> Form515::storedRow() const
 {
-    return {toStored(w.ant_st),      w.Text46.text(),         w.Text47.text(),
-            w.Text48.text(),         toStored(w.kost_per_st), toStored(w.db_belop),
-            toStored(w.db_pst, Scale::Billion), toStored(w.pris_eks), toStored(w.pris_inkl),
-            toStored(w.moms_pst),    toStored(w.avslag_pst),  w.Text9.text(),
-            toStored(w.svinn_pst)};
+    return {toStored(ant_st),         Text46.text(),           Text47.text(),
+            Text48.text(),            toStored(kost_per_st),   toStored(db_belop),
+            toStored(db_pst, Scale::Billion), toStored(pris_eks), toStored(pris_inkl),
+            toStored(moms_pst),       toStored(avslag_pst),    Text9.text(),
+            toStored(svinn_pst)};
 }
 
 bool Form515::lagre_produkt()
@@ -44,7 +41,7 @@ bool Form515::lagre_produkt()
         return false;
     std::vector<data::Value> values;
     try {
-        values = storedRow(*this);
+        values = storedRow();
     } catch (const std::exception&) {
         app().msgBox(kCannotStore);
         return true;
@@ -70,8 +67,11 @@ bool Form515::lagre_produkt()
         }
         fields.emplace_back(columns[c], std::move(value));
     }
+    // Values the user changed nothing of are only worked out again: they
+    // give way to what another program stored meanwhile, unasked.
+    const auto over = values == workedOutAtRead_ ? ShownRows::OverOthers::WriteNothing : ShownRows::OverOthers::Raise;
     try {
-        shown_.write(0, fields);
+        shown_.write(0, fields, over);
         return true;
     } catch (const std::exception& e) {
         // A conflict, or a failed disk or file, keeps the window.
@@ -121,7 +121,7 @@ void Form515::nyprodukt()
         if (dialog.copy_button.value()) {
             std::vector<data::Value> row;
             try {
-                row = storedRow(*this);
+                row = storedRow();
             } catch (const std::exception&) {
                 program.msgBox(kCannotStore);
                 return;

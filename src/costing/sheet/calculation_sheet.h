@@ -25,6 +25,7 @@
 #include "costing/kept_typing.h"
 #include "costing/shown_rows.h"
 #include "platform/data/data_control.h"
+#include "platform/data/shown_by_statements.h"
 #include "platform/forms/application.h"
 #include "platform/system/runtime.h"
 
@@ -245,8 +246,14 @@ private:
     // The rows as read: the calculation's row of kalk, its lines, its fixed costs.
     ShownRows kalkRad_;
     std::string kalkNavn_;
-    ShownRows linjer_{false};
-    ShownRows fastkost_{false};
+    ShownRows linjer_;
+    ShownRows fastkost_;
+    // Whether this window changed the calculation's lines or fixed costs
+    // since it read its row of kalk: the totals then follow the user's
+    // changes, and a row another program changed meanwhile is asked about;
+    // without any, the totals are only those of the lines as stored, and
+    // give way to what another program stored.
+    bool changedHere_ = false;
     // A cell's typing that could not be stored and stays.
     KeptTyping kept_;
     void lesKalkRad();
@@ -256,6 +263,11 @@ private:
     std::string gammel_verdi;
     std::int64_t verdi_totcost = 0;
     rt::Currency verdi_totprice;
+
+    // The files put anew in place (a restore): the list and the open
+    // calculation as stored in them, nothing typed kept.
+    void showStoredAfterReplacement();
+    data::ShownByStatements shownByStatements_{*this, [this] { showStoredAfterReplacement(); }};
 };
 
 // "Välj källa": the source of a name that two or more sources hold. The

@@ -162,7 +162,8 @@ void Form502::storeCell(int row, const char* column)
     if (!storedCell(app(), box, value))
         return;
     try {
-        linjer_.write(linjer_.rowsWith("produkt", arute[row].text()), {{column, value}});
+        if (linjer_.write(linjer_.rowsWith("produkt", arute[row].text()), {{column, value}}))
+            changedHere_ = true;
     } catch (const std::exception& e) {
         skrivfel(e, true, [this, row, column] { storeCell(row, column); });
         return;
@@ -195,8 +196,9 @@ void Form502::slettLinje(int row)
     const int r = lineOf(row);
     if (r > ant_kostnader || r >= kSheetLines)
         return;
-    reportFailure(app(), tmp_query("DELETE * FROM kalk_produkt WHERE navn = ? AND produkt = ? AND Type = ?",
-                                   {current_prod, linje_produkt[r], linje_type[r]}));
+    if (reportFailure(app(), tmp_query("DELETE * FROM kalk_produkt WHERE navn = ? AND produkt = ? AND Type = ?",
+                                       {current_prod, linje_produkt[r], linje_type[r]})))
+        changedHere_ = true;
     lesinn_produkt(current_prod);
 }
 
@@ -268,7 +270,8 @@ void Form502::lagre_fast_pris(int row)
     if (!storedCell(app(), lrute[row], value))
         return;
     try {
-        fastkost_.write(fastkost_.rowsWith("kostnad", nrute[row].text()), {{"price", value}});
+        if (fastkost_.write(fastkost_.rowsWith("kostnad", nrute[row].text()), {{"price", value}}))
+            changedHere_ = true;
     } catch (const std::exception& e) {
         skrivfel(e, false, [this, row] { lagre_fast_pris(row); });
         return;
@@ -304,7 +307,9 @@ void Form502::legg_til_fastkost(int row)
         kanLeggeTilFastkost();
         return;
     }
-    reportFailure(app(), tmp_query("INSERT INTO kalk_kostnad VALUES (?, ?, ?)", {current_prod, nrute[row].text(), value}));
+    if (reportFailure(app(),
+                      tmp_query("INSERT INTO kalk_kostnad VALUES (?, ?, ?)", {current_prod, nrute[row].text(), value})))
+        changedHere_ = true;
     lesinn_kostnad(Produktbox.text());
 }
 
@@ -313,8 +318,9 @@ void Form502::slettFastkost(int row)
     const int p = fixedOf(row);
     if (p > ant_fastkost || p >= kSheetFixedCosts)
         return;
-    reportFailure(app(), tmp_query("DELETE * FROM kalk_kostnad WHERE navn = ? AND kostnad = ?",
-                                   {current_prod, fast_kostnad[p]}));
+    if (reportFailure(app(), tmp_query("DELETE * FROM kalk_kostnad WHERE navn = ? AND kostnad = ?",
+                                       {current_prod, fast_kostnad[p]})))
+        changedHere_ = true;
     lesinn_kostnad(current_prod);
 }
 

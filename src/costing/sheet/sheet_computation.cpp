@@ -189,7 +189,8 @@ void Form502::lagreKolonne(const char* column)
         for (int n = 0; n < kSheetLines && !linje_produkt[n].empty(); ++n)
             changes.push_back({linjer_.rowsWith("produkt", linje_produkt[n]),
                                {{column, toStored(amount ? linje_antall[n] : linje_pris[n])}}});
-        linjer_.write(changes);
+        if (linjer_.write(changes))
+            changedHere_ = true;
         kept_.shownAsStored();
     } catch (const std::exception& e) {
         // What another program stored meanwhile stays: the new column

@@ -73,6 +73,7 @@ void Form502::lesKalkRad()
     try {
         kalkRad_.read("kalk", {"totcost", "totprice"}, "navn = ?", {current_prod});
         kalkNavn_ = current_prod;
+        changedHere_ = false;
     } catch (const std::exception&) {
         // Unread, the totals are not written back.
         kalkRad_.forget();
@@ -87,6 +88,15 @@ void Form502::lesinn_lagrad()
     if (!kalkRad_.empty() || current_prod.empty())
         return;
     visForstaLagrade(*this);
+}
+
+void Form502::showStoredAfterReplacement()
+{
+    kept_.shownAsStored();
+    // A calculation the files no longer hold gives way to the first stored.
+    listStoredKeepingOpen(*this, valjerTillbaka_);
+    blanke();
+    lesinn_lagrad();
 }
 
 void Form502::skrivfel(const std::exception& e, bool line, std::function<void()> again)
@@ -143,8 +153,10 @@ bool Form502::lagre_produkt()
             tooLarge = true;
         }
         if (!tooLarge) {
-            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}});
+            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}},
+                           changedHere_ ? ShownRows::OverOthers::Raise : ShownRows::OverOthers::WriteNothing);
             scope.commit();
+            changedHere_ = false;
         }
     } catch (const std::exception& e) {
         return leavesAfterWriteFailure(app(), e, [this] { lesinn_lagrad(); });
@@ -226,6 +238,7 @@ void Form502::oppdatere_prod()
             mustRun(tmp_query("UPDATE kalk_produkt SET cost = ?, price = ? WHERE navn = ? AND produkt = ?",
                               {u.cost, u.price, current_prod, u.produkt}));
         scope.commit();
+        changedHere_ = changedHere_ || !updates.empty();
     } catch (const std::exception& e) {
         reportFailure(app(), e);
     }

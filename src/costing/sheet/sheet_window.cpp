@@ -446,6 +446,7 @@ bool Form502::leggTilLinje(const std::string& navn, const std::vector<data::Valu
     std::vector<data::Value> row{current_prod, navn};
     row.insert(row.end(), amountTypeCostPrice.begin(), amountTypeCostPrice.end());
     const bool ran = reportFailure(app(), tmp_query("INSERT INTO kalk_produkt VALUES (?, ?, ?, ?, ?, ?)", row));
+    changedHere_ = changedHere_ || ran;
     lesinn_produkt(Produktbox.text());
     return ran;
 }

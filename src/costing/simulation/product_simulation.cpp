@@ -97,6 +97,7 @@ void Form531::load()
             total_tb = (pris[0] - kostnad[0]) * antall[0];
             regne_hoyreside(0);
             costFromBase(0, baseCost(kostnad[0]));
+            shownAsLoaded();
             return;
         }
         // Produkt, price, Amount, our_cost
@@ -111,6 +112,7 @@ void Form531::load()
     } catch (const RuntimeError&) {
         // The sheet keeps what was filled so far.
     }
+    shownAsLoaded();
 }
 
 bool Form531::kalkylensKostnadOchPris(rt::Currency& kostnad, rt::Currency& pris)

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "costing/simulation/simulation_sheet.h"
+#include "platform/data/shown_by_statements.h"
 
 #include <string>
 
@@ -51,6 +52,8 @@ private:
     bool kalkylensKostnadOchPris(rt::Currency& kostnad, rt::Currency& pris);
 
     std::string kalkyle_;
+    // The files put anew in place (a restore): the simulation as stored in them.
+    data::ShownByStatements shownByStatements_{*this, [this] { load(); }};
 };
 
 } // namespace zk::costing

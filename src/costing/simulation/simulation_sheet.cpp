@@ -417,9 +417,12 @@ void SimulationSheet::writeStored(const StoreForm& form, const std::string& name
     if (!baseChanged && !linesChanged)
         return;
 
-    // Nobody else's simulation, or change of it, is written over.
-    storedBase_.checkAll();
-    storedLines_.checkAll();
+    // Nobody else's simulation, or change of it, is written over; values
+    // the user changed nothing of give way to it unasked.
+    const bool loaded = kostnad == loadedKostnad_ && pris == loadedPris_ && antall == loadedAntall_;
+    const auto over = loaded ? ShownRows::OverOthers::WriteNothing : ShownRows::OverOthers::Raise;
+    if (!storedBase_.checkAll(over) || !storedLines_.checkAll(over))
+        return;
     if (storedBase_.empty()) {
         std::vector<data::Value> row{name};
         row.insert(row.end(), base.begin(), base.end());
@@ -437,6 +440,13 @@ void SimulationSheet::writeStored(const StoreForm& form, const std::string& name
         row.insert(row.end(), line.begin(), line.end());
         mustWrite(tmp_query(insertSql(form.linesTable, form.linesColumns), row));
     }
+}
+
+void SimulationSheet::shownAsLoaded()
+{
+    loadedKostnad_ = kostnad;
+    loadedPris_ = pris;
+    loadedAntall_ = antall;
 }
 
 int SimulationSheet::showLines(const std::vector<std::vector<data::Value>>& lines, StoredColumns columns)

@@ -147,7 +147,9 @@ protected:
     // in the order of the columns) in place of the stored ones. Nothing is
     // written when nothing differs from what was read; nothing either, and
     // ChangedElsewhere raised, when another program changed, removed or
-    // added one of them since they were read. A base row that was not
+    // added one of them since they were read, unless the sheet's values
+    // are still those it was loaded with (shownAsLoaded): nothing typed,
+    // they give way to the other program's unasked. A base row that was not
     // stored when read is added.
     void writeStored(const StoreForm& form, const std::string& name, const std::vector<data::Value>& base,
                      const std::vector<std::vector<data::Value>>& lines);
@@ -159,6 +161,10 @@ protected:
     // The stored scenario rows into rows 1, 2, 3 and on, each drawn; returns
     // the row after the last one filled.
     int showLines(const std::vector<std::vector<data::Value>>& lines, StoredColumns columns);
+    // The sheet's values as it was just loaded with them: what the user
+    // changes after is what writeStored asks about over another program's
+    // change.
+    void shownAsLoaded();
     // One box read as the sheet reads it: a regional number, rounded to four
     // places; an empty box reads 0. Raises for a text that is no number.
     static rt::Currency number(const forms::TextBox& box);
@@ -187,6 +193,8 @@ private:
     // The stored simulation as read: its base row, its scenario rows.
     ShownRows storedBase_;
     ShownRows storedLines_;
+    // The values the sheet was loaded with.
+    std::vector<rt::Currency> loadedKostnad_, loadedPris_, loadedAntall_;
 };
 
 } // namespace zk::costing

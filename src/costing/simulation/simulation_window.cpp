@@ -155,6 +155,7 @@ bool Form530::lesinn(const std::string& les_produkt)
     // navn, utpris, antall, innpris
     const int next = showLines(stored.lines, {.cost = 3, .price = 1, .quantity = 2});
     costFromBase(next, brute[0].text());
+    shownAsLoaded();
     skal_lagre = true;
     return true;
 }
@@ -245,6 +246,25 @@ void Form530::Produktbox_Click()
         current_prod = open;
         showChoice(open);
     }
+}
+
+void Form530::showStoredAfterReplacement()
+{
+    lesinn_form();
+    if (!current_prod.empty()) {
+        showChoice(current_prod);
+        if (Produktbox.text() == current_prod) {
+            lesinn(current_prod);
+            return;
+        }
+    }
+    // The open simulation is not in the files: the first one there opens,
+    // nothing stored over the file put in place.
+    current_prod.clear();
+    if (har_produkt)
+        tryEach([this] { Produktbox.setListIndex(0); });
+    else
+        nullstill_linjer(0);
 }
 
 void Form530::showChoice(const std::string& name)

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "costing/simulation/simulation_sheet.h"
+#include "platform/data/shown_by_statements.h"
 
 #include <string>
 
@@ -77,6 +78,10 @@ private:
     // Shows `name` as the list's choice without loading it again.
     void showChoice(const std::string& name);
     bool choosing_ = false;
+    // The files put anew in place (a restore): the list and the open
+    // simulation as stored in them, nothing typed kept.
+    void showStoredAfterReplacement();
+    data::ShownByStatements shownByStatements_{*this, [this] { showStoredAfterReplacement(); }};
 };
 
 } // namespace zk::costing

@@ -7,6 +7,7 @@
 // the control's message instead.
 #include "platform/data/data_control.h"
 
+#include "platform/data/shown_by_statements.h"
 #include "platform/data/statements.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -133,7 +134,17 @@ std::string DataControl::messageFor(int errorNumber)
 std::string DataControl::messageFor(const RuntimeError& e)
 {
     const std::string general = messageFor(e.number());
-    return general == errorText(e.number()) ? e.message() : general;
+    // A table or field its file lacks, where the failure names the file
+    // (missingTableText, Database::unreadableText), is told so.
+    const bool namedMissing = e.number() == err::ObjectNotFound && e.message() != errorText(e.number());
+    return general == errorText(e.number()) || namedMissing ? e.message() : general;
+}
+
+void DataControl::tellOnce(forms::Application& app, const RuntimeError& e)
+{
+    const std::string text = messageFor(e);
+    if (!app.told(text))
+        app.msgBox(text);
 }
 
 // ------------------------------------------------------------ opening
@@ -438,6 +449,7 @@ void rereadAll(forms::Application& app)
                 tryEach([c] { static_cast<DataControl*>(c)->reread(); });
         }
     }
+    ShownByStatements::readAllAnew(app);
 }
 
 // ------------------------------------------------------------ writing

@@ -227,9 +227,15 @@ public:
     // The control's own message for a data error (one Swedish text per
     // class of failure), shown in the message box with the app title. For
     // an error at hand, the words it carries where they say more (the file
-    // that cannot be opened or written, a text that is no date).
+    // that cannot be opened or written, or the table it lacks, a text that
+    // is no date).
     static std::string messageFor(int errorNumber);
     static std::string messageFor(const RuntimeError& e);
+    // Tells a failure of a control's file now, in the control's words
+    // (messageFor), unless the user was told it by then: for the code that
+    // uses a control whose opening told nothing, or instead of the window
+    // that does not open over the file.
+    static void tellOnce(forms::Application& app, const RuntimeError& e);
     // While the Error event runs: the control's message for the failure it
     // is raised for (messageFor), for a handler that tells it its own way.
     const std::string& errorMessage() const { return errorMessage_; }
@@ -307,8 +313,10 @@ private:
     std::exception_ptr closeFailure_;          // the close box's write that failed, told as the close goes on
 };
 
-// Every data control of the loaded windows reads its file again (reread);
-// one that fails does not keep the others from it.
+// Every data control of the loaded windows reads its file again (reread),
+// and so does every window that shows rows it read by statements of its
+// own (shown_by_statements.h); one that fails does not keep the others
+// from it.
 void rereadAll(forms::Application& app);
 
 } // namespace zk::data

@@ -103,6 +103,45 @@ bool isTableNamed(const char* table, const std::string& upper)
     return i == upper.size();
 }
 
+// The Jet file each in-memory connection holds what it read of, so that
+// its failures name the file as a file of this program's format is named.
+struct JetConnections {
+    std::mutex lock;
+    std::map<const sqlite3*, std::string> files;
+};
+JetConnections& jetConnections()
+{
+    static auto* c = new JetConnections;   // connections close as the program ends
+    return *c;
+}
+
+// The file a connection is to, as the user is told of it; "" for none.
+std::string fileOf(sqlite3* db)
+{
+    if (!db)
+        return {};
+    if (const char* name = sqlite3_db_filename(db, "main"); name && *name)
+        return name;
+    JetConnections& jet = jetConnections();
+    std::lock_guard guard(jet.lock);
+    auto it = jet.files.find(db);
+    return it == jet.files.end() ? std::string() : it->second;
+}
+
+// A table the file lacks. An empty file (what a full disk or a copy cut
+// short leaves in a data file's place) holds none of the program's tables:
+// it is told as a damaged file, which a backup can replace. Any other file
+// is named with the table it lacks.
+[[noreturn]] void raiseMissingTable(const std::string& file, const std::string& table, const std::string& description)
+{
+    if (file.empty())
+        throw RuntimeError(err::ObjectNotFound, description);
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec)
+        throw RuntimeError(err::DatabaseOpen, description, damagedText(file));
+    throw RuntimeError(err::ObjectNotFound, description, missingTableText(file, table));
+}
+
 // Maps a failed SQLite call to the run-time error the Jet engine raised for
 // the same kind of failure.
 [[noreturn]] void raiseFrom(sqlite3* db, int rc, const std::string& what)
@@ -111,8 +150,7 @@ bool isTableNamed(const char* table, const std::string& upper)
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     std::string description = what.empty() ? msg : what + ": " + msg;
     // The file the user is told of, where the failure concerns the file.
-    const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
-    const std::string file = name ? name : "";
+    const std::string file = fileOf(db);
     switch (ext) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
@@ -157,6 +195,12 @@ bool isTableNamed(const char* table, const std::string& upper)
         throw RuntimeError(err::Locked, description);
     default:
         break;
+    }
+    if (constexpr std::string_view noTable = "no such table: "; msg.rfind(noTable, 0) == 0) {
+        std::string table = msg.substr(noTable.size());
+        if (table.rfind("main.", 0) == 0)
+            table.erase(0, 5);
+        raiseMissingTable(file, table, description);
     }
     if (msg.rfind("no such table", 0) == 0 || msg.rfind("no such column", 0) == 0)
         throw RuntimeError(err::ObjectNotFound, description);
@@ -797,6 +841,11 @@ void Database::openJet()
     }
     // What was read stays as it was read.
     sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    {
+        JetConnections& jet = jetConnections();
+        std::lock_guard guard(jet.lock);
+        jet.files[db] = path_.string();
+    }
     db_ = db;
     unreadable_ = std::move(unreadable);
     jetSize_ = stamp.first;
@@ -1154,6 +1203,11 @@ void Database::close()
     cache_->lastDeclaration = {};
     for (auto& [key, table] : cache_->tables)
         table->loaded = false;
+    {
+        JetConnections& jet = jetConnections();
+        std::lock_guard guard(jet.lock);
+        jet.files.erase(db_);
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -1715,7 +1769,7 @@ std::string Database::tableName(const std::string& table)
     auto rows = query("SELECT name, sql FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE",
                       {table});
     if (rows.empty())
-        throw RuntimeError(err::ObjectNotFound, "The database engine cannot find the table '" + table + "'");
+        raiseMissingTable(path_.string(), table, "The database engine cannot find the table '" + table + "'");
     std::string& name = cache_->tableNames[key] = std::get<std::string>(rows.front().front());
     // Within a read together the schema stays as read: the table's fields,
     // read next, take its declaration from here.

@@ -74,6 +74,11 @@ std::string notADatabaseText(const std::string& file)
                              "Jet-databas och kan inte öppnas.";
 }
 
+std::string missingTableText(const std::string& file, const std::string& table)
+{
+    return "Databasfilen " + file + " saknar tabellen " + table + ", som programmet behöver.";
+}
+
 std::string cannotWriteText(const std::string& file) { return "Filen " + file + " kan inte skrivas."; }
 
 std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }

@@ -75,6 +75,10 @@ std::string damagedText(const std::string& file);
 // neither a database file of this program's format nor an older version's
 // Jet file (random bytes, another program's file): it cannot be opened.
 std::string notADatabaseText(const std::string& file);
+// What the user is told of a database file that lacks a table the program
+// reads (an older version's file, or another of the program's files, in its
+// place): the file and the table.
+std::string missingTableText(const std::string& file, const std::string& table);
 std::string cannotWriteText(const std::string& file);
 std::string cannotReadText(const std::string& file);
 // What the user is told of a record another program changed, or deleted,

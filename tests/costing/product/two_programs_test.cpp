@@ -162,21 +162,35 @@ TEST_F(ProductTwoPrograms, AnotherProgramsChangeIsNeverWrittenOverAndTheTypingSt
 }
 
 // Nothing typed: leaving writes nothing, so another program's change, or
-// its removal, stays and nothing is asked.
+// its removal, stays and nothing is asked. So too where the window works
+// out results other than those stored (the cost list changed since they
+// were stored): they give way to the other program's row, and only alone
+// does the window store them.
 TEST_F(ProductTwoPrograms, NothingTypedLeavesAnotherProgramsChangeWithoutAQuestion)
 {
-    for (Other what : {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes}) {
-        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
-            SCOPED_TRACE(describe({what, how, false}));
-            auto& w = openHylla();
-            otherDoes(what);
-            const std::string storedByOther = row("Hylla");
-            messages();
-            leave(w, how);
-            EXPECT_EQ(messages(), std::vector<std::string>{});
-            EXPECT_EQ(row("Hylla"), storedByOther);
-            expectLeft(w, how);
-            storeBoth();
+    for (bool costChanged : {false, true}) {
+        for (Other what : {Other::Nothing, Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes}) {
+            for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+                if (what == Other::Nothing && !costChanged)
+                    continue;   // nothing to write: AloneTheTypingIsStored...
+                SCOPED_TRACE(describe({what, how, false}) + (costChanged ? ", the cost changed since" : ""));
+                if (costChanged) {
+                    ASSERT_EQ(other().run("UPDATE Kostndb SET Pris = '500' WHERE Kostnad = 'Montering'"), 0);
+                }
+                const std::string prstkBefore = stored("Hylla", "Prstk");
+                auto& w = openHylla();
+                otherDoes(what);
+                const std::string storedByOther = row("Hylla");
+                messages();
+                leave(w, how);
+                EXPECT_EQ(messages(), std::vector<std::string>{});
+                if (what == Other::Nothing)
+                    EXPECT_NE(stored("Hylla", "Prstk"), prstkBefore) << "the results of the lines as they cost now";
+                else
+                    EXPECT_EQ(row("Hylla"), storedByOther);
+                expectLeft(w, how);
+                storeBoth();
+            }
         }
     }
 }

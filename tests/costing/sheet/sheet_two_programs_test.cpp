@@ -18,7 +18,7 @@ using costing::Form502;
 namespace {
 
 enum class Leave { Tillbaka, OtherCalculation };
-enum class Other { Nothing, ChangesTheTypedField, ChangesAnotherField, Deletes };
+enum class Other { Nothing, ChangesTheTypedField, ChangesAnotherField, Deletes, StoresOtherTotals, RemovesTotals };
 
 class SheetTwoPrograms : public test::SheetTest {
 protected:
@@ -58,6 +58,13 @@ protected:
             ASSERT_EQ(other().run("DELETE FROM kalk_produkt WHERE produkt = 'Frakt'"), 0);
             ASSERT_EQ(other().run("UPDATE kalk SET totcost = 900000, totprice = 1300000 WHERE navn = 'Alfa'"), 0);
             break;
+        case Other::StoresOtherTotals:      // Frakt 3 ×, and totals not those of its lines
+            ASSERT_EQ(other().run("UPDATE kalk_produkt SET amount = 30000 WHERE produkt = 'Frakt'"), 0);
+            ASSERT_EQ(other().run("UPDATE kalk SET totcost = 1, totprice = 2 WHERE navn = 'Alfa'"), 0);
+            break;
+        case Other::RemovesTotals:
+            ASSERT_EQ(other().run("DELETE FROM kalk WHERE navn = 'Alfa'"), 0);
+            break;
         }
     }
     void leave(Form502& w, Leave how)
@@ -83,7 +90,8 @@ protected:
 
 std::string describe(Other other, Leave leave, bool readAnew)
 {
-    const char* others[] = {"nothing", "the typed field", "another field", "deletes"};
+    const char* others[] = {"nothing", "the typed field", "another field", "deletes", "other totals",
+                            "removes the totals"};
     return std::string("other: ") + others[static_cast<int>(other)] +
            (leave == Leave::Tillbaka ? ", Tillbaka" : ", other calculation") + (readAnew ? ", read anew" : ", kept");
 }
@@ -140,11 +148,12 @@ TEST_F(SheetTwoPrograms, AnotherProgramsChangeIsNeverWrittenOverAndTheTypingStay
     }
 }
 
-// Nothing typed: the totals written are those of the lines as stored, so
-// the other program's line and totals stay together, and nothing is asked.
-TEST_F(SheetTwoPrograms, NothingTypedKeepsTheStoredTotalsThoseOfTheStoredLines)
+// Nothing typed: the sheet asks nothing and leaves the other program's
+// lines and totals as stored, also totals that are not those of its lines.
+TEST_F(SheetTwoPrograms, NothingTypedAsksNothingAndLeavesWhatAnotherProgramStored)
 {
-    for (Other what : {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes}) {
+    for (Other what : {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes,
+                       Other::StoresOtherTotals, Other::RemovesTotals}) {
         for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
             SCOPED_TRACE(describe(what, how, false));
             auto& w = openSheet();

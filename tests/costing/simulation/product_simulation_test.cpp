@@ -282,6 +282,37 @@ TEST_F(ProductSimulation, AvslutaNeverWritesOverAnotherProgramsSimulation)
     }
 }
 
+// Nothing typed into a simulation the calculation opened afresh, and
+// another program stored one for the same calculation meanwhile:
+// "Avsluta" asks nothing and leaves the other program's as stored. Alone,
+// it stores the new one.
+TEST_F(ProductSimulation, AvslutaWithNothingTypedLeavesAnotherProgramsSimulationUnasked)
+{
+    for (bool otherStores : {false, true}) {
+        SCOPED_TRACE(otherStores ? "another program stores one" : "no other program");
+        calc()->execute("DELETE FROM Samenligne_kalk");
+        calc()->execute("DELETE FROM sam_kalk_linjer");
+        auto& w = simulate();
+        ASSERT_EQ(row(w, 0).substr(0, 20), "100,00|125,00|100,0|");
+        if (otherStores) {
+            test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+            ASSERT_EQ(other.run("INSERT INTO Samenligne_kalk VALUES ('Hylla', 2000000, 500000, 800000)"), 0);
+            ASSERT_EQ(other.run("INSERT INTO sam_kalk_linjer VALUES ('Hylla', 800000, 1900000, 300000)"), 0);
+        }
+        messages();
+        user.click(w.lagre);
+        EXPECT_EQ(messages(), std::vector<std::string>{});
+        EXPECT_FALSE(app.isLoaded<Form531>());
+        if (otherStores) {
+            EXPECT_EQ(storedBase("Hylla"), "Hylla|2000000|500000|800000") << "the other program's stays";
+            EXPECT_EQ(storedRows("Hylla"), (std::vector<std::string>{"800000|1900000|300000"}));
+        } else {
+            EXPECT_EQ(storedBase("Hylla"), "Hylla|1250000|1000000|1000000");
+        }
+        app.dispatch([&] { app.unload<Form515>(); });
+    }
+}
+
 TEST_F(ProductSimulation, DeletingTheCalculationClosesItsSimulationWithoutStoringIt)
 {
     auto& w = simulate();

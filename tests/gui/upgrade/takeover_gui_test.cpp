@@ -48,6 +48,45 @@ QWidget* openTransfer(QWidget* menu, const std::function<void(QWidget* chooser)>
                             QString::fromUtf8("Överföring av Fakturor m.m. från Version 4.89"));
 }
 
+// The kinds of damage a data file meets (a disk that failed, a copy cut
+// short, another program's file in its place), each with what a window
+// that opens the file says of it after its name; an older version's whole
+// Jet file as wholeJetSays.
+struct Damage {
+    const char* what;
+    std::function<void()> spoil;
+    std::string says;
+};
+std::vector<Damage> damages(const std::filesystem::path& file, const std::string& wholeJetSays)
+{
+    const std::string damaged = "är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka";
+    const std::string noDatabase = "är varken en databasfil av programmets format eller en äldre versions Jet-databas";
+    return {
+        {"half a file", [=] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }, damaged},
+        {"a zeroed page 2", [=] { test::overwriteAt(file, 4096, std::string(4096, '\0')); }, damaged},
+        {"a page size of 0x7fff", [=] { test::overwriteAt(file, 16, "\x7f\xff"); }, damaged},
+        {"random bytes",
+         [=] {
+             std::string bytes(std::filesystem::file_size(file), '\0');
+             for (std::size_t i = 0; i < bytes.size(); ++i)
+                 bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+             test::putFile(file, bytes);
+         },
+         noDatabase},
+        {"a zeroed header", [=] { test::overwriteAt(file, 0, std::string(100, '\0')); }, noDatabase},
+        {"a line of text", [=] { test::putFile(file, "text\n"); }, noDatabase},
+        {"half a Jet file",
+         [=] { test::writeCut(test::jet3File(), file, std::filesystem::file_size(test::jet3File()) / 2); },
+         "är skadad: "},
+        {"an empty file", [=] { std::filesystem::resize_file(file, 0); }, damaged},
+        {"a whole Jet file",
+         [=] {
+             std::filesystem::copy_file(test::jet3File(), file, std::filesystem::copy_options::overwrite_existing);
+         },
+         wholeJetSays},
+    };
+}
+
 } // namespace
 
 using TakeoverOnScreen = test::ProgramOnScreen;
@@ -98,39 +137,10 @@ TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
     QWidget* stock = test::acceptTerms();
     ASSERT_NE(stock, nullptr);
     data::closeAll();
-    const std::string damaged = "är skadad och kan inte öppnas. En backup av dina data kan läggas tillbaka";
-    const std::string noDatabase = "är varken en databasfil av programmets format eller en äldre versions Jet-databas";
-    struct Case {
-        const char* what;
-        std::function<void()> spoil;
-        std::string says;
-    };
-    const Case cases[] = {
-        {"half a file", [&] { std::filesystem::resize_file(fakt, std::filesystem::file_size(fakt) / 2); }, damaged},
-        {"a zeroed page 2", [&] { test::overwriteAt(fakt, 4096, std::string(4096, '\0')); }, damaged},
-        {"a page size of 0x7fff", [&] { test::overwriteAt(fakt, 16, "\x7f\xff"); }, damaged},
-        {"random bytes",
-         [&] {
-             std::string bytes(std::filesystem::file_size(fakt), '\0');
-             for (std::size_t i = 0; i < bytes.size(); ++i)
-                 bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-             test::putFile(fakt, bytes);
-         },
-         noDatabase},
-        {"a zeroed header", [&] { test::overwriteAt(fakt, 0, std::string(100, '\0')); }, noDatabase},
-        {"a line of text", [&] { test::putFile(fakt, "text\n"); }, noDatabase},
-        {"half a Jet file",
-         [&] { test::writeCut(test::jet3File(), fakt, std::filesystem::file_size(test::jet3File()) / 2); },
-         "är skadad: "},
-        {"an empty file", [&] { std::filesystem::resize_file(fakt, 0); }, damaged},
-        {"a whole Jet file",
-         [&] {
-             std::filesystem::copy_file(test::jet3File(), fakt, std::filesystem::copy_options::overwrite_existing);
-         },
-         "är en äldre versions databas och kan bara läsas, inte ändras."},
-    };
+    const std::vector<Damage> cases =
+        damages(fakt, "är en äldre versions databas och kan bara läsas, inte ändras.");
     const std::string whole = test::fileText(fakt);
-    for (const Case& c : cases) {
+    for (const Damage& c : cases) {
         SCOPED_TRACE(c.what);
         data::closeAll();
         test::putFile(fakt, whole);
@@ -166,4 +176,51 @@ TEST_F(TakeoverOnScreen, ADamagedPresentInvoiceFileGivesOneNoticeForTheRun)
         stock = test::shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
         ASSERT_NE(stock, nullptr);
     }
+}
+
+// A Varedata.mdb that is damaged, no database, empty or an older version's
+// Jet file, met by a user who opens the main menu, moves the mouse over its
+// buttons (which look at the help switch of the settings) and clicks "Mitt
+// Företag": one box, naming the file and what is wrong with it, and no
+// settings window, which would show and keep nothing; no run can start over
+// the file.
+TEST_F(TakeoverOnScreen, ADamagedSettingsFileIsToldOnceAndNoSettingsWindowOpens)
+{
+    auto& app = program.application();
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    const auto varedata = sys::DriveC::map("C:\\Tavrino\\Varedata.mdb");
+    QWidget* stock = test::acceptTerms();
+    ASSERT_NE(stock, nullptr);
+    data::closeAll();
+    const std::string whole = test::fileText(varedata);
+    for (const Damage& c : damages(varedata, "saknar tabellen vardat, som programmet behöver.")) {
+        SCOPED_TRACE(c.what);
+        data::closeAll();
+        test::putFile(varedata, whole);
+        c.spoil();
+        dialogs->messages.clear();
+        QWidget* menu = test::openMainMenu(stock);
+        ASSERT_NE(menu, nullptr);
+        for (const char* caption : {"Fakturor", "Mitt Företag"})
+            test::moveMouseOver(test::button(menu, QString::fromUtf8(caption)));
+        EXPECT_TRUE(dialogs->messages.empty()) << "the menu and the mouse over it tell nothing";
+
+        test::click(menu, "Mitt Företag");
+        std::string prompts;
+        for (const auto& m : dialogs->messages)
+            prompts += "[" + m.prompt + "] ";
+        ASSERT_EQ(dialogs->messages.size(), 1u) << prompts;
+        EXPECT_NE(dialogs->messages[0].prompt.find("len " + varedata.string() + " " + c.says), std::string::npos)
+            << "names Varedata.mdb and what is wrong with it: " << prompts;
+        EXPECT_EQ(test::shownWindow(QString::fromUtf8("Mitt Företag")), nullptr) << "no settings window";
+        EXPECT_NE(test::shownWindow(QStringLiteral("Tavrino")), nullptr) << "the main menu stays";
+        for (forms::Form* f : app.loadedForms())
+            if (f->name() == "Form9")
+                app.dispatch([&] { app.unloadForm(*f); });
+        stock = test::shownWindow(QStringLiteral("ZK Zazid Erudiziduze"));
+        ASSERT_NE(stock, nullptr);
+    }
+    data::closeAll();
+    test::putFile(varedata, whole);
 }

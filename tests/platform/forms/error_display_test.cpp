@@ -55,10 +55,16 @@ TEST(UncaughtError, IsShownAsAShortSwedishTextAndTheProgramGoesOn)
         {"a text that is no date", [] { rt::cdate("2027-02-29"); }, "Fältet kan bara innehålla ett datum."},
         {"a table the file lacks",
          [&] {
+             data::createFromScript(drive.root() / "annan.mdb", "CREATE TABLE Annan (Navn TEXT(50) COLLATE SWEDISH);");
+             data::open(drive.root() / "annan.mdb")->fields("Kunde");
+         },
+         "Databasfilen " + (drive.root() / "annan.mdb").string() + " saknar tabellen Kunde, som programmet behöver."},
+        {"an empty file, as a full disk or a copy cut short leaves it",
+         [&] {
              data::createFromScript(drive.root() / "tom.mdb", "");
              data::open(drive.root() / "tom.mdb")->fields("Kunde");
          },
-         "Databasfilen saknar en tabell eller ett fält som programmet behöver."},
+         damagedText((drive.root() / "tom.mdb").string())},
         {"a text that is not a number", [] { rt::ccur("tolv"); }, "Fältet kan bara innehålla tal."},
         {"an error that names its file for the user",
          [] { throw RuntimeError(err::FileAccess, "write failed: /tmp/x/Lista.pdf", "Filen Lista.pdf kan inte skrivas."); },
