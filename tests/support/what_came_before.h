@@ -45,11 +45,11 @@ inline const char* nameOf(Before b)
     case Before::OwnDeleteAndAdd:
         return "this program deleted and added the records again";
     case Before::Kept:
-        return "an earlier conflict answered \"Avbryt\"";
+        return "an earlier conflict, the typing kept";
     case Before::ReadAnew:
-        return "an earlier conflict answered \"Nej\"";
+        return "an earlier conflict, read anew";
     case Before::StoredAsNew:
-        return "an earlier conflict answered \"Ja\"";
+        return "an earlier conflict, the typing stored as new";
     case Before::Reopened:
         return "the files were closed and opened again";
     }

@@ -571,14 +571,15 @@ struct Recordset::Impl {
     // recordset last wrote it, with how far other connections' commits had
     // come then (othersSeen) and the file's opening: what a write back must
     // find stored. Edit keeps it (the window shows what it read at the
-    // move); a move, a cancelled edit or a requery reads the record anew.
+    // move), also where the file was opened again without the record; a
+    // move, a cancelled edit or a requery reads the record anew.
     struct ReadRecord {
         bool valid = false;
         std::int64_t id = 0;
         RowRef row;
         std::int64_t others = 0;
         std::uint64_t generation = 0;
-        Database::HeldRecord held;      // tells this program's own writes of the row
+        Database::HeldRecord held;      // this program's own writes of the row since
         bool holding = false;
     } read;
 
