@@ -329,6 +329,33 @@ TEST_F(DataTest, EditsOfARecordGoneFromTheFileOpenedAgainAreNeverWrittenIntoAnot
         EXPECT_NE(stored(name, "Tlf"), "444") << name;
 }
 
+// Another program's commit a moment after this program last looked for
+// one (it looks at most once a millisecond): the record read then, from the
+// rows kept or from the file, is written back over nothing the other
+// program stored, whichever of the two it was.
+TEST_F(DataTest, ACommitJustAfterTheLastLookIsNeverWrittenOver)
+{
+    OtherProgram other(file);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const std::string price = std::to_string(7 + round);
+        Recordset rs(db, "Kunde");
+        rs.moveNext();
+        ASSERT_EQ(rs.text("Navn"), "Apple");
+        db->changeCountNow();
+        ASSERT_EQ(other.run("UPDATE Kunde SET Pris = " + price + " WHERE Navn = 'Zebra'"), SQLITE_OK);
+        rs.moveFirst();
+        const std::string shown = rs.text("Pris");
+        rs.edit();
+        rs.setText("Tlf", "444");
+        const int error = errorOf([&] { rs.update(); });
+        EXPECT_EQ(stored("Zebra", "Pris"), price) << "the other program's change stays";
+        // Written only over the record as the other program left it.
+        EXPECT_EQ(error == 0, shown == price);
+        db->execute("UPDATE Kunde SET Tlf = '111' WHERE Navn = 'Zebra'");
+    }
+}
+
 TEST_F(DataTest, MovesSetBofAndEofAndRaiseBeyondThem)
 {
     Recordset rs(db, "Kunde");
