@@ -247,35 +247,24 @@ protected:
                     typeOverBerg(w);
                     // The customer the typing is over once the history is done.
                     std::string over = "Berg";
-                    for (Before before : history) {
-                        switch (before) {
-                        case Before::OwnWrite:
-                            customerDb()->execute("UPDATE Kunde SET Adr2 = 'Eget program' WHERE Navn = 'Berg'");
-                            break;
-                        case Before::OwnDeleteAndAdd:
-                            deleteAndAddAgain(*customerDb(), "Kunde");
-                            break;
-                        case Before::Reopened:
-                            data::closeAll();
-                            break;
-                        case Before::Kept:
-                        case Before::ReadAnew:
-                        case Before::StoredAsNew: {
-                            otherProgramRuns(before == Before::StoredAsNew
-                                                 ? "DELETE FROM Kunde WHERE Navn = 'Berg'"
-                                                 : "UPDATE Kunde SET Tlf = '08-999' WHERE Navn = 'Berg'");
-                            dialogs->messageAnswers = {before == Before::Kept       ? forms::mb::Cancel
-                                                       : before == Before::ReadAnew ? forms::mb::No
-                                                                                    : forms::mb::Yes};
-                            firstStep(this->user, w);
-                            ASSERT_EQ(dialogs->messages.size(), 1u) << "the earlier conflict is asked about";
-                            ASSERT_TRUE(loaded());
-                            if (before != Before::Kept)
-                                over = w.Text1.text();
-                            break;
-                        }
-                        }
-                    }
+                    const auto ownWrite = [&] {
+                        customerDb()->execute("UPDATE Kunde SET Adr2 = 'Eget program' WHERE Navn = 'Berg'");
+                    };
+                    const auto earlierConflict = [&](Before before) {
+                        otherProgramRuns(before == Before::StoredAsNew
+                                             ? "DELETE FROM Kunde WHERE Navn = 'Berg'"
+                                             : "UPDATE Kunde SET Tlf = '08-999' WHERE Navn = 'Berg'");
+                        dialogs->messageAnswers = {before == Before::Kept       ? forms::mb::Cancel
+                                                   : before == Before::ReadAnew ? forms::mb::No
+                                                                                : forms::mb::Yes};
+                        firstStep(this->user, w);
+                        ASSERT_EQ(dialogs->messages.size(), 1u) << "the earlier conflict is asked about";
+                        ASSERT_TRUE(loaded());
+                        if (before != Before::Kept)
+                            over = w.Text1.text();
+                    };
+                    if (!takeHistory(history, *customerDb(), "Kunde", ownWrite, earlierConflict))
+                        return;
                     ASSERT_NE(over, "");
                     ASSERT_NE(over, kTypedAgainName);
                     retype(w.Text1, kTypedAgainName);

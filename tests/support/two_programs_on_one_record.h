@@ -379,46 +379,35 @@ private:
         bool kept = false;
         const std::vector<WayOut> ways = waysOut();
         const WayOut& save = *std::find_if(ways.begin(), ways.end(), [](const WayOut& w) { return !w.closes; });
-        for (Before before : history) {
-            switch (before) {
-            case Before::OwnWrite:
-                data::open(w_.file)->execute("UPDATE " + w_.table + " SET \"" + w_.otherField +
-                                             "\" = 'Eget program' WHERE " + where);
-                break;
-            case Before::OwnDeleteAndAdd:
-                deleteAndAddAgain(*data::open(w_.file), w_.table);
-                break;
-            case Before::Reopened:
-                data::closeAll();
-                break;
-            case Before::Kept:
-            case Before::ReadAnew:
-            case Before::StoredAsNew: {
-                // Stored as new is offered for a deleted record, where the
-                // window offers it at all.
-                const bool removed = before == Before::StoredAsNew && w_.storesDeletedAsNew;
-                {
-                    OtherProgram other(w_.file);
-                    ASSERT_EQ(other.run(removed ? "DELETE FROM " + w_.table + " WHERE " + where
-                                                : "UPDATE " + w_.table + " SET \"" + w_.otherField +
-                                                      "\" = 'Förra ändringen' WHERE " + where),
-                              SQLITE_OK);
-                }
-                const bool asNew = removed ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
-                dialogs_.messages.clear();
-                dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
-                                           : before == Before::ReadAnew ? answerReadingAnew(asNew)
-                                                                        : forms::mb::Yes};
-                save.take();
-                ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
-                ASSERT_TRUE(shown(window));
-                kept = kept || before == Before::Kept;
-                if (before != Before::Kept && w_.shownRecord)
-                    where = w_.shownRecord();
-                break;
+        const auto ownWrite = [&] {
+            data::open(w_.file)->execute("UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                         "\" = 'Eget program' WHERE " + where);
+        };
+        const auto earlierConflict = [&](Before before) {
+            // Stored as new is offered for a deleted record, where the
+            // window offers it at all.
+            const bool removed = before == Before::StoredAsNew && w_.storesDeletedAsNew;
+            {
+                OtherProgram other(w_.file);
+                ASSERT_EQ(other.run(removed ? "DELETE FROM " + w_.table + " WHERE " + where
+                                            : "UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                                  "\" = 'Förra ändringen' WHERE " + where),
+                          SQLITE_OK);
             }
-            }
-        }
+            const bool asNew = removed ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
+            dialogs_.messages.clear();
+            dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
+                                       : before == Before::ReadAnew ? answerReadingAnew(asNew)
+                                                                    : forms::mb::Yes};
+            save.take();
+            ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
+            ASSERT_TRUE(shown(window));
+            kept = kept || before == Before::Kept;
+            if (before != Before::Kept && w_.shownRecord)
+                where = w_.shownRecord();
+        };
+        if (!takeHistory(history, *data::open(w_.file), w_.table, ownWrite, earlierConflict))
+            return;
         ASSERT_NE(rowOf(where), "<none>") << "the typing is over a stored record";
         typeAgain();
         const std::string otherBefore =

@@ -8,6 +8,9 @@
 
 #include "platform/data/database.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,37 @@ inline std::string nameOf(const std::vector<Before>& history)
     for (Before b : history)
         what += (what.empty() ? "after " : ", then ") + std::string(nameOf(b));
     return what;
+}
+
+// Takes a history's steps in turn: this program's own write of the record
+// and an earlier conflict (given the way it is answered) are the window's
+// own; the table emptied and filled again by this program's connection and
+// the files closed and opened again are the same for every window. False
+// once a step failed fatally.
+inline bool takeHistory(const std::vector<Before>& history, data::Database& own, const std::string& table,
+                        const std::function<void()>& ownWrite, const std::function<void(Before)>& earlierConflict)
+{
+    for (Before before : history) {
+        switch (before) {
+        case Before::OwnWrite:
+            ownWrite();
+            break;
+        case Before::OwnDeleteAndAdd:
+            deleteAndAddAgain(own, table);
+            break;
+        case Before::Reopened:
+            data::closeAll();
+            break;
+        case Before::Kept:
+        case Before::ReadAnew:
+        case Before::StoredAsNew:
+            earlierConflict(before);
+            break;
+        }
+        if (::testing::Test::HasFatalFailure())
+            return false;
+    }
+    return true;
 }
 
 } // namespace zk::test

@@ -1091,18 +1091,22 @@ void Database::heldRowWritten(int op, const char* table, std::int64_t rowid, std
             if (op != SQLITE_DELETE)
                 after = image(sqlite3_preupdate_new);
         }
-        const std::optional<std::vector<Value>>& found = from ? before : std::nullopt;
-        const std::optional<std::vector<Value>>& left = to ? after : std::nullopt;
-        undo_.push_back({record, record->rowid, record->own, found, false});
-        HeldRecord::OwnWrites& own = record->own;
-        if (!own.any) {
-            own.any = true;
-            own.found = found;
-        } else {
-            addDifferences(own.changedBetween, own.left, found);
-        }
-        own.left = left;
+        ownWrite(*record, from ? before : std::nullopt, to ? after : std::nullopt);
     }
+}
+
+void Database::ownWrite(HeldRecord& record, const std::optional<std::vector<Value>>& found,
+                        const std::optional<std::vector<Value>>& left)
+{
+    undo_.push_back({&record, record.rowid, record.own, found, false});
+    HeldRecord::OwnWrites& own = record.own;
+    if (!own.any) {
+        own.any = true;
+        own.found = found;
+    } else {
+        addDifferences(own.changedBetween, own.left, found);
+    }
+    own.left = left;
 }
 
 void Database::undoTo(std::size_t mark)
@@ -1319,9 +1323,13 @@ std::vector<std::pair<Database::HeldRecord*, std::vector<Value>>> Database::held
 {
     std::vector<std::pair<HeldRecord*, std::vector<Value>>> rows;
     for (HeldRecord* record : held_) {
-        auto found = query("SELECT * FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid});
-        if (!found.empty())
-            rows.emplace_back(record, std::move(found.front()));
+        try {
+            auto found = query("SELECT * FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid});
+            if (!found.empty())
+                rows.emplace_back(record, std::move(found.front()));
+        } catch (const RuntimeError&) {
+            // Its table is gone: no row of it to lose.
+        }
     }
     return rows;
 }
@@ -1332,17 +1340,14 @@ void Database::heldRowsEmptied(const std::vector<std::pair<HeldRecord*, std::vec
         // Released meanwhile, or its deletion told already.
         if (std::find(held_.begin(), held_.end(), record) == held_.end() || (record->own.any && !record->own.left))
             continue;
-        if (!query("SELECT 1 FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid}).empty())
-            continue;
-        undo_.push_back({record, record->rowid, record->own, row, false});
-        HeldRecord::OwnWrites& own = record->own;
-        if (!own.any) {
-            own.any = true;
-            own.found = row;
-        } else {
-            addDifferences(own.changedBetween, own.left, row);
+        bool there = true;
+        try {
+            there = !query("SELECT 1 FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid}).empty();
+        } catch (const RuntimeError&) {
+            there = false;   // the table went with its rows
         }
-        own.left.reset();
+        if (!there)
+            ownWrite(*record, row, std::nullopt);
     }
 }
 

@@ -379,6 +379,10 @@ private:
     // SQLite's (insert, update, delete); newRowid the row's id after it.
     friend struct HeldRowsHook;
     void heldRowWritten(int op, const char* table, std::int64_t rowid, std::int64_t newRowid);
+    // One write of this program's of a held record's row: the row it found
+    // and the row it left (none: no row).
+    void ownWrite(HeldRecord& record, const std::optional<std::vector<Value>>& found,
+                  const std::optional<std::vector<Value>>& left);
     // A table emptied at once: the held rows as they stood before, and
     // those it took as deleted here.
     static bool emptiesATable(const std::string& sql);

@@ -341,33 +341,23 @@ protected:
                     auto& w = openHylla();
                     retype(w.Text29, "7\r");
                     bool kept = false;
-                    for (Before before : history) {
-                        switch (before) {
-                        case Before::OwnWrite:
-                            calc()->execute("UPDATE Produkt SET Salgxmva = 990000 WHERE Produkt = 'Hylla'");
-                            break;
-                        case Before::OwnDeleteAndAdd:
-                            test::deleteAndAddAgain(*calc(), "Produkt");
-                            break;
-                        case Before::Reopened:
-                            data::closeAll();
-                            break;
-                        case Before::Kept:
-                        case Before::ReadAnew:
-                        case Before::StoredAsNew:
-                            ASSERT_EQ(other().run("UPDATE Produkt SET Komentar = 'Förra' WHERE Produkt = 'Hylla'"), 0);
-                            messages();
-                            dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
-                            leave(w, how);
-                            ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
-                            ASSERT_TRUE(w.visible());
-                            ASSERT_EQ(w.current_prod, "Hylla");
-                            kept = kept || before == Before::Kept;
-                            if (before == Before::ReadAnew)
-                                retype(w.Text29, "7\r");
-                            break;
-                        }
-                    }
+                    const auto ownWrite = [&] {
+                        calc()->execute("UPDATE Produkt SET Salgxmva = 990000 WHERE Produkt = 'Hylla'");
+                    };
+                    const auto earlierConflict = [&](Before before) {
+                        ASSERT_EQ(other().run("UPDATE Produkt SET Komentar = 'Förra' WHERE Produkt = 'Hylla'"), 0);
+                        messages();
+                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        leave(w, how);
+                        ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
+                        ASSERT_TRUE(w.visible());
+                        ASSERT_EQ(w.current_prod, "Hylla");
+                        kept = kept || before == Before::Kept;
+                        if (before == Before::ReadAnew)
+                            retype(w.Text29, "7\r");
+                    };
+                    if (!test::takeHistory(history, *calc(), "Produkt", ownWrite, earlierConflict))
+                        return;
                     otherDoes(what);
                     const std::string storedByOther = row("Hylla");
                     messages();

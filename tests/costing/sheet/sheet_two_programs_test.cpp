@@ -283,33 +283,23 @@ protected:
                     ASSERT_EQ(w.arute[0].text(), "Frakt");
                     retype(w.drute[0], "4");
                     bool kept = false;
-                    for (Before before : history) {
-                        switch (before) {
-                        case Before::OwnWrite:
-                            calc()->execute("UPDATE kalk_produkt SET Type = 'e', cost = 60000 WHERE produkt = 'Frakt'");
-                            break;
-                        case Before::OwnDeleteAndAdd:
-                            test::deleteAndAddAgain(*calc(), "kalk_produkt");
-                            break;
-                        case Before::Reopened:
-                            data::closeAll();
-                            break;
-                        case Before::Kept:
-                        case Before::ReadAnew:
-                        case Before::StoredAsNew:
-                            ASSERT_EQ(other().run("UPDATE kalk_produkt SET cost = 70000 WHERE produkt = 'Frakt'"), 0);
-                            messages();
-                            dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
-                            leave(w, how);
-                            ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
-                            ASSERT_TRUE(w.visible());
-                            ASSERT_EQ(w.current_prod, "Alfa");
-                            kept = kept || before == Before::Kept;
-                            if (before == Before::ReadAnew)
-                                retype(w.drute[0], "4");
-                            break;
-                        }
-                    }
+                    const auto ownWrite = [&] {
+                        calc()->execute("UPDATE kalk_produkt SET Type = 'e', cost = 60000 WHERE produkt = 'Frakt'");
+                    };
+                    const auto earlierConflict = [&](Before before) {
+                        ASSERT_EQ(other().run("UPDATE kalk_produkt SET cost = 70000 WHERE produkt = 'Frakt'"), 0);
+                        messages();
+                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        leave(w, how);
+                        ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
+                        ASSERT_TRUE(w.visible());
+                        ASSERT_EQ(w.current_prod, "Alfa");
+                        kept = kept || before == Before::Kept;
+                        if (before == Before::ReadAnew)
+                            retype(w.drute[0], "4");
+                    };
+                    if (!test::takeHistory(history, *calc(), "kalk_produkt", ownWrite, earlierConflict))
+                        return;
                     otherDoes(what);
                     const auto linesByOther = stored();
                     messages();
