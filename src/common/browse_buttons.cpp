@@ -35,6 +35,21 @@ void moveAndEdit(data::DataControl& data, data::DataControl::Arrow arrow)
     data.recordset().edit();
 }
 
+int moveAction(data::DataControl::Arrow arrow)
+{
+    switch (arrow) {
+    case data::DataControl::Arrow::First:
+        return data::action::MoveFirst;
+    case data::DataControl::Arrow::Previous:
+        return data::action::MovePrevious;
+    case data::DataControl::Arrow::Next:
+        return data::action::MoveNext;
+    case data::DataControl::Arrow::Last:
+        return data::action::MoveLast;
+    }
+    return data::action::MoveNext;
+}
+
 namespace {
 
 using Arrow = data::DataControl::Arrow;

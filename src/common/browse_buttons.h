@@ -25,6 +25,8 @@ namespace zk::common {
 void moveByButton(data::DataControl& data, data::DataControl::Arrow arrow);
 // moveByButton, then the record reached into editing.
 void moveAndEdit(data::DataControl& data, data::DataControl::Arrow arrow);
+// The move an arrow makes, as a data::action code (Validate's action).
+int moveAction(data::DataControl::Arrow arrow);
 
 // The buttons of the four moves, as each window names them.
 struct BrowseButtons {

@@ -449,6 +449,17 @@ data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
     return way;
 }
 
+bool RegisterCard::writtenForStep(const std::function<void()>& write, data::AfterReadAnew afterReadAnew)
+{
+    return data::writtenForStep(write, [this](const std::exception& e) { return reportSaveFailure(e); },
+                                afterReadAnew);
+}
+
+bool RegisterCard::writtenBefore(int action)
+{
+    return writtenForStep([this, action] { Data1.writeBefore(action); });
+}
+
 void RegisterCard::Form_QueryUnload(bool& cancel, bool)
 {
     if (!Data1.isOpen() || Data1.recordset().editMode() != data::EditMode::Edit)
@@ -458,8 +469,7 @@ void RegisterCard::Form_QueryUnload(bool& cancel, bool)
     } catch (const RuntimeError& e) {
         if (e.number() != err::ChangedElsewhere)
             return;
-        const data::WayOn way = reportSaveFailure(e);
-        cancel = way != data::WayOn::ReadAnew && way != data::WayOn::StoredAsNew;
+        cancel = !data::stepGoesOn(reportSaveFailure(e), data::AfterReadAnew::GoOn);
     }
 }
 
@@ -515,12 +525,12 @@ void RegisterCard::newCard()
 {
     if (refuseWhileNew(texts_.saveFirstNew))
         return;
+    auto& rs = Data1.recordset();
+    // The blank card of an empty register is written by the refresh when
+    // something was typed into it, and dropped when not.
+    if (rs.editMode() != data::EditMode::AddNew && !writtenForStep([&rs] { writeShown(rs); }))
+        return;
     try {
-        auto& rs = Data1.recordset();
-        // The blank card of an empty register is written by the refresh
-        // when something was typed into it, and dropped when not.
-        if (rs.editMode() != data::EditMode::AddNew)
-            writeShown(rs);
         Data1.refresh();
         if (rs.recordCount() > 0)
             Data1.moveLast();
@@ -580,15 +590,10 @@ void RegisterCard::goBack()
         return;
     }
     try {
-        try {
-            writeShown(Data1.recordset());
-        } catch (const std::exception& e) {
-            // A card another program changed: once stored as a new card or
-            // read anew, as the user answered, the card closes.
-            const data::WayOn way = reportSaveFailure(e);
-            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
-                return;
-        }
+        // A card another program changed: once stored as a new card or read
+        // anew, as the user answered, the card closes.
+        if (!writtenForStep([this] { writeShown(Data1.recordset()); }, data::AfterReadAnew::GoOn))
+            return;
         if (!app().unloadForm(*this))
             return;
         closeCompanions();
@@ -607,6 +612,8 @@ void RegisterCard::browse(data::DataControl::Arrow arrow)
             editCurrent();
             return;
         }
+        if (!writtenBefore(common::moveAction(arrow)))
+            return;
         common::moveAndEdit(Data1, arrow);
     } catch (const std::exception& e) {
         reportSaveFailure(e);
@@ -640,10 +647,15 @@ void RegisterCard::countCards()
         // blank card of an empty register when something was typed into
         // it); then the cards are counted in the file, all of them.
         data::Recordset& rs = Data1.recordset();
-        if (rs.recordCount() == 0)
+        if (rs.recordCount() == 0) {
             Data1.refresh();
-        else
+        } else {
+            if (!writtenBefore(data::action::MoveFirst)) {
+                program.setMousePointer(forms::kPointerDefault);
+                return;
+            }
             Data1.moveFirst();
+        }
         const std::vector<std::int64_t> count =
             rs.database().wholeNumbers("SELECT COUNT(*) FROM " + data::sqlIdentifier(rs.table()));
         // Digits only, and 0 for a register without cards.
@@ -848,6 +860,8 @@ void RegisterCard::searchCard()
 {
     if (refuseWhileNew(texts_.saveFirstSearch))
         return;
+    if (!writtenBefore(data::action::Close))
+        return;
     try {
         Data1.refresh();
         editCurrent();
@@ -865,6 +879,11 @@ void RegisterCard::soke()
             ++chosen;
         const SearchOption& option = kSearchOptions[chosen];
         const std::string text = Text16.text();
+        // What was typed into the card is written as the find writes it;
+        // another program's change is asked about, and read anew or kept,
+        // the card stays where it is.
+        if (!writtenBefore(data::action::Find))
+            return;
         if (chosen == 0) {
             common::findFrom(Data1, "Navn", text);
             editCurrent();
@@ -929,6 +948,10 @@ void RegisterCard::searchAndList()
             return;
         }
         const std::string text = Text16.text();
+        if (!writtenBefore(data::action::Find)) {
+            program.setMousePointer(forms::kPointerDefault);
+            return;
+        }
         const data::Criteria criteria(option.field, "=", text);
         Data1.findFirst(criteria);
         if (Data1.recordset().noMatch()) {

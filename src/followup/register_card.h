@@ -319,6 +319,16 @@ public:
     // two cards share) and returned; a storage failure as what it is,
     // anything else as the card's save-error notice (OtherFailure).
     data::WayOn reportSaveFailure(const std::exception& e);
+    // The write of a step of the card that goes elsewhere: `write`, a
+    // failure told by reportSaveFailure. True when the step goes on: the
+    // card written, or, after another program's change, stored as a new
+    // card or (AfterReadAnew::GoOn: "Tillbaka", the close box) read anew
+    // (data::stepGoesOn); otherwise the card stays as the answer left it.
+    bool writtenForStep(const std::function<void()>& write,
+                        data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
+    // The same for a step whose move, find or refresh (`action`) would
+    // write what was typed: it is written first (DataControl::writeBefore).
+    bool writtenBefore(int action);
 
     // Puts the current record of Data1 into editing (after a move or find);
     // in a register without cards, a blank new card.

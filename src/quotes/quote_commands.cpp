@@ -8,7 +8,11 @@
 // control writes what changed as it leaves the quote), by "Gå till Kund" and
 // "Tillbaka" (saved, found again, its customer registered) and by the
 // window's close. "Skriv Ut", "Skapa Faktura", the pickers and the search
-// field itself write nothing.
+// field itself write nothing. Each step writes the quote before it goes
+// elsewhere (skrivForSteg): a quote another program changed is asked about,
+// and the step goes on once it is stored as a new quote; read anew, only
+// "Tillbaka" and the close box go on, and every other step stops on the
+// quote as stored now.
 #include "quotes/quote_editor.h"
 
 #include "common/browse_buttons.h"
@@ -151,6 +155,29 @@ common::OpenDocument Form3005::apentTilbud()
             [this] { lagringFeilet(); }};
 }
 
+bool Form3005::skrivForSteg(const std::function<void()>& write, data::AfterReadAnew afterReadAnew)
+{
+    return data::writtenForStep(write, [this](const std::exception&) { return lagringFeilet(); }, afterReadAnew);
+}
+
+void Form3005::skrivApentTilbud()
+{
+    NollAut2();
+    common::writeOpenDocument(Data1);
+}
+
+bool Form3005::skrivForSok()
+{
+    return data::writtenForStep(
+        [this] { Data1.writeBefore(data::action::Close); },
+        [this](const std::exception&) {
+            if (visUpptagetNummerVedFeil())
+                return data::WayOn::OtherFailure;
+            return common::tellChangedDocument(apentTilbud());
+        },
+        data::AfterReadAnew::Stop);
+}
+
 bool Form3005::visUpptagetNummerVedFeil()
 {
     if (!common::isTakenNumber(std::current_exception(), "Fakturanr"))
@@ -171,8 +198,7 @@ void Form3005::visUpptagetNummer()
 // the highest when that one is taken; 10001 in an empty table.
 void Form3005::nyttTilbud()
 {
-    NollAut2();
-    common::writeOpenDocument(Data1);
+    skrivApentTilbud();
     leggTilNummerert();
 }
 
@@ -187,6 +213,8 @@ void Form3005::leggTilNummerert()
 void Form3005::Command1_Click()
 {
     if (!harNavn(BlankName::Plain))
+        return;
+    if (!skrivForSteg([this] { skrivApentTilbud(); }))
         return;
     try {
         nyttTilbud();
@@ -206,8 +234,13 @@ void Form3005::bla(data::DataControl::Arrow arrow)
 {
     if (!harNavn(BlankName::BeforeSaving))
         return;
+    // What the move writes, written first.
+    if (!skrivForSteg([this, arrow] {
+            NollAut2();
+            Data1.writeBefore(common::moveAction(arrow));
+        }))
+        return;
     try {
-        NollAut2();
         common::moveAndEdit(Data1, arrow);
         tomLinjesummer();
         regne2();
@@ -262,7 +295,10 @@ bool Form3005::hentTilbud(std::int32_t number)
 void Form3005::sok()
 {
     try {
-        const bool found = hentTilbud(rt::clng(Text10.text()));
+        const std::int32_t number = rt::clng(Text10.text());
+        if (!skrivForSok())
+            return;
+        const bool found = hentTilbud(number);
         if (found)
             visSok(false);
         if (!found)
@@ -283,8 +319,11 @@ void Form3005::Command6_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        lagreApentTilbud();
-        registrerKunde();
+        if (!skrivForSteg([this] {
+                lagreApentTilbud();
+                registrerKunde();
+            }))
+            return;
         NollAut2();
         auto& customers = app().form<customers::Form8>();
         customers.Data1.findFirst(data::Criteria("Navn", "=", Text1.text()));
@@ -303,16 +342,15 @@ void Form3005::Command9_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        try {
-            lagreApentTilbud();
-            registrerKunde();
-        } catch (const std::exception&) {
-            // A quote another program changed: once stored as a new quote
-            // or read anew, as the user answered, the editor closes.
-            const data::WayOn way = lagringFeilet();
-            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew)
-                return;
-        }
+        // A quote another program changed: once stored as a new quote or
+        // read anew, as the user answered, the editor closes.
+        if (!skrivForSteg(
+                [this] {
+                    lagreApentTilbud();
+                    registrerKunde();
+                },
+                data::AfterReadAnew::GoOn))
+            return;
         lukk();
     } catch (const std::exception&) {
         lagringFeilet();
@@ -389,6 +427,10 @@ void Form3005::kopierT()
         cells.push_back({g[row].text(), d[row].text(), c[row].text(), b[row].text(), a[row].text()});
 
     try {
+        // Stored as a new quote after another program's change, the copy
+        // is made of what the editor showed; read anew or kept, none.
+        if (!skrivForSteg([this] { skrivApentTilbud(); }))
+            return;
         nyttTilbud();
         tomLinjesummer();
         for (const Kept& kept : header)

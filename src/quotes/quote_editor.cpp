@@ -321,8 +321,7 @@ void Form3005::Form_QueryUnload(bool& cancel, bool)
     } catch (const std::exception&) {
         if (!visible())
             show();
-        const data::WayOn way = lagringFeilet();
-        cancel = way != data::WayOn::ReadAnew && way != data::WayOn::StoredAsNew;
+        cancel = !data::stepGoesOn(lagringFeilet(), data::AfterReadAnew::GoOn);
     }
 }
 

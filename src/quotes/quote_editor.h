@@ -37,6 +37,7 @@
 #include "platform/forms/application.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -204,6 +205,22 @@ public:
     // removed meanwhile is told by the one question and the answer carried
     // out (common::tellChangedDocument), which it returns.
     data::WayOn lagringFeilet();
+    // The write of a step of the editor that goes elsewhere (write: the
+    // open quote as the step writes it; a move, a new quote, a copy, the
+    // customer register, an invoice), a failure told by lagringFeilet. True
+    // when the step goes on: the quote written, or, after another program's
+    // change, stored as a new quote or (AfterReadAnew::GoOn, "Tillbaka")
+    // read anew (data::stepGoesOn); otherwise the step stops there.
+    bool skrivForSteg(const std::function<void()>& write,
+                      data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
+    // The open quote, its empty number cells zero-filled, written as "Ny
+    // Offert" and "Kopiera" write it.
+    void skrivApentTilbud();
+    // Before the number search takes the editor to another quote: what was
+    // typed written as the search's re-reading of the table writes it. A
+    // failure is told only when it is a taken number or another program's
+    // change; true when the search goes on (as skrivForSteg).
+    bool skrivForSok();
     void visUpptagetNummer();
     // For an error path that shows FormMsgF5 without the line repair: the
     // notice of a taken number when that is the error; false otherwise.

@@ -129,12 +129,10 @@ void Form3002::Command2_Click()
         }
     }
 
-    try {
-        quote.lagreApentTilbud();
-    } catch (const std::exception&) {
-        quote.lagringFeilet();
+    // A quote another program changed: the invoice is made once the quote
+    // is stored as a new one; read anew or kept, the editor shows it.
+    if (!quote.skrivForSteg([&quote] { quote.lagreApentTilbud(); }))
         return;
-    }
 
     try {
         const QuoteTexts kept = keep(quote);

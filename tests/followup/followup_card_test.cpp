@@ -4,12 +4,13 @@
 #include "followup_fixture.h"
 
 #include "followup/customer_overview.h"
+#include "followup/search_list.h"
 #include "followup/followup_list.h"
 #include "followup/todo_list.h"
 #include "platform/data/changed_elsewhere.h"
 
+#include "support/card_steps.h"
 #include "support/storage_faults.h"
-#include "support/two_programs_on_one_record.h"
 
 #include <gtest/gtest.h>
 
@@ -489,15 +490,12 @@ namespace {
 
 // The card on Alm, with the address typed, as the tables of two programs on
 // one record take it.
-test::RecordWindow cardOnAlm(forms::Application& app, const std::filesystem::path& root,
-                             std::function<forms::Form&()> open)
+test::RecordWindow cardOnAlm(const std::filesystem::path& root, std::function<forms::Form&()> open,
+                             std::function<followup::RegisterCard&()> card, forms::Driver& user)
 {
     return {root / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
-            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form1001>().Text2; },
-            [&app] {
-                Form1001& c = app.form<Form1001>();
-                return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Kund" stores the card shown
-            }};
+            std::move(open), [card]() -> forms::TextBox& { return card().Text2; },
+            test::cardStepsAfterAHistory(user, card), test::cardShown(card)};
 }
 
 } // namespace
@@ -506,8 +504,15 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    cards()->execute("UPDATE kund SET Sted = 'Visby'");
+    test::TwoProgramsOnOneRecord table(
+        app, dialogs, user,
+        {drive.root() / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
+         test::cardSteps(
+             user, [&]() -> followup::RegisterCard& { return card(); },
+             [&]() -> forms::CommandButton& { return card().Command25; },
+             [&] { return app.isLoaded<followup::Form1006>() && app.form<followup::Form1006>().visible(); })});
     table.runAll();
 }
 
@@ -519,7 +524,8 @@ TEST_F(FollowUpCard, AfterItsOwnWritesACardAnotherProgramChangedOrDeletedIsAsked
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
 }
 
@@ -528,7 +534,8 @@ TEST_F(FollowUpCard, AfterAnEarlierConflictACardAnotherProgramChangedOrDeletedIs
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
     cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
 

@@ -3,8 +3,9 @@
 // deleting, "Räkna", the panels, the field rules and the help texts.
 #include "member_fixture.h"
 
+#include "members/member_lists.h"
 #include "platform/forms/dialogs.h"
-#include "support/two_programs_on_one_record.h"
+#include "support/card_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -470,15 +471,12 @@ namespace {
 
 // The card on the member Alm, with the address typed, as the tables of two
 // programs on one record take it.
-test::RecordWindow cardOnAlm(forms::Application& app, const std::filesystem::path& root,
-                             std::function<forms::Form&()> open)
+test::RecordWindow cardOnAlm(const std::filesystem::path& root, std::function<forms::Form&()> open,
+                             std::function<followup::RegisterCard&()> card, forms::Driver& user)
 {
     return {root / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
-            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form2003>().Text2; },
-            [&app] {
-                Form2003& c = app.form<Form2003>();
-                return std::array{&c.Command1, &c.Command10, &c.Command9};   // "Ny Medlem" stores the member shown
-            }};
+            std::move(open), [card]() -> forms::TextBox& { return card().Text2; },
+            test::cardStepsAfterAHistory(user, card), test::cardShown(card)};
 }
 
 } // namespace
@@ -487,8 +485,15 @@ TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
-    test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+    members()->execute("UPDATE kund SET Sted = 'Visby'");
+    test::TwoProgramsOnOneRecord table(
+        app, dialogs, user,
+        {drive.root() / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+         [&]() -> forms::Form& { return openCard(); }, [&]() -> forms::TextBox& { return card().Text2; },
+         test::cardSteps(
+             user, [&]() -> followup::RegisterCard& { return card(); },
+             [&]() -> forms::CommandButton& { return card().Command21; },
+             [&] { return app.isLoaded<members::Form2006>() && app.form<members::Form2006>().visible(); })});
     table.runAll();
 }
 
@@ -500,7 +505,8 @@ TEST_F(MemberCard, AfterItsOwnWritesAMemberAnotherProgramChangedOrDeletedIsAsked
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
     table.runAfterEveryHistory(test::Histories::OwnWrites);
 }
 
@@ -509,6 +515,7 @@ TEST_F(MemberCard, AfterAnEarlierConflictAMemberAnotherProgramChangedOrDeletedIs
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
     members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
     test::TwoProgramsOnOneRecord table(app, dialogs, user,
-                                       cardOnAlm(app, drive.root(), [&]() -> forms::Form& { return openCard(); }));
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

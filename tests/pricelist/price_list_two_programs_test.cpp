@@ -432,14 +432,18 @@ test::RecordWindow alfaInThePanel(forms::Application& app, forms::Driver& user, 
                          [&app] {
                              return "rowid = " + std::to_string(app.form<Form13>().Data1.recordset().bookmark());
                          }};
-    w.waysOut = {{"\"Uppdatera\"", [&app, &user] { user.click(app.form<Form13>().Command3); }},
-                 {"a move", [&app, &user] { user.selectGridRow(app.form<Form13>().DBGrid1, 2); }},
-                 {"\"Tillbaka\"", [&app, &user] { user.click(app.form<Form13>().Command7); }, true, false},
-                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form13>()); }, true}};
-    w.toTyping = [&app, &user] {
+    const auto toPanel = [&app, &user] {
         if (!app.form<Form13>().Text14.visible())
             user.click(app.form<Form13>().Command5);
     };
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"Uppdatera\"", .before = toPanel, .take = [&app, &user] { user.click(app.form<Form13>().Command3); }},
+               {.what = "a move", .before = toPanel,
+                .take = [&app, &user] { user.selectGridRow(app.form<Form13>().DBGrid1, 2); }},
+               {.what = "\"Tillbaka\"", .before = toPanel, .take = [&app, &user] { user.click(app.form<Form13>().Command7); },
+                .afterReadAnew = leaves, .storesTyping = false},
+               {.what = "the close box", .before = toPanel,
+                .take = [&app, &user] { user.closeByTitleBar(app.form<Form13>()); }, .afterReadAnew = leaves}};
     return w;
 }
 

@@ -230,9 +230,12 @@ test::RecordWindow firstCompany(forms::Application& app, forms::Driver& user, co
                          [&app] {
                              return "rowid = " + std::to_string(app.form<Form6>().Data1.recordset().bookmark());
                          }};
-    w.waysOut = {{"\"->\"", [&app, &user] { user.click(app.form<Form6>().Command15); }, false},
-                 {"\"Tillbaka\"", [&app, &user] { user.click(app.form<Form6>().Command1); }, true},
-                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form6>()); }, true}};
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"->\"", .take = [&app, &user] { user.click(app.form<Form6>().Command15); }},
+               {.what = "\"Tillbaka\"", .take = [&app, &user] { user.click(app.form<Form6>().Command1); },
+                .afterReadAnew = leaves},
+               {.what = "the close box", .take = [&app, &user] { user.closeByTitleBar(app.form<Form6>()); },
+                .afterReadAnew = leaves}};
     w.storesDeletedAsNew = false;
     return w;
 }

@@ -349,16 +349,20 @@ test::RecordWindow stallInThePanel(forms::Application& app, forms::Driver& user,
                          [&app] {
                              return "rowid = " + std::to_string(app.form<Form4013>().Data1.recordset().bookmark());
                          }};
-    w.waysOut = {{"the panel's \"Tillbaka\"", [&app, &user] { user.click(app.form<Form4013>().Command3); }},
-                 {"\"Huvud Menyn\"", [&app, &user] { user.click(app.form<Form4013>().Command7); }, true},
-                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form4013>()); }, true}};
-    w.toTyping = [&app, &user] {
+    const auto toPanel = [&app, &user] {
         Form4013& inventory = app.form<Form4013>();
         if (inventory.Text3.visible())
             return;
         user.selectGridRow(inventory.DBGrid1, 1);
         user.click(inventory.Command8);
     };
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "the panel's \"Tillbaka\"", .before = toPanel,
+                .take = [&app, &user] { user.click(app.form<Form4013>().Command3); }},
+               {.what = "\"Huvud Menyn\"", .before = toPanel,
+                .take = [&app, &user] { user.click(app.form<Form4013>().Command7); }, .afterReadAnew = leaves},
+               {.what = "the close box", .before = toPanel,
+                .take = [&app, &user] { user.closeByTitleBar(app.form<Form4013>()); }, .afterReadAnew = leaves}};
     return w;
 }
 

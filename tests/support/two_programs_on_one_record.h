@@ -1,21 +1,25 @@
 // Two programs on one record: a window open on a record into which the
 // user types, while another program (a connection of its own to the same
 // file) changes the field typed, changes another field, or deletes the
-// record, or does nothing; then the window is left by its save, a move,
-// "Tillbaka" or the close box. The table over all of these:
+// record, or does nothing; then the user takes one of the window's steps
+// that write the record and go elsewhere: a save, a move, a new record, a
+// search, a save-before dialog's "Spara och ...", another window,
+// "Tillbaka", the close box. The table over all of these:
 //   - the other program's change is never overwritten;
 //   - the window asks the one question, once, and tells nothing else;
 //   - what was typed stays in the window while the user keeps it, is
 //     dropped only when the user reads the record anew, and is stored as a
 //     new record when the user chooses that (where it is offered);
-//   - with the other program doing nothing, no question is asked and the
-//     typing is stored.
-// After the answer that keeps the typing the same leave is taken again and
-// answered otherwise: "Tillbaka" and the close box then close the window, a
-// save and a move leave it on the record read anew or stored as new; a
-// record read anew takes what is typed next without a question. A reading
-// anew that fails (another program holds the file meanwhile) is told once,
-// as what it is, and the typing stays.
+//   - kept, the step stops with the typing; read anew, it stops on the
+//     record as stored now, unless it leaves the window ("Tillbaka", the
+//     close box); stored as new, it goes on;
+//   - with the other program doing nothing, no question is asked, the
+//     typing is stored and the step goes on.
+// After the answer that keeps the typing the same step is taken again and
+// answered otherwise; a record read anew takes what is typed next, and the
+// step then goes on without a question. A reading anew that fails (another
+// program holds the file meanwhile) is told once, as what it is, and the
+// typing stays.
 #pragma once
 
 #include "platform/data/changed_elsewhere.h"
@@ -31,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,7 +46,6 @@
 namespace zk::test {
 
 enum class Meanwhile { Nothing, ChangesTypedField, ChangesOtherField, Deletes };
-enum class Leave { Save, Move, Back, CloseBox };
 
 inline const char* nameOf(Meanwhile m)
 {
@@ -60,33 +62,25 @@ inline const char* nameOf(Meanwhile m)
     return "";
 }
 
-inline const char* nameOf(Leave l)
-{
-    switch (l) {
-    case Leave::Save:
-        return "a save";
-    case Leave::Move:
-        return "a move";
-    case Leave::Back:
-        return "\"Tillbaka\"";
-    case Leave::CloseBox:
-        return "the close box";
-    }
-    return "";
-}
-
-// A way out of a window: what the user does, whether the window closes
-// (or hides) once the record is written or read anew, and whether it stores
-// the typing at all (a "Tillbaka" that drops an open panel's typing does
-// not: it writes nothing and asks nothing).
-struct WayOut {
+// A step of the window's that writes the record shown and goes elsewhere.
+struct Step {
     std::string what;
-    std::function<void()> take;
-    bool closes = false;
+    std::function<void()> before = {};   // what the user does after opening, before typing
+    std::function<void()> take = {};     // the step: the user's clicks
+    // GoOn for a step that leaves the window and goes on once the record is
+    // read anew ("Tillbaka", the close box); every other stops there.
+    data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop;
+    // Whether the step went on: the window shows what the step shows (a
+    // new record, another one, the search field), or another window does.
+    // Unset: whether the window is closed.
+    std::function<bool()> wentOn = {};
+    // False for a step that drops the typing as its window does (a
+    // "Tillbaka" that leaves an open panel unstored): it writes nothing and
+    // asks nothing.
     bool storesTyping = true;
 };
 
-// The window, its record and how it is left.
+// The window, its record and the steps that leave it.
 struct RecordWindow {
     std::filesystem::path file;
     std::string table;
@@ -97,19 +91,12 @@ struct RecordWindow {
     bool storesChangedAsNew;      // a changed record may be stored as a new one (a deleted one always may)
     std::function<forms::Form&()> open;          // the window opened on the record, in editing
     std::function<forms::TextBox&()> typedBox;   // the box of typedField
-    // The buttons of the open window that save, move and go back.
-    std::function<std::array<forms::CommandButton*, 3>()> buttons;
+    std::vector<Step> steps;
     // SQL condition that names the record the window shows now (one stored
     // as new has a number of its own); unset: `record`.
     std::function<std::string()> shownRecord = {};
-    // For the tables after a history (runAfterEveryHistory): the ways out,
-    // when they are not the buttons and the close box, the first that does
-    // not close being the window's save; whether a record another program
-    // deleted may be stored as new; and what brings the typed box forward
-    // before it is typed into (a panel opened), unset for nothing.
-    std::vector<WayOut> waysOut = {};
+    // Whether a record another program deleted may be stored as new.
     bool storesDeletedAsNew = true;
-    std::function<void()> toTyping = {};
 };
 
 class TwoProgramsOnOneRecord {
@@ -124,18 +111,22 @@ public:
         original_ = stored(w_.typedField);
         originalOther_ = stored(w_.otherField);
     }
-    ~TwoProgramsOnOneRecord() { std::filesystem::remove(kept_); }
+    ~TwoProgramsOnOneRecord()
+    {
+        reader_.reset();
+        std::filesystem::remove(kept_);
+    }
 
     void runAll()
     {
-        for (Leave leave : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox}) {
-            runUnchallenged(leave);
+        for (const Step& step : w_.steps) {
+            runUnchallenged(step);
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes}) {
-                runChallenged(m, leave, data::WayOn::ReadAnew);
+                runChallenged(m, step, data::WayOn::ReadAnew);
                 if (offersNew(m))
-                    runChallenged(m, leave, data::WayOn::StoredAsNew);
+                    runChallenged(m, step, data::WayOn::StoredAsNew);
             }
-            runReadAnewWhileHeld(leave);
+            runReadAnewWhileHeld(step);
         }
     }
 
@@ -154,8 +145,8 @@ public:
                 continue;   // the window stores nothing as new
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
                                 Meanwhile::Nothing})
-                for (const WayOut& way : waysOut())
-                    runAfter(history, m, way);
+                for (const Step& step : w_.steps)
+                    runAfter(history, m, step);
         }
     }
 
@@ -169,8 +160,9 @@ private:
         return m == Meanwhile::Deletes ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
     }
 
-    // Read by a program of its own, kept for the case (a process is slow to
-    // start).
+    // What the file holds, read by a program of its own that only reads
+    // (one for each start of a case, so that it never holds pages of a
+    // file put in its place).
     std::string query(const std::string& sql)
     {
         if (!reader_)
@@ -198,8 +190,8 @@ private:
     }
     void startAgain()
     {
-        reader_.reset();
         closeEverything();
+        reader_.reset();
         std::filesystem::copy_file(kept_, w_.file, std::filesystem::copy_options::overwrite_existing);
         dialogs_.messages.clear();
     }
@@ -211,37 +203,36 @@ private:
                 return f->name();
         return "";
     }
-    forms::Form& openAndType()
+    forms::Form& openAndType(const Step& step)
     {
         forms::Form& window = w_.open();
-        if (w_.toTyping)
-            w_.toTyping();
+        if (step.before)
+            step.before();
         forms::TextBox& box = w_.typedBox();
         EXPECT_EQ(box.text(), original_) << "opened on the record";
+        type(box);
+        window_ = window.name();
+        return window;
+    }
+    void type(forms::TextBox& box)
+    {
         user_.focus(box);
         user_.select(box, 0, 1000);
         user_.type(box, kTyped);
-        return window;
     }
+    bool windowLoaded() { return app_.findLoaded(window_) != nullptr; }
+    bool wentOn(const Step& step) { return step.wentOn ? step.wentOn() : !windowLoaded(); }
 
-    void leave(Leave how)
+    void runUnchallenged(const Step& step)
     {
-        if (how == Leave::CloseBox) {
-            user_.closeByTitleBar(w_.typedBox().form());
-            return;
-        }
-        user_.click(*w_.buttons()[static_cast<std::size_t>(how)]);
-    }
-
-    void runUnchallenged(Leave leave)
-    {
-        SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + nameOf(leave));
+        SCOPED_TRACE(std::string(nameOf(Meanwhile::Nothing)) + ", left by " + step.what);
         startAgain();
-        openAndType();
-        this->leave(leave);
+        openAndType(step);
+        step.take();
         for (const auto& m : dialogs_.messages)
             ADD_FAILURE() << "asked: " << m.prompt;
         EXPECT_EQ(noticeShown(), "");
+        EXPECT_TRUE(wentOn(step)) << "the step goes on";
         EXPECT_EQ(stored(w_.typedField), kTyped) << "the typing is stored";
         EXPECT_EQ(holdingTyped(), 1);
     }
@@ -258,12 +249,24 @@ private:
         EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
     }
 
-    void runChallenged(Meanwhile m, Leave leave, data::WayOn second)
+    // The window still on the screen with the typing, unwritten, and the
+    // step not gone on.
+    void expectKept(const Step& step, Meanwhile m)
     {
-        SCOPED_TRACE(std::string(nameOf(m)) + ", left by " + nameOf(leave) + ", then " +
+        forms::Form* stays = app_.findLoaded(window_);
+        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
+        EXPECT_FALSE(wentOn(step)) << "the step stops";
+        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
+        expectOthersChangeKept(m);
+        EXPECT_EQ(holdingTyped(), 0);
+    }
+
+    void runChallenged(Meanwhile m, const Step& step, data::WayOn second)
+    {
+        SCOPED_TRACE(std::string(nameOf(m)) + ", left by " + step.what + ", then " +
                      (second == data::WayOn::ReadAnew ? "read anew" : "stored as new"));
         startAgain();
-        const std::string window = openAndType().name();
+        openAndType(step);
         {
             OtherProgram other(w_.file);
             const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + w_.record
@@ -278,57 +281,47 @@ private:
 
         // Kept: the window stays with the typing, nothing written.
         dialogs_.messageAnswers = {asNew ? forms::mb::Cancel : forms::mb::No};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
         EXPECT_EQ(noticeShown(), "") << "told once, by the question";
-        forms::Form* stays = app_.findLoaded(window);
-        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
-        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
-        expectOthersChangeKept(m);
-        EXPECT_EQ(holdingTyped(), 0);
+        expectKept(step, m);
 
         // Then the other answer.
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {second == data::WayOn::StoredAsNew ? forms::mb::Yes
                                    : asNew                            ? forms::mb::No
                                                                       : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(noticeShown(), "");
-        const bool closes = leave == Leave::Back || leave == Leave::CloseBox;
-        EXPECT_EQ(app_.findLoaded(window) != nullptr, !closes);
+        const bool goesOn = second == data::WayOn::StoredAsNew || step.afterReadAnew == data::AfterReadAnew::GoOn;
+        EXPECT_EQ(wentOn(step), goesOn) << (goesOn ? "the step goes on" : "the step stops");
         if (second == data::WayOn::ReadAnew) {
             EXPECT_EQ(holdingTyped(), 0) << "the typing is dropped";
-            if (!closes && !removed) {
+            if (windowLoaded() && !removed) {
                 EXPECT_EQ(w_.typedBox().text(), m == Meanwhile::ChangesTypedField ? kOthers : original_)
                     << "the record as stored now";
-            }
-            if (!closes && removed) {
-                EXPECT_NE(w_.typedBox().text(), kTyped);
-            }
-            if (!closes && !removed) {
                 // Read anew, the record is the one read: typed again, it is
-                // stored without a question, over nobody's change.
+                // stored without a question, over nobody's change, and the
+                // step goes on.
                 dialogs_.messages.clear();
-                forms::TextBox& box = w_.typedBox();
-                user_.focus(box);
-                user_.select(box, 0, 1000);
-                user_.type(box, kTyped);
-                this->leave(leave);
+                type(w_.typedBox());
+                step.take();
                 for (const auto& shown : dialogs_.messages)
                     ADD_FAILURE() << "asked: " << shown.prompt;
+                EXPECT_TRUE(wentOn(step)) << "the step goes on";
                 EXPECT_EQ(stored(w_.typedField), kTyped);
                 EXPECT_EQ(stored(w_.otherField), m == Meanwhile::ChangesOtherField ? kOthers : originalOther_);
                 return;
             }
+            if (windowLoaded() && removed) {
+                EXPECT_NE(w_.typedBox().text(), kTyped);
+            }
         } else {
             EXPECT_EQ(holdingTyped(), 1) << "the typing is stored as a new record";
-            if (!closes) {
-                EXPECT_EQ(w_.typedBox().text(), kTyped);
-            }
         }
         expectOthersChangeKept(m);
         if (!w_.uniqueField.empty()) {
@@ -336,24 +329,15 @@ private:
         }
     }
 
-    std::vector<WayOut> waysOut()
-    {
-        if (!w_.waysOut.empty())
-            return w_.waysOut;
-        std::vector<WayOut> ways;
-        for (Leave l : {Leave::Save, Leave::Move, Leave::Back, Leave::CloseBox})
-            ways.push_back({nameOf(l), [this, l] { leave(l); }, l == Leave::Back || l == Leave::CloseBox});
-        return ways;
-    }
     bool shown(const std::string& window)
     {
         forms::Form* f = app_.findLoaded(window);
         return f && f->visible();
     }
-    void typeAgain()
+    void typeAgain(const Step& step)
     {
-        if (w_.toTyping)
-            w_.toTyping();
+        if (step.before && !w_.typedBox().visible())
+            step.before();
         forms::TextBox& box = w_.typedBox();
         user_.focus(box);
         user_.select(box, 0, 1000);
@@ -370,15 +354,21 @@ private:
     int answerKeeping(bool asNew) const { return asNew ? forms::mb::Cancel : forms::mb::No; }
     int answerReadingAnew(bool asNew) const { return asNew ? forms::mb::No : forms::mb::Yes; }
 
-    void runAfter(const std::vector<Before>& history, Meanwhile m, const WayOut& way)
+    // The first step that stays in the window once the record is read anew:
+    // the window's save, where earlier conflicts are answered.
+    const Step& save() const
+    {
+        return *std::find_if(w_.steps.begin(), w_.steps.end(),
+                             [](const Step& s) { return s.afterReadAnew == data::AfterReadAnew::Stop; });
+    }
+
+    void runAfter(const std::vector<Before>& history, Meanwhile m, const Step& way)
     {
         SCOPED_TRACE(nameOf(history) + ", " + nameOf(m) + ", left by " + way.what);
         startAgain();
-        const std::string window = openAndType().name();
+        const std::string window = openAndType(way).name();
         std::string where = w_.record;
         bool kept = false;
-        const std::vector<WayOut> ways = waysOut();
-        const WayOut& save = *std::find_if(ways.begin(), ways.end(), [](const WayOut& w) { return !w.closes; });
         const auto ownWrite = [&] {
             data::open(w_.file)->execute("UPDATE " + w_.table + " SET \"" + w_.otherField +
                                          "\" = 'Eget program' WHERE " + where);
@@ -399,7 +389,7 @@ private:
             dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
                                        : before == Before::ReadAnew ? answerReadingAnew(asNew)
                                                                     : forms::mb::Yes};
-            save.take();
+            save().take();
             ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
             ASSERT_TRUE(shown(window));
             kept = kept || before == Before::Kept;
@@ -409,7 +399,7 @@ private:
         if (!takeHistory(history, *data::open(w_.file), w_.table, ownWrite, earlierConflict))
             return;
         ASSERT_NE(rowOf(where), "<none>") << "the typing is over a stored record";
-        typeAgain();
+        typeAgain(way);
         const std::string otherBefore =
             query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where);
         if (m != Meanwhile::Nothing) {
@@ -501,12 +491,12 @@ private:
 
     // The record read anew while another program holds its file: told once,
     // as the held file, with the typing kept in the window; once the file
-    // is free again the same leave asks again and reads it anew.
-    void runReadAnewWhileHeld(Leave leave)
+    // is free again the same step asks again and reads it anew.
+    void runReadAnewWhileHeld(const Step& step)
     {
-        SCOPED_TRACE(std::string("read anew while another program holds the file, left by ") + nameOf(leave));
+        SCOPED_TRACE("read anew while another program holds the file, left by " + step.what);
         startAgain();
-        const std::string window = openAndType().name();
+        openAndType(step);
         {
             OtherProgram other(w_.file);
             ASSERT_EQ(other.run("UPDATE " + w_.table + " SET \"" + w_.otherField + "\" = '" + kOthers +
@@ -521,23 +511,20 @@ private:
             holder->run("BEGIN EXCLUSIVE");
         }));
         dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         holder.reset();
         app_.setDialogs(shared_);
         EXPECT_EQ(noticeShown(), "FormMsgF54") << "no other notice";
         expectToldOnceByTheStorageNotice(app_, dialogs_, data::changedElsewhereQuestion(false, asNew),
                                          errorText(err::Locked), data::WayOn::ReadAnew);
-        forms::Form* stays = app_.findLoaded(window);
-        ASSERT_TRUE(stays && stays->visible()) << "the window stays";
-        EXPECT_EQ(w_.typedBox().text(), kTyped) << "the typing is kept";
-        expectOthersChangeKept(Meanwhile::ChangesOtherField);
-        EXPECT_EQ(holdingTyped(), 0);
+        expectKept(step, Meanwhile::ChangesOtherField);
 
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
-        this->leave(leave);
+        step.take();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(noticeShown(), "");
+        EXPECT_EQ(wentOn(step), step.afterReadAnew == data::AfterReadAnew::GoOn);
         EXPECT_EQ(holdingTyped(), 0) << "read anew";
         expectOthersChangeKept(Meanwhile::ChangesOtherField);
     }
@@ -547,10 +534,11 @@ private:
     forms::ScriptedDialogs& dialogs_;
     forms::Driver& user_;
     RecordWindow w_;
-    std::unique_ptr<OtherProgram> reader_;
     std::filesystem::path kept_;
     std::string original_;
     std::string originalOther_;
+    std::string window_;   // the name of the window typed into
+    std::unique_ptr<OtherProgram> reader_;
 };
 
 } // namespace zk::test

@@ -333,15 +333,19 @@ RecordWindow listFour(forms::Application& app, forms::Driver& user, const std::f
                    [&app]() -> forms::TextBox& { return app.form<Form105>().Text2; },
                    {},
                    [&app] { return "Listenr = " + app.form<Form105>().Text8.text(); }};
-    w.waysOut = {{"\"Spara\"", [&app, &user] { user.click(app.form<Form105>().Command15); }},
-                 {"a list searched",
-                  [&app, &user] {
-                      Form105& e = app.form<Form105>();
-                      user.click(e.Command16);
-                      user.type(e.Text10, "5\r");
-                  }},
-                 {"\"Tillbaka\"", [&app, &user] { user.click(app.form<Form105>().Command18); }, true},
-                 {"the close box", [&app, &user] { user.closeByTitleBar(app.form<Form105>()); }, true}};
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"Spara\"", .take = [&app, &user] { user.click(app.form<Form105>().Command15); }},
+               {.what = "a list searched",
+                .take =
+                    [&app, &user] {
+                        Form105& e = app.form<Form105>();
+                        user.click(e.Command16);
+                        user.type(e.Text10, "5\r");
+                    }},
+               {.what = "\"Tillbaka\"", .take = [&app, &user] { user.click(app.form<Form105>().Command18); },
+                .afterReadAnew = leaves},
+               {.what = "the close box", .take = [&app, &user] { user.closeByTitleBar(app.form<Form105>()); },
+                .afterReadAnew = leaves}};
     return w;
 }
 

@@ -219,12 +219,15 @@ void Form74::Command1_Click()
         unload();
         return;
     }
+    // The open document could not be written: the editor's own error path
+    // says so (another program's change, the one question); this window
+    // stays open unless it was stored as a new document.
+    if (!editor.skrivForSteg(Form5::Told::ByNotice))
+        return;
     try {
         skapaKreditfaktura(editor);
         unload();
     } catch (const std::exception&) {
-        // The open document could not be written: the editor's own error
-        // path says so; this window stays open.
         editor.lagringFeilet();
     }
 }

@@ -142,6 +142,10 @@ bool kopierDokument(Form5& e, bool withDeliveryAndMail)
                 values.take(*cell);
         const std::string source = e.Text17.text();
 
+        // Stored as a new document after another program's change, the
+        // copy is made of what the editor showed; read anew or kept, none.
+        if (!e.skrivForSteg(Form5::Told::ByNotice))
+            return false;
         e.tildelFakturanr();
         e.tomLinjesummer();
         values.writeBack();
@@ -168,7 +172,6 @@ bool Form5::kopierMedlem() { return kopierDokument(*this, false); }
 void Form5::KreditfakturaKopier()
 {
     try {
-        const std::string invoiceNumber = Text8.text();
         Captured values;
         takeHeader(*this, values);
         takeDelivery(*this, values);
@@ -179,10 +182,13 @@ void Form5::KreditfakturaKopier()
         for (int row = 0; row < kLines; ++row)
             quantities.push_back(d[row].text());
 
-        // The invoice is stored; a credit note follows only a document
-        // that has a customer.
-        NollAut();
-        skrivApenPost();
+        // The invoice is stored (after another program's change, as a new
+        // document when the user chose so: the credit note names that one;
+        // read anew or kept, no credit note); a credit note follows only a
+        // document that has a customer.
+        if (!skrivForSteg(Told::ByNotice))
+            return;
+        const std::string invoiceNumber = Text8.text();
         Data1.refresh();
         data::Recordset& rs = Data1.recordset();
         rs.moveLast();

@@ -7,7 +7,10 @@
 // first; every one of those runs lagreFaktura here. After a save the
 // document is found again by its number and checked to be the one written,
 // so that nothing after the save (recalculation, number series, customer
-// registration, the caller's next step) works on another document.
+// registration, the caller's next step) works on another document. A
+// document another program changed is asked about before the step goes
+// elsewhere: stored as a new document, the step goes on; read anew, it
+// stops on the document as stored now; kept, it stops with the typing.
 #include "invoicing/editor/invoice_editor.h"
 
 #include "common/browse_buttons.h"
@@ -64,6 +67,33 @@ data::WayOn Form5::lagringFeilet()
     return way;
 }
 
+data::WayOn Form5::stegFeilet()
+{
+    if (visUpptagetNummerVedFeil())
+        return data::WayOn::OtherFailure;
+    const data::WayOn way = common::tellChangedDocument(apenPost());
+    if (way == data::WayOn::OtherFailure)
+        common::showRefusedDate(Data1, std::current_exception());
+    return way;
+}
+
+bool Form5::skrivForSteg(Told told)
+{
+    return data::writtenForStep(
+        [this] {
+            NollAut();
+            skrivApenPost();
+        },
+        [this, told](const std::exception&) { return told == Told::ByNotice ? lagringFeilet() : stegFeilet(); },
+        data::AfterReadAnew::Stop);
+}
+
+bool Form5::skrivForSok()
+{
+    return data::writtenForStep([this] { Data1.writeBefore(data::action::Close); },
+                                [this](const std::exception&) { return stegFeilet(); }, data::AfterReadAnew::Stop);
+}
+
 common::OpenDocument Form5::apenPost()
 {
     return {Data1, Text8, [this] { leggTilNummerert(); },
@@ -97,7 +127,7 @@ void Form5::Form_QueryUnload(bool& cancel, bool)
             return;
         if (!visible())
             show();
-        cancel = lagringFeilet() == data::WayOn::Kept;
+        cancel = !data::stepGoesOn(lagringFeilet(), data::AfterReadAnew::GoOn);
     }
 }
 
@@ -183,7 +213,10 @@ void Form5::bla(data::DataControl::Arrow arrow)
         return;
     }
     try {
-        lagreFaktura(Registration::WithCustomer, common::Next::Move);
+        if (!data::writtenForStep([&] { lagreFaktura(Registration::WithCustomer, common::Next::Move); },
+                                  [this](const std::exception&) { return lagringFeilet(); },
+                                  data::AfterReadAnew::Stop))
+            return;
         NollAut();
         common::moveAndEdit(Data1, arrow);
         tomLinjesummer();
@@ -212,17 +245,15 @@ void Form5::Command8_Click()
         return;
     }
     try {
-        lagreFaktura(Registration::WithoutCustomer);
+        if (!data::writtenForStep([this] { lagreFaktura(Registration::WithoutCustomer); },
+                                  [this](const std::exception&) { return stegFeilet(); }, data::AfterReadAnew::Stop))
+            return;
         tomLinjesummer();
         regne();
         visSok(true);
         Text10.setFocus();
     } catch (const std::exception&) {
-        // Otherwise silent: a taken number, another program's change and a
-        // date box holding no date are told as every save tells them.
-        if (!visUpptagetNummerVedFeil() &&
-            common::tellChangedDocument(apenPost()) == data::WayOn::OtherFailure)
-            common::showRefusedDate(Data1, std::current_exception());
+        stegFeilet();
     }
 }
 
@@ -230,6 +261,8 @@ void Form5::sokFaktura(SearchStart start)
 {
     try {
         const std::int32_t number = rt::clng(Text10.text());
+        if (!skrivForSok())
+            return;
         if (hentDokument(number)) {
             visSok(false);
             return;

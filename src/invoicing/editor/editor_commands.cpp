@@ -6,7 +6,9 @@
 // "Kopiera", "Gå till Kund" and "Tillbaka" ask first (their save-before
 // dialog) while the document is not printed; the others act whatever the
 // status. "Kopiera", the pickers and "Gå till Kund" end silently on a
-// failure, keeping what they did.
+// failure, keeping what they did; a document another program changed is
+// asked about as every save asks, and read anew or kept, the command stops
+// on it (Form5::skrivForSteg).
 #include "invoicing/editor/editor_commands.h"
 
 #include "common/browse_buttons.h"
@@ -141,6 +143,10 @@ void Form5::Command6_Click()
         app().show<Form79>();
         return;
     }
+    // Written first, so that a document another program changed is asked
+    // about while the editor shows it.
+    if (!skrivForSteg(Told::Quietly))
+        return;
     try {
         NollAut();
         visKundFraNavn(app(), Text1.text());

@@ -277,6 +277,22 @@ public:
     // out (common::tellChangedDocument), which it returns. Nothing typed is
     // dropped but by the user's answer.
     data::WayOn lagringFeilet();
+    // The same for the commands that are otherwise silent: a taken number,
+    // another program's change and a date box that holds no date are told
+    // as every save tells them, anything else not at all.
+    data::WayOn stegFeilet();
+    // The open document written before a step of the editor goes elsewhere
+    // (a new document, a copy, a credit note, the customer register):
+    // NollAut, then the write; a failure told by lagringFeilet, or, Quietly,
+    // by stegFeilet. True when the step goes on: the document written, or,
+    // after another program's change, stored as a new document
+    // (data::stepGoesOn); read anew or kept, the step stops there.
+    enum class Told { ByNotice, Quietly };
+    bool skrivForSteg(Told told);
+    // The same before a search takes the editor to another document: what
+    // was typed written as the search's re-reading of the table writes it,
+    // a failure told Quietly.
+    bool skrivForSok();
     void visUpptagetNummer();
     // For a save site that is otherwise silent: the notice of a taken
     // number, when that is the error being handled; false for any other.

@@ -84,16 +84,17 @@ void Form5::Command1_Click()
         app().show<Form77>();
         return;
     }
+    // A date box holding no date stops the write of the document left: its
+    // notice, at the box; a document another program changed, the one
+    // question.
+    if (!skrivForSteg(Told::Quietly))
+        return;
     try {
         tildelFakturanr();
         nyFakturaStandard(status::Order);
         TextPaaslag();
     } catch (const std::exception&) {
-        // A date box holding no date stops the write of the document left:
-        // its notice, at the box; a document another program changed, the
-        // one question.
-        if (!visUpptagetNummerVedFeil() && common::tellChangedDocument(apenPost()) == data::WayOn::OtherFailure)
-            common::showRefusedDate(Data1, std::current_exception());
+        stegFeilet();
     }
 }
 

@@ -102,7 +102,7 @@ bool SaveBeforeDialog::refuseBlankDocument()
     return true;
 }
 
-void SaveBeforeDialog::saveThen(const std::function<void()>& action)
+void SaveBeforeDialog::saveThen(const std::function<void()>& action, data::AfterReadAnew afterReadAnew)
 {
     Form5& e = editor();
     if (!e.harNavn()) {
@@ -111,16 +111,14 @@ void SaveBeforeDialog::saveThen(const std::function<void()>& action)
         return;
     }
     try {
-        try {
-            e.lagreFaktura();
-        } catch (const std::exception&) {
-            // A document another program changed: once stored as a new one
-            // or read anew, as the user answered, the action goes on.
-            const data::WayOn way = e.lagringFeilet();
-            if (way != data::WayOn::StoredAsNew && way != data::WayOn::ReadAnew) {
-                unload();
-                return;
-            }
+        // A document another program changed: the action goes on once it
+        // is stored as a new one, or read anew where the action leaves the
+        // editor; otherwise the editor shows the document as stored now, or
+        // keeps what was typed.
+        if (!data::writtenForStep([&e] { e.lagreFaktura(); }, [&e](const std::exception&) { return e.lagringFeilet(); },
+                                  afterReadAnew)) {
+            unload();
+            return;
         }
         action();
     } catch (const std::exception&) {
@@ -158,7 +156,7 @@ Form75::Form75(forms::Application& app)
         }
         closeEditor();
     });
-    choice(Command2, [this] { saveThen([this] { closeEditor(); }); });
+    choice(Command2, [this] { saveThen([this] { closeEditor(); }, data::AfterReadAnew::GoOn); });
 }
 
 // The settings, the customer register and the editor close, then this
@@ -412,7 +410,8 @@ void Form84::Command1_Click()
 }
 
 // "Spara och Sök": a refusal or a failure also ends the credit note's
-// first step, Form71.
+// first step, Form71; so does a document another program changed that is
+// read anew or kept, while one stored as a new document is searched on.
 void Form84::Command2_Click()
 {
     if (Command4.visible())
@@ -428,12 +427,25 @@ void Form84::Command2_Click()
     }
     try {
         editor.lagreFaktura();
-        widen();
-    } catch (const std::exception&) {
-        unload();
-        app().unloadByName("Form71");
-        editor.lagringFeilet();
+    } catch (const std::exception& e) {
+        // A failure is told once both windows are closed; a document another
+        // program changed is asked about first, and the search goes on once
+        // it is stored as a new one (read anew or kept, both windows close).
+        const bool asked = isChangedElsewhere(e);
+        if (!asked) {
+            unload();
+            app().unloadByName("Form71");
+        }
+        const data::WayOn way = editor.lagringFeilet();
+        if (!asked)
+            return;
+        if (!data::stepGoesOn(way, data::AfterReadAnew::Stop)) {
+            unload();
+            app().unloadByName("Form71");
+            return;
+        }
     }
+    widen();
 }
 
 void Form84::search(SearchStart start)
@@ -443,6 +455,8 @@ void Form84::search(SearchStart start)
         if (!app().isLoaded<Form5>())
             return;
         Form5& editor = app().form<Form5>();
+        if (!editor.skrivForSok())
+            return;
         if (editor.hentDokument(number)) {
             unload();
             return;

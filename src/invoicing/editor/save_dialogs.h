@@ -21,6 +21,7 @@
 #pragma once
 
 #include "common/help_box.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/application.h"
 
 #include <functional>
@@ -77,9 +78,12 @@ protected:
     // failure of the save or the action repairs the lines, shows FormMsgF5
     // and closes the dialog. A document another program changed or removed
     // meanwhile is told by the one question (Form5::lagringFeilet): the
-    // action goes on once it is read anew or stored as a new document, and
-    // not while the user keeps what was typed.
-    void saveThen(const std::function<void()>& action);
+    // action goes on once it is stored as a new document; read anew, only
+    // an action that leaves the editor ("Avsluta", AfterReadAnew::GoOn)
+    // goes on, and any other stops on the document as stored now; kept,
+    // nothing goes on.
+    void saveThen(const std::function<void()>& action,
+                  data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
     // Runs `steps`; a failure ends them silently and closes the dialog.
     void quietly(const std::function<void()>& steps);
 };

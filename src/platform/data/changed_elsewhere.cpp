@@ -46,8 +46,7 @@ WayOn askChangedElsewhere(forms::Application& app, bool removed, bool canStoreAs
 
 WayOn askChangedElsewhere(forms::Application& app, const std::exception& e, bool canStoreAsNew)
 {
-    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
-    if (!failure || failure->number() != err::ChangedElsewhere)
+    if (!isChangedElsewhere(e))
         return WayOn::OtherFailure;
     return askChangedElsewhere(app, removedElsewhere(e), canStoreAsNew);
 }
@@ -57,10 +56,20 @@ bool stepGoesOn(WayOn way, AfterReadAnew afterReadAnew)
     return way == WayOn::StoredAsNew || (way == WayOn::ReadAnew && afterReadAnew == AfterReadAnew::GoOn);
 }
 
+bool writtenForStep(const std::function<void()>& write, const std::function<WayOn(const std::exception&)>& tell,
+                    AfterReadAnew afterReadAnew)
+{
+    try {
+        write();
+        return true;
+    } catch (const std::exception& e) {
+        return stepGoesOn(tell(e), afterReadAnew);
+    }
+}
+
 WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const ChangedElsewhereWays& ways)
 {
-    const auto* failure = dynamic_cast<const RuntimeError*>(&e);
-    if (!failure || failure->number() != err::ChangedElsewhere)
+    if (!isChangedElsewhere(e))
         return WayOn::OtherFailure;
     // Asked over the window whose typing it is, shown if it was hidden (a
     // holder another window's code writes before it moves it).

@@ -44,6 +44,15 @@ enum class AfterReadAnew { Stop, GoOn };
 // Whether the step goes on after the answer `way`: stored as new, or read
 // anew where the step goes on then; never with the typing kept.
 bool stepGoesOn(WayOn way, AfterReadAnew afterReadAnew);
+// The write of a step of the user's that writes the record shown and then
+// goes elsewhere (another record, a new one, a search, another window):
+// runs `write`. A write that fails is told by `tell`, called while the
+// failure is handled (another program's change: the one question, and the
+// answer carried out), which gives the way on. True when the step goes
+// on: the record was written, or the answer lets it (stepGoesOn); the
+// caller then takes the rest of the step.
+bool writtenForStep(const std::function<void()>& write, const std::function<WayOn(const std::exception&)>& tell,
+                    AfterReadAnew afterReadAnew);
 
 // The words of the notice for a record changed or removed elsewhere.
 std::string changedElsewhereQuestion(bool removed, bool canStoreAsNew);

@@ -542,6 +542,8 @@ void DataControl::updateRecord()
         together->commit();
 }
 
+void DataControl::writeBefore(int action) { writePending(recordset(), action); }
+
 // ------------------------------------------------------------ showing
 
 void DataControl::fillBound()

@@ -53,6 +53,12 @@ public:
     Recordset& recordset();
     // Writes the changed bound fields without moving.
     void updateRecord();
+    // What the move, find or refresh `action` (a data::action code) writes
+    // before it leaves the current record, written now and the record kept
+    // current: for a step that tells a refused write (another program's
+    // change asked about) before it goes elsewhere. Raises as the action
+    // would.
+    void writeBefore(int action);
     // Whether writing the current record now would write anything: a record
     // being added, bound fields changed, or values set on the record.
     bool hasUnwrittenChanges() const;

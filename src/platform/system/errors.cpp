@@ -83,6 +83,12 @@ std::string cannotWriteText(const std::string& file) { return "Filen " + file + 
 
 std::string cannotReadText(const std::string& file) { return "Filen " + file + " går inte att läsa från disken."; }
 
+bool isChangedElsewhere(const std::exception& e)
+{
+    const auto* r = dynamic_cast<const RuntimeError*>(&e);
+    return r && r->number() == err::ChangedElsewhere;
+}
+
 bool removedElsewhere(const std::exception& e)
 {
     const auto* r = dynamic_cast<const RuntimeError*>(&e);

@@ -85,6 +85,8 @@ std::string cannotReadText(const std::string& file);
 // since this program read it (ChangedElsewhere): the write did not happen.
 inline constexpr const char* kChangedElsewhereText = "Ett annat program har ändrat posten sedan den lästes in här.";
 inline constexpr const char* kRemovedElsewhereText = "Ett annat program har tagit bort posten sedan den lästes in här.";
+// Whether the error is ChangedElsewhere: the record changed or gone.
+bool isChangedElsewhere(const std::exception& e);
 // Whether the error is ChangedElsewhere for a record that is gone.
 bool removedElsewhere(const std::exception& e);
 // What the user is told of a text that is no date where a date is wanted.

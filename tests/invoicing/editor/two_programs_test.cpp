@@ -6,6 +6,8 @@
 #include "editor_fixture.h"
 
 #include "app/start_up.h"
+#include "customers/customer_register.h"
+#include "invoicing/credit/credit_note_dialogs.h"
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "platform/data/backup_copy.h"
@@ -142,42 +144,155 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
 // The document shown here while another program changes or deletes it:
 // never overwritten, told by the one question, the typing kept until the
 // user reads the document anew; stored as a new document it gets a number
-// no other document carries.
-// The editor on document 4, with the contact typed, as the tables of two
-// programs on one record take it.
-RecordWindow document4(forms::Application& app, const std::filesystem::path& root, std::function<forms::Form&()> open)
+// no other document carries. `steps` leave document 4, printed or not.
+class DocumentChangedElsewhere : public TwoPrograms {
+protected:
+    RecordWindow document4(std::vector<Step> steps)
+    {
+        return {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr",
+                true, [&]() -> forms::Form& { return openEditor(); },
+                [&]() -> forms::TextBox& { return editor().Text15; }, std::move(steps),
+                [&] { return "Fakturanr = " + editor().Text8.text(); }};
+    }
+    void runSteps(std::vector<Step> steps)
+    {
+        TwoProgramsOnOneRecord table(app, dialogs, user, document4(std::move(steps)));
+        table.runAll();
+    }
+    // Whatever the editor did before (its own write of the document, the
+    // documents deleted and added again, its files opened again, an earlier
+    // conflict answered each way), the check holds at every step.
+    void runAfterEveryHistory(Histories which)
+    {
+        const auto closed = [this] { return !app.isLoaded<Form5>(); };
+        TwoProgramsOnOneRecord table(
+            app, dialogs, user,
+            document4({{.what = "\"Sök\" (a printed document is saved)", .take = click(&Form5::Command8),
+                        .wentOn = [this] { return searchShown(); }},
+                       {.what = "\"->\"", .take = click(&Form5::Command11)},
+                       {.what = "\"Tillbaka\"", .take = click(&Form5::Command9),
+                        .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed},
+                       {.what = "the close box", .take = [this] { user.closeByTitleBar(editor()); },
+                        .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed}}));
+        table.runAfterEveryHistory(which);
+    }
+    // The step's own click on the editor.
+    std::function<void()> click(forms::CommandButton Form5::*button)
+    {
+        return [this, button] { user.click(editor().*button); };
+    }
+    // Clicks on the windows that open one after another.
+    template <typename... Windows, typename... Buttons>
+    std::function<void()> through(Buttons... buttons)
+    {
+        return [this, buttons...] { (user.click(app.form<Windows>().*buttons), ...); };
+    }
+    // The editor's button, then "Spara och ..." of the save-before dialog
+    // it shows.
+    template <typename Dialog>
+    std::function<void()> saveFirst(forms::CommandButton Form5::*button)
+    {
+        return [this, button] {
+            user.click(editor().*button);
+            user.click(app.form<Dialog>().Command2);
+        };
+    }
+    bool addsNew() { return editor().Data1.recordset().editMode() == data::EditMode::AddNew; }
+    bool addsCreditNote() { return addsNew() && editor().Text17.text() == invoicing::status::CreditNoteNew; }
+    bool searchShown() { return editor().Text10.visible(); }
+    // The editor closed for the customer register.
+    bool atTheCustomer() { return !app.isLoaded<Form5>() && app.form<customers::Form8>().visible(); }
+    // "Kreditfaktura", "Skapa Kreditfaktura", then `how` in Form70.
+    std::function<void()> creditNote(forms::CommandButton invoicing::Form70::*how, std::function<void()> then)
+    {
+        return [this, how, then] {
+            user.click(editor().Command15);
+            user.click(app.form<invoicing::Form69>().Command1);
+            user.click(app.form<invoicing::Form70>().*how);
+            then();
+        };
+    }
+};
+
+using invoicing::Form69;
+using invoicing::Form70;
+using invoicing::Form71;
+using invoicing::Form72;
+using invoicing::Form74;
+
+TEST_F(DocumentChangedElsewhere, IsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
-    return {root / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr", true,
-            std::move(open), [&app]() -> forms::TextBox& { return app.form<Form5>().Text15; },
-            [&app] {
-                Form5& e = app.form<Form5>();
-                return std::array{&e.Command8, &e.Command11, &e.Command9};   // "Sök" saves the printed document
-            },
-            [&app] { return "Fakturanr = " + app.form<Form5>().Text8.text(); }};
+    const auto closed = [this] { return !app.isLoaded<Form5>(); };
+    runSteps({{.what = "\"Sök\" (a printed document is saved)", .take = click(&Form5::Command8),
+               .wentOn = [this] { return searchShown(); }},
+              {.what = "\"<<-\"", .take = click(&Form5::Command13),
+               .wentOn = [this] { return editor().Text8.text() == "1"; }},
+              {.what = "\"Tillbaka\"", .take = click(&Form5::Command9), .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = closed},
+              {.what = "the close box", .take = [this] { user.closeByTitleBar(editor()); },
+               .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed}});
 }
 
-TEST_F(TwoPrograms, ADocumentAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
+// A printed document is written by the editor's commands themselves before
+// they go elsewhere; read anew, each stops on the document as stored now.
+TEST_F(DocumentChangedElsewhere, EveryCommandThatWritesAPrintedDocumentStopsOnItReadAnew)
 {
-    TwoProgramsOnOneRecord table(app, dialogs, user,
-                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
-    table.runAll();
+    runSteps({{.what = "\"Ny\"", .take = click(&Form5::Command1), .wentOn = [this] { return addsNew(); }},
+              {.what = "\"Kopiera\"", .take = click(&Form5::Command14), .wentOn = [this] { return addsNew(); }},
+              {.what = "\"Gå till Kund\"", .take = click(&Form5::Command6),
+               .wentOn = [this] { return atTheCustomer(); }},
+              {.what = "a credit note from start",
+               .take = creditNote(&Form70::Command2, through<Form74>(&Form74::Command1)),
+               .wentOn = [this] { return addsCreditNote(); }},
+              {.what = "a credit note of the invoice",
+               .take = creditNote(&Form70::Command1, through<Form71, Form72>(&Form71::Command1, &Form72::Command1)),
+               .wentOn = [this] { return addsCreditNote(); }},
+              {.what = "the search for a number",
+               .before = click(&Form5::Command8),
+               .take =
+                   [this] {
+                       app.dispatch([&] { editor().Text10.setText("2"); });
+                       user.click(editor().Command3);
+                   },
+               .wentOn = [this] { return editor().Text8.text() == "2"; }}});
+}
+
+// An order not yet printed is written by the save-before dialogs'
+// "Spara och ..."; read anew, each stops on the order as stored now, but
+// "Avsluta och Spara", which leaves the editor.
+TEST_F(DocumentChangedElsewhere, EverySaveBeforeDialogStopsOnAnOrderReadAnew)
+{
+    invoices()->execute("UPDATE fakt SET Status = 'O' WHERE Fakturanr = 4");
+    using namespace invoicing;
+    runSteps({{.what = "\"Spara och Sök\"", .take = saveFirst<Form76>(&Form5::Command8),
+               .wentOn = [this] { return searchShown(); }},
+              {.what = "\"Spara och Skapa Ny Faktura\"", .take = saveFirst<Form77>(&Form5::Command1),
+               .wentOn = [this] { return addsNew(); }},
+              {.what = "\"Spara och Kopiera Fakturan\"", .take = saveFirst<Form78>(&Form5::Command14),
+               .wentOn = [this] { return addsNew(); }},
+              {.what = "\"Spara och Gå till Kund\"", .take = saveFirst<Form79>(&Form5::Command6),
+               .wentOn = [this] { return atTheCustomer(); }},
+              {.what = "\"Spara och Skapa Kreditfaktura\"",
+               .take = creditNote(&Form70::Command2, through<Form74, Form82>(&Form74::Command1, &Form82::Command2)),
+               .wentOn = [this] { return addsCreditNote(); }},
+              {.what = "\"Spara och Sök\" of a credit note of an invoice",
+               .take = creditNote(&Form70::Command1, through<Form71, Form84>(&Form71::Command2, &Form84::Command2)),
+               .wentOn = [this] { return app.isLoaded<Form84>() && app.form<Form84>().Command4.visible(); }},
+              {.what = "\"Avsluta och Spara\"", .take = saveFirst<Form75>(&Form5::Command9),
+               .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = [this] { return !app.isLoaded<Form5>(); }}});
 }
 
 // Whatever the editor did before (its own write of the document, the
 // documents deleted and added again, its files opened again, an earlier
 // conflict answered each way), the check holds at every way out.
-TEST_F(TwoPrograms, AfterItsOwnWritesADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+TEST_F(DocumentChangedElsewhere, AfterItsOwnWritesIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, dialogs, user,
-                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
-    table.runAfterEveryHistory(Histories::OwnWrites);
+    runAfterEveryHistory(Histories::OwnWrites);
 }
 
-TEST_F(TwoPrograms, AfterAnEarlierConflictADocumentAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+TEST_F(DocumentChangedElsewhere, AfterAnEarlierConflictIsAskedAboutAndNeverOverwritten)
 {
-    TwoProgramsOnOneRecord table(app, dialogs, user,
-                                 document4(app, drive.root(), [&]() -> forms::Form& { return openEditor(); }));
-    table.runAfterEveryHistory(Histories::EarlierConflicts);
+    runAfterEveryHistory(Histories::EarlierConflicts);
 }
 
 // An order not yet printed is left by "Tillbaka" through "Avsluta och
