@@ -486,3 +486,56 @@ TEST_F(InventoryTwoPrograms,
                                                        [&]() -> forms::Form& { return openLocation(8); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
+
+// A cell typed into the list over an item another program changed, kept at
+// the question ("Avbryt"): the typed value waits on the item, unwritten.
+// The window's close by its own code (another location, "Huvud Menyn")
+// writes it first, so it asks the one question again rather than telling
+// the change in a notice that asks nothing and closing over the typing;
+// kept again, the window stays on its location, and read anew it closes
+// with the other program's item as it stored it.
+TEST_F(InventoryTwoPrograms, ACellKeptOverAnItemChangedMeanwhileIsAskedAboutAgainAtTheClose)
+{
+    const std::string question = data::changedElsewhereQuestion(false, true);
+    const std::vector<std::string> asChanged = {"Skylt|Akryl|2|180|1|st", "Ställ||1|2000|1|st"};
+    for (bool otherLocation : {true, false}) {
+        SCOPED_TRACE(otherLocation ? "another location" : "\"Huvud Menyn\"");
+        setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+        auto& w = openLocation(8);
+        user.selectGridRow(w.DBGrid1, 1);
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kOtherField), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.editGridCell(w.DBGrid1, 1, 1, "AvalInf");
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question);
+        const auto close = [&] {
+            if (otherLocation)
+                user.click(app.form<stock::Form4009>().locationButton(2));
+            else
+                user.click(w.Command7);
+        };
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        close();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question) << "asked, not told";
+        ASSERT_TRUE(app.isLoaded<Form4013>()) << "the window stays with the typing";
+        EXPECT_EQ(app.form<Form4013>().location(), 8);
+        EXPECT_TRUE(w.Data1.hasUnwrittenChanges());
+        EXPECT_EQ(storedItems(8), asChanged);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::No};
+        close();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, question);
+        EXPECT_TRUE(!app.isLoaded<Form4013>() || app.form<Form4013>().location() == 2);
+        EXPECT_EQ(storedItems(8), asChanged);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { stock::closeInventory(app); });
+        ASSERT_FALSE(app.isLoaded<Form4013>());
+    }
+}

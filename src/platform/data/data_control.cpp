@@ -538,7 +538,7 @@ void DataControl::dropChanges()
 void DataControl::updateRecord()
 {
     Recordset& rs = recordset();
-    bool changed = boundChanged();
+    bool changed = boundChanged() || rs.hasPendingValues();
     int save = changed ? 1 : 0;
     std::optional<Transaction> together;
     if (changed && validatedWithWrite_)

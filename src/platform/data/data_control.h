@@ -51,7 +51,9 @@ public:
     bool isOpen() const { return static_cast<bool>(rs_); }
     // The recordset; opens it on first use.
     Recordset& recordset();
-    // Writes the changed bound fields without moving.
+    // Writes the changed bound fields, and what else waits unwritten on the
+    // record (a grid cell kept at the question of another program's change,
+    // a value the window's code set), without moving.
     void updateRecord();
     // What the move, find or refresh `action` (a data::action code) writes
     // before it leaves the current record, written now and the record kept

@@ -1164,7 +1164,8 @@ TEST_F(DataControlTest, ARecordAnotherProgramChangedIsAskedAboutTheSameWayAtEver
 
 // A grid's cell edited on a record another program changed since the grid
 // read it: the one question, not the grid's Error event; kept, the cell's
-// value stays on the record unwritten and the next move asks again; read
+// value stays on the record unwritten and the next move or write of the
+// record asks again; read
 // anew, the grid and the bound controls show the record as stored now.
 TEST_F(DataControlTest, AGridEditOfARecordAnotherProgramChangedAsksTheOneQuestion)
 {
@@ -1196,6 +1197,11 @@ TEST_F(DataControlTest, AGridEditOfARecordAnotherProgramChangedAsksTheOneQuestio
             EXPECT_EQ(messages().size(), 1u) << "asked again at the next move";
             EXPECT_EQ(f.Data1.gridCurrentRow(), 0);
             EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+            // The window's own write of the record (its close, a button)
+            // meets the change as the move does.
+            EXPECT_EQ(errorOf([&] { f.Data1.updateRecord(); }), err::ChangedElsewhere);
+            EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+            EXPECT_TRUE(f.Data1.hasUnwrittenChanges());
             app->dispatch([&] { f.Data1.readAnew(); });
         }
         app->dispatch([&] { app->unloadForm(f); });
