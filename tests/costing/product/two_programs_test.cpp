@@ -347,7 +347,7 @@ protected:
                     const auto earlierConflict = [&](Before before) {
                         ASSERT_EQ(other().run("UPDATE Produkt SET Komentar = 'Förra' WHERE Produkt = 'Hylla'"), 0);
                         messages();
-                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        dialogs->messageAnswers = {before == Before::Kept ? forms::mb::No : forms::mb::Yes};
                         leave(w, how);
                         ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
                         ASSERT_TRUE(w.visible());
@@ -361,7 +361,7 @@ protected:
                     otherDoes(what);
                     const std::string storedByOther = row("Hylla");
                     messages();
-                    dialogs->messageAnswers.push_back(forms::mb::No);
+                    dialogs->messageAnswers = {forms::mb::No};
                     leave(w, how);
                     if (what == Other::Nothing && !kept) {
                         EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -375,7 +375,7 @@ protected:
                         EXPECT_EQ(w.current_prod, "Hylla");
                         EXPECT_EQ(w.Text29.text(), "7") << "the typing stays";
                         // Read anew, the typing goes.
-                        dialogs->messageAnswers.push_back(forms::mb::Yes);
+                        dialogs->messageAnswers = {forms::mb::Yes};
                         leave(w, how);
                         EXPECT_EQ(messages().size(), 1u);
                         EXPECT_EQ(row("Hylla"), storedByOther) << "the other program's change stays";
@@ -399,9 +399,5 @@ TEST_F(ProductTwoProgramsHistory, AfterItsOwnWritesAnotherProgramsChangeIsNeverW
 
 TEST_F(ProductTwoProgramsHistory, AfterAnEarlierConflictAnotherProgramsChangeIsNeverWrittenOver)
 {
-    GTEST_SKIP() << "The product calculation's own check of what it writes back (src/costing) fails after an "
-                 "earlier conflict: with the typing kept, the next conflict's \"Nej\" drops the typing from the "
-                 "window and the leave after it writes over the other program's change (Prstk, Salgxmva); read "
-                 "anew, the window asks again with the other program idle and stores nothing";
     whateverCameBefore(test::Histories::EarlierConflicts);
 }

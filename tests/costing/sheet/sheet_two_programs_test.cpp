@@ -289,7 +289,7 @@ protected:
                     const auto earlierConflict = [&](Before before) {
                         ASSERT_EQ(other().run("UPDATE kalk_produkt SET cost = 70000 WHERE produkt = 'Frakt'"), 0);
                         messages();
-                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        dialogs->messageAnswers = {before == Before::Kept ? forms::mb::No : forms::mb::Yes};
                         leave(w, how);
                         ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
                         ASSERT_TRUE(w.visible());
@@ -303,7 +303,7 @@ protected:
                     otherDoes(what);
                     const auto linesByOther = stored();
                     messages();
-                    dialogs->messageAnswers.push_back(forms::mb::No);
+                    dialogs->messageAnswers = {forms::mb::No};
                     leave(w, how);
                     if (what == Other::Nothing && !kept) {
                         EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -319,7 +319,7 @@ protected:
                         EXPECT_EQ(w.current_prod, "Alfa");
                         EXPECT_EQ(w.drute[0].text(), "4") << "the typing stays";
                         // Read anew, the typing goes.
-                        dialogs->messageAnswers.push_back(forms::mb::Yes);
+                        dialogs->messageAnswers = {forms::mb::Yes};
                         leave(w, how);
                         EXPECT_EQ(messages().size(), 1u);
                         EXPECT_EQ(stored(), linesByOther) << "the other program's lines stay";
@@ -343,9 +343,5 @@ TEST_F(SheetTwoProgramsHistory, AfterItsOwnWritesAnotherProgramsChangeIsNeverWri
 
 TEST_F(SheetTwoProgramsHistory, AfterAnEarlierConflictAnotherProgramsChangeIsNeverWrittenOver)
 {
-    GTEST_SKIP() << "The calculation sheet's own check of what it writes back (src/costing) fails after an "
-                 "earlier conflict: with the typing kept, the next conflict's \"Nej\" drops the typing from the "
-                 "sheet and the next leave asks nothing; read anew, the sheet asks again with the other program "
-                 "idle and stores nothing";
     whateverCameBefore(test::Histories::EarlierConflicts);
 }
