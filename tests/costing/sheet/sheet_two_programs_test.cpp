@@ -261,6 +261,48 @@ TEST_F(SheetTwoPrograms, AFixedCostTypedNeverWritesOverAnotherProgramsChange)
     EXPECT_EQ(storedFixedCosts("Alfa"), std::vector<std::string>{"Hyra|16000000"});
 }
 
+// A line typed while another program changed another line and stored the
+// totals of its lines: the typing is stored unasked, nothing of the other
+// program's line is lost, and the totals stored are those of every line as
+// stored now, both programs' changes in them.
+TEST_F(SheetTwoPrograms, AnotherProgramsChangeOfAnotherLineIsNoConflictAndTheTotalsAreThoseOfEveryLine)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> otherSql;
+        const char* montor;   // the other line as the other program stored it
+        const char* totals;   // Frakt 4 × 5 / 8 kr beside it
+    };
+    const Case cases[] = {
+        {"its price",
+         {"UPDATE kalk_produkt SET price = 700000 WHERE produkt = 'Montör'",
+          "UPDATE kalk SET totprice = 1880000 WHERE navn = 'Alfa'"},
+         "Montör|20000|e|450000|700000", "1100000|1720000"},
+        {"its amount",
+         {"UPDATE kalk_produkt SET amount = 30000 WHERE produkt = 'Montör'",
+          "UPDATE kalk SET totcost = 1400000, totprice = 2030000 WHERE navn = 'Alfa'"},
+         "Montör|30000|e|450000|650000", "1550000|2270000"},
+    };
+    for (const Case& c : cases) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(std::string(c.what) + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openSheet();
+            ASSERT_EQ(w.arute[0].text(), "Frakt");
+            retype(w.drute[0], "4");
+            for (const std::string& sql : c.otherSql)
+                ASSERT_EQ(other().run(sql), 0);
+            messages();
+            dialogs->messageAnswers = {forms::mb::No};
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(stored(), (std::vector<std::string>{"Frakt|40000|e|50000|80000", c.montor}));
+            EXPECT_EQ(storedTotals("Alfa"), c.totals);
+            expectLeft(w, how);
+            storeBoth();
+        }
+    }
+}
+
 class SheetTwoProgramsHistory : public SheetTwoPrograms {
 protected:
     // Whatever the window did before (historiesOf(which)), another
