@@ -75,8 +75,10 @@
 //     the window's own way (a "Tillbaka" that stores nothing) and the walk
 //     goes on, on a drive that performed the events again.
 //   - No record the other program made is lost or doubled: it stays unless
-//     the user deletes it (a window stood on it, a grid row was deleted, or
-//     the register was emptied), and its key stands once; a record it
+//     the user deletes it (a window stood on it, by its data control or, in
+//     a window that shows its record through statements of its own, as the
+//     key in one of its boxes; a grid row was deleted; or the register was
+//     emptied), and its key stands once; a record it
 //     deleted is not written again unless the user chose to store the
 //     typing as a new record, typed its key, or the key stands elsewhere
 //     (a copy between registers).

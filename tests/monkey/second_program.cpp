@@ -999,6 +999,16 @@ void Ledger::beforeEvent(const Event&)
     for (const ShownRecord& r : shownRecords(app_, look_))
         if (r.row != 0)
             currentBefore_.insert({r.file, upper(r.table), r.row});
+    // A window that shows its record through statements of its own (the
+    // product calculation) stands on it as the name in its box.
+    shownTextsBefore_.clear();
+    for (forms::Form* f : app_.shownForms())
+        for (forms::Control* c : f->controls()) {
+            if (c->kind() == forms::ControlKind::TextBox)
+                shownTextsBefore_.insert(static_cast<forms::TextBox*>(c)->text());
+            else if (c->kind() == forms::ControlKind::ComboBox)
+                shownTextsBefore_.insert(static_cast<forms::ComboBox*>(c)->text());
+        }
     refreshStale();   // a window closed since, by code between the events
     for (Stale& s : stale_) {
         s.typing = s.control->hasUnwrittenChanges();
@@ -1280,9 +1290,14 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
 std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, const std::set<std::string>& changed)
 {
     // A record the user deletes is one a window showed: the current record
-    // of a window, a row of a grid, or every record of a register emptied.
+    // of a window (by its data control, or its key in a box of a window that
+    // shows it through statements), a row of a grid, or every record of a
+    // register emptied.
     auto deletedByUser = [&](const Made& m) {
         if (e.kind == Event::Kind::DeleteRow || currentBefore_.count({m.file, upper(m.table), m.row}))
+            return true;
+        if (const auto* key = std::get_if<std::string>(&m.keyValue); key && !key->empty() &&
+                                                                     shownTextsBefore_.count(*key))
             return true;
         const auto left = look_.query(m.file, "SELECT COUNT(*) FROM " + data::sqlIdentifier(m.table));
         return !left.empty() && numberOf(left[0][0]).value_or(0) <= 1;

@@ -287,6 +287,12 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
     standOn("Annat 9");
     EXPECT_FALSE(event([&] { window->Data1.recordset().remove(); })) << "deleted by the user from its window";
     ASSERT_FALSE(event([&] { window->Data1.moveFirst(); }));
+    // A window that shows its record through statements of its own stands
+    // on it as the name in its box.
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 12"}});
+    app.dispatch([&] { window->Text9.setText("Annat 12"); });
+    EXPECT_FALSE(event([&] { db->execute("DELETE FROM Kunde WHERE Navn = 'Annat 12'"); }))
+        << "deleted by the user from the window that showed it";
 
     othersDo({OtherAction::Kind::Add, "Tavrino/fakt.mdb", "Produkter", 1, "Produkt", data::Value{"Annat 10"}});
     EXPECT_EQ(kind(event([&] {
