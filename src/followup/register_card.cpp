@@ -337,9 +337,11 @@ void RegisterCard::wireFieldRules()
     }
 
     // The search box takes every key; Enter searches with any option, and
-    // with "Namn" every change of the text searches as well.
+    // with "Namn" every change of the text searches as well, but over
+    // typing the user kept at another program's change, which Enter and
+    // the steps that leave the card ask about again.
     Text16.Change.set([this] {
-        if (Option1.value())
+        if (Option1.value() && !Data1.keptTypingStands())
             soke();
     });
     Text16.KeyPress.set([this](int& key) {
@@ -440,7 +442,7 @@ data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
                                     .tellRefused = [this](const RuntimeError&) { showSaveError(); }};
     if (removedElsewhere(e))
         ways.storeAsNew = [this] { storeAsNewCard(); };
-    const data::WayOn way = data::answerChangedElsewhere(*this, e, ways);
+    const data::WayOn way = Data1.tellChangedElsewhere(e, std::move(ways));
     if (way != data::WayOn::OtherFailure)
         return way;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",

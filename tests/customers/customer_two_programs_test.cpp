@@ -35,7 +35,8 @@ std::vector<Leave> leaves()
         {"->", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command15); }, false},
         {"<-", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command14); }, false},
         {"the name search", [](forms::Driver& u, Form8& w) { u.click(w.Command4); },
-         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "C"); }, false},
+         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "C"); }, false, false,
+         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "ed"); }},
         {"Tillbaka", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command9); }, true},
         {"the close box", nothing, [](forms::Driver& u, Form8& w) { u.closeByTitleBar(w); }, true},
     };

@@ -1,7 +1,8 @@
 // The steps of a register card (the follow-up card, the member card) that
 // write the card shown and go elsewhere, for the table of two programs on
 // one record (two_programs_on_one_record.h): "Ny", "->>", "Sök", the search
-// panel's search by name (as the name is typed, here pasted at once) and
+// panel's search by name (as the name is typed, here pasted at once; over
+// typing kept, the keys that follow ask nothing, Enter asks again) and
 // "Sök och Lista", the count, "Tillbaka" and the close box. The card shows Alm of Alm, Berg, Ceder and Dahl, all in Visby.
 #pragma once
 
@@ -44,7 +45,13 @@ inline std::vector<Step> cardSteps(forms::Driver& user,
                  user.select(card().Text16, 0, 100);
                  user.paste(card().Text16, name);
              },
-         .wentOn = [card] { return card().Text1.text() == "Ceder"; }},
+         .wentOn = [card] { return card().Text1.text() == "Ceder"; },
+         .furtherKeys =
+             [&user, card] {
+                 user.select(card().Text16, 0, 100);
+                 user.type(card().Text16, "Ce");
+             },
+         .takeAgain = [&user, card] { user.type(card().Text16, "\r"); }},
         {.what = "\"Sök och Lista\"", .before = searchFor(&RegisterCard::Option4, "Visby"),
          .take = click(&RegisterCard::Command18), .wentOn = listShown},
         {.what = "the count", .take = [&user, countButton] { user.click(countButton()); },
