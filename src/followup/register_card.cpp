@@ -116,9 +116,21 @@ RegisterCard::RegisterCard(forms::Application& app, std::string name, const Card
     Data1.setRecordSource("kund");
     Data1.setOrderBy("Navn");
     // A card another program changed or deleted since it was read is told,
-    // what was typed kept unless the user reads it anew; it may be stored
-    // as a new card.
-    Data1.setChangedElsewhereWords({[this] { storeAsNewCard(); }});
+    // what was typed kept unless the user reads it anew, by the card's own
+    // steps and code of other windows that writes the card alike; only a
+    // card that is gone may be stored as a new card.
+    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeAsNewCard(); },
+                                    .readAnew =
+                                        [this](bool removed) {
+                                            if (!removed) {
+                                                Data1.readAnew();
+                                                return;
+                                            }
+                                            Data1.reread();
+                                            editCurrent();
+                                        },
+                                    .tellRefused = [this](const RuntimeError&) { showSaveError(); },
+                                    .newOnlyWhenRemoved = true});
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(texts_.dataErrorText); });
     Data2.setDatabaseName(texts_.database);
@@ -429,20 +441,8 @@ bool RegisterCard::refuseWhileNew(const Notice& notice)
 
 data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
 {
-    // Only a card that is gone may be stored as a new one.
-    data::ChangedElsewhereWays ways{.readAnew =
-                                        [this](bool removed) {
-                                            if (!removed) {
-                                                Data1.readAnew();
-                                                return;
-                                            }
-                                            Data1.reread();
-                                            editCurrent();
-                                        },
-                                    .tellRefused = [this](const RuntimeError&) { showSaveError(); }};
-    if (removedElsewhere(e))
-        ways.storeAsNew = [this] { storeAsNewCard(); };
-    const data::WayOn way = Data1.tellChangedElsewhere(e, std::move(ways));
+    // The card's own steps (given its data control).
+    const data::WayOn way = Data1.tellChangedElsewhere(e);
     if (way != data::WayOn::OtherFailure)
         return way;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",

@@ -357,11 +357,7 @@ void DataControl::reportRefused(const RuntimeError& e)
 
 DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
 {
-    return tellChangedElsewhere(e, changedWords_);
-}
-
-DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e, ChangedElsewhereWays ways)
-{
+    ChangedElsewhereWays ways = changedWords_;
     if (!ways.readAnew)
         ways.readAnew = [this](bool) { readAnew(); };
     if (!ways.tellRefused)

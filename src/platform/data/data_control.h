@@ -200,9 +200,6 @@ public:
     void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
     using WayOn = data::WayOn;
     WayOn tellChangedElsewhere(const std::exception& e);
-    // The same with the window's steps for this failure (a card that may
-    // store only a removed record as new).
-    WayOn tellChangedElsewhere(const std::exception& e, ChangedElsewhereWays ways);
     // Whether the typing the user chose to keep at the last question of
     // another program's change still stands as it was then: the same
     // record, unwritten, and every bound control showing what it showed at
