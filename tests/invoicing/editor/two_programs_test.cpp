@@ -293,6 +293,14 @@ TEST_F(DocumentChangedElsewhere, AnotherWindowThatTakesTheEditorElsewhereAsksThe
                    },
                .afterReadAnew = data::AfterReadAnew::GoOn,
                .wentOn = [this, shows] { return !app.isLoaded<invoicing::Form16>() && shows("2"); }},
+              {.what = "a document of the customer register's list",
+               .take =
+                   [this] {
+                       app.dispatch([&] { app::visKundregister(app); });
+                       user.dblClick(app.form<customers::Form8>().a[0]);
+                   },
+               .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = [this, shows] { return !app.isLoaded<customers::Form8>() && shows("1"); }},
               {.what = "the quote's \"Skapa Faktura\"",
                .take =
                    [this] {
