@@ -64,7 +64,8 @@ inline const Answer kAnswers[] = {{"kept", forms::mb::Cancel, data::WayOn::Kept}
 // on, and whether it is a browse bar of the data control, whose question
 // the data control asks and whose move waits for the next click. A search
 // as the user types gives the keys that follow the answer that kept the
-// typing: they ask nothing and leave the customer as it was.
+// typing: they ask nothing and leave the customer as it was. Another
+// window's step goes on once the customer is read anew.
 template <typename Window>
 struct Leave {
     using Step = std::function<void(forms::Driver&, Window&)>;
@@ -74,6 +75,9 @@ struct Leave {
     bool closes;
     bool browseBar = false;
     Step furtherKeys{};
+    // Code of another window that takes the register to another customer:
+    // read anew, it goes on.
+    bool readAnewGoesOn = false;
 };
 
 template <typename Window, typename Fixture>
@@ -204,6 +208,9 @@ protected:
                         dialogs->messageAnswers = {forms::mb::No};
                         this->user.click(w.Command9);
                         EXPECT_FALSE(loaded()) << "read anew, \"Tillbaka\" goes on";
+                    } else if (a.way == data::WayOn::ReadAnew && l.readAnewGoesOn) {
+                        EXPECT_NE(w.Text1.text(), kTypedName) << "the step went on";
+                        EXPECT_NE(w.Text2.text(), kTypedAddress);
                     } else if (a.way == data::WayOn::ReadAnew) {
                         EXPECT_EQ(w.Text1.text(), m.removed ? "Alm" : "Berg") << "the step stops";
                         EXPECT_EQ(w.Text2.text(), m.removed ? "Ekvägen 3" : m.storedAdr1) << "as stored now";
