@@ -75,8 +75,9 @@ bool reportSaveFailure(forms::Application& app, int errorNumber)
     if (text.empty())
         return false;
     // In a data control's Error event: a file that cannot be opened, read
-    // or written named as the control names it.
-    if ((errorNumber == err::DatabaseOpen || errorNumber == err::DeviceIO) &&
+    // or written, or that another program holds, named as the control names
+    // it (its message is then not told again).
+    if ((errorNumber == err::DatabaseOpen || errorNumber == err::DeviceIO || errorNumber == err::Locked) &&
         !data::DataControl::messageOfErrorUnderWay().empty())
         text = data::DataControl::messageOfErrorUnderWay();
     showMsgF54(app, kChangesNotSaved, text, kChangesKept);

@@ -120,14 +120,22 @@ void addNumberedList(Form105& editor, std::int64_t number)
     common::giveNumber(editor.Text8, number);
 }
 
-// The new list written, the table read again and the list found again by
-// its number, in editing; its reposition recomputed it. Another program's
-// list added meanwhile may stand last: the editor never moves to it.
-void writeNewList(Form105& editor)
-{
-    common::writeAndFindAgain(editor.Data1, "Listenr", editor.Text8);
-    editor.madeList = editor.Data1.recordset().bookmark();
-}
+// The time lists read together from here on (Database::ReadTogether), the
+// file's shared lock taken at once: another program's commit then waits
+// until the editor stands on the list it moves to, and a first read that
+// another program keeps waiting raises before the editor has moved. What
+// other programs wrote before is looked for at once.
+class ListsReadTogether {
+public:
+    explicit ListsReadTogether(data::Database& lists) : together_(lists)
+    {
+        lists.query("SELECT 1 FROM " + data::sqlIdentifier(lists.tableName("timer")) + " LIMIT 1");
+        lists.changeCountNow();
+    }
+
+private:
+    data::Database::ReadTogether together_;
+};
 
 // "The last list": the last list that has a customer, passing over the
 // lists without one after it, which another program's "Ny Tidlista" may
@@ -180,8 +188,25 @@ bool visTidlista(forms::Application& app, const WhichList& list)
     editor.leaveDeletedList();
     app.showForm(editor);
     try {
-        if (!editor.Data1.writeBeforeLeaving())
+        bool written = false;
+        try {
+            written = editor.Data1.writeBeforeLeaving();
+        } catch (const std::exception&) {
+            // The list shown could not be written (the file held by another
+            // program, the disk): told as what it is, and the editor stays
+            // with what was typed. A file that cannot be opened at all its
+            // data control tells.
+            if (editor.Data1.isOpen() && !messages::reportSaveFailure(app))
+                app.show<FormMsgF105>();
             return false;
+        }
+        if (!written)
+            return false;
+        // The list sought and the editor moved to it in one read of the
+        // file: another program's commit cannot stop it half-way, on
+        // another list (its new list, say, its customer not yet typed).
+        // Kept from the first read, it stays where it was.
+        const ListsReadTogether positioning(editor.Data1.recordset().database());
         // An empty register: the editor starts its first list, so that
         // what is typed into it is saved; it stands on it already.
         if (!editor.hasList()) {
@@ -250,10 +275,7 @@ bool Form105::skrivApenLista(data::AfterReadAnew afterReadAnew)
         Data1.recordset().edit();
         return true;
     } catch (const std::exception&) {
-        tryEach([this] {
-            if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
-                Data1.recordset().edit();
-        });
+        backInEditing();
         return data::stepGoesOn(lagringFeilet(), afterReadAnew);
     }
 }
@@ -285,25 +307,33 @@ bool Form105::lagreTidlista(AfterSave after)
     // own write, so that a program cut off between the two has the customer
     // registered by the next start, which says so. A list written before
     // (a move, "Ny Tidlista", "Kopiera Tidlista") and saved unchanged gets
-    // the mark alone; one whose customer lists it already gets none, and a
-    // list only looked at does not hold the file.
+    // the mark alone; one whose customer lists it already gets none.
+    //
+    // The list's write, its finding again and its mark are one unit: the
+    // list file is held from the write until the mark is stored (nothing
+    // another program writes or commits comes between, so that reading the
+    // table again cannot fail half-way), and a failure on the way undoes all
+    // of it; the editor then shows the list as it did, the typing to be
+    // written at the next try.
     data::Database& lists = Data1.recordset().database();
+    const ShownList shown = shownList();
+    bool written = false;
     bool owes = false;
     try {
         Label24.setCaption(Text8.text());
         NollAut4();
-        std::optional<data::Transaction> withMark;
-        if (Data1.hasUnwrittenChanges())
-            withMark.emplace(lists);
+        data::Transaction withMark(lists);
+        common::writeOpenDocument(Data1);
+        written = true;
         common::writeAndFindAgain(Data1, "Listenr", Text8);
         owes = customerOwed(Text1.text(), Text8.text());
         if (owes)
             customers::markOwedCustomers(lists, {Text8.text()}, kOwedRun);
-        if (withMark)
-            withMark->commit();
+        withMark.commit();
         sys::killPoint("tidlista-sparad");
         regne5();
     } catch (const std::exception&) {
+        tryEach([&] { showAgain(shown, written); });
         // Stored as a new list instead of one another program changed or
         // removed: that list is saved in its turn. The typing dropped for
         // the list as stored now: "Tillbaka" and "Gå till Kund" go on with
@@ -387,6 +417,15 @@ bool Form105::listGone()
     }
 }
 
+void Form105::backInEditing()
+{
+    tryEach([this] {
+        data::Recordset& rs = Data1.recordset();
+        if (rs.editMode() == data::EditMode::None && rs.hasCurrent())
+            rs.edit();
+    });
+}
+
 void Form105::deletingList(std::int64_t number)
 {
     data::Recordset& rs = Data1.recordset();
@@ -413,13 +452,14 @@ void Form105::leaveForStoredLists()
     deletedHere_ = 0;
     tryEach([this] { Data1.updateControls(); });
     try {
+        const ListsReadTogether positioning(Data1.recordset().database());
         Data1.refresh();
         if (!hasList()) {
             startFirstList();
             return;
         }
+        moveToLastList(*this);
         data::Recordset& rs = Data1.recordset();
-        rs.moveLast();
         rs.edit();
     } catch (const std::exception&) {
         // Stays where the refresh left it; the next save tells a failure.
@@ -452,21 +492,125 @@ void Form105::presetFromSettings()
 // "Ny Tidlista": the open list written, then a new one (nyTidlista).
 void Form105::Command113_Click()
 {
-    if (hasList() && Text1.text().empty()) {
-        showBlankName(app());
-        return;
-    }
     try {
-        if (hasList())
+        const bool shown = hasList();
+        if (shown && Text1.text().empty()) {
+            showBlankName(app());
+            return;
+        }
+        if (shown)
             common::writeOpenDocument(Data1);
     } catch (const std::exception&) {
         // Another program's change: the new list follows once the typing is
         // stored as a list of its own; read anew, the editor shows the list
-        // as stored now.
+        // as stored now. Any other failure (the file held, the disk) is
+        // told, and the editor stays as it is.
         if (!data::stepGoesOn(lagringFeilet(), data::AfterReadAnew::Stop))
             return;
     }
     nyTidlista();
+}
+
+// The new list written, the table read again and the list found again by
+// its number, in editing (its reposition recomputed it), as one unit: the
+// list file is held from the write until the list is found again, so that
+// no other program's write or commit comes between. A failure undoes it,
+// and the editor shows the new list as it did, not yet written, so that
+// the next save stores it as that new list. Another program's list added
+// meanwhile may stand last: the editor never moves to it.
+void Form105::writeNewList()
+{
+    data::Database& lists = Data1.recordset().database();
+    const ShownList shown = shownList();
+    bool written = false;
+    try {
+        data::Transaction held(lists);
+        common::writeOpenDocument(Data1);
+        written = true;
+        common::writeAndFindAgain(Data1, "Listenr", Text8);
+        held.commit();
+    } catch (const std::exception&) {
+        tryEach([&] { showAgain(shown, written); });
+        throw;
+    }
+    madeList = Data1.recordset().bookmark();
+}
+
+Form105::ShownList Form105::shownList()
+{
+    ShownList shown;
+    data::Recordset& rs = Data1.recordset();
+    shown.adding = rs.editMode() == data::EditMode::AddNew;
+    shown.row = !shown.adding && rs.hasCurrent() ? rs.bookmark() : 0;
+    for (forms::Control* c : controls())
+        if (c->binding() && c->binding()->source == &Data1)
+            shown.values.push_back({c, c->boundValue(), c->binding()->dataChanged});
+    shown.asShown = asShown_;
+    shown.givenDates = givenDates_;
+    shown.givenDefaults = givenDefaults_;
+    return shown;
+}
+
+void Form105::showAgain(const ShownList& shown, bool written)
+{
+    data::Recordset& rs = Data1.recordset();
+    const bool inPlace = shown.adding ? rs.editMode() == data::EditMode::AddNew
+                                      : rs.editMode() != data::EditMode::AddNew && rs.hasCurrent() &&
+                                            rs.bookmark() == shown.row;
+    // Stopped before the list was written, the record stays as it was read:
+    // reading it again would take in what another program changed
+    // meanwhile, which the write that met it asks about. What it showed is
+    // put back where the editor still stands on it.
+    if (!written && !inPlace)
+        return;
+    // A write undone leaves a record that gives way, unwritten: the new list
+    // is begun again, a stored list read again, which holds again what it
+    // held when the editor read it (the write was checked against that,
+    // with the file held).
+    if (written) {
+        // Nothing is written on the way (what the record shows until then
+        // counts as unchanged), nor shown until it stands. Where it cannot
+        // stand on the list, nothing of it is shown over another.
+        for (const ShownList::Value& v : shown.values)
+            v.control->binding()->dataChanged = false;
+        data::DataControl::QuietMoves quiet(Data1);
+        if (shown.adding) {
+            rs.addNew();
+        } else {
+            if (rs.editMode() != data::EditMode::None)
+                rs.cancelUpdate();
+            if (!rs.hasCurrent() || rs.bookmark() != shown.row) {
+                try {
+                    rs.setBookmark(shown.row);
+                } catch (const RuntimeError&) {
+                    Data1.refresh();
+                    rs.setBookmark(shown.row);
+                }
+            }
+            rs.edit();
+        }
+    }
+    // What it showed, changed as it was; a box's own handlers (the
+    // internal-time tick's) may fill others, which are then given back.
+    for (int pass = 0; pass < 3; ++pass) {
+        bool again = false;
+        for (const ShownList::Value& v : shown.values) {
+            if (v.control->boundValue() != v.value) {
+                v.control->setBoundValue(v.value);
+                again = true;
+            }
+        }
+        if (!again)
+            break;
+    }
+    for (const ShownList::Value& v : shown.values)
+        v.control->binding()->dataChanged = v.changed;
+    // A new list's number stays the one the program gave it.
+    if (shown.adding && rt::isNumeric(Text8.text()))
+        common::giveNumber(Text8, rt::clng(Text8.text()));
+    asShown_ = shown.asShown;
+    givenDates_ = shown.givenDates;
+    givenDefaults_ = shown.givenDefaults;
 }
 
 bool Form105::nyTidlista()
@@ -485,9 +629,13 @@ bool Form105::nyTidlista()
         presetFromSettings();
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         nullstillTimer();
-        writeNewList(*this);
+        writeNewList();
         return true;
     } catch (const std::exception&) {
+        // Stopped before the new list was begun, the editor stays on the list
+        // it showed, in editing; begun, it shows the new list (writeNewList),
+        // which the next save stores.
+        backInEditing();
         lagringFeilet();
         return false;
     }
@@ -562,7 +710,7 @@ void Form105::storeAsNewList()
             static_cast<forms::TextBox*>(s.control)->setText(s.value);
     }
     regne5();
-    writeNewList(*this);
+    writeNewList();
 }
 
 data::ChangedElsewhereWays Form105::changedListWays()
@@ -586,10 +734,7 @@ data::WayOn Form105::answerChangedElsewhere(const std::exception& e)
     const data::WayOn way = Data1.tellChangedElsewhere(e);
     // The typing kept, the list stays in editing for the next try.
     if (way == data::WayOn::Kept)
-        tryEach([this] {
-            if (Data1.recordset().editMode() == data::EditMode::None && Data1.recordset().hasCurrent())
-                Data1.recordset().edit();
-        });
+        backInEditing();
     return way;
 }
 
@@ -642,9 +787,12 @@ void Form105::kopier()
         Check3.setValue(internal);
         Check2.setValue(timeFixedPriceUsed(app()) ? 1 : 0);
         regne5();
-        writeNewList(*this);
+        writeNewList();
     } catch (const std::exception&) {
-        // The copy stops where it failed; what was written stays.
+        // The copy stops where it failed; what was written stays. Begun, it
+        // shows the copy, which the next save stores (writeNewList); else
+        // the list it came from, in editing.
+        backInEditing();
     }
 }
 

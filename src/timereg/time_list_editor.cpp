@@ -277,7 +277,9 @@ void Form105::bindFields()
             save = 0;
             return;
         }
-        NollAut4();
+        // A list with nothing changed, only looked at or passed over, is not
+        // written: what the display blanked keeps what it stores.
+        fillEmptyLines(save == 0);
         if (save != 0)
             common::refuseTakenNumber(Data1, Text8, "Listenr");
     });
@@ -320,32 +322,39 @@ bool Form105::hasList()
     return rs.editMode() == data::EditMode::AddNew || !(rs.bof() || rs.eof());
 }
 
-void Form105::NollAut4()
+void Form105::NollAut4() { fillEmptyLines(false); }
+
+void Form105::fillEmptyLines(bool keepStored)
 {
     Label63.setCaption(todayText());
-    // A cell given back the text its field stores (a date or type the
-    // display blanked) stays unchanged, so a list that was only looked at is
-    // not written again.
+    // A cell given back the text its field stores stays unchanged: one
+    // whose field holds the date or type it would be given, and, for a list
+    // only looked at (keepStored), a date or type the display blanked on a
+    // line without an activity (regne5), so that the list is not written
+    // again. A field stored empty gets it all the same.
     data::Recordset& rs = Data1.recordset();
     const bool stored = rs.editMode() != data::EditMode::AddNew && rs.hasCurrent();
-    auto fill = [&](forms::TextBox& cell, const std::string& text) {
+    auto fill = [&](forms::TextBox& cell, const std::string& text, bool lineWithoutActivity) {
         if (!cell.text().empty())
             return;
-        bool same = false;
+        std::string storedText;
         if (stored && cell.binding()) {
             try {
-                same = data::displayText(rs.value(cell.binding()->field)) == text;
+                storedText = data::displayText(rs.value(cell.binding()->field));
             } catch (const std::exception&) {
             }
         }
-        if (same)
-            cell.setBoundValue(text);
+        const bool blankedOnly = keepStored && lineWithoutActivity && cell.binding() &&
+                                 !cell.binding()->dataChanged && !storedText.empty();
+        if (storedText == text || blankedOnly)
+            cell.setBoundValue(storedText);
         else
             cell.setText(text);
     };
     for (int j = 0; j < kTimeLines; ++j) {
-        fill(c[j], Label63.caption());
-        fill(e[j], "1");
+        const bool withoutActivity = g[j].text().empty();
+        fill(c[j], Label63.caption(), withoutActivity);
+        fill(e[j], "1", withoutActivity);
     }
 }
 
@@ -360,11 +369,18 @@ void Form105::nullstillTimer()
 void Form105::regne5()
 {
     try {
-        // 1. Lines without an activity have no date and no type.
+        // 1. Lines without an activity show no date and no type. What they
+        // store stays: a cell blanked only for the display is no change.
+        auto blank = [](forms::TextBox& cell) {
+            if (cell.binding() && !cell.binding()->dataChanged)
+                cell.setBoundValue("");
+            else
+                cell.setText("");
+        };
         for (int j = 0; j < kTimeLines; ++j) {
             if (g[j].text().empty()) {
-                c[j].setText("");
-                e[j].setText("");
+                blank(c[j]);
+                blank(e[j]);
             }
         }
         // 2. The hours of each line with both times; past midnight the

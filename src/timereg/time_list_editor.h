@@ -234,7 +234,8 @@ public:
     // next write asks what becomes of it (answerChangedElsewhere).
     bool leaveDeletedList();
     // What was typed into the list shown is dropped and the editor moves to
-    // the last list, or starts the first list of an empty register.
+    // the last list (the last one with a customer, as "Tidlistor" opens on),
+    // or starts the first list of an empty register.
     void leaveForStoredLists();
     // The overview deletes list `number`: when the editor shows it, it is
     // left as the user comes back (leaveDeletedList).
@@ -249,6 +250,10 @@ protected:
 private:
     void layOut();
     void bindFields();
+    // NollAut4, where keepStored gives a cell the display blanked on a line
+    // without an activity the date or type its field stores: for a list with
+    // nothing changed, which then stays as stored.
+    void fillEmptyLines(bool keepStored);
     void wireHeader();
     void wireLines();
     void wireCommands();
@@ -260,7 +265,32 @@ private:
     void Command16_Click();
     void searchByNumber();
     void registerCustomer(AfterSave after);
+    void writeNewList();
     void presetFromSettings();
+
+    // What the editor shows of the open list, taken before a write that
+    // holds the file from the list's write until it is found again (and its
+    // customer owed): the list (new, or its row), what its bound controls
+    // show and whether each was changed since it was shown as stored.
+    struct ShownList {
+        bool adding = false;
+        std::int64_t row = 0;
+        struct Value {
+            forms::Control* control;
+            std::string value;
+            bool changed;
+        };
+        std::vector<Value> values;
+        std::optional<std::vector<std::string>> asShown;
+        std::map<const forms::Control*, std::string> givenDates;
+        std::map<const forms::TextBox*, std::string> givenDefaults;
+    };
+    ShownList shownList();
+    // After such a write failed and was undone (written: the list had been
+    // written when it failed): the editor shows the list again as it did,
+    // in editing, what was typed into it still to be written (a new list
+    // stays a new list, with its number). Nothing of it is written here.
+    void showAgain(const ShownList& shown, bool written);
 
     // What the boxes bound to Data1 hold, a date the program gave a started
     // line (givenDates_) still there counted as the empty cell it was: what
@@ -276,6 +306,9 @@ private:
     std::int64_t deletedHere_ = 0;
     // The list shown is no longer stored.
     bool listGone();
+    // The list shown put back into editing after a failure left it out of
+    // it; nothing when it cannot be.
+    void backInEditing();
     // The date cells the program gave today's date as the focus came to
     // their line, with the date given; for the list shown.
     std::map<const forms::Control*, std::string> givenDates_;

@@ -100,10 +100,6 @@ TEST(UnopenedFiles, AreToldOnceNamingTheFileByEveryWindowThatOpensThem)
         const std::string whole = test::fileText(file);
         for (const Damage& d : damages)
         for (const bool mouseFirst : {false, true}) {
-            // The quote editor tells an older version's file in place of
-            // Tilbud.mdb in a notice of its own beside the file's words.
-            if (std::string(way.file) == "Tilbud.mdb" && &d == &damages[2])
-                continue;
             SCOPED_TRACE(std::string(way.file) + ", " + d.what + ", " + (mouseFirst ? "the mouse over the menu, " : "") +
                          way.caption);
             data::closeAll();

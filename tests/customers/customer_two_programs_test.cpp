@@ -70,6 +70,35 @@ TEST_F(TwoPrograms, ACustomerChangedOrDeletedElsewhereIsAskedAboutAndNeverOverwr
     everyStepAsksAndNeverOverwrites(leaves());
 }
 
+namespace {
+
+// The steps taken after a history: those that leave the customer at once.
+std::vector<Leave> stepsAfterAHistory()
+{
+    std::vector<Leave> steps = leaves();
+    std::erase_if(steps, [](const Leave& l) { return std::string(l.what) == "the name search"; });
+    return steps;
+}
+
+// The step that meets an earlier conflict.
+void toNext(forms::Driver& u, Form8& w) { u.click(w.Command15); }
+
+} // namespace
+
+// Whatever the register did before (its own write of the customer, its
+// customers deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every step.
+TEST_F(TwoPrograms, AfterItsOwnWritesAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
+{
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(stepsAfterAHistory(), toNext, test::Histories::OwnWrites);
+}
+
+TEST_F(TwoPrograms, AfterAnEarlierConflictAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
+{
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(stepsAfterAHistory(), toNext,
+                                                      test::Histories::EarlierConflicts);
+}
+
 TEST_F(TwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)
 {
     withoutAConflictNothingIsAsked(leaves());

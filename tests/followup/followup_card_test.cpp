@@ -486,6 +486,20 @@ TEST_F(FollowUpCard, HelpTextsShowOnlyWithTheSettingExactlyJa)
 // never overwritten, told by the one question, and what was typed stays on
 // it until the user reads the card anew; a deleted card may be stored as a
 // new card (a changed one keeps its name, which no two cards share).
+namespace {
+
+// The card on Alm, with the address typed, as the tables of two programs on
+// one record take it.
+test::RecordWindow cardOnAlm(const std::filesystem::path& root, std::function<forms::Form&()> open,
+                             std::function<followup::RegisterCard&()> card, forms::Driver& user)
+{
+    return {root / "Tavrino" / "Kunde.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+            std::move(open), [card]() -> forms::TextBox& { return card().Text2; },
+            test::cardStepsAfterAHistory(user, card), test::cardShown(card)};
+}
+
+} // namespace
+
 TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
@@ -500,5 +514,28 @@ TEST_F(FollowUpCard, ACardAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
              [&]() -> forms::CommandButton& { return card().Command25; },
              [&] { return app.isLoaded<followup::Form1006>() && app.form<followup::Form1006>().visible(); })});
     table.runAll();
+}
+
+// Whatever the card did before (its own write of the card, the cards
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(FollowUpCard, AfterItsOwnWritesACardAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(FollowUpCard, AfterAnEarlierConflictACardAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setCardNames({"Alm", "Berg", "Ceder", "Dahl"});
+    cards()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
 

@@ -467,6 +467,20 @@ TEST_F(MemberCard, PostCodeAndTownCompleteEachOtherFromTheMembersBook)
 // the card until the user reads the member anew; a deleted member may be
 // stored as a new member (a changed one keeps its name, which no two
 // members share).
+namespace {
+
+// The card on the member Alm, with the address typed, as the tables of two
+// programs on one record take it.
+test::RecordWindow cardOnAlm(const std::filesystem::path& root, std::function<forms::Form&()> open,
+                             std::function<followup::RegisterCard&()> card, forms::Driver& user)
+{
+    return {root / "Tavrino" / "Medlem.mdb", "kund", "Navn = 'Alm'", "Adresse", "Adresse2", "Navn", false,
+            std::move(open), [card]() -> forms::TextBox& { return card().Text2; },
+            test::cardStepsAfterAHistory(user, card), test::cardShown(card)};
+}
+
+} // namespace
+
 TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
 {
     setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
@@ -481,4 +495,27 @@ TEST_F(MemberCard, AMemberAnotherProgramChangedOrDeletedIsNeverOverwrittenAndThe
              [&]() -> forms::CommandButton& { return card().Command21; },
              [&] { return app.isLoaded<members::Form2006>() && app.form<members::Form2006>().visible(); })});
     table.runAll();
+}
+
+// Whatever the card did before (its own write of the member, the members
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(MemberCard, AfterItsOwnWritesAMemberAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
+    members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(MemberCard, AfterAnEarlierConflictAMemberAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setMemberNames({"Alm", "Berg", "Ceder", "Dahl"});
+    members()->execute("UPDATE kund SET Adresse = 'Storgatan 1', Adresse2 = 'Box 2'");
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
+                                                 [&]() -> followup::RegisterCard& { return card(); }, user));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -10,6 +10,7 @@
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <sqlite3.h>
 
@@ -136,6 +137,77 @@ TEST_F(PriceListTwoPrograms, UppdateraAsksOfAProductChangedOrDeletedMeanwhileAnd
         dialogs->messageAnswers.clear();
         app.dispatch([&] { w.unload(); });
     }
+}
+
+// Kept after a first question ("Avbryt"), the typing stays over the product
+// as the list read it: what another program does to the product next (a
+// change, a deletion) is asked about again at the next "Uppdatera", and
+// nothing typed lands in the product or in any other row.
+TEST_F(PriceListTwoPrograms, KeptTypingIsAskedAboutAgainWhateverAnotherProgramDidNext)
+{
+    const std::string kChangedAgain = "UPDATE Produkter SET Pris = '66' WHERE Produkt = 'Alfa'";
+    struct Case {
+        std::string first, then;
+    };
+    const Case cases[] = {{kTypedField, kDeleted},    {kOtherField, kDeleted}, {kDeleted, ""},
+                          {kTypedField, kChangedAgain}, {kOtherField, kChangedAgain}, {kTypedField, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first + ", kept, then " + (k.then.empty() ? "nothing" : k.then));
+        auto& w = typedPrice();
+        meanwhile(k.first);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command3);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        ASSERT_TRUE(w.Text1.visible());
+        ASSERT_EQ(w.Text4.text(), "99");
+        meanwhile(k.then);
+        std::vector<Product> expected = storedProducts();
+
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command3);
+        const bool removed = k.first == kDeleted || k.then == kDeleted;
+        ASSERT_EQ(dialogs->messages.size(), 1u) << "asked again";
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(removed, true));
+        EXPECT_TRUE(w.Text1.visible());
+        EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+        EXPECT_EQ(storedProducts(), expected) << "nothing written, to no row";
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
+
+// Kept over a product another program deleted, the typing stays with the
+// product read, also once this program adds a product that takes the
+// deleted one's place in the file (another of its windows, a statement):
+// "Uppdatera" asks again and writes the typing into no other product.
+TEST_F(PriceListTwoPrograms, KeptTypingOverADeletedProductNeverLandsInTheProductAddedInItsPlace)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    auto& w = openPriceList();
+    user.selectGridRow(w.DBGrid1, 2);
+    user.click(w.Command5);
+    ASSERT_EQ(w.Text1.text(), "Gamma");
+    app.dispatch([&] { w.Text4.setText("99"); });
+    meanwhile("DELETE FROM Produkter WHERE Produkt = 'Gamma'");
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(w.Command3);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    productDb()->execute("INSERT INTO Produkter (Produkt, Innpris, Pris, Antall, Informasjon) "
+                         "VALUES ('Delta', '10', '20', '5', '')");
+    const std::vector<Product> stored = storedProducts();
+
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(w.Command3);
+    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked again";
+    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(true, true));
+    EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+    EXPECT_EQ(storedProducts(), stored) << "nothing written, to no product";
+    dialogs->messageAnswers.clear();
+    app.dispatch([&] { w.unload(); });
 }
 
 // A file another program holds while "Uppdatera" or "OK" writes is told as
@@ -338,3 +410,63 @@ TEST_F(PriceListTwoPrograms, AHeldFileAtAMoveIsNotToldAsAFieldTooLong)
     EXPECT_EQ(storedProducts()[0].pris, "20");
 }
 
+namespace {
+
+// The price list on Alfa with its information typed in the change panel,
+// as the tables of two programs on one record take it: "Uppdatera" (the
+// panel's save), a move in the list, "Tillbaka" (which drops what the open
+// panel holds) and the close box.
+test::RecordWindow alfaInThePanel(forms::Application& app, forms::Driver& user, const std::filesystem::path& root,
+                                  std::function<forms::Form&()> open)
+{
+    test::RecordWindow w{root / "Tavrino" / "fakt.mdb",
+                         "Produkter",
+                         "Produkt = 'Alfa'",
+                         "Informasjon",
+                         "Pris",
+                         "",
+                         true,
+                         std::move(open),
+                         [&app]() -> forms::TextBox& { return app.form<Form13>().Text14; },
+                         {},
+                         [&app] {
+                             return "rowid = " + std::to_string(app.form<Form13>().Data1.recordset().bookmark());
+                         }};
+    const auto toPanel = [&app, &user] {
+        if (!app.form<Form13>().Text14.visible())
+            user.click(app.form<Form13>().Command5);
+    };
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"Uppdatera\"", .before = toPanel, .take = [&app, &user] { user.click(app.form<Form13>().Command3); }},
+               {.what = "a move", .before = toPanel,
+                .take = [&app, &user] { user.selectGridRow(app.form<Form13>().DBGrid1, 2); }},
+               {.what = "\"Tillbaka\"", .before = toPanel, .take = [&app, &user] { user.click(app.form<Form13>().Command7); },
+                .afterReadAnew = leaves, .storesTyping = false},
+               {.what = "the close box", .before = toPanel,
+                .take = [&app, &user] { user.closeByTitleBar(app.form<Form13>()); }, .afterReadAnew = leaves}};
+    return w;
+}
+
+} // namespace
+
+// Whatever the price list did before (its own write of the product, the
+// products deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(PriceListTwoPrograms, AfterItsOwnWritesAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       alfaInThePanel(app, user, drive.root(),
+                                                      [&]() -> forms::Form& { return openPriceList(); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(PriceListTwoPrograms,
+       AfterAnEarlierConflictAProductAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setProductNames({"Alfa", "Beta", "Gamma"});
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       alfaInThePanel(app, user, drive.root(),
+                                                      [&]() -> forms::Form& { return openPriceList(); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
+}

@@ -16,50 +16,86 @@ namespace {
 
 using quotes::Form3005;
 
-TEST_F(QuoteTest, AQuoteAnotherProgramChangedOrDeletedIsNeverOverwrittenAndTheTypingStaysUntilDropped)
-{
-    // Quote 10002 between two others, so that the first quote, the last and
-    // one stored as new are three.
-    quotesFile()->execute("INSERT INTO fakt (Fakturanr, Navn, Kontakt) VALUES (10003, 'Tredje AB', 'Ola')");
-    const auto click = [this](forms::CommandButton Form3005::*button) {
+// The editor on quote 10002, between two others so that the first quote,
+// the last and one stored as new are three, with the contact typed, as the
+// tables of two programs on one record take it.
+class QuoteChangedElsewhere : public QuoteTest {
+protected:
+    std::function<void()> click(forms::CommandButton Form3005::*button)
+    {
         return [this, button] { user.click(editor().*button); };
-    };
-    const auto addsNew = [this] { return editor().Data1.recordset().editMode() == data::EditMode::AddNew; };
-    const auto closed = [this] { return !app.isLoaded<Form3005>(); };
-    const auto onFirst = [this] { return editor().Text8.text() == "10001"; };
+    }
+    bool addsNew() { return editor().Data1.recordset().editMode() == data::EditMode::AddNew; }
+    bool closed() { return !app.isLoaded<Form3005>(); }
+    bool onFirst() { return editor().Text8.text() == "10001"; }
+    RecordWindow quote10002(std::vector<Step> steps)
+    {
+        quotesFile()->execute("INSERT INTO fakt (Fakturanr, Navn, Kontakt) VALUES (10003, 'Tredje AB', 'Ola')");
+        return {drive.root() / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse",
+                "Fakturanr", true,
+                [&]() -> forms::Form& {
+                    Form3005& e = openEditor();
+                    user.click(e.Command11);
+                    return e;
+                },
+                [&]() -> forms::TextBox& { return editor().Text15; }, std::move(steps),
+                [&] { return "Fakturanr = " + editor().Text8.text(); }};
+    }
+    Step back() { return {.what = "\"Tillbaka\"", .take = click(&Form3005::Command9),
+                          .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = [this] { return closed(); }}; }
+    Step closeBox()
+    {
+        return {.what = "the close box", .take = [this] { user.closeByTitleBar(editor()); },
+                .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = [this] { return closed(); }};
+    }
+    // Whatever the editor did before (its own write of the quote, the
+    // quotes deleted and added again, its files opened again, an earlier
+    // conflict answered each way), the check holds at every step.
+    void runAfterEveryHistory(Histories which)
+    {
+        TwoProgramsOnOneRecord table(
+            app, dialogs, user,
+            quote10002({{.what = "\"<<-\"", .take = click(&Form3005::Command13), .wentOn = [this] { return onFirst(); }},
+                        {.what = "\"->\"", .take = click(&Form3005::Command11)}, back(), closeBox()}));
+        table.runAfterEveryHistory(which);
+    }
+};
+
+TEST_F(QuoteChangedElsewhere, IsNeverOverwrittenAndTheTypingStaysUntilDropped)
+{
     TwoProgramsOnOneRecord table(
         app, dialogs, user,
-        {drive.root() / "Tavrino" / "Tilbud.mdb", "fakt", "Fakturanr = 10002", "Kontakt", "Adresse", "Fakturanr",
-         true,
-         [&]() -> forms::Form& {
-             Form3005& e = openEditor();
-             user.click(e.Command11);
-             return e;
-         },
-         [&]() -> forms::TextBox& { return editor().Text15; },
-         {{.what = "\"Ny Offert\"", .take = click(&Form3005::Command1), .wentOn = addsNew},
-          {.what = "\"<<-\"", .take = click(&Form3005::Command13), .wentOn = onFirst},
-          {.what = "\"Kopiera\"", .take = click(&Form3005::Command14), .wentOn = addsNew},
-          {.what = "\"Gå till Kund\"", .take = click(&Form3005::Command6),
-           .wentOn = [&] { return closed() && app.form<customers::Form8>().visible(); }},
-          {.what = "\"Skapa Faktura\"",
-           .take =
-               [&] {
-                   user.click(editor().Command2);
-                   user.click(app.form<quotes::Form3002>().Command2);
-               },
-           .wentOn = [&] { return closed() && app.form<invoicing::Form5>().visible(); }},
-          {.what = "the search for a number", .before = click(&Form3005::Command8),
-           .take =
-               [&] {
-                   app.dispatch([&] { editor().Text10.setText(""); });
-                   user.type(editor().Text10, "10001\r");
-               }, .wentOn = onFirst},
-          {.what = "\"Tillbaka\"", .take = click(&Form3005::Command9), .afterReadAnew = data::AfterReadAnew::GoOn,
-           .wentOn = closed},
-          {.what = "the close box", .take = [&] { user.closeByTitleBar(editor()); },
-           .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed}}});
+        quote10002({{.what = "\"Ny Offert\"", .take = click(&Form3005::Command1), .wentOn = [this] { return addsNew(); }},
+                    {.what = "\"<<-\"", .take = click(&Form3005::Command13), .wentOn = [this] { return onFirst(); }},
+                    {.what = "\"Kopiera\"", .take = click(&Form3005::Command14), .wentOn = [this] { return addsNew(); }},
+                    {.what = "\"Gå till Kund\"", .take = click(&Form3005::Command6),
+                     .wentOn = [this] { return closed() && app.form<customers::Form8>().visible(); }},
+                    {.what = "\"Skapa Faktura\"",
+                     .take =
+                         [this] {
+                             user.click(editor().Command2);
+                             user.click(app.form<quotes::Form3002>().Command2);
+                         },
+                     .wentOn = [this] { return closed() && app.form<invoicing::Form5>().visible(); }},
+                    {.what = "the search for a number", .before = click(&Form3005::Command8),
+                     .take =
+                         [this] {
+                             app.dispatch([&] { editor().Text10.setText(""); });
+                             user.type(editor().Text10, "10001\r");
+                         },
+                     .wentOn = [this] { return onFirst(); }},
+                    back(), closeBox()}));
     table.runAll();
+}
+
+TEST_F(QuoteChangedElsewhere, AfterItsOwnWritesIsAskedAboutAndNeverOverwritten)
+{
+    runAfterEveryHistory(Histories::OwnWrites);
+}
+
+TEST_F(QuoteChangedElsewhere, AfterAnEarlierConflictIsAskedAboutAndNeverOverwritten)
+{
+    runAfterEveryHistory(Histories::EarlierConflicts);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "settings/settings_window.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <sqlite3.h>
 
@@ -201,4 +202,58 @@ TEST_F(SettingsTwoPrograms, TheCloseBoxDoesNotCloseOverTheTypingOfACompanyChange
             EXPECT_EQ(stored("Adr1", 1), otherValue(kOtherField, round));
         }
     }
+}
+
+namespace {
+
+// The settings on the first company, its name typed, as the tables of two
+// programs on one record take them: "->" (the first way out that leaves it
+// open, so the one an earlier conflict meets), "Tillbaka" and the close box.
+test::RecordWindow firstCompany(forms::Application& app, forms::Driver& user, const std::filesystem::path& root)
+{
+    test::RecordWindow w{root / "Tavrino" / "Varedata.mdb",
+                         "vardat",
+                         "rowid = (SELECT MIN(rowid) FROM vardat)",
+                         "Navn",
+                         "Adr1",
+                         "",
+                         false,
+                         [&app]() -> forms::Form& {
+                             app.dispatch([&] {
+                                 auto& s = app.show<Form6>();
+                                 s.Data1.recordset().edit();
+                             });
+                             return app.form<Form6>();
+                         },
+                         [&app]() -> forms::TextBox& { return app.form<Form6>().Text14; },
+                         {},
+                         [&app] {
+                             return "rowid = " + std::to_string(app.form<Form6>().Data1.recordset().bookmark());
+                         }};
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"->\"", .take = [&app, &user] { user.click(app.form<Form6>().Command15); }},
+               {.what = "\"Tillbaka\"", .take = [&app, &user] { user.click(app.form<Form6>().Command1); },
+                .afterReadAnew = leaves},
+               {.what = "the close box", .take = [&app, &user] { user.closeByTitleBar(app.form<Form6>()); },
+                .afterReadAnew = leaves}};
+    w.storesDeletedAsNew = false;
+    return w;
+}
+
+} // namespace
+
+// Whatever the settings did before (their own write of the company, the
+// companies deleted and added again, their files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(SettingsTwoPrograms, AfterItsOwnWritesACompanyAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    test::TwoProgramsOnOneRecord table(app, dialogs, user, firstCompany(app, user, drive.root()));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(SettingsTwoPrograms,
+       AfterAnEarlierConflictACompanyAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    test::TwoProgramsOnOneRecord table(app, dialogs, user, firstCompany(app, user, drive.root()));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -11,6 +11,7 @@
 #include "stock/transfer_windows.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 
 #include <sqlite3.h>
 
@@ -360,4 +361,66 @@ TEST_F(InventoryTwoPrograms, ACellStoredAsANewItemKeepsWhatWasTypedIntoIt)
         app.dispatch([&] { stock::closeInventory(app); });
         EXPECT_EQ(storedItems(8), k.stored) << "the close writes nothing more";
     }
+}
+
+namespace {
+
+// Location 8 on Ställ with its information typed in the panel "Visa
+// detaljer", as the tables of two programs on one record take it: the
+// panel's "Tillbaka" (its save), "Huvud Menyn" and the close box.
+test::RecordWindow stallInThePanel(forms::Application& app, forms::Driver& user, const std::filesystem::path& root,
+                                   std::function<forms::Form&()> open)
+{
+    test::RecordWindow w{root / "ZK_Lager" / "LAGER.MDB",
+                         "Lager8",
+                         "Vare = 'Ställ'",
+                         "Info",
+                         "Enhet",
+                         "",
+                         true,
+                         std::move(open),
+                         [&app]() -> forms::TextBox& { return app.form<Form4013>().Text3; },
+                         {},
+                         [&app] {
+                             return "rowid = " + std::to_string(app.form<Form4013>().Data1.recordset().bookmark());
+                         }};
+    const auto toPanel = [&app, &user] {
+        Form4013& inventory = app.form<Form4013>();
+        if (inventory.Text3.visible())
+            return;
+        user.selectGridRow(inventory.DBGrid1, 1);
+        user.click(inventory.Command8);
+    };
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "the panel's \"Tillbaka\"", .before = toPanel,
+                .take = [&app, &user] { user.click(app.form<Form4013>().Command3); }},
+               {.what = "\"Huvud Menyn\"", .before = toPanel,
+                .take = [&app, &user] { user.click(app.form<Form4013>().Command7); }, .afterReadAnew = leaves},
+               {.what = "the close box", .before = toPanel,
+                .take = [&app, &user] { user.closeByTitleBar(app.form<Form4013>()); }, .afterReadAnew = leaves}};
+    return w;
+}
+
+} // namespace
+
+// Whatever the inventory window did before (its own write of the item, the
+// items deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(InventoryTwoPrograms, AfterItsOwnWritesAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       stallInThePanel(app, user, drive.root(),
+                                                       [&]() -> forms::Form& { return openLocation(8); }));
+    table.runAfterEveryHistory(test::Histories::OwnWrites);
+}
+
+TEST_F(InventoryTwoPrograms,
+       AfterAnEarlierConflictAnItemAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setItems(8, {{"Skylt", "Akryl", "2", "180", "1", "st"}, {"Ställ", "", "1", "1450", "1", "st"}});
+    test::TwoProgramsOnOneRecord table(app, dialogs, user,
+                                       stallInThePanel(app, user, drive.root(),
+                                                       [&]() -> forms::Form& { return openLocation(8); }));
+    table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }

@@ -70,4 +70,24 @@ inline std::vector<Step> cardSteps(forms::Driver& user,
     };
 }
 
+// The steps of the tables after a history: "->" (where earlier conflicts
+// are answered, so that a card stored as new goes on to the next),
+// "Tillbaka" and the close box.
+inline std::vector<Step> cardStepsAfterAHistory(forms::Driver& user, std::function<followup::RegisterCard&()> card)
+{
+    return {
+        {.what = "\"->\"", .take = [&user, card] { user.click(card().Command10); }},
+        {.what = "\"Tillbaka\"", .take = [&user, card] { user.click(card().Command9); },
+         .afterReadAnew = data::AfterReadAnew::GoOn},
+        {.what = "the close box", .take = [&user, card] { user.closeByTitleBar(card()); },
+         .afterReadAnew = data::AfterReadAnew::GoOn},
+    };
+}
+
+// The card shown, as a condition of SQL.
+inline std::function<std::string()> cardShown(std::function<followup::RegisterCard&()> card)
+{
+    return [card] { return "Navn = '" + card().Text1.text() + "'"; };
+}
+
 } // namespace zk::test

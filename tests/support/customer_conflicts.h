@@ -16,9 +16,12 @@
 #include "platform/forms/types.h"
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
+#include "support/what_came_before.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -220,6 +223,122 @@ protected:
                     }
                     closeAll();
                     EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                }
+            }
+        }
+    }
+
+    // Whatever came before, the register holds its check: another
+    // program's change or deletion of the customer the typing is over is
+    // asked about once, by the one question, at every step, and never
+    // written over; the typing stays while kept and goes only when read
+    // anew; with the other program idle nothing is asked and the typing is
+    // stored, unless an earlier conflict was kept (the typing would still
+    // go over what the other program stored then). firstStep is the step
+    // that meets the earlier conflict; `which` the histories run (this
+    // program's own writes and openings, or earlier conflicts).
+    void whateverCameBeforeEveryStepAsksAndNeverOverwrites(const std::vector<Leave<Window>>& leaves,
+                                                           const Step& firstStep, Histories which)
+    {
+        auto& dialogs = this->dialogs;
+        const char* const kTypedAgainName = "Berg HB";
+        const char* const kTypedAgainAddress = "Torget 4";
+        struct Now {
+            const char* what;
+            const char* sql;        // with %s for the customer's name; "" for nothing
+            bool removed;
+        };
+        const Now nows[] = {
+            {"changes the field typed", "UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = '%s'", false},
+            {"changes another field", "UPDATE Kunde SET Tlf = '08-123' WHERE Navn = '%s'", false},
+            {"deletes the customer", "DELETE FROM Kunde WHERE Navn = '%s'", true},
+            {"does nothing", "", false},
+        };
+        auto row = [&](const std::string& name) {
+            return storedOf(name, "Adr1") + "|" + storedOf(name, "Adr2") + "|" + storedOf(name, "Tlf");
+        };
+        for (const std::vector<Before>& history : historiesOf(which)) {
+            const std::string what = nameOf(history);
+            const bool kept = std::find(history.begin(), history.end(), Before::Kept) != history.end();
+            for (const Now& now : nows) {
+                for (const Leave<Window>& l : leaves) {
+                    SCOPED_TRACE(what + ", the other program " + now.what + ", left by " + l.what);
+                    setAlmBergCeder();
+                    dialogs->messages.clear();
+                    Window& w = openRegister();
+                    typeOverBerg(w);
+                    // The customer the typing is over once the history is done.
+                    std::string over = "Berg";
+                    const auto ownWrite = [&] {
+                        customerDb()->execute("UPDATE Kunde SET Adr2 = 'Eget program' WHERE Navn = 'Berg'");
+                    };
+                    const auto earlierConflict = [&](Before before) {
+                        otherProgramRuns(before == Before::StoredAsNew
+                                             ? "DELETE FROM Kunde WHERE Navn = 'Berg'"
+                                             : "UPDATE Kunde SET Tlf = '08-999' WHERE Navn = 'Berg'");
+                        dialogs->messageAnswers = {before == Before::Kept       ? forms::mb::Cancel
+                                                   : before == Before::ReadAnew ? forms::mb::No
+                                                                                : forms::mb::Yes};
+                        firstStep(this->user, w);
+                        ASSERT_EQ(dialogs->messages.size(), 1u) << "the earlier conflict is asked about";
+                        ASSERT_TRUE(loaded());
+                        if (before != Before::Kept)
+                            over = w.Text1.text();
+                    };
+                    if (!takeHistory(history, *customerDb(), "Kunde", ownWrite, earlierConflict))
+                        return;
+                    ASSERT_NE(over, "");
+                    ASSERT_NE(over, kTypedAgainName);
+                    retype(w.Text1, kTypedAgainName);
+                    retype(w.Text2, kTypedAgainAddress);
+                    const std::string ownAdr2 = storedOf(over, "Adr2");
+                    if (*now.sql) {
+                        char sql[200];
+                        std::snprintf(sql, sizeof sql, now.sql, over.c_str());
+                        otherProgramRuns(sql);
+                    }
+                    const std::string othersLeft = row(over);
+
+                    dialogs->messages.clear();
+                    dialogs->messageAnswers = {forms::mb::Cancel};
+                    l.leave(this->user, w);
+                    EXPECT_FALSE(ownNoticeLoaded()) << "nothing was too long";
+                    EXPECT_FALSE(this->app.template isLoaded<messages::FormMsgF54>());
+                    if (!*now.sql && !kept) {
+                        for (const auto& m : dialogs->messages)
+                            ADD_FAILURE() << "asked: " << m.prompt;
+                        EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), kTypedAgainAddress) << "the typing is stored";
+                        EXPECT_EQ(storedOf(kTypedAgainName, "Adr2"), ownAdr2) << "this program's own write stays";
+                        EXPECT_EQ(loaded(), !l.closes);
+                        closeAll();
+                        continue;
+                    }
+                    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked once";
+                    if (l.browseBar && now.removed) {
+                        EXPECT_EQ(dialogs->messages[0].prompt.rfind(kRemovedElsewhereText, 0), 0u);
+                    } else {
+                        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(now.removed, true));
+                    }
+                    EXPECT_EQ(row(over), othersLeft) << "the other program's change stands";
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>") << "nothing typed is written";
+                    ASSERT_TRUE(loaded()) << "kept, the register stays";
+                    EXPECT_EQ(w.Text1.text(), kTypedAgainName) << "with the typing";
+                    EXPECT_EQ(w.Text2.text(), kTypedAgainAddress);
+
+                    // Read anew, the step goes on and the typing is dropped.
+                    dialogs->messages.clear();
+                    dialogs->messageAnswers = {forms::mb::No};
+                    l.leave(this->user, w);
+                    EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+                    EXPECT_FALSE(ownNoticeLoaded());
+                    EXPECT_EQ(row(over), othersLeft) << "the other program's change stands";
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>");
+                    if (loaded() && !l.browseBar) {
+                        EXPECT_NE(w.Text2.text(), kTypedAgainAddress) << "the typing is dropped";
+                    }
+                    closeAll();
+                    EXPECT_EQ(row(over), othersLeft);
+                    EXPECT_EQ(storedOf(kTypedAgainName, "Adr1"), "<none>");
                 }
             }
         }

@@ -32,9 +32,11 @@
 #include "platform/forms/types.h"
 #include "platform/system/errors.h"
 #include "support/storage_faults.h"
+#include "support/what_came_before.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -79,6 +81,10 @@ struct Step {
     // then asks again (Enter). Unset: the same step is taken again.
     std::function<void()> furtherKeys = {};
     std::function<void()> takeAgain = {};
+    // False for a step that drops the typing as its window does (a
+    // "Tillbaka" that leaves an open panel unstored): it writes nothing and
+    // asks nothing.
+    bool storesTyping = true;
 };
 
 // The window, its record and the steps that leave it.
@@ -93,6 +99,11 @@ struct RecordWindow {
     std::function<forms::Form&()> open;          // the window opened on the record, in editing
     std::function<forms::TextBox&()> typedBox;   // the box of typedField
     std::vector<Step> steps;
+    // SQL condition that names the record the window shows now (one stored
+    // as new has a number of its own); unset: `record`.
+    std::function<std::string()> shownRecord = {};
+    // Whether a record another program deleted may be stored as new.
+    bool storesDeletedAsNew = true;
 };
 
 class TwoProgramsOnOneRecord {
@@ -126,11 +137,35 @@ public:
         }
     }
 
+    // Whatever came before (historiesOf(which)), the check holds: another
+    // program's change or deletion of the record the typing is over is
+    // asked about once, by the one question, at every way out, and never
+    // written over; the typing stays while kept and goes only when read
+    // anew; with the other program idle nothing is asked and the typing is
+    // stored, unless an earlier conflict was kept (the typing would still go
+    // over what the other program stored then).
+    void runAfterEveryHistory(Histories which)
+    {
+        const bool storesAsNew = w_.storesDeletedAsNew || w_.storesChangedAsNew;
+        for (const std::vector<Before>& history : historiesOf(which)) {
+            if (!storesAsNew && std::find(history.begin(), history.end(), Before::StoredAsNew) != history.end())
+                continue;   // the window stores nothing as new
+            for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
+                                Meanwhile::Nothing})
+                for (const Step& step : w_.steps)
+                    runAfter(history, m, step);
+        }
+    }
+
 private:
     static constexpr const char* kTyped = "Skrivet här";
+    static constexpr const char* kTypedAgain = "Skrivet sedan";
     static constexpr const char* kOthers = "Andra programmet";
 
-    bool offersNew(Meanwhile m) const { return m == Meanwhile::Deletes || w_.storesChangedAsNew; }
+    bool offersNew(Meanwhile m) const
+    {
+        return m == Meanwhile::Deletes ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
+    }
 
     // What the file holds, read by a program of its own that only reads
     // (one for each start of a case, so that it never holds pages of a
@@ -307,6 +342,134 @@ private:
         if (!w_.uniqueField.empty()) {
             EXPECT_EQ(query("SELECT COUNT(*) - COUNT(DISTINCT \"" + w_.uniqueField + "\") FROM " + w_.table), "0");
         }
+    }
+
+    bool shown(const std::string& window)
+    {
+        forms::Form* f = app_.findLoaded(window);
+        return f && f->visible();
+    }
+    void typeAgain(const Step& step)
+    {
+        if (step.before && !w_.typedBox().visible())
+            step.before();
+        forms::TextBox& box = w_.typedBox();
+        user_.focus(box);
+        user_.select(box, 0, 1000);
+        user_.type(box, kTypedAgain);
+    }
+
+    // The record named by `where` as it stands: its two fields, or
+    // "<none>".
+    std::string rowOf(const std::string& where)
+    {
+        return query("SELECT COALESCE((SELECT IFNULL(\"" + w_.typedField + "\", '') || '|' || IFNULL(\"" +
+                     w_.otherField + "\", '') FROM " + w_.table + " WHERE " + where + "), '<none>')");
+    }
+    int answerKeeping(bool asNew) const { return asNew ? forms::mb::Cancel : forms::mb::No; }
+    int answerReadingAnew(bool asNew) const { return asNew ? forms::mb::No : forms::mb::Yes; }
+
+    // The first step that stays in the window once the record is read anew:
+    // the window's save, where earlier conflicts are answered.
+    const Step& save() const
+    {
+        return *std::find_if(w_.steps.begin(), w_.steps.end(),
+                             [](const Step& s) { return s.afterReadAnew == data::AfterReadAnew::Stop; });
+    }
+
+    void runAfter(const std::vector<Before>& history, Meanwhile m, const Step& way)
+    {
+        SCOPED_TRACE(nameOf(history) + ", " + nameOf(m) + ", left by " + way.what);
+        startAgain();
+        const std::string window = openAndType(way).name();
+        std::string where = w_.record;
+        bool kept = false;
+        const auto ownWrite = [&] {
+            data::open(w_.file)->execute("UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                         "\" = 'Eget program' WHERE " + where);
+        };
+        const auto earlierConflict = [&](Before before) {
+            // Stored as new is offered for a deleted record, where the
+            // window offers it at all.
+            const bool removed = before == Before::StoredAsNew && w_.storesDeletedAsNew;
+            {
+                OtherProgram other(w_.file);
+                ASSERT_EQ(other.run(removed ? "DELETE FROM " + w_.table + " WHERE " + where
+                                            : "UPDATE " + w_.table + " SET \"" + w_.otherField +
+                                                  "\" = 'Förra ändringen' WHERE " + where),
+                          SQLITE_OK);
+            }
+            const bool asNew = removed ? w_.storesDeletedAsNew : w_.storesChangedAsNew;
+            dialogs_.messages.clear();
+            dialogs_.messageAnswers = {before == Before::Kept       ? answerKeeping(asNew)
+                                       : before == Before::ReadAnew ? answerReadingAnew(asNew)
+                                                                    : forms::mb::Yes};
+            save().take();
+            ASSERT_EQ(dialogs_.messages.size(), 1u) << "the earlier conflict is asked about";
+            ASSERT_TRUE(shown(window));
+            kept = kept || before == Before::Kept;
+            if (before != Before::Kept && w_.shownRecord)
+                where = w_.shownRecord();
+        };
+        if (!takeHistory(history, *data::open(w_.file), w_.table, ownWrite, earlierConflict))
+            return;
+        ASSERT_NE(rowOf(where), "<none>") << "the typing is over a stored record";
+        typeAgain(way);
+        const std::string otherBefore =
+            query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where);
+        if (m != Meanwhile::Nothing) {
+            OtherProgram other(w_.file);
+            const std::string change = m == Meanwhile::Deletes ? "DELETE FROM " + w_.table + " WHERE " + where
+                                       : "UPDATE " + w_.table + " SET \"" +
+                                             (m == Meanwhile::ChangesTypedField ? w_.typedField : w_.otherField) +
+                                             "\" = '" + kOthers + "' WHERE " + where;
+            ASSERT_EQ(other.run(change), SQLITE_OK);
+        }
+        const std::string othersLeft = rowOf(where);
+        const auto holdingTypedAgain = [&] { return count("\"" + w_.typedField + "\" = '" + kTypedAgain + "'"); };
+
+        dialogs_.messages.clear();
+        const bool removed = m == Meanwhile::Deletes;
+        const bool asNew = offersNew(m);
+        dialogs_.messageAnswers = {answerKeeping(asNew)};
+        way.take();
+        EXPECT_EQ(noticeShown(), "") << "told by the question alone";
+        if (!way.storesTyping) {
+            for (const auto& asked : dialogs_.messages)
+                ADD_FAILURE() << "asked: " << asked.prompt;
+            EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped, as this way out drops it";
+            EXPECT_EQ(rowOf(where), othersLeft);
+            EXPECT_FALSE(shown(window));
+            return;
+        }
+        if (m == Meanwhile::Nothing && !kept) {
+            for (const auto& asked : dialogs_.messages)
+                ADD_FAILURE() << "asked: " << asked.prompt;
+            EXPECT_EQ(holdingTypedAgain(), 1) << "the typing is stored";
+            EXPECT_EQ(query("SELECT \"" + w_.typedField + "\" FROM " + w_.table + " WHERE " + where), kTypedAgain);
+            EXPECT_EQ(query("SELECT \"" + w_.otherField + "\" FROM " + w_.table + " WHERE " + where), otherBefore)
+                << "this program's own write stays";
+            return;
+        }
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
+        EXPECT_EQ(dialogs_.messages[0].prompt, data::changedElsewhereQuestion(removed, asNew));
+        ASSERT_TRUE(shown(window)) << "kept, the window stays";
+        EXPECT_EQ(w_.typedBox().text(), kTypedAgain) << "with the typing";
+        EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
+        EXPECT_EQ(holdingTypedAgain(), 0) << "nothing typed is written";
+
+        // Read anew, the typing is dropped (whether the way out then goes on
+        // is the window's own).
+        dialogs_.messages.clear();
+        dialogs_.messageAnswers = {answerReadingAnew(asNew)};
+        way.take();
+        EXPECT_EQ(dialogs_.messages.size(), 1u) << "asked again";
+        EXPECT_EQ(noticeShown(), "");
+        if (shown(window)) {
+            EXPECT_NE(w_.typedBox().text(), kTypedAgain) << "the typing is dropped";
+        }
+        EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
+        EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped";
     }
 
     // The test's dialogs, with something done on the drive at the first

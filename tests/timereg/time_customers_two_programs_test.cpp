@@ -61,6 +61,33 @@ TEST_F(TimeCustomersOfTwoPrograms, ACustomerChangedOrDeletedElsewhereIsAskedAbou
     everyStepAsksAndNeverOverwrites(leaves(app));
 }
 
+namespace {
+
+// The steps taken after a history: those that leave the customer at once.
+std::vector<Leave> stepsAfterAHistory(forms::Application& app)
+{
+    std::vector<Leave> steps = leaves(app);
+    std::erase_if(steps, [](const Leave& l) { return std::string(l.what) == "the name search"; });
+    return steps;
+}
+
+} // namespace
+
+// Whatever the register did before (its own write of the customer, its
+// customers deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every step.
+TEST_F(TimeCustomersOfTwoPrograms, AfterItsOwnWritesAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
+{
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(
+        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), test::Histories::OwnWrites);
+}
+
+TEST_F(TimeCustomersOfTwoPrograms, AfterAnEarlierConflictAChangeOrDeletionElsewhereIsAskedAboutAndNeverOverwritten)
+{
+    whateverCameBeforeEveryStepAsksAndNeverOverwrites(
+        stepsAfterAHistory(app), arrow(app, data::DataControl::Arrow::Next), test::Histories::EarlierConflicts);
+}
+
 TEST_F(TimeCustomersOfTwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)
 {
     withoutAConflictNothingIsAsked(leaves(app));

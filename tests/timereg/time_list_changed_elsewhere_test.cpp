@@ -17,6 +17,7 @@
 #include "platform/system/runtime.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
+#include "support/two_programs_on_one_record.h"
 #include "timereg/time_customers.h"
 #include "timereg/time_list_editor.h"
 #include "timereg/time_list_pickers.h"
@@ -308,4 +309,66 @@ TEST_F(TimeListChangedElsewhere, AListDeletedWithNothingTypedIsLeftWithAWord)
 }
 
 } // namespace
+} // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The editor on list 4 with its address typed, as the tables of two
+// programs on one record take it: "Spara", a list searched by its number,
+// "Tillbaka" and the close box.
+RecordWindow listFour(forms::Application& app, forms::Driver& user, const std::filesystem::path& root)
+{
+    RecordWindow w{root / "ZK_Time" / "time.mdb",
+                   "timer",
+                   "Listenr = 4",
+                   "Adr",
+                   "ref",
+                   "Listenr",
+                   true,
+                   [&app]() -> forms::Form& {
+                       app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
+                       return app.form<Form105>();
+                   },
+                   [&app]() -> forms::TextBox& { return app.form<Form105>().Text2; },
+                   {},
+                   [&app] { return "Listenr = " + app.form<Form105>().Text8.text(); }};
+    const auto leaves = data::AfterReadAnew::GoOn;
+    w.steps = {{.what = "\"Spara\"", .take = [&app, &user] { user.click(app.form<Form105>().Command15); }},
+               {.what = "a list searched",
+                .take =
+                    [&app, &user] {
+                        Form105& e = app.form<Form105>();
+                        user.click(e.Command16);
+                        user.type(e.Text10, "5\r");
+                    }},
+               {.what = "\"Tillbaka\"", .take = [&app, &user] { user.click(app.form<Form105>().Command18); },
+                .afterReadAnew = leaves},
+               {.what = "the close box", .take = [&app, &user] { user.closeByTitleBar(app.form<Form105>()); },
+                .afterReadAnew = leaves}};
+    return w;
+}
+
+} // namespace
+
+// Whatever the editor did before (its own write of the list, the lists
+// deleted and added again, its files opened again, an earlier conflict
+// answered each way), the check holds at every way out.
+TEST_F(TimeListChangedElsewhere, AfterItsOwnWritesAListAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
+    setTimeCustomers({});
+    TwoProgramsOnOneRecord table(app, dialogs, user, listFour(app, user, drive.root()));
+    table.runAfterEveryHistory(Histories::OwnWrites);
+}
+
+TEST_F(TimeListChangedElsewhere,
+       AfterAnEarlierConflictAListAnotherProgramChangedOrDeletedIsAskedAboutAndNeverOverwritten)
+{
+    setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
+    setTimeCustomers({});
+    TwoProgramsOnOneRecord table(app, dialogs, user, listFour(app, user, drive.root()));
+    table.runAfterEveryHistory(Histories::EarlierConflicts);
+}
+
 } // namespace zk::test

@@ -22,7 +22,10 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace zk::test {
 namespace {
@@ -36,6 +39,17 @@ void newList(forms::Application& app, forms::Driver& user, const std::string& na
     user.click(e.Command113);
     user.type(e.Text1, name);
     user.click(e.Command15);
+}
+
+// A list saved, written down in the log (on the disk) with the number the
+// editor shows then: "number<tab>name".
+void writeDown(const std::string& log, const std::string& number, const std::string& name)
+{
+    const std::string line = number + "\t" + name + "\n";
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    (void)!::write(fd, line.data(), line.size());
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // The child: another program making lists on the parent's drive, each
@@ -62,13 +76,8 @@ TEST(TimeListChild, DISABLED_NewLists)
     for (int i = 0; i < std::stoi(*count); ++i) {
         const std::string name = "Tid " + tag + " " + std::to_string(i);
         newList(app, user, name);
-        if (log) {
-            const std::string line = app.form<Form105>().Text8.text() + "\t" + name + "\n";
-            const int fd = ::open(log->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-            (void)!::write(fd, line.data(), line.size());
-            ::fsync(fd);
-            ::close(fd);
-        }
+        if (log)
+            writeDown(*log, app.form<Form105>().Text8.text(), name);
     }
     app.dispatch([&] {
         for (forms::Form* f : app.loadedForms())
@@ -123,6 +132,133 @@ TEST(TimeListChild, DISABLED_OneSave)
     data::closeAll();
 }
 
+// The child: another program making lists as a user makes them, on a
+// drive another program uses at the same time: "Ny Tidlista", the
+// customer's name, address and reference typed, "Spara". A notice is read
+// and closed, and the user goes on as the editor then shows: "Ny Tidlista"
+// again while it shows the list it came from, "Spara" again while the
+// list is not saved. Each list is written down (on the disk) once saved,
+// with the number the editor shows. ZK_CHILD_QUICK_WAIT makes the program
+// wait only that many milliseconds for a file the other holds before it
+// asks, so that waits are given up as on a loaded machine; what else the
+// user is told is a failure.
+TEST(TimeListChild, DISABLED_ListsMadeAsAUserMakesThem)
+{
+    const auto drive = childSetting("ZK_CHILD_DRIVE");
+    const auto count = childSetting("ZK_CHILD_COUNT");
+    const auto tag = childSetting("ZK_CHILD_TAG");
+    const auto log = childSetting("ZK_CHILD_LOG");
+    if (!drive || !count || !tag || !log)
+        GTEST_SKIP() << "run by the time-list tests only";
+    sys::DriveC::setRoot(*drive);
+    if (const auto ask = childSetting("ZK_CHILD_QUICK_WAIT"))
+        data::setBusyTimes({std::chrono::milliseconds(0), std::chrono::milliseconds(std::stoi(*ask))});
+    forms::Application app;
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    app.setDialogs(dialogs);
+    forms::Driver user{app};
+    // The editor as it stands: a window closed and opened again is another.
+    auto editor = [&]() -> Form105& { return app.form<Form105>(); };
+    int failed = 0;
+    std::string lastTold;
+    // Its failures are written where the parent's report shows them.
+    // The last steps, with what the editor showed after each.
+    std::vector<std::string> trace;
+    auto note = [&](const std::string& what) {
+        std::string row;
+        try {
+            data::Recordset& rs = editor().Data1.recordset();
+            row = rs.editMode() == data::EditMode::AddNew ? "new"
+                  : rs.hasCurrent()                       ? "row " + std::to_string(rs.bookmark())
+                                                          : "none";
+        } catch (const std::exception&) {
+            row = "unread";
+        }
+        trace.push_back(what + ": list " + editor().Text8.text() + " \"" + editor().Text1.text() + "\" (" + row +
+                        ") " + lastTold);
+        if (trace.size() > 30)
+            trace.erase(trace.begin());
+    };
+    auto fail = [&](const std::string& what) {
+        for (auto& t : trace) std::cerr << "   " << t << "\n";
+        std::cerr << "program " << *tag << ": " << what << "\n";
+        ADD_FAILURE() << what;
+    };
+    // The notices shown, read and closed; the questions asked, every one
+    // but the question whether to wait for the file a failure.
+    auto toldSomething = [&] {
+        bool told = false;
+        for (forms::Form* f : app.loadedForms()) {
+            if (!f->visible() || !f->staysAboveOpener)
+                continue;
+            told = true;
+            if (auto* notice = dynamic_cast<messages::FormMsgF54*>(f))
+                lastTold = notice->Label7.caption();
+            if (f->caption() != "Ändringar kan inte sparas" && f->caption() != "Kunden kunde inte registreras")
+                fail("told: " + f->caption());
+        }
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                if (f->visible() && f->staysAboveOpener)
+                    app.unloadForm(*f);
+        });
+        // The question whether to wait for the file, and the file held told
+        // as what it is, are what a failure tells.
+        for (const auto& asked : dialogs->messages)
+            if (asked.prompt.find("används just nu av ett annat program") == std::string::npos &&
+                !asked.prompt.ends_with(".mdb används av ett annat program."))
+                fail("asked: " + asked.prompt);
+        told = told || !dialogs->messages.empty();
+        dialogs->messages.clear();
+        failed += told;
+        return told;
+    };
+    constexpr int kTries = 1000;
+    // "Tidlistor": the editor on the last list; opened again while the
+    // file held kept it from showing one.
+    for (int tries = 0; tries < kTries; ++tries) {
+        app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
+        note(toldSomething() ? "Tidlistor told" : "Tidlistor");
+        if (editor().Data1.isOpen() && !editor().Text8.text().empty())
+            break;
+        app.dispatch([&] { app.unloadForm(editor()); });
+    }
+    for (int i = 0; i < std::stoi(*count); ++i) {
+        const std::string n = *tag + " " + std::to_string(i);
+        int tries = 0;
+        do {
+            lastTold.clear();
+            user.click(editor().Command113);
+            const bool t = toldSomething();
+            note("Ny " + std::string(t ? "told" : ""));
+        } while (!editor().Text1.text().empty() && ++tries < kTries);
+        if (!editor().Text1.text().empty())
+            return fail("no new list for " + n);
+        user.type(editor().Text1, "Tid " + n);
+        user.type(editor().Text2, "Gata " + n);
+        user.type(editor().Text15, n);
+        tries = 0;
+        lastTold.clear();
+        user.click(editor().Command15);
+        note("Spara");
+        while (toldSomething() && ++tries < kTries) {
+            note("told");
+            lastTold.clear();
+            user.click(editor().Command15);
+            note("Spara");
+        }
+        if (tries == kTries)
+            return fail("list " + n + " not saved");
+        writeDown(*log, editor().Text8.text(), "Tid " + n);
+    }
+    app.dispatch([&] {
+        for (forms::Form* f : app.loadedForms())
+            app.unloadForm(*f);
+    });
+    toldSomething();
+    std::cerr << "program " << *tag << ": " << failed << " failures told and tried again\n";
+}
+
 // What the start tells when it registers the customer of a list whose save
 // was cut off.
 constexpr const char* kListCustomerRegistered =
@@ -161,29 +297,38 @@ protected:
             std::filesystem::copy_file(file.string() + "-kept", file, std::filesystem::copy_options::overwrite_existing);
     }
     // Another program adds list `number` the moment the editor has written
-    // its new list `own`, before the editor reads the table again.
-    void addListAfterTheWrite(Form105& e, std::int64_t own, std::int64_t number)
+    // its new list, before the editor reads the table again. The editor
+    // holds the file from the write until its list is found again: the
+    // other program's write waits, and is made once the command is done
+    // (addListHeldOff). Whether it was held off.
+    std::shared_ptr<bool> addListAfterTheWrite(Form105& e, std::int64_t number)
     {
         auto editorsOwn = e.Data1.Validate.handler();
-        auto done = std::make_shared<bool>(false);
+        auto heldOff = std::make_shared<bool>(false);
+        auto tried = std::make_shared<bool>(false);
         const std::filesystem::path file = timeFile();
         e.Data1.Validate.set([=](int action, int& save) {
-            if (!*done && action == data::action::Close) {
-                OtherProgram other(file);
-                if (other.text("SELECT COUNT(*) FROM timer WHERE Listenr = " + std::to_string(own)) == "1") {
-                    other.run("INSERT INTO timer (Listenr, Navn) VALUES (" + std::to_string(number) + ", 'Annan')");
-                    *done = true;
-                }
+            if (!*tried && action == data::action::Close) {
+                *tried = true;
+                *heldOff = OtherProgram(file).run("INSERT INTO timer (Listenr, Navn) VALUES (" +
+                                                  std::to_string(number) + ", 'Annan')") == SQLITE_BUSY;
             }
             editorsOwn(action, save);
         });
+        return heldOff;
+    }
+    void addListHeldOff(std::int64_t number)
+    {
+        ASSERT_EQ(OtherProgram(timeFile()).run("INSERT INTO timer (Listenr, Navn) VALUES (" + std::to_string(number) +
+                                               ", 'Annan')"),
+                  SQLITE_OK);
     }
 };
 
-// "Ny Tidlista" and "Kopiera Tidlista" with another program's list added
-// between the write of the new list and its finding again: the editor
-// stands on its own list, what is typed is saved into it, and its customer
-// carries its number.
+// "Ny Tidlista" and "Kopiera Tidlista" with another program adding a list
+// between the write of the new list and its finding again: its write waits
+// until the editor has found its list, the editor stands on its own list,
+// what is typed is saved into it, and its customer carries its number.
 TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwhile)
 {
     struct Case {
@@ -200,8 +345,10 @@ TEST_F(TimeListsOfTwoPrograms, TheEditorStandsOnTheListItMadeNotOnOneAddedMeanwh
         setTimeCustomers({});
         Form105& e = app.form<Form105>();
         app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
-        addListAfterTheWrite(e, 5, 6);
+        const auto heldOff = addListAfterTheWrite(e, 6);
         user.click(k.copy ? e.Command112 : e.Command113);
+        EXPECT_TRUE(*heldOff) << "the other program's write waited";
+        addListHeldOff(6);
         EXPECT_EQ(e.Text8.text(), "5");
         EXPECT_EQ(e.Text1.text(), k.copy ? "Berg" : "");
         EXPECT_EQ(stored(6, "Navn"), "Annan") << "the other program's list is there";
@@ -337,6 +484,101 @@ TEST_F(TimeListsOfTwoPrograms, WorkingAtTheSameTimeEachSaveGoesIntoItsOwnList)
         ASSERT_EQ(lost, 0);
         app.dispatch([&] { app.unload<Form105>(); });
     }
+}
+
+// Two programs, each a process of its own, make 60 lists each on one
+// drive, both waiting only moments for a file the other holds before they
+// ask, and giving the wait up: as on a loaded machine, saves and new lists
+// fail on the held file now and then, and the user tries again. Every list
+// is stored once, under its own number, with the name, address and
+// reference typed into it, and its customer carries its number; nothing
+// went into another list, none is lost, and no customer is owed.
+// ZK_TIME_LISTS_RUNS (3) and ZK_TIME_LISTS_EACH (60) run it more often or
+// longer, ZK_TIME_LISTS_WAIT (1) sets the milliseconds a program waits
+// before it asks (tools/time-lists-of-two-programs runs it 96 times on a
+// loaded machine).
+TEST_F(TimeListsOfTwoPrograms, SixtyListsEachInTwoProgramsAreEachStoredOnceWithItsOwnFieldsAndCustomer)
+{
+    const char* runs = std::getenv("ZK_TIME_LISTS_RUNS");
+    const char* count = std::getenv("ZK_TIME_LISTS_EACH");
+    const char* wait = std::getenv("ZK_TIME_LISTS_WAIT");
+    const int kRuns = runs ? std::stoi(runs) : 3;
+    const int kEach = count ? std::stoi(count) : 60;
+    setTimeCustomers({});
+    const std::vector<std::string> before = column(*timeDb(), "timer", "Listenr");
+    keepDataFiles();
+    int mixedOrLost = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        restoreDataFiles();
+        std::map<std::string, std::filesystem::path> logs;
+        std::vector<std::unique_ptr<Child>> programs;
+        for (const char* tag : {"A", "B"}) {
+            logs[tag] = drive.root().string() + "-sparat-" + tag;
+            std::filesystem::remove(logs[tag]);
+            programs.push_back(std::make_unique<Child>(
+                "TimeListChild.DISABLED_ListsMadeAsAUserMakesThem",
+                std::map<std::string, std::string>{{"ZK_CHILD_DRIVE", drive.root().string()},
+                                                   {"ZK_CHILD_COUNT", std::to_string(kEach)},
+                                                   {"ZK_CHILD_TAG", tag},
+                                                   {"ZK_CHILD_LOG", logs[tag].string()},
+                                                   {"ZK_CHILD_QUICK_WAIT", wait ? wait : "1"}}));
+        }
+        int lost = 0;
+        for (auto& program : programs) {
+            const ChildEnd end = program->wait();
+            EXPECT_EQ(end.exitCode, 0) << "a program was told what it should not be";
+            lost += end.exitCode != 0;
+        }
+        const std::vector<std::string> numbers = column(*timeDb(), "timer", "Listenr");
+        const std::vector<std::string> names = column(*timeDb(), "timer", "Navn");
+        const std::vector<std::string> addresses = column(*timeDb(), "timer", "Adr");
+        const std::vector<std::string> references = column(*timeDb(), "timer", "ref");
+        std::map<std::string, int> named;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            ++named[names[i]];
+            if (!names[i].starts_with("Tid "))
+                continue;
+            const std::string n = names[i].substr(4);
+            EXPECT_EQ(addresses[i], "Gata " + n) << names[i];
+            EXPECT_EQ(references[i], n) << names[i];
+            EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0"), numbers[i]) << names[i];
+            EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", names[i], "a1"), "") << names[i];
+            lost += addresses[i] != "Gata " + n || references[i] != n ||
+                    fieldOf(*timeCustomerDb(), "Kunde", names[i], "a0") != numbers[i];
+        }
+        for (const char* tag : {"A", "B"}) {
+            for (int i = 0; i < kEach; ++i) {
+                const std::string name = std::string("Tid ") + tag + " " + std::to_string(i);
+                EXPECT_EQ(named[name], 1) << name;
+                lost += named[name] != 1;
+            }
+            std::ifstream saved(logs[tag]);
+            int lines = 0;
+            for (std::string line; std::getline(saved, line); ++lines) {
+                const std::size_t tab = line.find('\t');
+                EXPECT_EQ(stored(std::stoll(line.substr(0, tab)), "Navn"), line.substr(tab + 1)) << line;
+                lost += stored(std::stoll(line.substr(0, tab)), "Navn") != line.substr(tab + 1);
+            }
+            EXPECT_EQ(lines, kEach) << tag;
+        }
+        EXPECT_EQ(numbers.size(), before.size() + 2 * static_cast<std::size_t>(kEach)) << "no list more, none fewer";
+        for (const auto& [number, times] : numberCounts())
+            EXPECT_EQ(times, 1) << "list " << number;
+        // A mark whose removal met the held file may stay: its customer is
+        // registered, and the next start finds nothing to do.
+        if (timeDb()->hasTable("zk_kundregistrering")) {
+            for (const auto& row : timeDb()->query("SELECT Navn, Listenr FROM zk_kundregistrering JOIN timer ON "
+                                                   "Listenr = Fakturanr")) {
+                EXPECT_EQ(fieldOf(*timeCustomerDb(), "Kunde", data::displayText(row.at(0)), "a0"),
+                          data::displayText(row.at(1)))
+                    << "no customer owed";
+            }
+        }
+        mixedOrLost += lost != 0;
+    }
+    std::cerr << "time lists of two programs: " << kRuns << " runs of " << kEach << " lists each, " << mixedOrLost
+              << " mixing or losing any\n";
 }
 
 // What the next start finds after a run of the editor cut off: every list

@@ -13,6 +13,10 @@
 #include "platform/system/runtime.h"
 #include "platform/system/text.h"
 
+// The preupdate hook (this program's own writes of the rows recordsets
+// hold) is built into the system's SQLite; its header declares it only when
+// asked to.
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -716,6 +720,18 @@ int Database::readOpening(sqlite3* db, std::int64_t& othersVersion)
 
 // ------------------------------------------------------------ the connection
 
+// The preupdate hook of every connection of the program's own files.
+struct HeldRowsHook {
+    static void call(void* self, sqlite3*, int op, const char* database, const char* table, sqlite3_int64 rowid,
+                     sqlite3_int64 newRowid)
+    {
+        auto* d = static_cast<Database*>(self);
+        if (!d->held_.empty() && std::strcmp(database, "main") == 0)
+            d->heldRowWritten(op, table, rowid, newRowid);
+    }
+};
+
+
 Database::Database(fs::path path) : path_(std::move(path)), cache_(std::make_unique<Cache>()) {}
 
 Database::~Database() { close(); }
@@ -893,10 +909,10 @@ void Database::ensureOpen()
             ++d->rowsTold_;
             if (op == SQLITE_INSERT || op == SQLITE_DELETE)
                 d->tellWatchers(op == SQLITE_INSERT, table, rowid);
-            if (!d->held_.empty())
-                d->markHeld(table, rowid);
         },
         this);
+    // Every row this connection writes, before it is written.
+    sqlite3_preupdate_hook(db_, &HeldRowsHook::call, this);
     ++generation_;
     ++changeCount_;
     ownChanges_ = sqlite3_total_changes64(db_);
@@ -980,11 +996,12 @@ std::uint64_t Database::changeCountNow()
     return changeCount(true);
 }
 
-void Database::rolledBack(bool rowsUndone)
+void Database::rolledBack(bool, std::size_t undoneFrom)
 {
     ++changeCount_;
-    if (rowsUndone)
-        markAllHeld();
+    undoTo(undoneFrom);
+    if (db_ && sqlite3_get_autocommit(db_))
+        undo_.clear();
     for (const auto& [table, watcher] : std::vector(watchers_))
         watcher->rowsUntold();
 }
@@ -1008,20 +1025,161 @@ void Database::holdRecord(HeldRecord* record)
         held_.push_back(record);
 }
 
-void Database::releaseRecord(HeldRecord* record) { std::erase(held_, record); }
-
-void Database::markHeld(const char* table, std::int64_t rowid)
+void Database::releaseRecord(HeldRecord* record)
 {
-    for (HeldRecord* record : held_)
-        if (record->rowid == rowid && !record->writtenHere && isTableNamed(table, record->table))
-            record->writtenHere = true;
+    std::erase(held_, record);
+    for (UndoEntry& e : undo_)
+        if (e.record == record)
+            e.record = nullptr;
 }
 
-void Database::markAllHeld()
+void Database::readHeldAnew(HeldRecord* record, std::int64_t rowid)
 {
-    for (HeldRecord* record : held_)
-        record->writtenHere = true;
+    // Only a record with writes that may still be undone needs to know where
+    // its read anew stands among them.
+    if (std::any_of(undo_.begin(), undo_.end(), [&](const UndoEntry& e) { return e.record == record; }))
+        undo_.push_back({record, record->rowid, record->own, std::nullopt, true});
+    record->rowid = rowid;
+    record->own = {};
 }
+
+namespace {
+
+// The fields in which two states of a row differ, every field where one of
+// them is no row.
+void addDifferences(std::vector<std::size_t>& into, const std::optional<std::vector<Value>>& a,
+                    const std::optional<std::vector<Value>>& b)
+{
+    if (!a && !b)
+        return;
+    const std::size_t n = std::max(a ? a->size() : 0, b ? b->size() : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool same = a && b && i < a->size() && i < b->size() && (*a)[i] == (*b)[i];
+        if (!same && std::find(into.begin(), into.end(), i) == into.end())
+            into.push_back(i);
+    }
+}
+
+} // namespace
+
+void Database::heldRowWritten(int op, const char* table, std::int64_t rowid, std::int64_t newRowid)
+{
+    // The row before and after the write, read once for all its holders.
+    bool imaged = false;
+    std::optional<std::vector<Value>> before, after;
+    auto image = [&](int (*read)(sqlite3*, int, sqlite3_value**)) {
+        std::vector<Value> row;
+        const int n = sqlite3_preupdate_count(db_);
+        row.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* v = nullptr;
+            row.push_back(read(db_, i, &v) == SQLITE_OK && v ? valueOf(v) : Value{});
+        }
+        return row;
+    };
+    for (HeldRecord* record : held_) {
+        // What the write does to the row this record holds: an update that
+        // gives the row another id takes it from one id to the other.
+        const bool from = op != SQLITE_INSERT && record->rowid == rowid;
+        const bool to = op != SQLITE_DELETE && record->rowid == newRowid;
+        if ((!from && !to) || !isTableNamed(table, record->table))
+            continue;
+        if (!imaged) {
+            imaged = true;
+            if (op != SQLITE_INSERT)
+                before = image(sqlite3_preupdate_old);
+            if (op != SQLITE_DELETE)
+                after = image(sqlite3_preupdate_new);
+        }
+        ownWrite(*record, from ? before : std::nullopt, to ? after : std::nullopt);
+    }
+}
+
+void Database::ownWrite(HeldRecord& record, const std::optional<std::vector<Value>>& found,
+                        const std::optional<std::vector<Value>>& left)
+{
+    undo_.push_back({&record, record.rowid, record.own, found, false});
+    HeldRecord::OwnWrites& own = record.own;
+    if (!own.any) {
+        own.any = true;
+        own.found = found;
+    } else {
+        addDifferences(own.changedBetween, own.left, found);
+    }
+    own.left = left;
+}
+
+void Database::undoTo(std::size_t mark)
+{
+    if (mark >= undo_.size())
+        return;
+    // Latest first, each record's own writes put back as they were before
+    // the earliest write undone. A record read anew among them keeps what it
+    // read: where its row had been written here before, the row is now what
+    // the earliest of those writes found, and that is its own write since
+    // the read.
+    struct Renewed {
+        HeldRecord* record;
+        std::optional<std::vector<Value>> asRead;       // the row when it was read anew
+        std::optional<std::optional<std::vector<Value>>> nowStored;
+        bool collecting = true;
+    };
+    std::vector<Renewed> renewed;
+    for (std::size_t i = undo_.size(); i-- > mark;) {
+        UndoEntry& e = undo_[i];
+        if (!e.record)
+            continue;
+        auto r = std::find_if(renewed.begin(), renewed.end(), [&](const Renewed& n) { return n.record == e.record; });
+        if (e.readAnew) {
+            if (r == renewed.end()) {
+                // Its own writes before the read anew were of its row as read.
+                const bool sameRow = e.rowid == e.record->rowid && e.before.any;
+                renewed.push_back({e.record, sameRow ? e.before.left : std::nullopt, std::nullopt, sameRow});
+            } else {
+                r->collecting = false;
+            }
+            continue;
+        }
+        if (r == renewed.end())
+            e.record->own = e.before;
+        else if (r->collecting && e.rowid == e.record->rowid)
+            r->nowStored = e.found;
+    }
+    for (Renewed& n : renewed) {
+        if (!n.nowStored)
+            continue;
+        n.record->own = {};
+        n.record->own.any = true;
+        n.record->own.found = std::move(n.asRead);
+        n.record->own.left = std::move(*n.nowStored);
+    }
+    undo_.resize(mark);
+}
+
+void Database::statementEnded(std::size_t mark, bool failed)
+{
+    if (!db_) {
+        undoTo(0);
+        return;
+    }
+    const bool committed = sqlite3_get_autocommit(db_) != 0;
+    // A statement that failed wrote nothing; one whose failure took the
+    // transaction with it (a full disk) undid the transaction's writes too.
+    if (failed)
+        undoTo(committed ? 0 : mark);
+    if (committed)
+        undo_.clear();
+}
+
+struct Database::StatementUndo {
+    Database& db;
+    std::size_t mark;
+    bool ended = false;
+    explicit StatementUndo(Database& d) : db(d), mark(d.undo_.size()) {}
+    ~StatementUndo() { db.statementEnded(mark, !ended); }
+    StatementUndo(const StatementUndo&) = delete;
+    StatementUndo& operator=(const StatementUndo&) = delete;
+};
 
 void Database::tellWatchers(bool added, const char* table, std::int64_t rowid)
 {
@@ -1039,6 +1197,8 @@ void Database::close()
 {
     if (!db_)
         return;
+    // A transaction still open is undone with the connection.
+    undoTo(0);
     readingTogether_ = false;
     for (auto& [sql, st] : cache_->statements)
         sqlite3_finalize(st);
@@ -1070,7 +1230,14 @@ sqlite3_stmt* prepareCached(sqlite3* db, std::map<std::string, sqlite3_stmt*>& c
     }
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
+    // Made without the preupdate hook, which SQLite asks for only as the
+    // statement runs, apart from one thing: with the hook set as it is made,
+    // a DELETE without WHERE deletes row by row instead of emptying its
+    // table at once.
+    void* const hooked = sqlite3_preupdate_hook(db, nullptr, nullptr);
     int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+    if (hooked)
+        sqlite3_preupdate_hook(db, &HeldRowsHook::call, hooked);
     if (rc != SQLITE_OK)
         raiseFrom(db, rc, "");
     if (!st)
@@ -1131,9 +1298,56 @@ void Database::execute(const std::string& sql, const std::vector<Value>& params)
     // look: the write goes to the file now there. A stat costs little
     // beside a write. A connection that could only read is opened again.
     lookForReplacement(true);
+    // A DELETE without WHERE empties its table at once, telling no hook of
+    // its rows: the held rows are looked at before and after it.
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> heldBefore;
+    if (!held_.empty() && emptiesATable(sql))
+        heldBefore = heldRows();
     if (!executeOnce(sql, params, false)) {
         close();
         executeOnce(sql, params, true);
+    }
+    if (!heldBefore.empty())
+        heldRowsEmptied(heldBefore);
+}
+
+bool Database::emptiesATable(const std::string& sql)
+{
+    const std::string upper = upperAscii(sql);
+    const std::size_t first = upper.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && upper.compare(first, 6, "DELETE") == 0 &&
+           upper.find("WHERE") == std::string::npos;
+}
+
+std::vector<std::pair<Database::HeldRecord*, std::vector<Value>>> Database::heldRows()
+{
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> rows;
+    for (HeldRecord* record : held_) {
+        try {
+            auto found = query("SELECT * FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid});
+            if (!found.empty())
+                rows.emplace_back(record, std::move(found.front()));
+        } catch (const RuntimeError&) {
+            // Its table is gone: no row of it to lose.
+        }
+    }
+    return rows;
+}
+
+void Database::heldRowsEmptied(const std::vector<std::pair<HeldRecord*, std::vector<Value>>>& before)
+{
+    for (const auto& [record, row] : before) {
+        // Released meanwhile, or its deletion told already.
+        if (std::find(held_.begin(), held_.end(), record) == held_.end() || (record->own.any && !record->own.left))
+            continue;
+        bool there = true;
+        try {
+            there = !query("SELECT 1 FROM " + sqlIdentifier(record->table) + " WHERE rowid = ?", {record->rowid}).empty();
+        } catch (const RuntimeError&) {
+            there = false;   // the table went with its rows
+        }
+        if (!there)
+            ownWrite(*record, row, std::nullopt);
     }
 }
 
@@ -1145,6 +1359,7 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         refuseWrite();
     StatementUse use{st};
     bindAll(db, st, params);
+    StatementUndo undo(*this);
     functionFailure_ = nullptr;
     const std::int64_t changedBefore = sqlite3_total_changes64(db);
     const std::uint64_t toldBefore = rowsTold_;
@@ -1160,12 +1375,13 @@ bool Database::executeOnce(const std::string& sql, const std::vector<Value>& par
         return false;
     // A table emptied at once (DELETE without WHERE) changes rows without
     // telling of them.
-    if ((!watchers_.empty() || !held_.empty()) &&
+    // (The held rows it took are told by execute().)
+    if (!watchers_.empty() &&
         static_cast<std::uint64_t>(sqlite3_total_changes64(db) - changedBefore) > rowsTold_ - toldBefore) {
-        markAllHeld();
         for (const auto& [table, watcher] : std::vector(watchers_))
             watcher->rowsUntold();
     }
+    undo.ended = rc == SQLITE_DONE;
     if (rc != SQLITE_DONE) {
         // A function of the program stopped the statement: what it raised.
         if (auto failure = std::exchange(functionFailure_, nullptr))
@@ -1288,6 +1504,7 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
             columnNames->push_back(sqlite3_column_name(st, c));
     }
     std::vector<std::vector<Value>> rows;
+    StatementUndo undo(*this);
     int rc;
     while ((rc = step(st, !rows.empty())) == SQLITE_ROW) {
         std::vector<Value> row;
@@ -1296,6 +1513,7 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
             row.push_back(columnValue(st, c));
         rows.push_back(std::move(row));
     }
+    undo.ended = rc == SQLITE_DONE;
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");
     return rows;
@@ -1316,6 +1534,7 @@ Rows Database::queryRows(const std::string& sql, const std::vector<Value>& param
     rows.buffer_.reserve(expectedRows * rows.width_ * 8);
     // Each column is read through its value object, one call less per
     // field: safe, as a connection is used from one thread only.
+    StatementUndo undo(*this);
     int rc;
     while ((rc = step(st, !rows.cells_.empty())) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
@@ -1349,6 +1568,7 @@ Rows Database::queryRows(const std::string& sql, const std::vector<Value>& param
             }
         }
     }
+    undo.ended = rc == SQLITE_DONE;
     if (rc != SQLITE_DONE)
         raiseFrom(db, rc, "");
     return rows;

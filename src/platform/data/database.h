@@ -242,8 +242,12 @@ public:
     // Told by a transaction (statements.h) that what it wrote was undone:
     // the rows read since may not be what the file holds, and the watchers
     // are told that rows changed untold. rowsUndone: the transaction had
-    // written rows (held records are then taken as written here).
-    void rolledBack(bool rowsUndone = true);
+    // written rows. undoneFrom: undoMark() as the transaction began; what
+    // this program's writes since did to the held records is taken out.
+    void rolledBack(bool rowsUndone, std::size_t undoneFrom);
+    // Where the record of this program's own writes of held rows stands
+    // (see HeldRecord), for a transaction to undo back to.
+    std::size_t undoMark() const { return undo_.size(); }
 
     // A function of the program that the statements of this connection
     // call by name, while the returned holder lives: a rule the program
@@ -274,18 +278,35 @@ public:
     void watchRows(const std::string& table, RowWatcher* watcher);
     void unwatchRows(RowWatcher* watcher);
 
-    // A record a recordset read and may write back, held until released:
-    // the connection marks it writtenHere when this program writes or
-    // deletes its row (through any recordset or statement), or undoes a
-    // transaction, so that a change of the row found before the write
-    // back is told apart from one another program committed.
+    // A record a recordset read and may write back, held until released.
+    // The connection follows what this program writes of its row from the
+    // read on (through any recordset or statement, SQLite's preupdate
+    // hook), so that the check of the write back tells this program's own
+    // writes from another program's: this program's write is no conflict,
+    // but what another program committed before, between or after this
+    // program's writes still is. Writes undone (a transaction rolled back,
+    // a statement that failed) are taken back out.
     struct HeldRecord {
         std::string table;          // in capitals
         std::int64_t rowid = 0;
-        bool writtenHere = false;
+        // This program's writes of the row since it was read: the row as
+        // the first of them found it and as the last left it, every field
+        // of the table in its order (none: there was no row, or the write
+        // deleted it), and the fields in which a write found the row other
+        // than the write before it had left it (another program's change
+        // between the two).
+        struct OwnWrites {
+            bool any = false;
+            std::optional<std::vector<Value>> found;
+            std::optional<std::vector<Value>> left;
+            std::vector<std::size_t> changedBetween;
+        } own;
     };
     void holdRecord(HeldRecord* record);
     void releaseRecord(HeldRecord* record);
+    // The holder read its record anew (another row, or its row as it stands
+    // now): its own writes are counted from here on.
+    void readHeldAnew(HeldRecord* record, std::int64_t rowid);
     // What other connections committed to the file (SQLite's data_version):
     // as last seen by changeCount, without a statement, and asked now.
     std::int64_t othersSeen() const { return othersVersion_; }
@@ -342,8 +363,37 @@ private:
     void tellWatchers(bool added, const char* table, std::int64_t rowid);
     std::vector<std::pair<std::string, RowWatcher*>> watchers_;
     std::vector<HeldRecord*> held_;
-    void markHeld(const char* table, std::int64_t rowid);
-    void markAllHeld();
+    // What this program's writes did to held records in the transaction and
+    // the statement under way, for undoing them: each entry the record's own
+    // writes as they were before, and the row the write found. An entry
+    // whose record was released names none.
+    struct UndoEntry {
+        HeldRecord* record;
+        std::int64_t rowid;
+        HeldRecord::OwnWrites before;
+        std::optional<std::vector<Value>> found;
+        bool readAnew = false;      // the holder read its record anew here
+    };
+    std::vector<UndoEntry> undo_;
+    // From the preupdate hook, for a row of the file's own tables: op is
+    // SQLite's (insert, update, delete); newRowid the row's id after it.
+    friend struct HeldRowsHook;
+    void heldRowWritten(int op, const char* table, std::int64_t rowid, std::int64_t newRowid);
+    // One write of this program's of a held record's row: the row it found
+    // and the row it left (none: no row).
+    void ownWrite(HeldRecord& record, const std::optional<std::vector<Value>>& found,
+                  const std::optional<std::vector<Value>>& left);
+    // A table emptied at once: the held rows as they stood before, and
+    // those it took as deleted here.
+    static bool emptiesATable(const std::string& sql);
+    std::vector<std::pair<HeldRecord*, std::vector<Value>>> heldRows();
+    void heldRowsEmptied(const std::vector<std::pair<HeldRecord*, std::vector<Value>>>& before);
+    void undoTo(std::size_t mark);
+    // After a statement: its writes stay, until the transaction's end; a
+    // statement that failed is undone, and one that took the transaction
+    // with it undoes all.
+    void statementEnded(std::size_t mark, bool failed);
+    struct StatementUndo;
     std::uint64_t rowsTold_ = 0;             // rows the connection reported changed
     struct Cache;
     std::unique_ptr<Cache> cache_;

@@ -571,14 +571,15 @@ struct Recordset::Impl {
     // recordset last wrote it, with how far other connections' commits had
     // come then (othersSeen) and the file's opening: what a write back must
     // find stored. Edit keeps it (the window shows what it read at the
-    // move); a move, a cancelled edit or a requery reads the record anew.
+    // move), also where the file was opened again without the record; a
+    // move, a cancelled edit or a requery reads the record anew.
     struct ReadRecord {
         bool valid = false;
         std::int64_t id = 0;
         RowRef row;
         std::int64_t others = 0;
         std::uint64_t generation = 0;
-        Database::HeldRecord held;      // tells this program's own writes of the row
+        Database::HeldRecord held;      // this program's own writes of the row since
         bool holding = false;
     } read;
 
@@ -600,8 +601,7 @@ struct Recordset::Impl {
         read.row = row;
         read.others = others;
         read.generation = db->generationKnown();
-        read.held.rowid = id;
-        read.held.writtenHere = false;
+        db->readHeldAnew(&read.held, id);
     }
 
     void forgetRead()
@@ -611,29 +611,42 @@ struct Recordset::Impl {
     }
 
     // The current row just read: what the window read of it, unless it
-    // read this record already.
+    // read this record already. A record in editing keeps the record read:
+    // where the file was opened again without it (sync), the edits are of
+    // that record, not of the row now stood on.
     void noteRead()
     {
         if (snapshot || table.empty() || !currentRow || (read.valid && read.id == here.id))
+            return;
+        if (read.valid && self->mode_ == EditMode::Edit)
             return;
         setRead(here.id, currentRow, db->othersSeen());
     }
 
     // Inside the write's transaction, before a record read is written back:
-    // when another connection committed to the file since it was read
-    // (data_version), the row as stored now must be the row read, unless
-    // this program wrote it meanwhile (its own windows share records). Raises
-    // ChangedElsewhere, and nothing is written, when another program
-    // changed or deleted it. Returns what other connections had committed.
+    // the row as stored now must be the row read, apart from what this
+    // program wrote of it meanwhile (its own windows and statements share
+    // records). Raises ChangedElsewhere, and nothing is written, when
+    // another program changed or deleted it since, before, between or after
+    // this program's own writes. Returns what other connections had
+    // committed.
     std::int64_t checkRead(std::int64_t id, const std::vector<std::pair<std::size_t, Value>>& out)
     {
         const std::int64_t others = db->othersNow();
-        if (!read.valid || read.id != id || read.held.writtenHere)
+        if (!read.valid)
+            return others;      // nothing read: nothing to hold the write against
+        // The record read is no longer the one written: the file was opened
+        // again without it (put in its place by another program).
+        if (read.id != id)
+            throw RuntimeError(err::ChangedElsewhere, "Record was deleted by another program.",
+                               kRemovedElsewhereText);
+        // No other connection committed anything since the read: nothing
+        // but this program changed the row. A count of another opening of
+        // the file (closed and opened again, or another file put in its
+        // place) says nothing of the one read.
+        if (others == read.others && read.generation == db->generationKnown())
             return others;
-        // A file put in the place of the one read (a restore) is written as
-        // it stands, as every later write is.
-        if (others == read.others || read.generation != db->generationKnown())
-            return others;
+        const Database::HeldRecord::OwnWrites& own = read.held.own;
         // The fields the window read, by name: a field another program
         // added to the table since is no change of the record.
         const std::size_t count = std::min(read.row.fieldCount(), fields.size());
@@ -645,12 +658,40 @@ struct Recordset::Impl {
             head += " FROM " + sqlName(table) + " ";
         }
         Rows now = db->queryRows(head + "WHERE rowid = ?", {id}, 1);
-        if (now.size() == 0)
+        if (now.size() == 0) {
+            // This program deleted the row itself: nothing is left to write to.
+            if (own.any && !own.left)
+                return others;
             throw RuntimeError(err::ChangedElsewhere, "Record was deleted by another program.",
                                kRemovedElsewhereText);
-        bool same = now.width() >= count + 1;
-        for (std::size_t i = 0; same && i < count; ++i)
-            same = now.value(0, i + 1) == read.row.field(i);
+        }
+        // This program's first write found no row: it was gone already.
+        if (own.any && !own.found)
+            throw RuntimeError(err::ChangedElsewhere, "Record was deleted by another program.",
+                               kRemovedElsewhereText);
+        bool same = now.width() >= count + 1 && (!own.any || own.left);
+        if (!own.any) {
+            for (std::size_t i = 0; same && i < count; ++i)
+                same = now.value(0, i + 1) == read.row.field(i);
+        } else {
+            // Written here since: the first write found the record read, no
+            // other program changed a field read between two writes, and the
+            // row stands as the last write left it.
+            const std::vector<FieldInfo>& tableFields = db->fields(table);
+            for (std::size_t i = 0; same && i < count; ++i) {
+                std::size_t column = i;
+                if (!allFields) {
+                    column = tableFields.size();
+                    for (std::size_t c = 0; c < tableFields.size(); ++c)
+                        if (sameName(tableFields[c].name, fields[i].name))
+                            column = c;
+                }
+                const bool between = std::find(own.changedBetween.begin(), own.changedBetween.end(), column) !=
+                                     own.changedBetween.end();
+                same = !between && column < own.found->size() && column < own.left->size() &&
+                       (*own.found)[column] == read.row.field(i) && (*own.left)[column] == now.value(0, i + 1);
+            }
+        }
         // A write that changes nothing of the row as it stands loses
         // nobody's change: both programs came to the same values.
         bool changesNothing = now.width() >= count + 1;
@@ -1934,7 +1975,7 @@ std::vector<std::pair<std::string, Value>> Recordset::pendingValues() const
 bool Recordset::currentAsRead() const
 {
     const Impl::ReadRecord& r = d->read;
-    return mode_ != EditMode::AddNew && d->onRow() && r.valid && r.id == d->here.id && !r.held.writtenHere &&
+    return mode_ != EditMode::AddNew && d->onRow() && r.valid && r.id == d->here.id && !r.held.own.any &&
            r.generation == db_->generationKnown() && r.others == db_->othersNow();
 }
 

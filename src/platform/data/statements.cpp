@@ -383,6 +383,7 @@ Transaction::Transaction(Database& db) : db_(db)
 {
     sqlite3* h = db.handle();
     changesBefore_ = sqlite3_total_changes64(h);
+    undoMark_ = db.undoMark();
     if (sqlite3_get_autocommit(h)) {
         db.execute("BEGIN IMMEDIATE");
     } else {
@@ -427,7 +428,7 @@ void Transaction::rollback() noexcept
             const std::string sql = "ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_;
             sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
         }
-        db_.rolledBack(sqlite3_total_changes64(h) != changesBefore_);
+        db_.rolledBack(sqlite3_total_changes64(h) != changesBefore_, undoMark_);
     } catch (...) {
         // The file is gone: nothing of the transaction reached it.
     }

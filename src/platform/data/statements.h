@@ -80,6 +80,7 @@ private:
     std::string savepoint_;     // empty for the outermost
     bool open_ = true;
     std::int64_t changesBefore_ = 0;    // rows the connection had changed when it began
+    std::size_t undoMark_ = 0;          // the connection's own writes of held records then
 };
 
 } // namespace zk::data

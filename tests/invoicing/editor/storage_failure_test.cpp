@@ -7,6 +7,7 @@
 
 #include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/forms/dialogs.h"
 #include "support/storage_faults.h"
 
@@ -63,9 +64,11 @@ namespace zk::test {
 namespace {
 
 // Another program restored fakt.mdb while the editor stood on a document:
-// the editor's save goes into the file now there, as any later save, and
-// the editor shows what that file holds.
-TEST_F(EditorTest, AFileAnotherProgramReplacedIsSavedIntoAndReadAgain)
+// the document the restored file holds is not the one the editor read, and
+// the save asks the one question instead of writing over it; read anew, the
+// editor shows the document as the restored file holds it, and the next
+// save goes into the file now there.
+TEST_F(EditorTest, AFileAnotherProgramReplacedIsAskedAboutThenSavedIntoAndReadAgain)
 {
     Form5& e = openEditor();
     const std::string number = e.Text8.text();
@@ -77,14 +80,34 @@ TEST_F(EditorTest, AFileAnotherProgramReplacedIsSavedIntoAndReadAgain)
         other.run("UPDATE fakt SET Navn = 'Från backupen' WHERE Fakturanr = " + number);
         other.run("UPDATE fakt SET Navn = 'Äldre kund' WHERE Fakturanr <> " + number);
     }
+    const std::string contact = OtherProgram(copy).text("SELECT Kontakt FROM fakt WHERE Fakturanr = " + number);
     std::filesystem::rename(copy, file);   // the other program's restore
 
     user.focus(e.Text15);
     user.select(e.Text15, 0, 100);
     user.type(e.Text15, "Efter återställningen");
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::No};     // read anew
     user.click(e.Command11);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
     EXPECT_FALSE(messages::isShown<FormMsgF5>(app));
     EXPECT_FALSE(messages::isShown<FormMsgF54>(app));
+    EXPECT_EQ(OtherProgram(file).text("SELECT Kontakt FROM fakt WHERE Fakturanr = " + number), contact)
+        << "nothing written over the restored document";
+    EXPECT_EQ(OtherProgram(file).text("SELECT Navn FROM fakt WHERE Fakturanr = " + number), "Från backupen");
+
+    // Read anew, the editor writes the file now there.
+    if (e.Text8.text() != number)
+        user.click(e.Command10);
+    ASSERT_EQ(e.Text8.text(), number);
+    EXPECT_EQ(e.Text1.text(), "Från backupen") << "the document as the restored file holds it";
+    user.focus(e.Text15);
+    user.select(e.Text15, 0, 100);
+    user.type(e.Text15, "Efter återställningen");
+    dialogs->messages.clear();
+    user.click(e.Command11);
+    EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(e.Text1.text(), "Äldre kund") << "the document before, as the restored file holds it";
     EXPECT_EQ(OtherProgram(file).text("SELECT Kontakt FROM fakt WHERE Fakturanr = " + number),
               "Efter återställningen");

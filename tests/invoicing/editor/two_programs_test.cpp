@@ -151,13 +151,34 @@ TEST_F(TwoPrograms, OnlyANumberTheProgramGaveMovesOnATypedOneIsRefused)
 // no other document carries. `steps` leave document 4, printed or not.
 class DocumentChangedElsewhere : public TwoPrograms {
 protected:
+    RecordWindow document4(std::vector<Step> steps)
+    {
+        return {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt", "Adresse", "Fakturanr",
+                true, [&]() -> forms::Form& { return openEditor(); },
+                [&]() -> forms::TextBox& { return editor().Text15; }, std::move(steps),
+                [&] { return "Fakturanr = " + editor().Text8.text(); }};
+    }
     void runSteps(std::vector<Step> steps)
     {
-        TwoProgramsOnOneRecord table(app, dialogs, user,
-                                     {drive.root() / "Tavrino" / "fakt.mdb", "fakt", "Fakturanr = 4", "Kontakt",
-                                      "Adresse", "Fakturanr", true, [&]() -> forms::Form& { return openEditor(); },
-                                      [&]() -> forms::TextBox& { return editor().Text15; }, std::move(steps)});
+        TwoProgramsOnOneRecord table(app, dialogs, user, document4(std::move(steps)));
         table.runAll();
+    }
+    // Whatever the editor did before (its own write of the document, the
+    // documents deleted and added again, its files opened again, an earlier
+    // conflict answered each way), the check holds at every step.
+    void runAfterEveryHistory(Histories which)
+    {
+        const auto closed = [this] { return !app.isLoaded<Form5>(); };
+        TwoProgramsOnOneRecord table(
+            app, dialogs, user,
+            document4({{.what = "\"Sök\" (a printed document is saved)", .take = click(&Form5::Command8),
+                        .wentOn = [this] { return searchShown(); }},
+                       {.what = "\"->\"", .take = click(&Form5::Command11)},
+                       {.what = "\"Tillbaka\"", .take = click(&Form5::Command9),
+                        .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed},
+                       {.what = "the close box", .take = [this] { user.closeByTitleBar(editor()); },
+                        .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = closed}}));
+        table.runAfterEveryHistory(which);
     }
     // The step's own click on the editor.
     std::function<void()> click(forms::CommandButton Form5::*button)
@@ -310,6 +331,19 @@ TEST_F(DocumentChangedElsewhere, AnotherWindowThatTakesTheEditorElsewhereAsksThe
                    },
                .afterReadAnew = data::AfterReadAnew::GoOn,
                .wentOn = [this] { return !app.isLoaded<quotes::Form3005>() && editor().visible() && addsNew(); }}});
+}
+
+// Whatever the editor did before (its own write of the document, the
+// documents deleted and added again, its files opened again, an earlier
+// conflict answered each way), the check holds at every way out.
+TEST_F(DocumentChangedElsewhere, AfterItsOwnWritesIsAskedAboutAndNeverOverwritten)
+{
+    runAfterEveryHistory(Histories::OwnWrites);
+}
+
+TEST_F(DocumentChangedElsewhere, AfterAnEarlierConflictIsAskedAboutAndNeverOverwritten)
+{
+    runAfterEveryHistory(Histories::EarlierConflicts);
 }
 
 // An order not yet printed is left by "Tillbaka" through "Avsluta och

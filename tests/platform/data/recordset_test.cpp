@@ -1,5 +1,6 @@
 #include "data_fixture.h"
 
+#include "platform/data/statements.h"
 #include "platform/system/text.h"
 #include "support/storage_faults.h"
 
@@ -99,6 +100,259 @@ TEST_F(DataTest, AFieldAnotherProgramAddedBetweenTheReadAndTheWriteIsNoChangeOfT
         EXPECT_EQ(errorOf([&] { rs.update(); }), c.error);
         EXPECT_EQ(stored("Zebra", "Tlf"), c.tlfAfter);
         db->execute("UPDATE Kunde SET Tlf = '111', Antall = 3 WHERE Navn = 'Zebra'");
+    }
+}
+
+// A record written back is held against what another program did since it
+// was read, whatever this program did meanwhile: its own writes of the row
+// (by statement or another recordset, before, between or after the other
+// program's, in a transaction kept or undone, by a statement that failed),
+// its own delete and add of the row, the file closed and opened again, or
+// another file put in its place. This program's own writes are no change of
+// another's: alone, they let the write go on.
+TEST_F(DataTest, ThisProgramsOwnWritesOfARecordNeverHideAnotherProgramsChange)
+{
+    const char* const kOthersChange = "UPDATE Kunde SET Pris = 7 WHERE Navn = 'Zebra'";
+    const char* const kAddsAgain =
+        "INSERT INTO Kunde (rowid, Navn, Tlf, Antall, Pris) VALUES (1, 'Zebra', '111', 3, 2.5)";
+    // The other program's file, put in this one's place; `change` run on it
+    // first.
+    auto putInPlace = [&](const char* change) {
+        const auto copy = drive.root() / "Tavrino" / "kopia.mdb";
+        data::createFromScript(copy, kCustomerSchema);
+        if (*change) {
+            OtherProgram other(copy);
+            ASSERT_EQ(other.run(change), SQLITE_OK);
+        }
+        std::filesystem::rename(copy, file);
+    };
+    auto own = [&](const char* sql) { db->execute(sql); };
+    struct Case {
+        const char* what;
+        std::function<void()> before;     // this program, before the other program's change
+        bool othersChange;                // the other program changes Zebra's Pris
+        std::function<void()> after;      // this program, after it
+        int error;
+        const char* tlf;                  // Zebra's Tlf once the window wrote "444"
+        const char* antall;
+    };
+    auto none = [] {};
+    const Case cases[] = {
+        {"this program wrote another field", [&] { own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'"); }, false,
+         none, 0, "444", "8"},
+        {"this program wrote another field, then another program changed the record",
+         [&] { own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'"); }, true, none, err::ChangedElsewhere, "111",
+         "8"},
+        {"another program changed the record, then this program wrote another field", none, true,
+         [&] { own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'"); }, err::ChangedElsewhere, "111", "8"},
+        {"another program changed the record between two writes of this program",
+         [&] { own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'"); }, true,
+         [&] { own("UPDATE Kunde SET Kort = 1 WHERE Navn = 'Zebra'"); }, err::ChangedElsewhere, "111", "8"},
+        {"another recordset of this program wrote the record, then another program changed it",
+         [&] {
+             Recordset two(db, "Kunde");
+             two.edit();
+             two.setValue("Antall", std::int64_t{8});
+             two.update();
+         },
+         true, none, err::ChangedElsewhere, "111", "8"},
+        {"this program deleted the record and added it again",
+         [&] {
+             own("DELETE FROM Kunde WHERE Navn = 'Zebra'");
+             own(kAddsAgain);
+         },
+         false, none, 0, "444", "3"},
+        {"this program deleted the record and added it again, then another program changed it",
+         [&] {
+             own("DELETE FROM Kunde WHERE Navn = 'Zebra'");
+             own(kAddsAgain);
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
+        {"this program emptied the table at once and filled it again",
+         [&] {
+             own("DELETE FROM Kunde");
+             own(kAddsAgain);
+         },
+         false, none, 0, "444", "3"},
+        {"this program emptied the table at once and filled it again, then another program changed the record",
+         [&] {
+             own("DELETE FROM Kunde");
+             own(kAddsAgain);
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
+        {"this program deleted the record", [&] { own("DELETE FROM Kunde WHERE Navn = 'Zebra'"); }, false, none,
+         err::NoCurrentRecord, "<none>", "<none>"},
+        {"this program emptied the table at once", [&] { own("DELETE FROM Kunde"); }, false, none,
+         err::NoCurrentRecord, "<none>", "<none>"},
+        {"this program deleted the record, then another program added one under its place",
+         [&] { own("DELETE FROM Kunde WHERE Navn = 'Zebra'"); }, false,
+         [&] {
+             OtherProgram other(file);
+             ASSERT_EQ(other.run(kAddsAgain), SQLITE_OK);
+         },
+         err::ChangedElsewhere, "111", "3"},
+        {"a transaction of this program wrote the record and was undone",
+         [&] {
+             data::Transaction undone(*db);
+             own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'");
+         },
+         false, none, 0, "444", "3"},
+        {"a transaction of this program wrote the record and was undone, then another program changed it",
+         [&] {
+             data::Transaction undone(*db);
+             own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'");
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
+        {"a part of a transaction undone, the rest kept, then another program changed the record",
+         [&] {
+             data::Transaction kept(*db);
+             {
+                 data::Transaction undone(*db);
+                 own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'");
+             }
+             own("UPDATE Kunde SET Kort = 1 WHERE Navn = 'Zebra'");
+             kept.commit();
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
+        {"a statement of this program failed after it had written the record",
+         [&] {
+             EXPECT_EQ(errorOf([&] {
+                           own("UPDATE Kunde SET Antall = Antall + 1, "
+                               "Navn = CASE Navn WHEN 'Apple' THEN 'Zebra' ELSE Navn END");
+                       }),
+                       err::DuplicateValue);
+         },
+         false, none, 0, "444", "3"},
+        {"a statement of this program failed after it had written the record, then another program changed it",
+         [&] {
+             EXPECT_EQ(errorOf([&] {
+                           own("UPDATE Kunde SET Antall = Antall + 1, "
+                               "Navn = CASE Navn WHEN 'Apple' THEN 'Zebra' ELSE Navn END");
+                       }),
+                       err::DuplicateValue);
+         },
+         true, none, err::ChangedElsewhere, "111", "3"},
+        {"the file closed and opened again", [&] { data::closeFile(file); }, false, none, 0, "444", "3"},
+        {"the file closed and opened again, then another program changed the record",
+         [&] { data::closeFile(file); }, true, none, err::ChangedElsewhere, "111", "3"},
+        {"this program wrote another field and the file was opened again, then another program changed the record",
+         [&] {
+             own("UPDATE Kunde SET Antall = 8 WHERE Navn = 'Zebra'");
+             data::closeFile(file);
+         },
+         true, none, err::ChangedElsewhere, "111", "8"},
+        {"another program put a file with the record as read in its place", [&] { putInPlace(""); }, false, none, 0,
+         "444", "3"},
+        {"another program put a file with the record changed in its place",
+         [&] { putInPlace("UPDATE Kunde SET Antall = 9 WHERE Navn = 'Zebra'"); }, false, none, err::ChangedElsewhere,
+         "111", "9"},
+        {"another program put a file without the record in its place",
+         [&] { putInPlace("DELETE FROM Kunde WHERE Navn = 'Zebra'"); }, false, none, err::ChangedElsewhere, "<none>",
+         "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.reset();
+        data::closeAll();
+        std::filesystem::remove(file);
+        data::createFromScript(file, kCustomerSchema);
+        db = data::open(file);
+        {
+            Recordset rs(db, "Kunde");
+            ASSERT_EQ(rs.text("Navn"), "Zebra");
+            rs.edit();
+            rs.setText("Tlf", "444");
+            c.before();
+            if (c.othersChange) {
+                OtherProgram other(file);
+                ASSERT_EQ(other.run(kOthersChange), SQLITE_OK);
+            }
+            c.after();
+            EXPECT_EQ(errorOf([&] { rs.update(); }), c.error);
+        }
+        EXPECT_EQ(stored("Zebra", "Tlf"), c.tlf);
+        EXPECT_EQ(stored("Zebra", "Antall"), c.antall);
+        if (c.othersChange) {
+            EXPECT_EQ(stored("Zebra", "Pris"), "7") << "the other program's change stays";
+        }
+    }
+}
+
+// A recordset's own write undone with its transaction (a save whose later
+// step failed): the record stands in the file as before the write, and the
+// next write back is held against it, as against any record read. Another
+// program's change since is told; without one, the write goes on unasked.
+TEST_F(DataTest, ARecordsetsOwnWriteUndoneWithItsTransactionKeepsTheCheck)
+{
+    for (bool othersChange : {false, true}) {
+        SCOPED_TRACE(othersChange ? "then another program changed the record" : "nothing else");
+        Recordset rs(db, "Kunde");
+        ASSERT_EQ(rs.text("Navn"), "Zebra");
+        {
+            data::Transaction undone(*db);
+            rs.edit();
+            rs.setText("Tlf", "444");
+            rs.update();
+        }
+        EXPECT_EQ(stored("Zebra", "Tlf"), "111");
+        rs.edit();
+        rs.setText("Tlf", "555");
+        if (othersChange) {
+            OtherProgram other(file);
+            ASSERT_EQ(other.run("UPDATE Kunde SET Pris = 7 WHERE Navn = 'Zebra'"), SQLITE_OK);
+        }
+        EXPECT_EQ(errorOf([&] { rs.update(); }), othersChange ? err::ChangedElsewhere : 0);
+        EXPECT_EQ(stored("Zebra", "Tlf"), othersChange ? "111" : "555");
+        db->execute("UPDATE Kunde SET Tlf = '111', Pris = 2.5 WHERE Navn = 'Zebra'");
+    }
+}
+
+// A record in editing whose file is opened again without it (another
+// program deleted it meanwhile): whatever the recordset reads next, its
+// edits are of the record read, never written into the row it stands on
+// now.
+TEST_F(DataTest, EditsOfARecordGoneFromTheFileOpenedAgainAreNeverWrittenIntoAnotherRow)
+{
+    Recordset rs(db, "Kunde");
+    rs.moveTo(2);
+    ASSERT_EQ(rs.text("Navn"), "Banan");
+    rs.edit();
+    rs.setText("Tlf", "444");
+    data::closeFile(file);
+    {
+        OtherProgram other(file);
+        ASSERT_EQ(other.run("DELETE FROM Kunde WHERE Navn = 'Banan'"), SQLITE_OK);
+    }
+    rs.value("Navn");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::ChangedElsewhere);
+    for (const char* name : {"Zebra", "Apple", "O'Hara"})
+        EXPECT_NE(stored(name, "Tlf"), "444") << name;
+}
+
+// Another program's commit a moment after this program last looked for
+// one (it looks at most once a millisecond): the record read then, from the
+// rows kept or from the file, is written back over nothing the other
+// program stored, whichever of the two it was.
+TEST_F(DataTest, ACommitJustAfterTheLastLookIsNeverWrittenOver)
+{
+    OtherProgram other(file);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const std::string price = std::to_string(7 + round);
+        Recordset rs(db, "Kunde");
+        rs.moveNext();
+        ASSERT_EQ(rs.text("Navn"), "Apple");
+        db->changeCountNow();
+        ASSERT_EQ(other.run("UPDATE Kunde SET Pris = " + price + " WHERE Navn = 'Zebra'"), SQLITE_OK);
+        rs.moveFirst();
+        const std::string shown = rs.text("Pris");
+        rs.edit();
+        rs.setText("Tlf", "444");
+        const int error = errorOf([&] { rs.update(); });
+        EXPECT_EQ(stored("Zebra", "Pris"), price) << "the other program's change stays";
+        // Written only over the record as the other program left it.
+        EXPECT_EQ(error == 0, shown == price);
+        db->execute("UPDATE Kunde SET Tlf = '111' WHERE Navn = 'Zebra'");
     }
 }
 
