@@ -53,7 +53,7 @@ std::vector<Leave> leaves()
              w.app().dispatch([&] {
                  auto& quote = w.app().show<quotes::Form3005>();
                  quote.visSisteTilbud();
-                 quote.Text1.setText("Ceder");
+                 quote.Text1.setText("Alm");
              });
              u.click(w.app().form<quotes::Form3005>().Command6);
          },
