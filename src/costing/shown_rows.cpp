@@ -232,7 +232,7 @@ bool ShownRows::write(const std::vector<Change>& changes, OverOthers over)
         }
         const bool asStoredNow = std::all_of(w.fields.begin(), w.fields.end(),
                                              [&](const auto& f) { return stored[f.first] == f.second; });
-        if (others && stored != values_[w.row] && !asStoredNow) {
+        if (others && stored != values_[w.row] && !asStoredNow && over != OverOthers::WriteOver) {
             if (over == OverOthers::WriteNothing)
                 return false;
             changedElsewhere(false);

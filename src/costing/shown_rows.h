@@ -80,10 +80,13 @@ public:
     using Fields = std::vector<std::pair<std::string, data::Value>>;
     // What a write does over a row another program changed or removed
     // since it was read: raises ChangedElsewhere (the values are the
-    // user's, to be asked about), or writes none of the rows and returns
+    // user's, to be asked about), writes none of the rows and returns
     // false (values the window only worked out, the user having changed
-    // nothing: they yield to what another program stored).
-    enum class OverOthers { Raise, WriteNothing };
+    // nothing: they yield to what another program stored), or writes over
+    // a change (values worked out, in the caller's scope, from rows as
+    // stored now: what the other program stored is in them; a row removed
+    // still raises).
+    enum class OverOthers { Raise, WriteNothing, WriteOver };
     // Writes into each row given the fields whose values are not the ones
     // read, after the check above, inside the caller's CalcScope or one of
     // its own; the rows written are the rows as read from then on. Returns

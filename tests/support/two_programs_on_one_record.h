@@ -147,9 +147,8 @@ public:
     void runAfterEveryHistory(Histories which)
     {
         const bool storesAsNew = w_.storesDeletedAsNew || w_.storesChangedAsNew;
-        for (const std::vector<Before>& history : historiesOf(which)) {
-            if (!storesAsNew && std::find(history.begin(), history.end(), Before::StoredAsNew) != history.end())
-                continue;   // the window stores nothing as new
+        for (const std::vector<Before>& history :
+             storesAsNew ? historiesOf(which) : historiesStoringNothingAsNew(which)) {
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
                                 Meanwhile::Nothing})
                 for (const Step& step : w_.steps)

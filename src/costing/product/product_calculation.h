@@ -317,6 +317,13 @@ private:
     // quantities and the comment as typed. Raises Overflow for a value that
     // cannot be stored.
     std::vector<data::Value> storedRow() const;
+    // The fields of the row to write for values (storedRow()): a value
+    // shown as read stays as read.
+    ShownRows::Fields fieldsToStore(const std::vector<data::Value>& values) const;
+    // Whether values differ from those worked out at the read only in the
+    // results the lines give.
+    bool onlyLinesChanged(const std::vector<data::Value>& values) const;
+    bool storeResultsOfStored();
 
     common::HoverHelp help_{Text41};
     // The list shows the open calculation again after a choice that did not go on.

@@ -34,22 +34,20 @@ std::vector<data::Value> Form515::storedRow() const
             toStored(svinn_pst)};
 }
 
-bool Form515::lagre_produkt()
+namespace {
+
+// The columns of Produkt that follow from the lines and the rest of the
+// row: what the calculation costs a piece, and the prices and TB amount
+// worked out from it.
+bool workedOutFromTheLines(const std::string& column)
 {
-    // A cell's typing that could not be stored is tried again first.
-    if (!kept_.nothingWaits())
-        return false;
-    std::vector<data::Value> values;
-    try {
-        values = storedRow();
-    } catch (const std::exception&) {
-        app().msgBox(kCannotStore);
-        return true;
-    }
-    // Without a row read for it (none chosen yet, or a name stored
-    // shortened) there is nothing to store.
-    if (shown_.empty() || shownName_ != current_prod)
-        return true;
+    return column == "Prstk" || column == "Db_kr" || column == "Salgxmva" || column == "salginkmva";
+}
+
+} // namespace
+
+ShownRows::Fields Form515::fieldsToStore(const std::vector<data::Value>& values) const
+{
     // A value shown as it was read is no change, though the stored form
     // had more decimals than the window shows.
     ShownRows::Fields fields;
@@ -67,14 +65,65 @@ bool Form515::lagre_produkt()
         }
         fields.emplace_back(columns[c], std::move(value));
     }
+    return fields;
+}
+
+bool Form515::onlyLinesChanged(const std::vector<data::Value>& values) const
+{
+    if (values.size() != workedOutAtRead_.size())
+        return false;
+    const std::vector<std::string>& columns = produktKolumner();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!workedOutFromTheLines(columns[c]) && values[c] != workedOutAtRead_[c])
+            return false;
+    return true;
+}
+
+bool Form515::lagre_produkt()
+{
+    // A cell's typing that could not be stored is tried again first.
+    if (!kept_.nothingWaits())
+        return false;
+    std::vector<data::Value> values;
+    try {
+        values = storedRow();
+    } catch (const std::exception&) {
+        app().msgBox(kCannotStore);
+        return true;
+    }
+    // Without a row read for it (none chosen yet, or a name stored
+    // shortened) there is nothing to store.
+    if (shown_.empty() || shownName_ != current_prod)
+        return true;
     // Values the user changed nothing of are only worked out again: they
     // give way to what another program stored meanwhile, unasked.
     const auto over = values == workedOutAtRead_ ? ShownRows::OverOthers::WriteNothing : ShownRows::OverOthers::Raise;
     try {
-        shown_.write(0, fields, over);
+        shown_.write(0, fieldsToStore(values), over);
         return true;
     } catch (const std::exception& e) {
+        if (over == ShownRows::OverOthers::Raise && isChangedElsewhere(e) && !removedElsewhere(e) &&
+            onlyLinesChanged(values))
+            return storeResultsOfStored();
         // A conflict, or a failed disk or file, keeps the window.
+        return leavesAfterWriteFailure(app(), e, [this] { visLagrad(); });
+    }
+}
+
+// Only the results differ from the row as read: what the user typed went
+// into the lines, stored as their cells were left. The row another program
+// changed meanwhile is read anew with the lines, theirs and this window's,
+// and the results of all that are stored; a change it commits meanwhile is
+// asked about as any other.
+bool Form515::storeResultsOfStored()
+{
+    visLagrad();
+    if (shown_.empty() || shownName_ != current_prod)
+        return true;
+    try {
+        shown_.write(0, fieldsToStore(storedRow()));
+        return true;
+    } catch (const std::exception& e) {
         return leavesAfterWriteFailure(app(), e, [this] { visLagrad(); });
     }
 }

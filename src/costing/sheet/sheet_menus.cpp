@@ -153,8 +153,15 @@ bool Form502::lagre_produkt()
             tooLarge = true;
         }
         if (!tooLarge) {
-            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}},
-                           changedHere_ ? ShownRows::OverOthers::Raise : ShownRows::OverOthers::WriteNothing);
+            // Totals of the lines as stored now hold what another program
+            // stored in its lines: they take the place of the totals it
+            // stored for them. Without anything changed here they give way
+            // to its totals, and lines that could not be read anew leave
+            // the question to the user.
+            const auto over = !changedHere_                 ? ShownRows::OverOthers::WriteNothing
+                              : linjer_.othersWroteSince() ? ShownRows::OverOthers::Raise
+                                                           : ShownRows::OverOthers::WriteOver;
+            kalkRad_.write(0, {{"totcost", verdi_totcost}, {"totprice", toStored(verdi_totprice)}}, over);
             scope.commit();
             changedHere_ = false;
         }

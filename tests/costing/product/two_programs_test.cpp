@@ -320,6 +320,59 @@ TEST_F(ProductTwoPrograms, ACellsWriteBackNeverWritesOverAnotherProgramsChange)
     }
 }
 
+// A line's quantity typed while another program changed the calculation
+// elsewhere (another line with the results of its lines, or the comment):
+// the typing is stored unasked, the other program's change stays, and the
+// results stored are those of the calculation as stored now, so that
+// opened again and left, it writes nothing.
+TEST_F(ProductTwoPrograms, AnotherProgramsChangeBesideATypedLineIsNoConflictAndTheResultsAreThoseOfWhatIsStored)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> otherSql;
+        const char* storedSql;
+        const char* storedByOther;
+    };
+    const Case cases[] = {
+        {"another line and its results",
+         {"UPDATE Produktsamling SET Antall = 8000 WHERE Produkt = 'Hylla' AND Produktlistedel = 'Montering'",
+          "UPDATE Produkt SET Prstk = 2272000, Salgxmva = 2272000, salginkmva = 2840000 WHERE Produkt = 'Hylla'"},
+         "SELECT Antall FROM Produktsamling WHERE Produkt = 'Hylla' AND Produktlistedel = 'Montering'", "8000"},
+        {"the comment", {"UPDATE Produkt SET Komentar = 'Annan' WHERE Produkt = 'Hylla'"},
+         "SELECT Komentar FROM Produkt WHERE Produkt = 'Hylla'", "Annan"},
+    };
+    for (const Case& c : cases) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(std::string(c.what) + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openHylla();
+            ASSERT_EQ(w.arute[0].text(), "Skruv");
+            retype(w.brute[0], "12");
+            for (const std::string& sql : c.otherSql)
+                ASSERT_EQ(other().run(sql), 0);
+            messages();
+            dialogs->messageAnswers = {forms::mb::No};
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            expectLeft(w, how);
+            EXPECT_EQ(other().text("SELECT Antall FROM Produktsamling WHERE Produkt = 'Hylla' AND "
+                                   "Produktlistedel = 'Skruv'"),
+                      "120000")
+                << "the typing is stored";
+            EXPECT_EQ(other().text(c.storedSql), c.storedByOther) << "the other program's change stays";
+            const std::string results = row("Hylla");
+            if (how == Leave::OtherCalculation)
+                leave(w, Leave::Tillbaka);
+            auto& again = openHylla();
+            const std::string before = rowsWritten();
+            leave(again, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(rowsWritten(), before) << "the results stored are those of what is stored";
+            EXPECT_EQ(row("Hylla"), results);
+            storeBoth();
+        }
+    }
+}
+
 class ProductTwoProgramsHistory : public ProductTwoPrograms {
 protected:
     // Whatever the window did before (historiesOf(which)), another
@@ -329,11 +382,8 @@ protected:
     void whateverCameBefore(test::Histories which)
     {
         using test::Before;
-        std::vector<std::vector<Before>> histories;
-        for (const auto& h : test::historiesOf(which))
-            if (std::find(h.begin(), h.end(), Before::StoredAsNew) == h.end())
-                histories.push_back(h);   // the window stores no calculation as new
-        for (const std::vector<Before>& history : histories) {
+        // The window stores no calculation as new.
+        for (const std::vector<Before>& history : test::historiesStoringNothingAsNew(which)) {
             for (Other what :
                  {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes, Other::Nothing}) {
                 for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
@@ -347,7 +397,7 @@ protected:
                     const auto earlierConflict = [&](Before before) {
                         ASSERT_EQ(other().run("UPDATE Produkt SET Komentar = 'Förra' WHERE Produkt = 'Hylla'"), 0);
                         messages();
-                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        dialogs->messageAnswers = {before == Before::Kept ? forms::mb::No : forms::mb::Yes};
                         leave(w, how);
                         ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
                         ASSERT_TRUE(w.visible());
@@ -361,7 +411,7 @@ protected:
                     otherDoes(what);
                     const std::string storedByOther = row("Hylla");
                     messages();
-                    dialogs->messageAnswers.push_back(forms::mb::No);
+                    dialogs->messageAnswers = {forms::mb::No};
                     leave(w, how);
                     if (what == Other::Nothing && !kept) {
                         EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -375,7 +425,7 @@ protected:
                         EXPECT_EQ(w.current_prod, "Hylla");
                         EXPECT_EQ(w.Text29.text(), "7") << "the typing stays";
                         // Read anew, the typing goes.
-                        dialogs->messageAnswers.push_back(forms::mb::Yes);
+                        dialogs->messageAnswers = {forms::mb::Yes};
                         leave(w, how);
                         EXPECT_EQ(messages().size(), 1u);
                         EXPECT_EQ(row("Hylla"), storedByOther) << "the other program's change stays";
@@ -399,9 +449,5 @@ TEST_F(ProductTwoProgramsHistory, AfterItsOwnWritesAnotherProgramsChangeIsNeverW
 
 TEST_F(ProductTwoProgramsHistory, AfterAnEarlierConflictAnotherProgramsChangeIsNeverWrittenOver)
 {
-    GTEST_SKIP() << "The product calculation's own check of what it writes back (src/costing) fails after an "
-                 "earlier conflict: with the typing kept, the next conflict's \"Nej\" drops the typing from the "
-                 "window and the leave after it writes over the other program's change (Prstk, Salgxmva); read "
-                 "anew, the window asks again with the other program idle and stores nothing";
     whateverCameBefore(test::Histories::EarlierConflicts);
 }

@@ -261,6 +261,48 @@ TEST_F(SheetTwoPrograms, AFixedCostTypedNeverWritesOverAnotherProgramsChange)
     EXPECT_EQ(storedFixedCosts("Alfa"), std::vector<std::string>{"Hyra|16000000"});
 }
 
+// A line typed while another program changed another line and stored the
+// totals of its lines: the typing is stored unasked, nothing of the other
+// program's line is lost, and the totals stored are those of every line as
+// stored now, both programs' changes in them.
+TEST_F(SheetTwoPrograms, AnotherProgramsChangeOfAnotherLineIsNoConflictAndTheTotalsAreThoseOfEveryLine)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> otherSql;
+        const char* montor;   // the other line as the other program stored it
+        const char* totals;   // Frakt 4 × 5 / 8 kr beside it
+    };
+    const Case cases[] = {
+        {"its price",
+         {"UPDATE kalk_produkt SET price = 700000 WHERE produkt = 'Montör'",
+          "UPDATE kalk SET totprice = 1880000 WHERE navn = 'Alfa'"},
+         "Montör|20000|e|450000|700000", "1100000|1720000"},
+        {"its amount",
+         {"UPDATE kalk_produkt SET amount = 30000 WHERE produkt = 'Montör'",
+          "UPDATE kalk SET totcost = 1400000, totprice = 2030000 WHERE navn = 'Alfa'"},
+         "Montör|30000|e|450000|650000", "1550000|2270000"},
+    };
+    for (const Case& c : cases) {
+        for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
+            SCOPED_TRACE(std::string(c.what) + (how == Leave::Tillbaka ? ", Tillbaka" : ", other calculation"));
+            auto& w = openSheet();
+            ASSERT_EQ(w.arute[0].text(), "Frakt");
+            retype(w.drute[0], "4");
+            for (const std::string& sql : c.otherSql)
+                ASSERT_EQ(other().run(sql), 0);
+            messages();
+            dialogs->messageAnswers = {forms::mb::No};
+            leave(w, how);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+            EXPECT_EQ(stored(), (std::vector<std::string>{"Frakt|40000|e|50000|80000", c.montor}));
+            EXPECT_EQ(storedTotals("Alfa"), c.totals);
+            expectLeft(w, how);
+            storeBoth();
+        }
+    }
+}
+
 class SheetTwoProgramsHistory : public SheetTwoPrograms {
 protected:
     // Whatever the window did before (historiesOf(which)), another
@@ -270,11 +312,8 @@ protected:
     void whateverCameBefore(test::Histories which)
     {
         using test::Before;
-        std::vector<std::vector<Before>> histories;
-        for (const auto& h : test::historiesOf(which))
-            if (std::find(h.begin(), h.end(), Before::StoredAsNew) == h.end())
-                histories.push_back(h);   // the window stores no line as new
-        for (const std::vector<Before>& history : histories) {
+        // The window stores no line as new.
+        for (const std::vector<Before>& history : test::historiesStoringNothingAsNew(which)) {
             for (Other what :
                  {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes, Other::Nothing}) {
                 for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {
@@ -289,7 +328,7 @@ protected:
                     const auto earlierConflict = [&](Before before) {
                         ASSERT_EQ(other().run("UPDATE kalk_produkt SET cost = 70000 WHERE produkt = 'Frakt'"), 0);
                         messages();
-                        dialogs->messageAnswers.push_back(before == Before::Kept ? forms::mb::No : forms::mb::Yes);
+                        dialogs->messageAnswers = {before == Before::Kept ? forms::mb::No : forms::mb::Yes};
                         leave(w, how);
                         ASSERT_EQ(messages().size(), 1u) << "the earlier conflict is asked about";
                         ASSERT_TRUE(w.visible());
@@ -303,7 +342,7 @@ protected:
                     otherDoes(what);
                     const auto linesByOther = stored();
                     messages();
-                    dialogs->messageAnswers.push_back(forms::mb::No);
+                    dialogs->messageAnswers = {forms::mb::No};
                     leave(w, how);
                     if (what == Other::Nothing && !kept) {
                         EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -319,7 +358,7 @@ protected:
                         EXPECT_EQ(w.current_prod, "Alfa");
                         EXPECT_EQ(w.drute[0].text(), "4") << "the typing stays";
                         // Read anew, the typing goes.
-                        dialogs->messageAnswers.push_back(forms::mb::Yes);
+                        dialogs->messageAnswers = {forms::mb::Yes};
                         leave(w, how);
                         EXPECT_EQ(messages().size(), 1u);
                         EXPECT_EQ(stored(), linesByOther) << "the other program's lines stay";
@@ -343,9 +382,5 @@ TEST_F(SheetTwoProgramsHistory, AfterItsOwnWritesAnotherProgramsChangeIsNeverWri
 
 TEST_F(SheetTwoProgramsHistory, AfterAnEarlierConflictAnotherProgramsChangeIsNeverWrittenOver)
 {
-    GTEST_SKIP() << "The calculation sheet's own check of what it writes back (src/costing) fails after an "
-                 "earlier conflict: with the typing kept, the next conflict's \"Nej\" drops the typing from the "
-                 "sheet and the next leave asks nothing; read anew, the sheet asks again with the other program "
-                 "idle and stores nothing";
     whateverCameBefore(test::Histories::EarlierConflicts);
 }
