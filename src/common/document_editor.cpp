@@ -186,16 +186,19 @@ data::WayOn tellChangedDocument(const OpenDocument& document)
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        return data::answerChangedElsewhere(
-            document.data.form(), e,
-            {.storeAsNew = [&document] { storeDocumentAsNew(document); },
-             .readAnew = [&document](bool removed) { readDocumentAnew(document, removed); },
-             // The editor's own notice of a value its file refuses, for the
-             // failure at hand.
-             .tellRefused = [&document](const RuntimeError&) { document.failed(); }});
+        return data::answerChangedElsewhere(document.data.form(), e, changedDocumentWays(document));
     } catch (...) {
     }
     return data::WayOn::OtherFailure;
+}
+
+data::ChangedElsewhereWays changedDocumentWays(const OpenDocument& document)
+{
+    return {.storeAsNew = [document] { storeDocumentAsNew(document); },
+            .readAnew = [document](bool removed) { readDocumentAnew(document, removed); },
+            // The editor's own notice of a value its file refuses, for the
+            // failure at hand.
+            .tellRefused = [document](const RuntimeError&) { document.failed(); }};
 }
 
 } // namespace zk::common

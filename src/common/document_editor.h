@@ -131,5 +131,12 @@ struct OpenDocument {
 // returned. OtherFailure, and nothing asked, for any other failure: the
 // save site tells it as what it is.
 data::WayOn tellChangedDocument(const OpenDocument& document);
+// The same answers as the editor's data control carries them out
+// (DataControl::setChangedElsewhereWords): code of another window that
+// writes the open document before it takes the editor elsewhere (the
+// journal, "Gå till Faktura", "Skapa Faktura" of a quote, a run over the
+// documents) tells another program's change by the editor's own question,
+// over the editor, a document stored as new numbered as "Ny" numbers one.
+data::ChangedElsewhereWays changedDocumentWays(const OpenDocument& document);
 
 } // namespace zk::common

@@ -41,7 +41,12 @@ void searchField(forms::TextBox& box, data::DataControl& data, std::string field
             return false;
         }
     };
-    box.Change.set([search] { search(); });
+    // Over typing the user kept at another program's change, the keys
+    // search nothing until a step that leaves the record (Enter) asks again.
+    box.Change.set([search, &data] {
+        if (!data.keptTypingStands())
+            search();
+    });
     applyKeys(box, {.dropBarAndQuote = false, .enter = Enter::Run, .onEnter = [search, takeOnEnter] {
                         if (search() && takeOnEnter)
                             takeOnEnter();

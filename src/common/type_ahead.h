@@ -36,7 +36,9 @@ bool findEqual(data::DataControl& data, const std::string& field, const data::Va
 // box's Change and KeyPress events.
 // `mayLeave`, when given, runs before each find, for a window that writes
 // the record shown itself before it is left: false keeps the record (the
-// window told the user why) and nothing is found.
+// window told the user why) and nothing is found. While the typing the user
+// kept at another program's change stands (DataControl::keptTypingStands),
+// a change of the text finds nothing and asks nothing; Enter searches.
 void searchField(forms::TextBox& box, data::DataControl& data, std::string field,
                  std::function<void(bool found)> afterFind = {}, std::function<bool()> mayLeave = {},
                  std::function<void()> takeOnEnter = {});

@@ -430,6 +430,10 @@ void Form8::Command4_Click()
 
 void Form8::Text16_Change()
 {
+    // Typing kept at another program's change is asked about again by
+    // Enter and the other steps that leave the customer, not by each key.
+    if (Data1.keptTypingStands())
+        return;
     userStep([this] {
         common::findFrom(Data1, "Navn", Text16.text());
         editCurrent();
@@ -456,6 +460,8 @@ void Form8::Text16_KeyPress(int& keyAscii)
 
 void Form8::Text12_Change()
 {
+    if (Data1.keptTypingStands())
+        return;
     userStep(
         [this] {
             common::findEqual(Data1, "Felt1", Text12.text());

@@ -198,6 +198,14 @@ Registration registerDocument(forms::Application& app, const RegisteredCustomer&
                               const std::string& number)
 {
     Form8& form = app.form<Form8>();
+    // What was typed into the register is written first, another program's
+    // change there told by the register's own question over it. While the
+    // typing stays there, the document is registered beside it, by a
+    // recordset of its own, and the register's record is left as it is.
+    if (form.Data1.hasUnwrittenChanges() && !form.Data1.writeBeforeLeaving()) {
+        data::Recordset beside(data::openWindowsPath(form.Data1.databaseName()), form.Data1.recordSource());
+        return registerDocument(beside, customer, number);
+    }
     return registerNumber(form.Data1.recordset(), form.a, customer.name, number,
                           [&] { writeNewCustomer(form, customer); }, NumberLookup::BeforeFirstFreePlace);
 }

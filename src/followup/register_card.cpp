@@ -116,9 +116,21 @@ RegisterCard::RegisterCard(forms::Application& app, std::string name, const Card
     Data1.setRecordSource("kund");
     Data1.setOrderBy("Navn");
     // A card another program changed or deleted since it was read is told,
-    // what was typed kept unless the user reads it anew; it may be stored
-    // as a new card.
-    Data1.setChangedElsewhereWords({[this] { storeAsNewCard(); }});
+    // what was typed kept unless the user reads it anew, by the card's own
+    // steps and code of other windows that writes the card alike; only a
+    // card that is gone may be stored as a new card.
+    Data1.setChangedElsewhereWords({.storeAsNew = [this] { storeAsNewCard(); },
+                                    .readAnew =
+                                        [this](bool removed) {
+                                            if (!removed) {
+                                                Data1.readAnew();
+                                                return;
+                                            }
+                                            Data1.reread();
+                                            editCurrent();
+                                        },
+                                    .tellRefused = [this](const RuntimeError&) { showSaveError(); },
+                                    .newOnlyWhenRemoved = true});
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(texts_.dataErrorText); });
     Data2.setDatabaseName(texts_.database);
@@ -337,9 +349,11 @@ void RegisterCard::wireFieldRules()
     }
 
     // The search box takes every key; Enter searches with any option, and
-    // with "Namn" every change of the text searches as well.
+    // with "Namn" every change of the text searches as well, but over
+    // typing the user kept at another program's change, which Enter and
+    // the steps that leave the card ask about again.
     Text16.Change.set([this] {
-        if (Option1.value())
+        if (Option1.value() && !Data1.keptTypingStands())
             soke();
     });
     Text16.KeyPress.set([this](int& key) {
@@ -427,20 +441,8 @@ bool RegisterCard::refuseWhileNew(const Notice& notice)
 
 data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
 {
-    // Only a card that is gone may be stored as a new one.
-    data::ChangedElsewhereWays ways{.readAnew =
-                                        [this](bool removed) {
-                                            if (!removed) {
-                                                Data1.readAnew();
-                                                return;
-                                            }
-                                            Data1.reread();
-                                            editCurrent();
-                                        },
-                                    .tellRefused = [this](const RuntimeError&) { showSaveError(); }};
-    if (removedElsewhere(e))
-        ways.storeAsNew = [this] { storeAsNewCard(); };
-    const data::WayOn way = data::answerChangedElsewhere(*this, e, ways);
+    // The card's own steps (given its data control).
+    const data::WayOn way = Data1.tellChangedElsewhere(e);
     if (way != data::WayOn::OtherFailure)
         return way;
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",

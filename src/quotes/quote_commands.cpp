@@ -319,13 +319,17 @@ void Form3005::Command6_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
+        // What was typed into the register is written first, told by the
+        // register's own question over it; kept, the quote editor stays.
+        auto& customers = app().form<customers::Form8>();
+        if (!customers.Data1.writeBeforeLeaving())
+            return;
         if (!skrivForSteg([this] {
                 lagreApentTilbud();
                 registrerKunde();
             }))
             return;
         NollAut2();
-        auto& customers = app().form<customers::Form8>();
         customers.Data1.findFirst(data::Criteria("Navn", "=", Text1.text()));
         customers.Data1.recordset().edit();
         app().showForm(customers);

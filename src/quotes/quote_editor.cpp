@@ -292,6 +292,10 @@ void Form3005::bindFields()
     // The number is checked and the document stored in one step, so that
     // two programs on one drive never store one number twice.
     Data1.setValidatedWithWrite(true);
+    // Another program's change met where other windows' code writes the
+    // quote before it takes the editor elsewhere is told as the editor's
+    // saves tell it.
+    Data1.setChangedElsewhereWords(common::changedDocumentWays(apentTilbud()));
     Data1.Validate.set([this](int, int& save) {
         if (save != 0)
             common::refuseAmountTooLarge(lines(), linePriceBasis(), common::PercentMode::Rebate, Text5.text(), Text5,

@@ -108,6 +108,17 @@ void Form3002::Command2_Click()
     Form3005& quote = program.form<Form3005>();
     invoicing::Form5& invoice = program.form<invoicing::Form5>();
 
+    // The document open in the invoice editor is written before the editor
+    // moves: another program's change is told by the editor's own question,
+    // over the editor, and the typing kept stops the step here.
+    try {
+        if (!invoice.Data1.writeBeforeLeaving())
+            return;
+    } catch (const std::exception&) {
+        messages::showSaveFailure(program);
+        return;
+    }
+
     // The last document of the invoices, recalculated; a blank one refuses.
     data::Recordset& documents = invoice.Data1.recordset();
     if (documents.recordCount() > 0) {

@@ -12,8 +12,14 @@
 // editor shows the new document, not yet written: the user edits it and the
 // invoice editor's saves store it. "Gå Tillbaka" only closes the dialog.
 //
+// The document open in the invoice editor is written first, as other
+// windows' code writes it before it takes the editor elsewhere: another
+// program's change is told by the editor's own question over the editor,
+// the step going on once the document is read anew or stored as new; a
+// value its file refuses brings the user to its box. Either way kept, the
+// dialog stays and nothing else is done.
 // A last document of the invoices without a customer name refuses the
-// whole operation with a notice, before anything is written. A failed save
+// whole operation with a notice, before anything else is written. A failed save
 // of the quote repairs its lines and shows FormMsgF5; nothing of the
 // invoices has been touched then. A failure after that stops where it is,
 // keeping what was done, and shows FormMsgF5.

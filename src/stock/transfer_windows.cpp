@@ -143,6 +143,13 @@ void TransferWindow::Command2_Click()
     if (app().isLoaded<Form4013>()) {
         auto& inventory = app().form<Form4013>();
         try {
+            // A cell typed into the list is written first: another
+            // program's change of its item is asked about over the
+            // inventory window, and the typing kept stays there, unread.
+            if (!inventory.Data1.writeBeforeLeaving()) {
+                unload();
+                return;
+            }
             inventory.Data1.refresh();
         } catch (const RuntimeError& e) {
             // The item typed into, which another program changed or deleted

@@ -208,7 +208,7 @@ void Form108::wireFields()
     common::searchField(Text16, Data1, "Navn", {}, [this] { return leaveShown(); });
     Text16.GotFocus.set([] { app::faa_fokus(); });
     Text12.Change.set([this] {
-        if (leaveShown())
+        if (!Data1.keptTypingStands() && leaveShown())
             tryEach([this] { common::findEqual(Data1, "Felt1", Text12.text()); });
     });
 

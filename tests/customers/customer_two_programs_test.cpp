@@ -6,7 +6,11 @@
 // carries is told as that alone.
 #include "customers/customers_fixture.h"
 
+#include "app/menu_actions.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
+#include "quotes/quote_editor.h"
 #include "support/customer_conflicts.h"
 
 using namespace zk;
@@ -35,7 +39,25 @@ std::vector<Leave> leaves()
         {"->", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command15); }, false},
         {"<-", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command14); }, false},
         {"the name search", [](forms::Driver& u, Form8& w) { u.click(w.Command4); },
-         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "C"); }, false},
+         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "C"); }, false, false,
+         [](forms::Driver& u, Form8& w) { u.type(w.Text16, "ed"); }},
+        {"the invoice editor's \"Gå till Kund\"", nothing,
+         [](forms::Driver& u, Form8& w) {
+             w.app().dispatch([&] { app::visFakturor(w.app()); });
+             u.click(w.app().form<invoicing::Form5>().Command6);
+         },
+         false, false, {}, true},
+        {"the quote editor's \"Gå till Kund\"", nothing,
+         [](forms::Driver& u, Form8& w) {
+             // A quote to a customer the register holds.
+             w.app().dispatch([&] {
+                 auto& quote = w.app().show<quotes::Form3005>();
+                 quote.visSisteTilbud();
+                 quote.Text1.setText("Alm");
+             });
+             u.click(w.app().form<quotes::Form3005>().Command6);
+         },
+         false, false, {}, true},
         {"Tillbaka", nothing, [](forms::Driver& u, Form8& w) { u.click(w.Command9); }, true},
         {"the close box", nothing, [](forms::Driver& u, Form8& w) { u.closeByTitleBar(w); }, true},
     };
@@ -80,6 +102,36 @@ TEST_F(TwoPrograms, AfterAnEarlierConflictAChangeOrDeletionElsewhereIsAskedAbout
 TEST_F(TwoPrograms, WithoutAConflictEveryStepWritesTheTypingAndAsksNothing)
 {
     withoutAConflictNothingIsAsked(leaves());
+}
+
+// The invoice editor's save registers its customer in the register, whose
+// customer shown holds typing over a customer another program changed: the
+// register's own question, over the register, and, the typing kept, the
+// document is registered all the same while the register stays on the
+// typing, unwritten.
+TEST_F(TwoPrograms, TheEditorsSaveRegistersItsCustomerBesideTypingKeptInTheRegister)
+{
+    Form8& w = openRegister();
+    typeOverBerg(w);
+    otherProgramRuns("UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = 'Berg'");
+    data::openWindowsPath("C:\\Tavrino\\fakt.mdb")
+        ->execute("UPDATE fakt SET Status = 'O', Navn = 'Ceder' WHERE Fakturanr = 4");
+    app.dispatch([&] { app::visFakturor(app); });
+    auto& editor = app.form<invoicing::Form5>();
+    ASSERT_EQ(editor.Text8.text(), "4");
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {forms::mb::Cancel};
+    user.click(editor.Command1);
+    user.click(app.form<invoicing::Form77>().Command2);
+    ASSERT_EQ(dialogs->messages.size(), 1u) << "asked once";
+    EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+    EXPECT_FALSE(app.isLoaded<messages::FormMsgF5>());
+    EXPECT_TRUE(w.visible()) << "asked over the register";
+    EXPECT_EQ(w.Text1.text(), test::kTypedName) << "the typing stays";
+    EXPECT_EQ(w.Text2.text(), test::kTypedAddress);
+    EXPECT_EQ(storedOf("Berg", "Adr1"), "Annan väg 2");
+    EXPECT_EQ(storedOf("Ceder", "a0"), "4") << "the document is registered";
+    EXPECT_EQ(editor.Data1.recordset().editMode(), data::EditMode::AddNew) << "the editor went on";
 }
 
 // Stored as new under the name of the customer it was typed over, the

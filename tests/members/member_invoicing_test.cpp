@@ -2,6 +2,8 @@
 #include "member_invoicing_fixture.h"
 
 #include "app/menu_actions.h"
+#include "customers/customer_register.h"
+#include "platform/data/changed_elsewhere.h"
 #include "invoicing/credit/credit_note_dialogs.h"
 #include "invoicing/credit/credit_note_output.h"
 #include "support/refusing_printer.h"
@@ -228,6 +230,42 @@ TEST_F(MemberInvoicingTest, ARunByTypeMakesSavesRegistersAndPrintsOneInvoicePerM
     // The run ends on the last member's invoice.
     EXPECT_EQ(editor().Text8.text(), "10003");
     EXPECT_EQ(editor().Text1.text(), "Dan O'Neil");
+}
+
+// The run registers each invoice's customer in the customer register:
+// typing there over a customer another program changed is asked about by
+// the register's question, over the register, before the run starts; kept,
+// the run makes nothing; read anew, it runs.
+TEST_F(MemberInvoicingTest, TypingInTheRegisterOverAnotherProgramsChangeIsAskedAboutBeforeTheRunStarts)
+{
+    addDocument({});
+    addMembers();
+    Form2001& w = openPaper();
+    app.dispatch([&] { app::visKundregister(app); });
+    auto& reg = app.form<customers::Form8>();
+    const std::string name = reg.Text1.text();
+    ASSERT_FALSE(name.empty());
+    user.focus(reg.Text2);
+    user.select(reg.Text2, 0, 100);
+    user.type(reg.Text2, "Storgatan 1");
+    ASSERT_EQ(test::OtherProgram(drive.root() / "Tavrino" / "kunder.mdb")
+                  .run("UPDATE Kunde SET Tlf = '08-123' WHERE Navn = '" + name + "'"),
+              SQLITE_OK);
+    const std::vector<std::string> before = documents();
+    for (int answer : {forms::mb::Cancel, forms::mb::No}) {
+        SCOPED_TRACE(answer);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {answer};
+        runByType(w, "Senior", 2);
+        ASSERT_GE(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        if (answer == forms::mb::Cancel) {
+            EXPECT_EQ(documents(), before) << "the run makes nothing";
+            EXPECT_EQ(reg.Text2.text(), "Storgatan 1") << "the typing stays";
+        }
+    }
+    EXPECT_EQ(documents().size(), 3u) << "read anew, the run makes one invoice per member";
+    EXPECT_NE(reg.Text2.text(), "Storgatan 1");
 }
 
 // A printed template is copied for the first member too and stays as it

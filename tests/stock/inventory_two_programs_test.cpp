@@ -217,6 +217,40 @@ TEST_F(InventoryTwoPrograms, TheCloseDoesNotCloseOverTheTypingOfAnItemChangedMea
     }
 }
 
+// The transfer window's "Tillbaka" shows the inventory as it stands: the
+// typing of an item another program changed meanwhile is asked about over
+// the inventory window first, never written over the other program's
+// change; kept, it stays in the panel.
+TEST_F(InventoryTwoPrograms, ATransferShownInTheWindowAsksOfTheTypingOfAnItemChangedMeanwhile)
+{
+    const std::vector<std::string> othersChange = {"Skylt|Akryl|2|180|1|st", "Ställ|Vägg|1|1450|1|st"};
+    for (int answer : {forms::mb::Cancel, forms::mb::No}) {
+        SCOPED_TRACE(answer);
+        auto& w = typedInfo();
+        {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kTypedField), SQLITE_OK);
+        }
+        user.click(w.Add);
+        user.click(app.form<stock::Form4042>().Command4);
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {answer};
+        user.click(app.form<stock::Form4038>().Command2);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        EXPECT_FALSE(app.isLoaded<stock::Form4038>());
+        EXPECT_EQ(storedItems(8), othersChange);
+        if (answer == forms::mb::Cancel)
+            EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
+        else
+            EXPECT_NE(w.Text3.text(), "Golvmodell");
+        dialogs->messageAnswers = {forms::mb::No};
+        app.dispatch([&] { stock::closeInventory(app); });
+        EXPECT_EQ(storedItems(8), othersChange);
+        dialogs->messageAnswers.clear();
+    }
+}
+
 // Another location chosen while the typing of an item another program
 // changed is kept: the window stays on its location with the typing.
 TEST_F(InventoryTwoPrograms, AnotherLocationChosenOverKeptTypingLeavesTheWindowOnItsLocation)

@@ -1,10 +1,13 @@
 // The steps of a register card (the follow-up card, the member card) that
 // write the card shown and go elsewhere, for the table of two programs on
 // one record (two_programs_on_one_record.h): "Ny", "->>", "Sök", the search
-// panel's search by name (as the name is typed, here pasted at once) and
-// "Sök och Lista", the count, "Tillbaka" and the close box. The card shows Alm of Alm, Berg, Ceder and Dahl, all in Visby.
+// panel's search by name (as the name is typed, here pasted at once; over
+// typing kept, the keys that follow ask nothing, Enter asks again) and
+// "Sök och Lista", the count, another window's code that writes the card
+// and shows it anew, "Tillbaka" and the close box. The card shows Alm of Alm, Berg, Ceder and Dahl, all in Visby.
 #pragma once
 
+#include "followup/pair_window.h"
 #include "followup/register_card.h"
 #include "platform/forms/driver.h"
 #include "support/two_programs_on_one_record.h"
@@ -44,11 +47,23 @@ inline std::vector<Step> cardSteps(forms::Driver& user,
                  user.select(card().Text16, 0, 100);
                  user.paste(card().Text16, name);
              },
-         .wentOn = [card] { return card().Text1.text() == "Ceder"; }},
+         .wentOn = [card] { return card().Text1.text() == "Ceder"; },
+         .furtherKeys =
+             [&user, card] {
+                 user.select(card().Text16, 0, 100);
+                 user.type(card().Text16, "Ce");
+             },
+         .takeAgain = [&user, card] { user.type(card().Text16, "\r"); }},
         {.what = "\"Sök och Lista\"", .before = searchFor(&RegisterCard::Option4, "Visby"),
          .take = click(&RegisterCard::Command18), .wentOn = listShown},
         {.what = "the count", .take = [&user, countButton] { user.click(countButton()); },
          .wentOn = [card] { return card().Text40.visible(); }},
+        // An address update's run writes the card beneath before it shows
+        // the register as it stands.
+        {.what = "another window's code that shows the card anew",
+         .take = [card] { card().app().dispatch([card] { followup::showWritten(card().Data1); }); },
+         .afterReadAnew = data::AfterReadAnew::GoOn,
+         .wentOn = [card] { return !card().Data1.hasUnwrittenChanges(); }},
         {.what = "\"Tillbaka\"", .take = click(&RegisterCard::Command9), .afterReadAnew = data::AfterReadAnew::GoOn},
         {.what = "the close box", .take = [&user, card] { user.closeByTitleBar(card()); },
          .afterReadAnew = data::AfterReadAnew::GoOn},

@@ -65,7 +65,10 @@ inline const Answer kAnswers[] = {{"kept", forms::mb::Cancel, data::WayOn::Kept}
 // How the user leaves the customer: what comes before the typing (the
 // search panel opened), the step, whether it closes the window when it goes
 // on, and whether it is a browse bar of the data control, whose question
-// the data control asks and whose move waits for the next click.
+// the data control asks and whose move waits for the next click. A search
+// as the user types gives the keys that follow the answer that kept the
+// typing: they ask nothing and leave the customer as it was. Another
+// window's step goes on once the customer is read anew.
 template <typename Window>
 struct Leave {
     using Step = std::function<void(forms::Driver&, Window&)>;
@@ -74,6 +77,10 @@ struct Leave {
     Step leave;
     bool closes;
     bool browseBar = false;
+    Step furtherKeys{};
+    // Code of another window that takes the register to another customer:
+    // read anew, it goes on.
+    bool readAnewGoesOn = false;
 };
 
 template <typename Window, typename Fixture>
@@ -181,6 +188,18 @@ protected:
                     if (a.way == data::WayOn::Kept) {
                         EXPECT_EQ(w.Text1.text(), kTypedName) << "the typing stays";
                         EXPECT_EQ(w.Text2.text(), kTypedAddress);
+                        if (l.furtherKeys) {
+                            dialogs->messages.clear();
+                            l.furtherKeys(this->user, w);
+                            if (!dialogs->messages.empty()) {
+                                ADD_FAILURE() << "asked again at a key: " << dialogs->messages[0].prompt;
+                                closeAll();
+                                continue;
+                            }
+                            EXPECT_EQ(w.Text1.text(), kTypedName) << "the search stays on the customer";
+                            EXPECT_EQ(w.Text2.text(), kTypedAddress);
+                            EXPECT_EQ(storedOf("Berg", "Adr1"), m.storedAdr1);
+                        }
                         // Asked again at the next step, until the way on is
                         // taken.
                         dialogs->messages.clear();
@@ -192,6 +211,9 @@ protected:
                         dialogs->messageAnswers = {forms::mb::No};
                         this->user.click(w.Command9);
                         EXPECT_FALSE(loaded()) << "read anew, \"Tillbaka\" goes on";
+                    } else if (a.way == data::WayOn::ReadAnew && l.readAnewGoesOn) {
+                        EXPECT_NE(w.Text1.text(), kTypedName) << "the step went on";
+                        EXPECT_NE(w.Text2.text(), kTypedAddress);
                     } else if (a.way == data::WayOn::ReadAnew) {
                         EXPECT_EQ(w.Text1.text(), m.removed ? "Alm" : "Berg") << "the step stops";
                         EXPECT_EQ(w.Text2.text(), m.removed ? "Ekvägen 3" : m.storedAdr1) << "as stored now";

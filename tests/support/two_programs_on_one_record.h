@@ -12,11 +12,13 @@
 //     new record when the user chooses that (where it is offered);
 //   - kept, the step stops with the typing; read anew, it stops on the
 //     record as stored now, unless it leaves the window ("Tillbaka", the
-//     close box); stored as new, it goes on;
+//     close box, another window's code that takes it elsewhere); stored as
+//     new, it goes on;
 //   - with the other program doing nothing, no question is asked, the
 //     typing is stored and the step goes on.
 // After the answer that keeps the typing the same step is taken again and
-// answered otherwise; a record read anew takes what is typed next, and the
+// answered otherwise (a search as the user types asks nothing at the keys
+// that follow, only at Enter); a record read anew takes what is typed next, and the
 // step then goes on without a question. A reading anew that fails (another
 // program holds the file meanwhile) is told once, as what it is, and the
 // typing stays.
@@ -74,6 +76,11 @@ struct Step {
     // new record, another one, the search field), or another window does.
     // Unset: whether the window is closed.
     std::function<bool()> wentOn = {};
+    // A search as the user types: further keys after the typing was kept,
+    // which ask nothing and leave the record as it was, and the step that
+    // then asks again (Enter). Unset: the same step is taken again.
+    std::function<void()> furtherKeys = {};
+    std::function<void()> takeAgain = {};
     // False for a step that drops the typing as its window does (a
     // "Tillbaka" that leaves an open panel unstored): it writes nothing and
     // asks nothing.
@@ -140,9 +147,8 @@ public:
     void runAfterEveryHistory(Histories which)
     {
         const bool storesAsNew = w_.storesDeletedAsNew || w_.storesChangedAsNew;
-        for (const std::vector<Before>& history : historiesOf(which)) {
-            if (!storesAsNew && std::find(history.begin(), history.end(), Before::StoredAsNew) != history.end())
-                continue;   // the window stores nothing as new
+        for (const std::vector<Before>& history :
+             storesAsNew ? historiesOf(which) : historiesStoringNothingAsNew(which)) {
             for (Meanwhile m : {Meanwhile::ChangesTypedField, Meanwhile::ChangesOtherField, Meanwhile::Deletes,
                                 Meanwhile::Nothing})
                 for (const Step& step : w_.steps)
@@ -287,13 +293,21 @@ private:
         EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
         EXPECT_EQ(noticeShown(), "") << "told once, by the question";
         expectKept(step, m);
+        if (step.furtherKeys) {
+            dialogs_.messages.clear();
+            step.furtherKeys();
+            for (const auto& shown : dialogs_.messages)
+                ADD_FAILURE() << "asked again at a key: " << shown.prompt;
+            EXPECT_EQ(noticeShown(), "");
+            expectKept(step, m);
+        }
 
         // Then the other answer.
         dialogs_.messages.clear();
         dialogs_.messageAnswers = {second == data::WayOn::StoredAsNew ? forms::mb::Yes
                                    : asNew                            ? forms::mb::No
                                                                       : forms::mb::Yes};
-        step.take();
+        (step.takeAgain ? step.takeAgain : step.take)();
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(noticeShown(), "");
@@ -301,7 +315,7 @@ private:
         EXPECT_EQ(wentOn(step), goesOn) << (goesOn ? "the step goes on" : "the step stops");
         if (second == data::WayOn::ReadAnew) {
             EXPECT_EQ(holdingTyped(), 0) << "the typing is dropped";
-            if (windowLoaded() && !removed) {
+            if (windowLoaded() && !removed && !goesOn) {
                 EXPECT_EQ(w_.typedBox().text(), m == Meanwhile::ChangesTypedField ? kOthers : original_)
                     << "the record as stored now";
                 // Read anew, the record is the one read: typed again, it is

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,17 @@ inline std::vector<std::vector<Before>> historiesOf(Histories which)
             {B::ReadAnew, B::OwnDeleteAndAdd},
             {B::StoredAsNew, B::OwnDeleteAndAdd},
             {B::Kept, B::Reopened}};
+}
+
+// The histories of a kind for a window that stores no record as new: those
+// with no earlier conflict whose typing was stored as new.
+inline std::vector<std::vector<Before>> historiesStoringNothingAsNew(Histories which)
+{
+    std::vector<std::vector<Before>> histories = historiesOf(which);
+    std::erase_if(histories, [](const std::vector<Before>& h) {
+        return std::find(h.begin(), h.end(), Before::StoredAsNew) != h.end();
+    });
+    return histories;
 }
 
 inline std::string nameOf(const std::vector<Before>& history)

@@ -47,7 +47,8 @@ std::vector<Leave> leaves(forms::Application& app)
         {"->", nothing, arrow(app, data::DataControl::Arrow::Next), false, true},
         {"<-", nothing, arrow(app, data::DataControl::Arrow::Previous), false, true},
         {"the name search", [](forms::Driver& u, Form108& w) { u.click(w.Command4); },
-         [](forms::Driver& u, Form108& w) { u.type(w.Text16, "C"); }, false},
+         [](forms::Driver& u, Form108& w) { u.type(w.Text16, "C"); }, false, false,
+         [](forms::Driver& u, Form108& w) { u.type(w.Text16, "ed"); }},
         {"Tillbaka", nothing, [](forms::Driver& u, Form108& w) { u.click(w.Command9); }, true},
         {"the close box", nothing, [](forms::Driver& u, Form108& w) { u.closeByTitleBar(w); }, true},
     };

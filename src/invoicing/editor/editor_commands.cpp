@@ -38,12 +38,15 @@ forms::Form* visProduktvelger(forms::Application& app) { return &app.show<pricel
 
 forms::Form* visSalgsstatistikk(forms::Application& app) { return &app.show<statistics::Form48>(); }
 
-void visKundFraNavn(forms::Application& app, const std::string& name)
+bool visKundFraNavn(forms::Application& app, const std::string& name)
 {
     auto& customers = app.show<customers::Form8>();
+    if (!customers.Data1.writeBeforeLeaving())
+        return false;
     customers.Data1.refresh();
     customers.Data1.findFirst(data::Criteria("Navn", ">=", name));
     customers.Data1.recordset().edit();
+    return true;
 }
 
 void visKundregisteret(forms::Application& app) { app.show<customers::Form8>(); }
@@ -149,8 +152,8 @@ void Form5::Command6_Click()
         return;
     try {
         NollAut();
-        visKundFraNavn(app(), Text1.text());
-        unload();
+        if (visKundFraNavn(app(), Text1.text()))
+            unload();
     } catch (const std::exception&) {
     }
 }

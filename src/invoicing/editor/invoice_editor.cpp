@@ -279,6 +279,10 @@ void Form5::bindFields()
     // The number is checked and the document stored in one step, so that
     // two programs on one drive never store one number twice.
     Data1.setValidatedWithWrite(true);
+    // Another program's change met where other windows' code writes the
+    // document before it takes the editor elsewhere is told as the
+    // editor's saves tell it.
+    Data1.setChangedElsewhereWords(common::changedDocumentWays(apenPost()));
     Data1.Validate.set([this](int, int& save) {
         if (save == 0)
             return;

@@ -293,8 +293,8 @@ Form79::Form79(forms::Application& app)
                 return;
             Form5& e = editor();
             e.NollAut();
-            visKundFraNavn(this->app(), e.Text1.text());
-            e.unload();
+            if (visKundFraNavn(this->app(), e.Text1.text()))
+                e.unload();
         });
     });
     choice(Command2, [this] {

@@ -76,7 +76,8 @@ WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const
     if (!window.visible())
         window.show();
     const bool removed = removedElsewhere(e);
-    const WayOn way = askChangedElsewhere(window.app(), removed, static_cast<bool>(ways.storeAsNew));
+    const bool canStoreAsNew = ways.storeAsNew && (removed || !ways.newOnlyWhenRemoved);
+    const WayOn way = askChangedElsewhere(window.app(), removed, canStoreAsNew);
     try {
         if (way == WayOn::StoredAsNew)
             ways.storeAsNew();

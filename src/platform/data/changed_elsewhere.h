@@ -75,6 +75,9 @@ struct ChangedElsewhereWays {
     // The window's own notice of a value its file refuses (too long, not a
     // number, a second of a unique key); unset: the data control's message.
     std::function<void(const RuntimeError&)> tellRefused = {};
+    // For records no two of which share a name that the typing keeps (the
+    // cards): only a record another program removed may be stored as new.
+    bool newOnlyWhenRemoved = false;
 };
 
 // For a write that failed with e: when another program changed or removed

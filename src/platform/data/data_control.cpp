@@ -370,7 +370,38 @@ DataControl::WayOn DataControl::tellChangedElsewhere(const std::exception& e)
         ways.readAnew = [this](bool) { readAnew(); };
     if (!ways.tellRefused)
         ways.tellRefused = [this](const RuntimeError& refused) { reportRefused(refused); };
-    return answerChangedElsewhere(form(), e, ways);
+    // Kept by the user's answer, not by a way on that failed: noted, so
+    // that a search as the user types asks no more while it stands.
+    bool wayTaken = false;
+    ways.readAnew = [&wayTaken, readAnew = std::move(ways.readAnew)](bool removed) {
+        wayTaken = true;
+        readAnew(removed);
+    };
+    if (ways.storeAsNew)
+        ways.storeAsNew = [&wayTaken, storeAsNew = std::move(ways.storeAsNew)] {
+            wayTaken = true;
+            storeAsNew();
+        };
+    const WayOn way = answerChangedElsewhere(form(), e, ways);
+    kept_.reset();
+    if (way == WayOn::Kept && !wayTaken && rs_ && rs_->hasCurrent() && rs_->editMode() != EditMode::AddNew)
+        kept_ = KeptTyping{rs_->bookmark(), shownTexts()};
+    return way;
+}
+
+bool DataControl::keptTypingStands() const
+{
+    return kept_ && hasUnwrittenChanges() && rs_->hasCurrent() && rs_->bookmark() == kept_->row &&
+           shownTexts() == kept_->shown;
+}
+
+std::vector<std::string> DataControl::shownTexts() const
+{
+    std::vector<std::string> shown;
+    shown.reserve(bound_.size());
+    for (const forms::Control* c : bound_)
+        shown.push_back(c->boundValue());
+    return shown;
 }
 
 void DataControl::readAnew()
@@ -520,6 +551,7 @@ void DataControl::writeBound(Recordset& rs)
         }
     }
     rs.update();
+    kept_.reset();
     for (forms::Control* c : written)
         c->binding()->dataChanged = false;
     refreshGrids();
@@ -527,6 +559,7 @@ void DataControl::writeBound(Recordset& rs)
 
 void DataControl::dropChanges()
 {
+    kept_.reset();
     for (forms::Control* c : bound_)
         c->binding()->dataChanged = false;
     if (rs_ && rs_->editMode() != EditMode::None) {
@@ -820,6 +853,7 @@ void DataControl::updating(Recordset& rs)
 
 void DataControl::updated(Recordset&)
 {
+    kept_.reset();
     for (forms::Control* c : collected_)
         if (std::find(bound_.begin(), bound_.end(), c) != bound_.end())
             c->binding()->dataChanged = false;
@@ -842,6 +876,7 @@ void DataControl::recordChanged(Recordset& rs)
     // have changed every row.
     int left = leaving_;
     leaving_ = -1;
+    kept_.reset();
     if (!refilling_)
         return;
     bool moved = (left >= action::MoveFirst && left <= action::AddNew) || left == action::Find ||

@@ -202,6 +202,14 @@ public:
     void setChangedElsewhereWords(ChangedElsewhereWords words) { changedWords_ = std::move(words); }
     using WayOn = data::WayOn;
     WayOn tellChangedElsewhere(const std::exception& e);
+    // Whether the typing the user chose to keep at the last question of
+    // another program's change still stands as it was then: the same
+    // record, unwritten, and every bound control showing what it showed at
+    // the answer. A search as the user types then neither writes nor asks
+    // at each key; a step that leaves the record (Enter, a search button, a
+    // move, a save, "Tillbaka", the close box) asks again. Once the record
+    // is written, read anew, left, or typed into again, it no longer stands.
+    bool keptTypingStands() const;
     // The current record read again as stored, what was typed dropped; a
     // record in editing stays in editing. The record is read before
     // anything is dropped: a file that cannot be read now (held by another
@@ -321,6 +329,14 @@ private:
     ChangedElsewhereWords changedWords_;
     bool unreadableTold_ = false;              // a fill told that the file could not be read
     std::exception_ptr closeFailure_;          // the close box's write that failed, told as the close goes on
+    // The record and what the bound controls showed when the user kept the
+    // typing over another program's change (keptTypingStands).
+    struct KeptTyping {
+        Recordset::Bookmark row;
+        std::vector<std::string> shown;
+    };
+    std::optional<KeptTyping> kept_;
+    std::vector<std::string> shownTexts() const;
 };
 
 // Every data control of the loaded windows reads its file again (reread),

@@ -382,11 +382,8 @@ protected:
     void whateverCameBefore(test::Histories which)
     {
         using test::Before;
-        std::vector<std::vector<Before>> histories;
-        for (const auto& h : test::historiesOf(which))
-            if (std::find(h.begin(), h.end(), Before::StoredAsNew) == h.end())
-                histories.push_back(h);   // the window stores no calculation as new
-        for (const std::vector<Before>& history : histories) {
+        // The window stores no calculation as new.
+        for (const std::vector<Before>& history : test::historiesStoringNothingAsNew(which)) {
             for (Other what :
                  {Other::ChangesTheTypedField, Other::ChangesAnotherField, Other::Deletes, Other::Nothing}) {
                 for (Leave how : {Leave::Tillbaka, Leave::OtherCalculation}) {

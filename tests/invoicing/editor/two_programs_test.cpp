@@ -9,8 +9,12 @@
 #include "customers/customer_register.h"
 #include "invoicing/credit/credit_note_dialogs.h"
 #include "invoicing/editor/save_dialogs.h"
+#include "invoicing/journal/document_dialogs.h"
+#include "invoicing/journal/invoice_journal.h"
 #include "messages/message_windows.h"
 #include "platform/data/backup_copy.h"
+#include "quotes/quote_editor.h"
+#include "quotes/quote_to_invoice.h"
 #include "support/child_program.h"
 #include "support/kill_campaign.h"
 #include "support/storage_faults.h"
@@ -280,6 +284,53 @@ TEST_F(DocumentChangedElsewhere, EverySaveBeforeDialogStopsOnAnOrderReadAnew)
                .wentOn = [this] { return app.isLoaded<Form84>() && app.form<Form84>().Command4.visible(); }},
               {.what = "\"Avsluta och Spara\"", .take = saveFirst<Form75>(&Form5::Command9),
                .afterReadAnew = data::AfterReadAnew::GoOn, .wentOn = [this] { return !app.isLoaded<Form5>(); }}});
+}
+
+// Code of another window that takes the editor to another document writes
+// the one open there first: another program's change is told by the
+// editor's own question, over the editor, which offers to store the
+// document as a new one; read anew or stored as new, the other window's
+// step goes on, kept it stops and the editor stays with the typing.
+TEST_F(DocumentChangedElsewhere, AnotherWindowThatTakesTheEditorElsewhereAsksTheEditorsQuestion)
+{
+    const auto shows = [this](const char* number) { return editor().visible() && editor().Text8.text() == number; };
+    runSteps({{.what = "the journal's \"Gå till Faktura\"",
+               .take =
+                   [this] {
+                       app.dispatch([&] { app::visFakturajournal(app); });
+                       auto& journal = app.form<invoicing::Form29>();
+                       user.selectGridRow(journal.DBGrid1, 0);
+                       user.click(journal.Command3);
+                   },
+               .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = [this, shows] { return !app.isLoaded<invoicing::Form29>() && shows("1"); }},
+              {.what = "the customer register's \"Gå till Faktura\"",
+               .take =
+                   [this] {
+                       app.dispatch([&] { app.show<invoicing::Form16>(); });
+                       auto& goTo = app.form<invoicing::Form16>();
+                       app.dispatch([&] { goTo.Text1.setText("2"); });
+                       user.click(goTo.Command1);
+                   },
+               .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = [this, shows] { return !app.isLoaded<invoicing::Form16>() && shows("2"); }},
+              {.what = "a document of the customer register's list",
+               .take =
+                   [this] {
+                       app.dispatch([&] { app::visKundregister(app); });
+                       user.dblClick(app.form<customers::Form8>().a[0]);
+                   },
+               .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = [this, shows] { return !app.isLoaded<customers::Form8>() && shows("1"); }},
+              {.what = "the quote's \"Skapa Faktura\"",
+               .take =
+                   [this] {
+                       app.dispatch([&] { app.show<quotes::Form3005>(); });
+                       user.click(app.form<quotes::Form3005>().Command2);
+                       user.click(app.form<quotes::Form3002>().Command2);
+                   },
+               .afterReadAnew = data::AfterReadAnew::GoOn,
+               .wentOn = [this] { return !app.isLoaded<quotes::Form3005>() && editor().visible() && addsNew(); }}});
 }
 
 // Whatever the editor did before (its own write of the document, the
