@@ -439,6 +439,11 @@ void Form540::andraPriset()
         return;
     }
     auto& list = program.form<Form513>();
+    // What the list holds typed is stored first, as a step away from the
+    // cost would store it; over another program's change of the cost the
+    // user is asked, and the typing kept changes no price.
+    if (!list.Data1.writeBeforeLeaving(data::AfterReadAnew::GoOn))
+        return;
     program.setMousePointer(forms::kPointerHourglass);
     std::string cost;     // the cost being changed
     try {

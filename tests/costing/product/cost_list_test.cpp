@@ -4,6 +4,7 @@
 
 #include "costing/product/cost_dialogs.h"
 #include "messages/message_windows.h"
+#include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
 #include "settings/settings_window.h"
 #include "support/storage_faults.h"
@@ -346,6 +347,51 @@ TEST_F(PriceChange, TheNewPriceIsRoundedAsTheListWritesIt)
         calc()->execute("UPDATE Kostndb SET Pris = ? WHERE Kostnad IN ('Skruv', 'Bult')", {std::string(price)});
         change(w, "1001", percent);
         EXPECT_EQ(prices(), (std::vector<std::string>{written, written, "10", "7"})) << price << " " << percent;
+    }
+}
+
+// Typing in the list's panel over a cost another program changed
+// meanwhile: the price change writes the list first and asks the one
+// question over it. Kept, the typing stays, no price changes and the other
+// program's change stands; read anew, the list shows the cost as stored and
+// the prices change.
+TEST_F(PriceChange, TypingInTheListOverACostChangedElsewhereIsAskedAboutFirst)
+{
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "the typing kept" : "read anew");
+        calc()->execute("UPDATE Kostndb SET leverandoer = '', Pris = '0,40' WHERE Kostnad = 'Bult'");
+        auto& list = openCostList();
+        user.click(list.Command8);
+        retype(list.Text3, "Järnhandeln");
+        user.click(list.Command9);
+        auto& w = app.form<Form540>();
+        {
+            test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+            ASSERT_EQ(other.run("UPDATE Kostndb SET leverandoer = 'Andra programmet' WHERE Kostnad = 'Bult'"),
+                      SQLITE_OK);
+        }
+        messages();
+        retype(w.Text9, "1001");
+        retype(w.Text1, "5");
+        // The list stores no cost as new: "Ja" reads it anew, "Nej" keeps the typing.
+        dialogs->messageAnswers = {forms::mb::Yes, keep ? forms::mb::No : forms::mb::Yes};
+        user.click(w.Command9);
+        const std::vector<std::string> asked = messages();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1], data::changedElsewhereQuestion(false, false));
+        EXPECT_EQ(storedCost("Bult", "leverandoer"), "Andra programmet") << "the other program's change stands";
+        if (keep) {
+            EXPECT_EQ(list.Text3.text(), "Järnhandeln") << "the typing stays";
+            EXPECT_EQ(storedCost("Bult", "Pris"), "0,40") << "no price changed";
+        } else {
+            EXPECT_EQ(list.Text3.text(), "Andra programmet") << "the cost as stored";
+            EXPECT_EQ(storedCost("Bult", "Pris"), ",42");
+        }
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        dialogs->messageAnswers.clear();
     }
 }
 
