@@ -31,7 +31,9 @@
 // another program on the same drive, a process of its own, which between
 // the walk's events changes, adds and deletes records of the tables the
 // open windows show (mostly the record a window stands on, and a field it
-// shows), holds a file for a while with a change under way, and does
+// shows, but never a field worked out from others of its record, such as a
+// document's totals, which a program stores only as the sums of its
+// lines), holds a file for a while with a change under way, and does
 // nothing for long stretches; the walk answers every question at random and
 // now and then closes its files (backup, restore, "Ny Tidlista"). The other
 // program's actions are events of the walk, chosen by its random numbers

@@ -148,6 +148,21 @@ std::string keyOf(const std::string& table, const std::vector<FileLook::Column>&
     return known && columnNamed(columns, known) ? known : "";
 }
 
+// Whether the field is worked out from other fields of its record: a
+// document's totals, which the editors work out from its lines and store
+// with them whenever they write the document. A program stores them as
+// the sums of the lines it stores, never on their own, so the other program
+// leaves them as they are.
+bool isWorkedOut(const std::string& table, const std::string& field)
+{
+    if (upper(table) != "FAKT")
+        return false;
+    for (const char* total : {"Pris eks", "Pris inkl", "Moms", "Rabatt inkl", "Rabatt eks"})
+        if (data::sameName(field, total))
+            return true;
+    return false;
+}
+
 bool isTextKind(const FileLook::Column& c)
 {
     return c.kind == FileLook::Column::Kind::Text || c.kind == FileLook::Column::Kind::Date;
@@ -681,7 +696,7 @@ std::optional<OtherAction> SecondProgram::choose(std::mt19937_64& rng, forms::Ap
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string field = !bound.empty() && between(rng, 0, 9) < 6 ? pick(rng, bound) : pick(rng, columns).name;
         const FileLook::Column* column = columnNamed(columns, field);
-        if (!column || data::sameName(field, key))
+        if (!column || data::sameName(field, key) || isWorkedOut(s.table, field))
             continue;
         const std::size_t at = static_cast<std::size_t>(column - columns.data());
         if (at >= now[0].size())
