@@ -441,10 +441,17 @@ void Form105::regne5()
 
 data::WayOn Form105::lagringFeilet()
 {
+    // Lines without an activity show no date and no type; what the user
+    // typed into them stays, as the rest of the typing does, for the answer
+    // to keep, store or drop.
+    auto blank = [](forms::TextBox& cell) {
+        if (cell.binding() && !cell.binding()->dataChanged)
+            cell.setBoundValue("");
+    };
     for (int j = 0; j < kTimeLines; ++j) {
         if (g[j].text().empty()) {
-            c[j].setText("");
-            e[j].setText("");
+            blank(c[j]);
+            blank(e[j]);
         }
     }
     // A list another program changed or removed since the editor read it.

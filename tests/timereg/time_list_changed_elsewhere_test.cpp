@@ -288,6 +288,33 @@ TEST_F(TimeListChangedElsewhere, AWayOnThatFailsIsToldAsWhatItIsAndTheTypingStay
     }
 }
 
+// A date typed into a line that has no activity yet, over a list another
+// program changed: kept at the question ("Spara", "Ny Tidlista"), the date
+// stays in its box with the rest of the typing, as any typing does.
+TEST_F(TimeListChangedElsewhere, ADateTypedIntoALineWithoutAnActivityStaysWhenKept)
+{
+    for (forms::CommandButton Form105::*step : {&Form105::Command15, &Form105::Command113}) {
+        app.dispatch([&] { app.unload<Form105>(); });
+        setLists({{{"Listenr", "4"}, {"Navn", "Berg"}}, {{"Listenr", "5"}, {"Navn", "Dahl"}}});
+        app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::number(4)); });
+        Form105& e = app.form<Form105>();
+        ASSERT_EQ(e.g[8].text(), "");
+        user.type(e.c[8], "10:30");
+        {
+            OtherProgram program(timeFile());
+            ASSERT_EQ(program.run("UPDATE timer SET ref = 'Lena Ek' WHERE Listenr = 4"), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(e.*step);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].prompt, data::changedElsewhereQuestion(false, true));
+        EXPECT_EQ(e.c[8].text(), "10:30") << "the date typed stays";
+        EXPECT_EQ(e.Text8.text(), "4");
+        EXPECT_EQ(stored(4, "ref"), "Lena Ek");
+    }
+}
+
 // A list another program deleted, with nothing typed into it: there is no
 // typing to ask about; "Spara" says the list is no longer there, and the
 // editor shows the last list.
