@@ -443,14 +443,13 @@ void DataControl::storeShownAsNew()
     for (forms::Control* c : bound_)
         if (c->kind() != forms::ControlKind::Label && rs.hasField(c->binding()->field))
             shown.emplace_back(c->binding()->field, c->boundValue());
-    const auto sameField = [](const std::string& a, const std::string& b) { return text::lower(a) == text::lower(b); };
     for (auto& [field, value] : rs.pendingValues()) {
         const bool typedOver = std::any_of(bound_.begin(), bound_.end(), [&](const forms::Control* c) {
-            return c->binding()->dataChanged && sameField(c->binding()->field, field);
+            return c->binding()->dataChanged && sameName(c->binding()->field, field);
         });
         if (typedOver)
             continue;
-        std::erase_if(shown, [&](const auto& s) { return sameField(s.first, field); });
+        std::erase_if(shown, [&](const auto& s) { return sameName(s.first, field); });
         shown.emplace_back(field, std::move(value));
     }
     {
