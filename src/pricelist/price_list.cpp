@@ -162,6 +162,15 @@ void Form13::setBrowseButtons(bool visible)
 
 void Form13::Command4_Click()
 {
+    // A change typed into the shown product is written first, as any step
+    // off it is: typing the user keeps at the question of another program's
+    // change stays in the change panel, and so does the product read anew.
+    try {
+        if (!Data1.writeBeforeLeaving(data::AfterReadAnew::Stop))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
     tryEach([this] {
         setPanelVisible(true);
         Command1.setVisible(true);

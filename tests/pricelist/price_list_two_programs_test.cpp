@@ -470,3 +470,52 @@ TEST_F(PriceListTwoPrograms,
                                                       [&]() -> forms::Form& { return openPriceList(); }));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
+
+// "Ny Produkt" over a change typed into a product writes the change first,
+// as a step off the product does: over another program's change the user
+// is asked, and typing kept stays in the change panel (where "Avbryt", the
+// new product's, is not offered to drop it); read anew, the product stays
+// shown as stored now; stored as new, the new product goes on.
+TEST_F(PriceListTwoPrograms, NyProduktOverAChangedProductAsksAndKeptTypingStaysInTheChangePanel)
+{
+    const Product alfa99{"Alfa", "10", "99", "5", ""}, alfa77{"Alfa", "10", "77", "5", ""};
+    const Product beta{"Beta", "10", "20", "5", ""}, gamma{"Gamma", "10", "20", "5", ""};
+    struct Case {
+        std::string meanwhile;
+        int answer;            // 0: no question is to come
+        bool newProduct;       // the new product's panel is open afterwards
+        std::string shownPrice;
+        std::vector<Product> stored;
+    };
+    const Case cases[] = {
+        {"", 0, true, "", {alfa99, beta, gamma}},
+        {kTypedField, forms::mb::Cancel, false, "99", {alfa77, beta, gamma}},
+        {kTypedField, forms::mb::No, false, "77", {alfa77, beta, gamma}},
+        {kTypedField, forms::mb::Yes, true, "", {alfa77, beta, gamma, alfa99}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        user.click(w.Command4);
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_EQ(w.Command6.visible(), k.newProduct) << "\"Avbryt\"";
+        EXPECT_EQ(w.Command3.visible(), !k.newProduct) << "\"Uppdatera\"";
+        EXPECT_EQ(w.Data1.recordset().editMode() == data::EditMode::AddNew, k.newProduct);
+        EXPECT_EQ(w.Text4.text(), k.shownPrice);
+        EXPECT_EQ(storedProducts(), k.stored);
+        if (k.answer == forms::mb::Cancel) {
+            // Asked again at the next step, and stored once the user says so.
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::Yes};
+            user.click(w.Command3);
+            EXPECT_EQ(dialogs->messages.size(), 1u) << "asked again";
+            EXPECT_EQ(storedProducts().back(), alfa99);
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
