@@ -244,6 +244,17 @@ std::vector<BoundText> boundTexts(forms::Form& form, const data::DataControl& dc
     return out;
 }
 
+// Steps whose window drops a change typed into it by its own rule, told by
+// a control shown before the step: the user chose to drop it.
+struct Abandoning {
+    const char* form;
+    const char* control;
+    const char* shownBefore;
+};
+constexpr Abandoning kAbandoning[] = {
+    {"Form13", "Command7", "Text1"},   // the price list's "Tillbaka" with its panel open
+};
+
 bool isQuestion(const std::string& prompt)
 {
     return prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
@@ -1003,9 +1014,16 @@ bool Ledger::wayChosen(int way) const
                        [&](const Question& q) { return q.elsewhere && static_cast<int>(q.way) == way; });
 }
 
-void Ledger::beforeEvent(const Event&)
+void Ledger::beforeEvent(const Event& e)
 {
     questions_.clear();
+    abandonedBy_.clear();
+    if (e.kind == Event::Kind::Click)
+        for (const Abandoning& a : kAbandoning)
+            if (e.form == a.form && e.control == a.control)
+                if (forms::Form* f = app_.findLoaded(a.form))
+                    if (const forms::Control* c = f->control(a.shownBefore); c && c->visible())
+                        abandonedBy_ = a.form;
     noticesBefore_.clear();
     for (forms::Form* f : app_.shownForms())
         if (f->name().rfind("FormMsg", 0) == 0)
@@ -1116,7 +1134,9 @@ std::optional<Failure> Ledger::checkQuestions(const Event& e, std::size_t events
                 const std::string now = c && c->kind() == forms::ControlKind::TextBox
                                             ? static_cast<const forms::TextBox*>(c)->text()
                                             : std::string();
-                if (now != text)
+                // An empty box the window fills with its zero as the focus
+                // leaves it (a rate left empty) keeps all that was typed.
+                if (now != text && !(text.empty() && now == "0"))
                     return Failure{"typing the user kept leaves the window",
                                    f->name() + "." + name + " held \"" + text + "\", now \"" + now + "\"", events};
             }
@@ -1182,6 +1202,15 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
         for (const Stale& s : stale_) {
             if (s.file != x.file || !data::sameName(s.table, x.table) || s.row != x.row || !s.changed.count(x.field))
                 continue;
+            // A window asked about the record in the event wrote nothing
+            // over it, whatever the answer: its typing stays, is dropped,
+            // or is stored as a new record. Another writer of the event (a
+            // run over the whole register) read the change first.
+            const bool askedOverIt = std::any_of(questions_.begin(), questions_.end(), [&](const Question& q) {
+                return q.elsewhere && q.form == s.form && q.serial == s.serial;
+            });
+            if (askedOverIt)
+                continue;
             // Only a value changed in the control is written by its data
             // control: one it shows as it read it is another writer's.
             std::vector<std::string> texts;
@@ -1246,7 +1275,7 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
         const bool editedHere = e.form == s.formName &&
                                 (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste ||
                                  e.kind == Event::Kind::Key || e.kind == Event::Kind::EditCell);
-        if (editedHere)
+        if (editedHere || s.formName == abandonedBy_)
             continue;
         // A value of the record its file refuses: the write of the whole
         // record is refused, as without another program.

@@ -234,6 +234,7 @@ private:
     std::set<std::tuple<std::string, std::string, std::int64_t>> currentBefore_;   // the windows' records before the event
     std::set<std::string> shownTextsBefore_;         // what the boxes of the windows on the screen showed then
     std::set<const forms::Form*> noticesBefore_;     // notices on the screen before the event
+    std::string abandonedBy_;                        // a window whose step drops its typing by its own rule
     std::optional<DroppedTyping> dropped_;
 };
 

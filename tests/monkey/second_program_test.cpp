@@ -10,6 +10,7 @@
 #include "platform/data/install.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/driver.h"
+#include "pricelist/price_list.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ TEST_F(TwoProgramsLedger, AWriteOverTheOtherProgramsChangeIsToldFromAFairOne)
     othersChange("Adr2", "Annat 3");
     ASSERT_FALSE(type(window->Text2, "Bara Adr1"));
     EXPECT_FALSE(event([&] { writeUnchecked("Adr1", "Bara Adr1", row()); })) << "a merge that loses nothing";
+
+    // A run over the whole register that read the change writes the text
+    // the window holds, and the window, asked about the record, keeps it.
+    ASSERT_FALSE(type(window->Text2, "Kvarngatan 4"));
+    othersChange("Adr1", "Annat 13");
+    dialogs->messageAnswers = {forms::mb::No};   // kept
+    EXPECT_FALSE(event([&] {
+        writeUnchecked("Adr1", "Kvarngatan 4", row());
+        data::askChangedElsewhere(app, false, false);
+    })) << "the window asked wrote nothing";
 }
 
 // A text typed before the other program's change, written by a statement of
@@ -229,6 +240,35 @@ TEST_F(TwoProgramsLedger, TypingDroppedWithoutTheUsersChoiceIsTold)
     })) << "read anew, as the user chose";
 }
 
+// The price list's "Tillbaka" drops what its open panel holds by the
+// window's own rule: typing over a product the other program changed goes
+// as it goes without the change. Dropped by another step it is told.
+TEST_F(TwoProgramsLedger, TypingAWindowDropsByItsOwnRuleIsNoFailure)
+{
+    auto& list = app.show<pricelist::Form13>();
+    auto changeInformation = [&](const std::string& text) {
+        user.click(list.Command5);
+        Event typed;
+        typed.kind = Event::Kind::Type;
+        typed.form = "Form13";
+        typed.control = "Text14";
+        ASSERT_FALSE(event([&] { user.type(list.Text14, text); }, typed));
+        othersDo({OtherAction::Kind::Change, "Tavrino/fakt.mdb", "Produkter", list.Data1.recordset().bookmark(),
+                  "Informasjon", data::Value{"Annan " + text}});
+    };
+    Event click;
+    click.kind = Event::Kind::Click;
+    click.form = "Form13";
+
+    changeInformation("Skrivet 1");
+    click.control = "Command8";
+    EXPECT_EQ(kind(event([&] { list.Data1.updateControls(); }, click)), kTypingLeaves);
+
+    changeInformation("Skrivet 2");
+    click.control = "Command7";
+    EXPECT_FALSE(event([&] { user.click(list.Command7); }, click)) << "\"Tillbaka\" with the panel open";
+}
+
 // "Avbryt" keeps the typing in the window: a window that drops it all the
 // same is reported, as is the question's text in a notice that asks nothing.
 TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
@@ -243,6 +283,12 @@ TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
                   window->Text2.setText("");
               })),
               "typing the user kept leaves the window");
+    ASSERT_FALSE(type(window->Text2, "Skrivet igen"));
+    dialogs->messageAnswers = {forms::mb::No};
+    EXPECT_FALSE(event([&] {
+        data::askChangedElsewhere(app, false, false);
+        window->Text9.setText("0");
+    })) << "an empty box given the window's zero";
     EXPECT_EQ(kind(event([&] { app.msgBox(kChangedElsewhereText, forms::mb::OKOnly); })),
               "a record changed elsewhere is told without the question");
 }
