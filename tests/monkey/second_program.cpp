@@ -255,6 +255,39 @@ constexpr Abandoning kAbandoning[] = {
     {"Form13", "Command7", "Text1"},   // the price list's "Tillbaka" with its panel open
 };
 
+// Boxes a window's save leaves out by its own rule while another box of
+// the same index is empty: what is typed there is stored by no save, as a
+// new record neither. A time list's line without an activity stores no
+// date and no type.
+struct LeftOut {
+    const char* form;
+    const char* box;
+    const char* emptyBox;
+};
+constexpr LeftOut kLeftOut[] = {
+    {"Form105", "c", "g"},
+    {"Form105", "e", "g"},
+};
+
+// Whether the window's save leaves out the box typed into, as the boxes
+// showed at the question.
+bool leftOutBySave(const std::string& form, const std::string& box,
+                   const std::vector<std::pair<std::string, std::string>>& boxes)
+{
+    const std::size_t open = box.find('(');
+    if (open == std::string::npos)
+        return false;
+    for (const LeftOut& l : kLeftOut) {
+        if (form != l.form || box.compare(0, open, l.box) != 0 || open != std::char_traits<char>::length(l.box))
+            continue;
+        const std::string other = l.emptyBox + box.substr(open);
+        for (const auto& [name, text] : boxes)
+            if (name == other && text.empty())
+                return true;
+    }
+    return false;
+}
+
 bool isQuestion(const std::string& prompt)
 {
     return prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
@@ -835,6 +868,7 @@ struct Ledger::Question {
     std::vector<std::pair<std::string, std::string>> boxes;   // every text box of the window, by name
     struct Typed {
         std::string file, table, field, text;
+        std::string box;   // the box typed into, by name
     };
     std::vector<Typed> typed;    // the window's bound boxes with changes not yet written
 };
@@ -1001,7 +1035,7 @@ void Ledger::asked(const std::string& prompt, int buttons, int answer)
                     continue;
                 data::Recordset& rs = dc->recordset();
                 q.typed.push_back({look_.keyOf(rs.database().path()), rs.table(), b->field,
-                                   static_cast<forms::TextBox*>(c)->text()});
+                                   static_cast<forms::TextBox*>(c)->text(), nameOf(*c)});
             }
         }
     }
@@ -1156,11 +1190,12 @@ std::optional<Failure> Ledger::checkQuestions(const Event& e, std::size_t events
                         const auto fields = dc->gridFields();
                         if (e.b >= 0 && static_cast<std::size_t>(e.b) < fields.size())
                             typed.push_back({look_.keyOf(dc->recordset().database().path()), dc->recordset().table(),
-                                             fields[static_cast<std::size_t>(e.b)], e.text});
+                                             fields[static_cast<std::size_t>(e.b)], e.text, e.control});
                     }
             for (const Question::Typed& t : typed) {
                 const FileLook::Column* column = columnNamed(look_.columns(t.file, t.table), t.field);
-                if (t.text.empty() || !column || !isTextKind(*column) || text::length(t.text) > column->size)
+                if (t.text.empty() || !column || !isTextKind(*column) || text::length(t.text) > column->size ||
+                    leftOutBySave(q.formName, t.box, q.boxes))
                     continue;
                 const auto count = look_.query(t.file, "SELECT COUNT(*) FROM " + data::sqlIdentifier(t.table) +
                                                            " WHERE " + data::sqlIdentifier(t.field) + " = ?",
@@ -1297,8 +1332,11 @@ std::optional<Failure> Ledger::checkTyping(const Event& e, std::size_t events)
         std::vector<BoundText> after;
         if (alive)
             after = boundTexts(*const_cast<forms::Form*>(s.form), *s.control);
+        std::vector<std::pair<std::string, std::string>> shownBefore;
+        for (const BoundText& b : s.before)
+            shownBefore.emplace_back(b.name, b.text);
         for (const BoundText& b : s.before) {
-            if (!b.typed || !b.box)
+            if (!b.typed || !b.box || leftOutBySave(s.formName, b.name, shownBefore))
                 continue;
             // Still a change not written, as typed or changed again by the
             // user's event (an option that sets the field): not dropped.

@@ -12,6 +12,8 @@
 #include "platform/forms/driver.h"
 #include "pricelist/price_list.h"
 #include "support/temp_drive.h"
+#include "timereg/time_list_editor.h"
+#include "timereg/time_list_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,45 @@ TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
     })) << "an empty box given the window's zero";
     EXPECT_EQ(kind(event([&] { app.msgBox(kChangedElsewhereText, forms::mb::OKOnly); })),
               "a record changed elsewhere is told without the question");
+}
+
+// A time list's line without an activity stores no date, whatever the
+// save: a date typed there and stored as a new list goes as it goes at any
+// save. Typed into a line with an activity, it must be in the new list.
+TEST_F(TwoProgramsLedger, TypingTheWindowsSaveLeavesOutIsNoFailureWhenStoredAsNew)
+{
+    app.dispatch([&] { timereg::visTidlista(app, timereg::WhichList::last()); });
+    auto& list = app.form<timereg::Form105>();
+    int line = 0;
+    while (!list.g[line].text().empty())
+        ++line;
+    auto typeDate = [&](int j, const std::string& text) {
+        Event typed;
+        typed.kind = Event::Kind::Type;
+        typed.form = "Form105";
+        typed.control = "c";
+        typed.index = j;
+        ASSERT_FALSE(event([&] { user.type(list.c[j], text); }, typed));
+        othersDo({OtherAction::Kind::Change, "zk_time/time.mdb", "timer", list.Data1.recordset().bookmark(), "ref",
+                  data::Value{"Annan " + text}});
+    };
+    Event click;
+    click.kind = Event::Kind::Click;
+    click.form = "Form105";
+    click.control = "Command113";
+
+    typeDate(line, "10:30");
+    dialogs->messageAnswers = {forms::mb::Yes};   // stored as new
+    const auto leftOut = event([&] { user.click(list.Command113); }, click);
+    EXPECT_FALSE(leftOut) << "a line without an activity: " << (leftOut ? leftOut->detail : "");
+
+    ASSERT_FALSE(event([&] { timereg::visTidlista(app, timereg::WhichList::last()); }));
+    app.dispatch([&] { list.g[line].setText("Möte"); });
+    typeDate(line, "11:45");
+    dialogs->messageAnswers = {forms::mb::Yes};
+    EXPECT_EQ(kind(event([&] { data::askChangedElsewhere(app, false, true); }, click)),
+              "typing chosen to be stored as a new record is not stored")
+        << "a line with an activity, stored by no one";
 }
 
 // With the other program idle the question is a failure: in a walk of one
