@@ -288,6 +288,19 @@ bool leftOutBySave(const std::string& form, const std::string& box,
     return false;
 }
 
+// Steps that delete the records of a table whose numbers lie in a range:
+// the demonstration invoices' removal deletes invoices 1 to 4.
+struct DeletingByKey {
+    const char* form;
+    const char* control;
+    const char* table;
+    const char* key;
+    double from, to;
+};
+constexpr DeletingByKey kDeletingByKey[] = {
+    {"Form4000", "Command2", "fakt", "Fakturanr", 1, 4},
+};
+
 bool isQuestion(const std::string& prompt)
 {
     return prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
@@ -907,6 +920,7 @@ struct Ledger::Made {
     Value keyValue;
     bool deleted = false;
     std::size_t event = 0;
+    Value keyNow;   // as the record was last seen: the user may number it anew
 };
 
 Ledger::Ledger(forms::Application& app, FileLook& look, bool twoPrograms)
@@ -973,7 +987,8 @@ void Ledger::performed(const OtherAction& action, const SecondProgram::Outcome& 
         const auto k = look_.query(file, "SELECT " + data::sqlIdentifier(key) + " FROM " + data::sqlIdentifier(a.table) +
                                              " WHERE rowid = ?",
                                    {Value{outcome.row}});
-        made_.push_back({file, a.table, outcome.row, key, k.empty() ? Value{} : k[0][0], false, events});
+        const Value made = k.empty() ? Value{} : k[0][0];
+        made_.push_back({file, a.table, outcome.row, key, made, false, events, made});
         break;
     }
     case OtherAction::Kind::Delete: {
@@ -986,7 +1001,7 @@ void Ledger::performed(const OtherAction& action, const SecondProgram::Outcome& 
         const FileLook::Column* k = columnNamed(columns, key);
         auto was = outcome.before.find(key);
         if (k && isTextKind(*k) && was != outcome.before.end())
-            made_.push_back({file, a.table, a.row, key, was->second, true, events});
+            made_.push_back({file, a.table, a.row, key, was->second, true, events, was->second});
         holders([&](Stale& s) { s.removed = true; });
         break;
     }
@@ -1378,14 +1393,21 @@ std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, 
     auto deletedByUser = [&](const Made& m) {
         if (e.kind == Event::Kind::DeleteRow || currentBefore_.count({m.file, upper(m.table), m.row}))
             return true;
-        if (const auto* key = std::get_if<std::string>(&m.keyValue); key && !key->empty() &&
-                                                                     shownTextsBefore_.count(*key))
-            return true;
+        for (const Value* value : {&m.keyValue, &m.keyNow})
+            if (const auto* key = std::get_if<std::string>(value); key && !key->empty() && shownTextsBefore_.count(*key))
+                return true;
+        // A step that deletes records by their numbers, which the user chose
+        // by choosing the step: a record the user numbered so is among them.
+        for (const DeletingByKey& d : kDeletingByKey)
+            if (e.kind == Event::Kind::Click && e.form == d.form && e.control == d.control &&
+                data::sameName(m.table, d.table) && data::sameName(m.key, d.key))
+                if (const auto number = numberOf(m.keyNow); number && *number >= d.from && *number <= d.to)
+                    return true;
         const auto left = look_.query(m.file, "SELECT COUNT(*) FROM " + data::sqlIdentifier(m.table));
         return !left.empty() && numberOf(left[0][0]).value_or(0) <= 1;
     };
     for (auto it = made_.begin(); it != made_.end();) {
-        const Made& m = *it;
+        Made& m = *it;
         if (!changed.count(m.file)) {
             ++it;
             continue;
@@ -1416,15 +1438,18 @@ std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, 
         const auto row = look_.query(m.file, "SELECT " + k + " FROM " + t + " WHERE rowid = ?", {Value{m.row}});
         if (row.empty()) {
             const bool byUser = deletedByUser(m);
+            const std::string numbered =
+                sameValue(m.keyNow, m.keyValue) ? "" : " (" + quotedValue(m.keyNow) + " when last seen)";
             const Failure lost{"a record the other program made is lost",
                                describeRow(m.table, m.row, m.file) + ", " + m.key + " " + quotedValue(m.keyValue) +
-                                   ", made at event " + std::to_string(m.event),
+                                   numbered + ", made at event " + std::to_string(m.event),
                                events};
             it = made_.erase(it);
             if (!byUser)
                 return lost;
             continue;
         }
+        m.keyNow = row[0][0];
         const auto count = look_.query(m.file, "SELECT COUNT(*) FROM " + t + " WHERE " + k + " = ?", {row[0][0]});
         if (!count.empty() && numberOf(count[0][0]).value_or(0) > 1 && !typed_.count(asText(row[0][0]))) {
             const Failure doubled{"a record the other program made is doubled",

@@ -295,6 +295,32 @@ TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
               "a record changed elsewhere is told without the question");
 }
 
+// A record of the other program's that the user numbered anew is the
+// user's to delete by its number: the demonstration invoices' removal takes
+// invoice 2 whoever made it. One it did not number so is lost.
+TEST_F(TwoProgramsLedger, ARecordTheUserNumberedAnewGoesWithTheNumbersAStepDeletes)
+{
+    auto fakt = data::open(drive.root() / "Tavrino" / "fakt.mdb");
+    auto othersInvoice = [&] {
+        othersDo({OtherAction::Kind::Add, "Tavrino/fakt.mdb", "fakt", 1, "Fakturanr", {}});
+        return std::get<std::int64_t>(fakt->query("SELECT MAX(rowid) FROM fakt")[0][0]);
+    };
+    const std::int64_t renumbered = othersInvoice(), kept = othersInvoice();
+    for (int i = 0; i < 2; ++i)
+        othersInvoice();   // the register is not emptied
+    ASSERT_FALSE(event([&] { fakt->execute("DELETE FROM fakt WHERE Fakturanr BETWEEN 1 AND 4"); }));
+    Event removal;
+    removal.kind = Event::Kind::Click;
+    removal.form = "Form4000";
+    removal.control = "Command2";
+    ASSERT_FALSE(event([&] { fakt->execute("UPDATE fakt SET Fakturanr = 2 WHERE rowid = ?", {renumbered}); }));
+    EXPECT_FALSE(event([&] { fakt->execute("DELETE FROM fakt WHERE Fakturanr BETWEEN 1 AND 4"); }, removal))
+        << "numbered 2 by the user";
+
+    EXPECT_EQ(kind(event([&] { fakt->execute("DELETE FROM fakt WHERE rowid = ?", {kept}); }, removal)),
+              "a record the other program made is lost");
+}
+
 // A time list's line without an activity stores no date, whatever the
 // save: a date typed there and stored as a new list goes as it goes at any
 // save. Typed into a line with an activity, it must be in the new list.
