@@ -168,6 +168,32 @@ bool isTextKind(const FileLook::Column& c)
     return c.kind == FileLook::Column::Kind::Text || c.kind == FileLook::Column::Kind::Date;
 }
 
+// Whether the field is the price or the VAT of a document's line that holds
+// neither a text nor a quantity: the editors show such a line empty and
+// store it so, so no program keeps a price or a VAT in it.
+bool isOfIdleLine(const std::string& table, const std::string& field, const std::vector<FileLook::Column>& columns,
+                  const std::vector<Value>& row)
+{
+    if (upper(table) != "FAKT")
+        return false;
+    constexpr int kLines = 18;
+    auto at = [&](const std::string& name) -> const Value* {
+        const FileLook::Column* c = columnNamed(columns, name);
+        const std::size_t i = c ? static_cast<std::size_t>(c - columns.data()) : row.size();
+        return i < row.size() ? &row[i] : nullptr;
+    };
+    auto empty = [](const Value* v) {
+        return !v || data::isNull(*v) || asText(*v).empty() || (numberOf(*v) && *numberOf(*v) == 0);
+    };
+    for (int line = 0; line < kLines; ++line) {
+        const std::string n = std::to_string(line);
+        if (!data::sameName(field, "c" + n) && !data::sameName(field, "d" + std::to_string(20 + line)))
+            continue;
+        return empty(at("i" + n)) && empty(at("d" + n));
+    }
+    return false;
+}
+
 std::string describeRow(const std::string& table, std::int64_t row, const std::string& file)
 {
     return table + " row " + std::to_string(row) + " of " + file;
@@ -753,7 +779,8 @@ std::optional<OtherAction> SecondProgram::choose(std::mt19937_64& rng, forms::Ap
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string field = !bound.empty() && between(rng, 0, 9) < 6 ? pick(rng, bound) : pick(rng, columns).name;
         const FileLook::Column* column = columnNamed(columns, field);
-        if (!column || data::sameName(field, key) || isWorkedOut(s.table, field))
+        if (!column || data::sameName(field, key) || isWorkedOut(s.table, field) ||
+            isOfIdleLine(s.table, field, columns, now[0]))
             continue;
         const std::size_t at = static_cast<std::size_t>(column - columns.data());
         if (at >= now[0].size())

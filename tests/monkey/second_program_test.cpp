@@ -5,6 +5,9 @@
 // connection. Each unfair case must be reported, its fair twin must not.
 #include "monkey/second_program.h"
 
+#include "app/menu_actions.h"
+#include "invoicing/editor/invoice_editor.h"
+
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/data_control.h"
 #include "platform/data/install.h"
@@ -21,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -319,6 +323,33 @@ TEST_F(TwoProgramsLedger, ARecordTheUserNumberedAnewGoesWithTheNumbersAStepDelet
 
     EXPECT_EQ(kind(event([&] { fakt->execute("DELETE FROM fakt WHERE rowid = ?", {kept}); }, removal)),
               "a record the other program made is lost");
+}
+
+// The other program changes what a program stores on its own: never a
+// document's totals, which go with its lines, nor the price or the VAT of a
+// line with neither a text nor a quantity, which the editors store empty.
+TEST_F(TwoProgramsLedger, TheOtherProgramChangesOnlyWhatAProgramStoresOnItsOwn)
+{
+    app.dispatch([&] {
+        app.unloadForm(*window);
+        app::visFakturor(app);
+    });
+    auto& editor = app.form<invoicing::Form5>();
+    const std::int64_t shown = editor.Data1.recordset().bookmark();
+    const auto lines = look->query("Tavrino/fakt.mdb", "SELECT i0, d0, i17, d17 FROM fakt WHERE rowid = ?", {shown});
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_FALSE(data::displayText(lines[0][0]).empty()) << "line 0 is used";
+    ASSERT_TRUE(data::displayText(lines[0][2]).empty()) << "line 17 is idle";
+    std::mt19937_64 rng(5102);
+    std::set<std::string> changed;
+    for (std::size_t i = 0; i < 20000; ++i)
+        if (auto a = other->next(rng, app, i);
+            a && (a->kind == OtherAction::Kind::Change || a->kind == OtherAction::Kind::Hold) && a->row == shown &&
+            a->table == "fakt")
+            changed.insert(a->field);
+    for (const char* never : {"Pris eks", "Moms", "c17", "d37"})
+        EXPECT_FALSE(changed.count(never)) << never;
+    EXPECT_TRUE(changed.count("c0") || changed.count("d20")) << "the price or VAT of a line in use";
 }
 
 // A time list's line without an activity stores no date, whatever the
