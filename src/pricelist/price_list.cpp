@@ -168,7 +168,8 @@ void Form13::Command4_Click()
     try {
         if (!Data1.writeBeforeLeaving(data::AfterReadAnew::Stop))
             return;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
         return;
     }
     tryEach([this] {

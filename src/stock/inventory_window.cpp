@@ -464,6 +464,16 @@ void Form4013::DBGrid1_DblClick()
 
 void Form4013::Command4_Click()
 {
+    // What was typed into the shown item is written first, as at any step
+    // off it: typing the user keeps at the question of another program's
+    // change stays in the panel, and so does the item read anew.
+    try {
+        if (!Data1.writeBeforeLeaving(data::AfterReadAnew::Stop))
+            return;
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
+        return;
+    }
     quietly([this] {
         setDetailVisible(true);
         Command1.setVisible(true);

@@ -519,3 +519,21 @@ TEST_F(PriceListTwoPrograms, NyProduktOverAChangedProductAsksAndKeptTypingStaysI
         app.dispatch([&] { w.unload(); });
     }
 }
+
+// "Ny Produkt" that cannot write the typing first, the file held by another
+// program: told once as what it is, and the change panel stays with it.
+TEST_F(PriceListTwoPrograms, NyProduktOverTypingInAHeldFileTellsItAndKeepsTheTyping)
+{
+    test::ShortBusyWait shortWait;
+    auto& w = typedPrice();
+    {
+        test::OtherProgram holder(productFile());
+        ASSERT_EQ(holder.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+        user.click(w.Command4);
+    }
+    EXPECT_TRUE(shown<messages::FormMsgF54>()) << "the storage notice";
+    EXPECT_FALSE(shown<messages::FormMsgF6>());
+    EXPECT_TRUE(w.Command3.visible()) << "the change panel stays";
+    EXPECT_NE(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+    EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
+}

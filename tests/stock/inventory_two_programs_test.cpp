@@ -573,3 +573,71 @@ TEST_F(InventoryTwoPrograms, ACellKeptOverAnItemChangedMeanwhileIsAskedAboutAgai
         ASSERT_FALSE(app.isLoaded<Form4013>());
     }
 }
+
+// "Ny" over typing in the shown item writes it first, as a step off the
+// item does: over another program's change the user is asked, and typing
+// kept stays in the panel; read anew, the panel shows the item as stored
+// now; stored as new, the new item goes on. Alone, "Ny" writes it unasked.
+TEST_F(InventoryTwoPrograms, NyOverTypingInAnItemChangedMeanwhileAsksAndKeptTypingStays)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Case {
+        std::string meanwhile;
+        int answer;              // 0: no question is to come
+        bool newItem;            // the new item's panel is open afterwards
+        std::string shownInfo;   // of Ställ in the panel, when it stays on it
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"", 0, true, "", {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kTypedField, forms::mb::Cancel, false, "Golvmodell", {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kTypedField, forms::mb::No, false, "Vägg", {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kOtherField, forms::mb::Yes, true, "", {skylt, "Ställ||1|2000|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
+        auto& w = typedInfo();
+        if (!k.meanwhile.empty()) {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        user.click(w.Command4);
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_EQ(w.Data1.recordset().editMode() == data::EditMode::AddNew, k.newItem);
+        EXPECT_TRUE(panelShown(w));
+        EXPECT_EQ(w.Text1.text(), k.newItem ? "" : "Ställ");
+        if (!k.newItem) {
+            EXPECT_EQ(w.Text3.text(), k.shownInfo);
+        }
+        EXPECT_EQ(storedItems(8), k.stored);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] {
+            if (w.Data1.recordset().editMode() != data::EditMode::None)
+                w.Data1.recordset().cancelUpdate();
+            w.Data1.updateControls();
+            stock::closeInventory(app);
+        });
+    }
+}
+
+// "Ny" that cannot write the typing first, the file held by another
+// program: told once as what it is, and the panel stays with the typing.
+TEST_F(InventoryTwoPrograms, NyOverTypingInAHeldFileTellsItAndKeepsTheTyping)
+{
+    test::ShortBusyWait shortWait;
+    auto& w = typedInfo();
+    {
+        test::OtherProgram holder(stockFile());
+        ASSERT_EQ(holder.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+        dialogs->messages.clear();
+        user.click(w.Command4);
+    }
+    EXPECT_TRUE(shown<messages::FormMsgF54>()) << "the storage notice";
+    EXPECT_FALSE(app.isLoaded<stock::FormMsgF4013>());
+    EXPECT_NE(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+    EXPECT_EQ(w.Text1.text(), "Ställ");
+    EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
+}
