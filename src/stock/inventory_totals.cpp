@@ -98,6 +98,8 @@ void Form4013::reportBlankValues()
 
 void Form4013::Command11_Click()
 {
+    if (!shownItemWritten())
+        return;
     rt::Currency total;
     app().setMousePointer(forms::kPointerHourglass);
     try {
@@ -165,6 +167,8 @@ void Form4013::printCopies(const PrintLayout& layout)
 
 void Form4013::Command10_Click()
 {
+    if (!shownItemWritten())
+        return;
     rt::Currency total;
     try {
         printCopies({kHoldingColumns, [&] { total = {}; },
@@ -194,6 +198,8 @@ void Form4013::Command10_Click()
 
 void Form4013::Command2_Click()
 {
+    if (!shownItemWritten())
+        return;
     try {
         printCopies({kCountColumns, [] {},
                      [&](printing::Printer& p) {

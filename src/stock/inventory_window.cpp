@@ -464,16 +464,8 @@ void Form4013::DBGrid1_DblClick()
 
 void Form4013::Command4_Click()
 {
-    // What was typed into the shown item is written first, as at any step
-    // off it: typing the user keeps at the question of another program's
-    // change stays in the panel, and so does the item read anew.
-    try {
-        if (!Data1.writeBeforeLeaving(data::AfterReadAnew::Stop))
-            return;
-    } catch (const std::exception& e) {
-        panelDoneAfter(e);
+    if (!shownItemWritten())
         return;
-    }
     quietly([this] {
         setDetailVisible(true);
         Command1.setVisible(true);
@@ -585,6 +577,20 @@ void Form4013::reportSaveFailure(const std::exception& e)
 {
     if (!messages::reportStorageFailure(app(), e, messages::kChangesNotSaved, messages::kChangesKept))
         app().show<FormMsgF4013>();
+}
+
+// What was typed into the shown item, written before a step off it ("Ny",
+// a run over the items): typing the user keeps at the question of another
+// program's change stays, and so does the item read anew; false then, and
+// when the write failed, which is told as what it is.
+bool Form4013::shownItemWritten()
+{
+    try {
+        return Data1.writeBeforeLeaving(data::AfterReadAnew::Stop);
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
+        return false;
+    }
 }
 
 // A save of the detail panel refused: true when the panel is done with all

@@ -146,6 +146,7 @@ private:
     data::WayOn carryOutChangedName(const std::exception& e);
     void reportSaveFailure(const std::exception& e);
     bool panelDoneAfter(const std::exception& e);
+    bool shownItemWritten();
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();

@@ -641,3 +641,65 @@ TEST_F(InventoryTwoPrograms, NyOverTypingInAHeldFileTellsItAndKeepsTheTyping)
     EXPECT_EQ(w.Text1.text(), "Ställ");
     EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
 }
+
+// The runs over the items ("Summera på skärm" and the two printouts) write
+// the typing in the shown item first: alone unasked; over another program's
+// change the user is asked: typing kept or the item read anew stops the run
+// there, with the panel as the answer leaves it; stored as new, it goes on.
+TEST_F(InventoryTwoPrograms, ARunOverTheItemsWritesTheTypingFirstAndStopsWhereTheAnswerLeavesIt)
+{
+    const std::string skylt = "Skylt|Akryl|2|180|1|st";
+    struct Run {
+        const char* what;
+        forms::CommandButton Form4013::*button;
+    };
+    const Run runs[] = {{"Summera på skärm", &Form4013::Command11},
+                        {"Skriv Ut Behållning", &Form4013::Command10},
+                        {"Skriv Ut för Inventering", &Form4013::Command2}};
+    struct Case {
+        std::string meanwhile;
+        int answer;   // 0: no question is to come
+        bool ran;
+        std::string shownInfo;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"", 0, true, "Golvmodell", {skylt, "Ställ|Golvmodell|1|1450|1|st"}},
+        {kTypedField, forms::mb::Cancel, false, "Golvmodell", {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kTypedField, forms::mb::No, false, "Vägg", {skylt, "Ställ|Vägg|1|1450|1|st"}},
+        {kTypedField, forms::mb::Yes, true, "", {skylt, "Ställ|Vägg|1|1450|1|st", "Ställ|Golvmodell|1|1450|1|st"}},
+    };
+    for (const Run& run : runs) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(run.what) + ", " + k.meanwhile + ", answered " + std::to_string(k.answer));
+            auto& w = typedInfo();
+            if (!k.meanwhile.empty()) {
+                test::OtherProgram other(stockFile());
+                ASSERT_EQ(other.run(k.meanwhile), SQLITE_OK);
+            }
+            dialogs->messages.clear();
+            if (k.answer)
+                dialogs->messageAnswers = {k.answer};
+            const int printerDialogs = dialogs->printerDialogs;
+            dialogs->printerAnswers.push_back({"", "", 1, true});   // a printout cancelled at its dialog
+            user.click(w.*run.button);
+            dialogs->printerAnswers.clear();
+            EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+            const bool ran = run.button == &Form4013::Command11 ? w.Text11.visible()
+                                                                 : dialogs->printerDialogs > printerDialogs;
+            EXPECT_EQ(ran, k.ran);
+            EXPECT_EQ(storedItems(8), k.stored);
+            if (!k.ran) {
+                EXPECT_EQ(w.Text1.text(), "Ställ");
+                EXPECT_EQ(w.Text3.text(), k.shownInfo);
+            }
+            dialogs->messageAnswers.clear();
+            app.dispatch([&] {
+                if (w.Data1.recordset().editMode() != data::EditMode::None)
+                    w.Data1.recordset().cancelUpdate();
+                w.Data1.updateControls();
+                stock::closeInventory(app);
+            });
+        }
+    }
+}
