@@ -52,6 +52,12 @@ void Form8::Command7_Click()
                              "Den nya kunden behöver sparas innan du väljer att skriva ut.");
         return;
     }
+    // The list walks the register: what was typed into the shown customer
+    // is written first, and typing kept at the question of another
+    // program's change, or the customer read anew, stops it.
+    if (!userStep([this] { return Data1.writeBeforeLeaving(data::AfterReadAnew::Stop); }, true,
+                  data::AfterReadAnew::Stop))
+        return;
     try {
         printList();
     } catch (const std::exception&) {

@@ -162,16 +162,8 @@ void Form13::setBrowseButtons(bool visible)
 
 void Form13::Command4_Click()
 {
-    // A change typed into the shown product is written first, as any step
-    // off it is: typing the user keeps at the question of another program's
-    // change stays in the change panel, and so does the product read anew.
-    try {
-        if (!Data1.writeBeforeLeaving(data::AfterReadAnew::Stop))
-            return;
-    } catch (const std::exception& e) {
-        panelDoneAfter(e);
+    if (!shownProductWritten())
         return;
-    }
     tryEach([this] {
         setPanelVisible(true);
         Command1.setVisible(true);
@@ -263,6 +255,21 @@ void Form13::Command3_Click()
 // its field refuses by FormMsgF6. Any other failure of the store is told
 // the same way. True when the panel is done with all the same: the typing
 // stored as a new product, or the product gone; the list is read again.
+// A change typed into the shown product, written before a step off it
+// ("Ny Produkt", the printout, which walks the list): typing the user keeps
+// at the question of another program's change stays in the change panel,
+// and so does the product read anew; false then, and when the write failed,
+// which is told as what it is.
+bool Form13::shownProductWritten()
+{
+    try {
+        return Data1.writeBeforeLeaving(data::AfterReadAnew::Stop);
+    } catch (const std::exception& e) {
+        panelDoneAfter(e);
+        return false;
+    }
+}
+
 bool Form13::panelDoneAfter(const std::exception& e)
 {
     const data::WayOn way = data::answerChangedElsewhere(
@@ -323,6 +330,8 @@ void Form13::Command7_Click()
 
 void Form13::Command8_Click()
 {
+    if (!shownProductWritten())
+        return;
     try {
         printPriceList();
     } catch (const std::exception&) {

@@ -98,6 +98,7 @@ private:
     void Command8_Click();
     void printPriceList();
     bool panelDoneAfter(const std::exception& e);
+    bool shownProductWritten();
     void setBrowseButtons(bool visible);
 
     common::CtrlShortcuts ctrlKeys_;

@@ -134,6 +134,51 @@ TEST_F(TwoPrograms, TheEditorsSaveRegistersItsCustomerBesideTypingKeptInTheRegis
     EXPECT_EQ(editor.Data1.recordset().editMode(), data::EditMode::AddNew) << "the editor went on";
 }
 
+// "Kund Översikt" walks the register: the typing over the shown customer is
+// written first, unasked alone; over another program's change the user is
+// asked, and typing kept or the customer read anew stops the printout.
+TEST_F(TwoPrograms, TheListPrintoutWritesTheTypingFirstAndStopsWhereTheAnswerLeavesIt)
+{
+    struct Case {
+        const char* meanwhile;
+        int answer;   // 0: no question is to come
+        bool printed;
+        std::string shownName;
+        std::string bergAddress;   // Berg's as stored afterwards
+    };
+    const Case cases[] = {
+        {"", 0, true, "", "<none>"},
+        {"UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = 'Berg'", forms::mb::Cancel, false, test::kTypedName,
+         "Annan väg 2"},
+        {"UPDATE Kunde SET Adr1 = 'Annan väg 2' WHERE Navn = 'Berg'", forms::mb::No, false, "Berg", "Annan väg 2"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.meanwhile) + ", answered " + std::to_string(k.answer));
+        setAlmBergCeder();
+        Form8& w = openRegister();
+        typeOverBerg(w);
+        if (*k.meanwhile)
+            otherProgramRuns(k.meanwhile);
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        const int printerDialogs = dialogs->printerDialogs;
+        dialogs->printerAnswers.push_back({"", "", 1, true});   // cancelled at its dialog
+        user.click(w.Command7);
+        dialogs->printerAnswers.clear();
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_EQ(dialogs->printerDialogs > printerDialogs, k.printed);
+        EXPECT_EQ(storedOf("Berg", "Adr1"), k.bergAddress);
+        if (k.printed) {
+            EXPECT_EQ(storedOf(test::kTypedName, "Adr1"), test::kTypedAddress) << "written first";
+        } else {
+            EXPECT_EQ(w.Text1.text(), k.shownName);
+        }
+        dialogs->messageAnswers = {forms::mb::No};
+        closeAll();
+    }
+}
+
 // Stored as new under the name of the customer it was typed over, the
 // typing would be a second customer of one name: the refusal says that,
 // once, and the typing stays until the name is changed.

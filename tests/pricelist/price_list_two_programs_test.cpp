@@ -537,3 +537,44 @@ TEST_F(PriceListTwoPrograms, NyProduktOverTypingInAHeldFileTellsItAndKeepsTheTyp
     EXPECT_NE(w.Data1.recordset().editMode(), data::EditMode::AddNew);
     EXPECT_EQ(w.Text4.text(), "99") << "the typing stays";
 }
+
+// The printout walks the list: the change typed into the shown product is
+// written first, unasked alone; over another program's change the user is
+// asked, and typing kept or the product read anew stops the printout.
+TEST_F(PriceListTwoPrograms, ThePrintoutWritesTheTypingFirstAndStopsWhereTheAnswerLeavesIt)
+{
+    const Product alfa99{"Alfa", "10", "99", "5", ""}, alfa77{"Alfa", "10", "77", "5", ""};
+    const Product beta{"Beta", "10", "20", "5", ""}, gamma{"Gamma", "10", "20", "5", ""};
+    struct Case {
+        std::string meanwhile;
+        int answer;   // 0: no question is to come
+        bool printed;
+        std::string shownPrice;
+        std::vector<Product> stored;
+    };
+    const Case cases[] = {
+        {"", 0, true, "", {alfa99, beta, gamma}},
+        {kTypedField, forms::mb::Cancel, false, "99", {alfa77, beta, gamma}},
+        {kTypedField, forms::mb::No, false, "77", {alfa77, beta, gamma}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.meanwhile + ", answered " + std::to_string(k.answer));
+        auto& w = typedPrice();
+        meanwhile(k.meanwhile);
+        dialogs->messages.clear();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        const int printerDialogs = dialogs->printerDialogs;
+        dialogs->printerAnswers.push_back({"", "", 1, true});   // cancelled at its dialog
+        user.click(w.Command8);
+        dialogs->printerAnswers.clear();
+        EXPECT_EQ(dialogs->messages.size(), k.answer ? 1u : 0u);
+        EXPECT_EQ(dialogs->printerDialogs > printerDialogs, k.printed);
+        EXPECT_EQ(storedProducts(), k.stored);
+        if (!k.printed) {
+            EXPECT_EQ(w.Text4.text(), k.shownPrice);
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] { w.unload(); });
+    }
+}
