@@ -82,6 +82,12 @@ FormMsgF65::FormMsgF65(forms::Application& app)
 
 void FormMsgF65::answerYes(Form4013& inventory)
 {
+    // The run walks every item: what was typed into the shown one is
+    // written first, and typing kept or the item read anew stops it.
+    if (!inventory.shownItemWritten()) {
+        unload();
+        return;
+    }
     auto& items = inventory.Data1.recordset();
     try {
         common::walkEditing(items, [&] {

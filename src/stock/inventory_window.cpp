@@ -579,10 +579,6 @@ void Form4013::reportSaveFailure(const std::exception& e)
         app().show<FormMsgF4013>();
 }
 
-// What was typed into the shown item, written before a step off it ("Ny",
-// a run over the items): typing the user keeps at the question of another
-// program's change stays, and so does the item read anew; false then, and
-// when the write failed, which is told as what it is.
 bool Form4013::shownItemWritten()
 {
     try {

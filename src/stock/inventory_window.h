@@ -48,6 +48,12 @@ class Form4013 : public forms::Form {
 public:
     explicit Form4013(forms::Application& app);
 
+    // What was typed into the shown item, written before a step off it ("Ny",
+    // a run over the items): typing the user keeps at the question of
+    // another program's change stays, and so does the item read anew; false
+    // then, and when the write failed, which is told as what it is.
+    bool shownItemWritten();
+
     forms::Label Label18{*this, "Label18"};
     forms::TextBox Text2{*this, "Text2"};        // the location's name (Navn of Data2)
     forms::Label Label1{*this, "Label1"};        // "Lager N"
@@ -146,7 +152,6 @@ private:
     data::WayOn carryOutChangedName(const std::exception& e);
     void reportSaveFailure(const std::exception& e);
     bool panelDoneAfter(const std::exception& e);
-    bool shownItemWritten();
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();

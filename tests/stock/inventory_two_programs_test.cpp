@@ -703,3 +703,36 @@ TEST_F(InventoryTwoPrograms, ARunOverTheItemsWritesTheTypingFirstAndStopsWhereTh
         }
     }
 }
+
+// "Nollställ Behållningen" walks every item: the typing in the shown item
+// is written first, and typing kept at the question of another program's
+// change stops the run before it zeroes anything.
+TEST_F(InventoryTwoPrograms, ZeroingTheHoldingsWritesTheTypingFirstAndStopsOnTypingKept)
+{
+    for (bool otherChanges : {false, true}) {
+        SCOPED_TRACE(otherChanges ? "another program changed the item" : "alone");
+        auto& w = typedInfo();
+        if (otherChanges) {
+            test::OtherProgram other(stockFile());
+            ASSERT_EQ(other.run(kTypedField), SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command9);
+        user.click(app.form<stock::FormMsgF65>().Command2);   // "Ja"
+        EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u);
+        const std::vector<std::string> changed = {"Skylt|Akryl|2|180|1|st", "Ställ|Vägg|1|1450|1|st"};
+        const std::vector<std::string> zeroed = {"Skylt|Akryl|0|180|1|st", "Ställ|Golvmodell|0|1450|1|st"};
+        EXPECT_EQ(storedItems(8), otherChanges ? changed : zeroed);
+        if (otherChanges) {
+            EXPECT_EQ(w.Text3.text(), "Golvmodell") << "the typing stays";
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] {
+            if (w.Data1.recordset().editMode() != data::EditMode::None)
+                w.Data1.recordset().cancelUpdate();
+            w.Data1.updateControls();
+            stock::closeInventory(app);
+        });
+    }
+}
