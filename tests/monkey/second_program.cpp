@@ -1094,6 +1094,11 @@ void Ledger::beforeEvent(const Event& e)
 {
     questions_.clear();
     abandonedBy_.clear();
+    typedBoxBefore_.clear();
+    if (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste || e.kind == Event::Kind::EditCell)
+        if (forms::Form* f = app_.findLoaded(e.form))
+            if (forms::Control* c = f->control(e.control, e.index); c && c->kind() == forms::ControlKind::TextBox)
+                typedBoxBefore_ = static_cast<forms::TextBox*>(c)->text();
     if (e.kind == Event::Kind::Click)
         for (const Abandoning& a : kAbandoning)
             if (e.form == a.form && e.control == a.control)
@@ -1129,9 +1134,12 @@ std::optional<Failure> Ledger::afterEvent(const Event& e, std::size_t events)
 {
     if (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste || e.kind == Event::Kind::EditCell) {
         typed_[e.text] = events;
+        // What the box holds after the typing, when the typing changed it: a
+        // box that refused every key still shows what it read.
         if (forms::Form* f = app_.findLoaded(e.form))
             if (forms::Control* c = f->control(e.control, e.index); c && c->kind() == forms::ControlKind::TextBox)
-                typed_[static_cast<forms::TextBox*>(c)->text()] = events;
+                if (const std::string& now = static_cast<forms::TextBox*>(c)->text(); now != typedBoxBefore_)
+                    typed_[now] = events;
     }
     // The files of what the ledger holds that a commit reached in the event.
     std::set<std::string> files, changed;

@@ -235,6 +235,7 @@ private:
     std::set<std::string> shownTextsBefore_;         // what the boxes of the windows on the screen showed then
     std::set<const forms::Form*> noticesBefore_;     // notices on the screen before the event
     std::string abandonedBy_;                        // a window whose step drops its typing by its own rule
+    std::string typedBoxBefore_;                     // the text of the box the event types into, before it
     std::optional<DroppedTyping> dropped_;
 };
 

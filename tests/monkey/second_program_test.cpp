@@ -210,6 +210,19 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"Annat 5"}});
     writeUnchecked("Ladr", "Sökt före ändringen", second);   // a copy of a record's text stands elsewhere
     EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "Sökt före ändringen", second); }));
+
+    // Typing a box refused (a date box given letters) leaves the text it
+    // showed: that text is the record's, not typed, and a window that
+    // works it out again after reading the change writes it fairly.
+    app.dispatch([&] { window->Text3.setText("2026-02-11"); });
+    Event refused;
+    refused.kind = Event::Kind::Type;
+    refused.form = "CustomerWindow";
+    refused.control = "Text3";
+    refused.text = "Annat 79";
+    ASSERT_FALSE(event([] {}, refused));
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-10-24"}});
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2026-02-11", second); })) << "never typed";
 }
 
 // The typing of a window over a record the other program changed or
