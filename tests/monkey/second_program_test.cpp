@@ -214,7 +214,7 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     // Typing a box refused (a date box given letters) leaves the text it
     // showed: that text is the record's, not typed, and a window that
     // works it out again after reading the change writes it fairly.
-    app.dispatch([&] { window->Text3.setText("2026-02-11"); });
+    app.dispatch([&] { window->Text3.setText("2031-07-19"); });
     Event refused;
     refused.kind = Event::Kind::Type;
     refused.form = "CustomerWindow";
@@ -222,7 +222,7 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     refused.text = "Annat 79";
     ASSERT_FALSE(event([] {}, refused));
     othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-10-24"}});
-    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2026-02-11", second); })) << "never typed";
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-07-19", second); })) << "never typed";
 }
 
 // The typing of a window over a record the other program changed or
