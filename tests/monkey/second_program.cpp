@@ -1485,8 +1485,14 @@ std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, 
             continue;
         }
         m.keyNow = row[0][0];
+        // Typing over it the user chose to store as a new record is a record
+        // of the user's, under the name the window showed.
+        const bool storedAsNew = std::any_of(questions_.begin(), questions_.end(), [](const Question& q) {
+            return q.elsewhere && q.way == data::WayOn::StoredAsNew;
+        });
         const auto count = look_.query(m.file, "SELECT COUNT(*) FROM " + t + " WHERE " + k + " = ?", {row[0][0]});
-        if (!count.empty() && numberOf(count[0][0]).value_or(0) > 1 && !typed_.count(asText(row[0][0]))) {
+        if (!count.empty() && numberOf(count[0][0]).value_or(0) > 1 && !typed_.count(asText(row[0][0])) &&
+            !storedAsNew) {
             const Failure doubled{"a record the other program made is doubled",
                                   m.table + " " + m.key + " " + quotedValue(row[0][0]) + " in " + m.file +
                                       ", made at event " + std::to_string(m.event),

@@ -457,6 +457,13 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
                       ->execute("INSERT INTO Produkter (Produkt) VALUES ('Annat 10')");
               })),
               "a record the other program made is doubled");
+    othersDo({OtherAction::Kind::Add, "Tavrino/fakt.mdb", "Produkter", 1, "Produkt", data::Value{"Annat 14"}});
+    dialogs->messageAnswers = {forms::mb::Yes};
+    EXPECT_FALSE(event([&] {
+        if (data::askChangedElsewhere(app, false, true) == data::WayOn::StoredAsNew)
+            data::open(drive.root() / "Tavrino" / "fakt.mdb")
+                ->execute("INSERT INTO Produkter (Produkt) VALUES ('Annat 14')");
+    })) << "the typing over it stored as new, as the user chose";
 
     othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 11"}});
     standOn("Annat 11");
