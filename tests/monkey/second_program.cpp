@@ -1095,10 +1095,22 @@ void Ledger::beforeEvent(const Event& e)
     questions_.clear();
     abandonedBy_.clear();
     typedBoxBefore_.clear();
+    cellShownBefore_.reset();
     if (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste || e.kind == Event::Kind::EditCell)
-        if (forms::Form* f = app_.findLoaded(e.form))
-            if (forms::Control* c = f->control(e.control, e.index); c && c->kind() == forms::ControlKind::TextBox)
+        if (forms::Form* f = app_.findLoaded(e.form)) {
+            forms::Control* c = f->control(e.control, e.index);
+            if (c && c->kind() == forms::ControlKind::TextBox)
                 typedBoxBefore_ = static_cast<forms::TextBox*>(c)->text();
+            // The cell a grid's edit types over, as the grid showed it.
+            if (c && c->kind() == forms::ControlKind::DataGrid && e.kind == Event::Kind::EditCell)
+                if (const forms::GridSource* source = static_cast<forms::DataGrid*>(c)->source())
+                    try {
+                        const std::vector<std::string> shown = source->gridRow(e.a);
+                        if (e.b >= 0 && static_cast<std::size_t>(e.b) < shown.size())
+                            cellShownBefore_ = shown[static_cast<std::size_t>(e.b)];
+                    } catch (const std::exception&) {
+                    }
+        }
     if (e.kind == Event::Kind::Click)
         for (const Abandoning& a : kAbandoning)
             if (e.form == a.form && e.control == a.control)
@@ -1302,7 +1314,10 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
             for (const BoundText& b : s.before)
                 if (data::sameName(b.field, x.field) && b.typed)
                     texts.push_back(b.text);
-            if (e.kind == Event::Kind::EditCell && e.form == s.formName)
+            // A cell typed over the other program's value as the grid showed
+            // it is a fair write.
+            if (e.kind == Event::Kind::EditCell && e.form == s.formName &&
+                !(cellShownBefore_ && shows(*cellShownBefore_, x.value)))
                 texts.push_back(e.text);
             // A text that holds the other program's value was typed over it
             // as the window showed it.

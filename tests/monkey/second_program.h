@@ -236,6 +236,7 @@ private:
     std::set<const forms::Form*> noticesBefore_;     // notices on the screen before the event
     std::string abandonedBy_;                        // a window whose step drops its typing by its own rule
     std::string typedBoxBefore_;                     // the text of the box the event types into, before it
+    std::optional<std::string> cellShownBefore_;     // the grid cell an edit types over, as shown before it
     std::optional<DroppedTyping> dropped_;
 };
 

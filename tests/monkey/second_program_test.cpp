@@ -43,12 +43,15 @@ public:
         Text1.bind(Data1, "Navn");
         Text2.bind(Data1, "Adr1");
         Text3.bind(Data1, "Adr2");
+        DBGrid1.setSource(&Data1);
+        DBGrid1.allowUpdate = true;
     }
     data::DataControl Data1{*this, "Data1"};
     forms::TextBox Text1{*this, "Text1"};
     forms::TextBox Text2{*this, "Text2"};
     forms::TextBox Text3{*this, "Text3"};
     forms::TextBox Text9{*this, "Text9"};   // a search box, bound to nothing
+    forms::DataGrid DBGrid1{*this, "DBGrid1"};
 };
 
 // Scripted answers, each told to the ledger as the walk's answers are.
@@ -223,6 +226,27 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     ASSERT_FALSE(event([] {}, refused));
     othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-10-24"}});
     EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-07-19", second); })) << "never typed";
+}
+
+// A grid's cell typed over the other program's value as the grid shows it
+// is a fair write, also beside typing the window keeps elsewhere.
+TEST_F(TwoProgramsLedger, ACellTypedOverTheOtherProgramsValueShownIsAFairWrite)
+{
+    ASSERT_FALSE(type(window->Text3, "Skrivet i Adr2"));
+    othersChange("Adr1", "Annat 20");
+    const auto fields = window->Data1.gridFields();
+    const int column = static_cast<int>(std::find(fields.begin(), fields.end(), "Adr1") - fields.begin());
+    ASSERT_LT(column, static_cast<int>(fields.size()));
+    const int at = window->Data1.gridCurrentRow();
+    ASSERT_EQ(window->Data1.gridRow(at)[static_cast<std::size_t>(column)], "Annat 20") << "the grid shows it";
+    Event edit;
+    edit.kind = Event::Kind::EditCell;
+    edit.form = "CustomerWindow";
+    edit.control = "DBGrid1";
+    edit.a = at;
+    edit.b = column;
+    edit.text = "Ny väg 1";
+    EXPECT_FALSE(event([&] { writeUnchecked("Adr1", "Ny väg 1", row()); }, edit));
 }
 
 // The typing of a window over a record the other program changed or
