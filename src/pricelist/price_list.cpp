@@ -8,6 +8,7 @@
 #include "common/look.h"
 #include "common/printouts.h"
 #include "common/record_walk.h"
+#include "common/step_off_record.h"
 #include "common/type_ahead.h"
 #include "common/text_selection.h"
 #include "messages/field_too_long_notice.h"
@@ -262,12 +263,7 @@ void Form13::Command3_Click()
 // which is told as what it is.
 bool Form13::shownProductWritten()
 {
-    try {
-        return Data1.writeBeforeLeaving(data::AfterReadAnew::Stop);
-    } catch (const std::exception& e) {
-        panelDoneAfter(e);
-        return false;
-    }
+    return common::shownRecordWritten(Data1, [this](const std::exception& e) { panelDoneAfter(e); });
 }
 
 bool Form13::panelDoneAfter(const std::exception& e)

@@ -2,6 +2,7 @@
 
 #include "common/key_filters.h"
 #include "common/look.h"
+#include "common/step_off_record.h"
 #include "common/type_ahead.h"
 #include "messages/notice_look.h"
 #include "messages/storage_failure.h"
@@ -581,12 +582,7 @@ void Form4013::reportSaveFailure(const std::exception& e)
 
 bool Form4013::shownItemWritten()
 {
-    try {
-        return Data1.writeBeforeLeaving(data::AfterReadAnew::Stop);
-    } catch (const std::exception& e) {
-        panelDoneAfter(e);
-        return false;
-    }
+    return common::shownRecordWritten(Data1, [this](const std::exception& e) { panelDoneAfter(e); });
 }
 
 // A save of the detail panel refused: true when the panel is done with all

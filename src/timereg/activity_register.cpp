@@ -7,6 +7,7 @@
 #include "common/printouts.h"
 #include "common/record_walk.h"
 #include "common/register_minimum.h"
+#include "common/step_off_record.h"
 #include "common/type_ahead.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
@@ -166,6 +167,9 @@ void Form113::fitGrid()
 // "Ny Aktivitet": the entry of a new activity; nothing is filled in.
 void Form113::Command4_Click()
 {
+    // What was typed into the shown activity is written first.
+    if (!common::shownRecordWritten(Data1, [this](const std::exception& e) { reportSaveFailure(e); }))
+        return;
     tryEach([this] {
         showDetails(true);
         Data1.recordset().addNew();

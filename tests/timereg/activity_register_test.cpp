@@ -5,6 +5,8 @@
 
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "platform/system/paths.h"
+#include "support/storage_faults.h"
 #include "timereg/activity_register.h"
 
 using namespace zk;
@@ -233,4 +235,43 @@ TEST_F(Activities, TheListPrintsEveryActivityOncePerCopy)
             EXPECT_NE(page.findText(name), nullptr) << name;
     }
     EXPECT_EQ(w.Text1.text(), "Resa") << "the last activity in the register's order is current";
+}
+
+// "Ny Aktivitet" over typing in the shown activity writes it first, unasked
+// alone; typing kept at the question of another program's change stops it
+// on the activity with the typing.
+TEST_F(Activities, NyAktivitetWritesTheTypingFirstAndStopsOnTypingKept)
+{
+    for (bool otherChanges : {false, true}) {
+        SCOPED_TRACE(otherChanges ? "another program changed the activity" : "alone");
+        setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}}});
+        auto& w = openRegister();
+        user.click(w.Command5);
+        ASSERT_EQ(w.Text1.text(), "Målning");
+        user.type(w.Text14, "Skrivet här");
+        if (otherChanges) {
+            test::OtherProgram other(sys::DriveC::map("C:\\Tavrino\\time.mdb"));
+            ASSERT_EQ(other.run("UPDATE Produkter SET Informasjon = 'Andra programmet' WHERE Aktivitet = 'Målning'"),
+                      SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(w.Command4);
+        EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u);
+        const auto stored = timeDb()->query("SELECT Informasjon FROM Produkter WHERE Aktivitet = 'Målning'");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(data::displayText(stored[0][0]), otherChanges ? "Andra programmet" : "Skrivet här");
+        EXPECT_EQ(w.Data1.recordset().editMode() == data::EditMode::AddNew, !otherChanges);
+        if (otherChanges) {
+            EXPECT_EQ(w.Text14.text(), "Skrivet här") << "the typing stays";
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] {
+            if (w.Data1.recordset().editMode() != data::EditMode::None)
+                w.Data1.recordset().cancelUpdate();
+            w.Data1.updateControls();
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
 }

@@ -7,6 +7,7 @@
 #include "common/look.h"
 #include "common/printouts.h"
 #include "common/record_walk.h"
+#include "common/step_off_record.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
 #include "costing/list_windows.h"
@@ -251,6 +252,12 @@ void Form513::hideHelp()
 
 void Form513::Command4_Click()
 {
+    // What was typed into the shown cost is written first.
+    if (!common::shownRecordWritten(Data1, [this](const std::exception&) {
+            if (!messages::reportSaveFailure(app()))
+                app().msgBox(kCostNotChanged);
+        }))
+        return;
     tryEach([this] {
         setPanelVisible(true);
         Command1.setVisible(true);

@@ -5,6 +5,7 @@
 #include "common/look.h"
 #include "common/printouts.h"
 #include "common/record_walk.h"
+#include "common/step_off_record.h"
 #include "common/type_ahead.h"
 #include "costing/launcher.h"
 #include "costing/list_windows.h"
@@ -179,6 +180,10 @@ void Form503::setFieldsVisible(bool visible)
 
 void Form503::Command4_Click()
 {
+    // What was typed into the shown product is written first.
+    if (!common::shownRecordWritten(Data1,
+                                    [this](const std::exception& e) { tellRefusedWrite(app(), e, notChanged()); }))
+        return;
     tryEach([this] {
         setFieldsVisible(true);
         Command1.setVisible(true);

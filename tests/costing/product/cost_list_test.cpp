@@ -98,6 +98,51 @@ TEST_F(CostList, DetailsAreWrittenByThePanelsTillbaka)
     EXPECT_TRUE(list.Text1.visible());
 }
 
+// "Ny" over typing in the shown cost writes it first, unasked alone; over
+// another program's change the user is asked ("Ja" reads it anew, "Nej"
+// keeps the typing, the list storing no cost as new), and either stops "Ny"
+// on the cost.
+TEST_F(CostList, NyWritesTheTypingFirstAndStopsWhereTheAnswerLeavesIt)
+{
+    struct Case {
+        bool otherChanges;
+        int answer;
+        std::string shown;
+        std::string stored;
+    };
+    const Case cases[] = {{false, 0, "", "Järnhandeln"},
+                          {true, forms::mb::No, "Järnhandeln", "Andra programmet"},
+                          {true, forms::mb::Yes, "Andra programmet", "Andra programmet"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.answer));
+        calc()->execute("UPDATE Kostndb SET leverandoer = '' WHERE Kostnad = 'Bult'");
+        auto& list = openCostList();
+        user.click(list.Command8);
+        retype(list.Text3, "Järnhandeln");
+        if (k.otherChanges) {
+            test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+            ASSERT_EQ(other.run("UPDATE Kostndb SET leverandoer = 'Andra programmet' WHERE Kostnad = 'Bult'"),
+                      SQLITE_OK);
+        }
+        messages();
+        if (k.answer)
+            dialogs->messageAnswers = {k.answer};
+        user.click(list.Command4);
+        EXPECT_EQ(messages().size(), k.answer ? 1u : 0u);
+        EXPECT_EQ(storedCost("Bult", "leverandoer"), k.stored);
+        EXPECT_EQ(list.Data1.recordset().editMode() == data::EditMode::AddNew, !k.otherChanges);
+        EXPECT_EQ(list.Text3.text(), k.shown);
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] {
+            if (list.Data1.recordset().editMode() != data::EditMode::None)
+                list.Data1.recordset().cancelUpdate();
+            list.Data1.updateControls();
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
+}
+
 // A disk or file that fails "OK" or the panel's "Tillbaka" is told as what
 // failed, not as the list's rules; the panel keeps what was typed, and the
 // same button stores it once the disk can take it.

@@ -634,6 +634,48 @@ TEST_F(SheetMenus, TheProductListOpensFromTheSheetAndLeadsBack)
     EXPECT_TRUE(shown<Form502>());
 }
 
+// "Ny" over typing in the shown product writes it first, unasked alone;
+// typing kept at the question of another program's change stops it on the
+// product with the typing.
+TEST_F(SheetMenus, TheProductListsNyWritesTheTypingFirstAndStopsOnTypingKept)
+{
+    for (bool otherChanges : {false, true}) {
+        SCOPED_TRACE(otherChanges ? "another program changed the product" : "alone");
+        auto& list = openProductList();
+        user.click(list.Command9);
+        const std::string product = list.Text1.text();
+        ASSERT_FALSE(product.empty());
+        user.type(list.Text2, "Skrivet här");
+        if (otherChanges) {
+            test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+            ASSERT_EQ(other.run("UPDATE produktliste SET infor = 'Andra programmet' WHERE produkt = '" + product + "'"),
+                      SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        user.click(list.Command4);
+        EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u);
+        const auto stored = calc()->query("SELECT infor FROM produktliste WHERE produkt = ?", {product});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(list.Data1.recordset().editMode() == data::EditMode::AddNew, !otherChanges);
+        if (otherChanges) {
+            EXPECT_EQ(data::displayText(stored[0][0]), "Andra programmet");
+            EXPECT_EQ(list.Text2.text(), "Skrivet här") << "the typing stays";
+        } else {
+            EXPECT_NE(data::displayText(stored[0][0]).find("Skrivet här"), std::string::npos) << "written first";
+        }
+        dialogs->messageAnswers.clear();
+        app.dispatch([&] {
+            if (list.Data1.recordset().editMode() != data::EditMode::None)
+                list.Data1.recordset().cancelUpdate();
+            list.Data1.updateControls();
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+        calc()->execute("UPDATE produktliste SET infor = '' WHERE produkt = ?", {product});
+    }
+}
+
 // ---------------------------------------------------------------- the Norwegian launcher
 
 TEST_F(SheetMenus, TheNorwegianLauncherBringsUpTheSwedishOne)
