@@ -967,6 +967,7 @@ void Ledger::programStarted()
     expected_.clear();
     stale_.clear();
     typed_.clear();
+    typedInto_.clear();
 }
 
 void Ledger::performed(const OtherAction& action, const SecondProgram::Outcome& outcome, std::size_t events)
@@ -1145,13 +1146,30 @@ void Ledger::beforeEvent(const Event& e)
 std::optional<Failure> Ledger::afterEvent(const Event& e, std::size_t events)
 {
     if (e.kind == Event::Kind::Type || e.kind == Event::Kind::Paste || e.kind == Event::Kind::EditCell) {
-        typed_[e.text] = events;
+        // The field typed into: a box's or a grid column's, none for a box
+        // bound to nothing (a search).
+        std::string field;
+        forms::Control* c = nullptr;
+        if (forms::Form* f = app_.findLoaded(e.form))
+            c = f->control(e.control, e.index);
+        if (c && c->binding())
+            field = c->binding()->field;
+        if (c && c->kind() == forms::ControlKind::DataGrid && e.kind == Event::Kind::EditCell)
+            if (const forms::GridSource* source = static_cast<forms::DataGrid*>(c)->source()) {
+                const std::vector<std::string> fields = source->gridFields();
+                if (e.b >= 0 && static_cast<std::size_t>(e.b) < fields.size())
+                    field = fields[static_cast<std::size_t>(e.b)];
+            }
+        auto note = [&](const std::string& text) {
+            typed_[text] = events;
+            typedInto_[text].insert(upper(field));
+        };
+        note(e.text);
         // What the box holds after the typing, when the typing changed it: a
         // box that refused every key still shows what it read.
-        if (forms::Form* f = app_.findLoaded(e.form))
-            if (forms::Control* c = f->control(e.control, e.index); c && c->kind() == forms::ControlKind::TextBox)
-                if (const std::string& now = static_cast<forms::TextBox*>(c)->text(); now != typedBoxBefore_)
-                    typed_[now] = events;
+        if (c && c->kind() == forms::ControlKind::TextBox)
+            if (const std::string& now = static_cast<forms::TextBox*>(c)->text(); now != typedBoxBefore_)
+                note(now);
     }
     // The files of what the ledger holds that a commit reached in the event.
     std::set<std::string> files, changed;
@@ -1329,11 +1347,15 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
                                    what + ", as " + s.formName + " showed it", events};
                 }
         }
-        // Or a text typed before the change, which no window could have
-        // typed over the record as the other program left it.
+        // Or a text typed before the change into a box of that field or of
+        // none, which no window could have typed over the record as the
+        // other program left it.
         if (const auto* s = std::get_if<std::string>(&now); s && text::length(*s) >= 5) {
             auto typed = typed_.find(*s);
-            if (typed != typed_.end() && typed->second < x.event &&
+            const auto into = typedInto_.find(*s);
+            const bool ofTheField = into != typedInto_.end() &&
+                                    (into->second.count("") || into->second.count(upper(x.field)));
+            if (typed != typed_.end() && typed->second < x.event && ofTheField &&
                 !look_.standsElsewhere(*s, x.file, x.table, x.row, x.field)) {
                 const std::size_t at = typed->second;
                 expected_.erase(it);

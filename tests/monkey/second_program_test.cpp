@@ -226,6 +226,12 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     ASSERT_FALSE(event([] {}, refused));
     othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-10-24"}});
     EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-07-19", second); })) << "never typed";
+
+    // A text typed into a box of another field, and the same text worked out
+    // for this one by a window that read the change (a due date).
+    ASSERT_FALSE(type(window->Text2, "2031-08-23"));
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-11-30"}});
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-08-23", second); })) << "typed into Adr1";
 }
 
 // A grid's cell typed over the other program's value as the grid shows it
