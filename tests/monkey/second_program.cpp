@@ -163,6 +163,16 @@ bool isWorkedOut(const std::string& table, const std::string& field)
     return false;
 }
 
+// Whether the text is a number, a date or a time: what a program works out
+// (a counter, a sum, a due date) as well as what a user types.
+bool isWorkedOutKind(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) {
+        return std::isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.' || ch == ',' || ch == ':' ||
+               ch == ' ';
+    });
+}
+
 bool isTextKind(const FileLook::Column& c)
 {
     return c.kind == FileLook::Column::Kind::Text || c.kind == FileLook::Column::Kind::Date;
@@ -1349,8 +1359,9 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
         }
         // Or a text typed before the change into a box of that field or of
         // none, which no window could have typed over the record as the
-        // other program left it.
-        if (const auto* s = std::get_if<std::string>(&now); s && text::length(*s) >= 5) {
+        // other program left it. A number or a date a window may have
+        // worked out proves nothing.
+        if (const auto* s = std::get_if<std::string>(&now); s && text::length(*s) >= 5 && !isWorkedOutKind(*s)) {
             auto typed = typed_.find(*s);
             const auto into = typedInto_.find(*s);
             const bool ofTheField = into != typedInto_.end() &&

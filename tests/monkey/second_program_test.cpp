@@ -227,11 +227,17 @@ TEST_F(TwoProgramsLedger, ATextTypedBeforeTheChangeWrittenOverItIsTold)
     othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-10-24"}});
     EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-07-19", second); })) << "never typed";
 
-    // A text typed into a box of another field, and the same text worked out
-    // for this one by a window that read the change (a due date).
-    ASSERT_FALSE(type(window->Text2, "2031-08-23"));
-    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"2026-11-30"}});
-    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "2031-08-23", second); })) << "typed into Adr1";
+    // A text typed into a box of another field, and the same text written
+    // into this one by a window that read the change.
+    ASSERT_FALSE(type(window->Text2, "Skrivet i Adr1"));
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"Annat 21"}});
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "Skrivet i Adr1", second); })) << "typed into Adr1";
+
+    // A number typed into a box of none, and the same number a window
+    // worked out (a document's number, moved on in the series).
+    ASSERT_FALSE(type(window->Text9, "110006"));
+    othersDo({OtherAction::Kind::Change, "", "", second, "Kontakt", data::Value{"6129"}});
+    EXPECT_FALSE(event([&] { writeUnchecked("Kontakt", "110006", second); })) << "a number proves nothing";
 }
 
 // A grid's cell typed over the other program's value as the grid shows it
