@@ -6,6 +6,7 @@
 // another customer carries is told as that alone.
 #include "timereg_fixture.h"
 
+#include "app/menu_actions.h"
 #include "messages/message_windows.h"
 #include "support/customer_conflicts.h"
 #include "timereg/time_customers.h"
@@ -51,6 +52,11 @@ std::vector<Leave> leaves(forms::Application& app)
          [](forms::Driver& u, Form108& w) { u.type(w.Text16, "ed"); }},
         {"Tillbaka", nothing, [](forms::Driver& u, Form108& w) { u.click(w.Command9); }, true},
         {"the close box", nothing, [](forms::Driver& u, Form108& w) { u.closeByTitleBar(w); }, true},
+        {"the calculation launcher's \"Avsluta\", which closes it", nothing,
+         [](forms::Driver&, Form108& w) {
+             w.app().dispatch([&] { app::closeWindows(w.app(), {"Form108"}); });
+         },
+         true},
     };
 }
 
