@@ -9,6 +9,7 @@
 #include "platform/data/changed_elsewhere.h"
 #include "stock/inventory_dialogs.h"
 #include "stock/transfer_windows.h"
+#include "support/dropped_typing.h"
 #include "support/storage_faults.h"
 #include "support/thinking_user.h"
 #include "support/two_programs_on_one_record.h"
@@ -615,9 +616,7 @@ TEST_F(InventoryTwoPrograms, NyOverTypingInAnItemChangedMeanwhileAsksAndKeptTypi
         EXPECT_EQ(storedItems(8), k.stored);
         dialogs->messageAnswers.clear();
         app.dispatch([&] {
-            if (w.Data1.recordset().editMode() != data::EditMode::None)
-                w.Data1.recordset().cancelUpdate();
-            w.Data1.updateControls();
+            test::dropTyping(w.Data1);
             stock::closeInventory(app);
         });
     }
@@ -695,9 +694,7 @@ TEST_F(InventoryTwoPrograms, ARunOverTheItemsWritesTheTypingFirstAndStopsWhereTh
             }
             dialogs->messageAnswers.clear();
             app.dispatch([&] {
-                if (w.Data1.recordset().editMode() != data::EditMode::None)
-                    w.Data1.recordset().cancelUpdate();
-                w.Data1.updateControls();
+                test::dropTyping(w.Data1);
                 stock::closeInventory(app);
             });
         }
@@ -729,9 +726,7 @@ TEST_F(InventoryTwoPrograms, ZeroingTheHoldingsWritesTheTypingFirstAndStopsOnTyp
         }
         dialogs->messageAnswers.clear();
         app.dispatch([&] {
-            if (w.Data1.recordset().editMode() != data::EditMode::None)
-                w.Data1.recordset().cancelUpdate();
-            w.Data1.updateControls();
+            test::dropTyping(w.Data1);
             stock::closeInventory(app);
         });
     }

@@ -6,6 +6,7 @@
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
 #include "platform/system/paths.h"
+#include "support/dropped_typing.h"
 #include "support/storage_faults.h"
 #include "timereg/activity_register.h"
 
@@ -267,9 +268,7 @@ TEST_F(Activities, NyAktivitetWritesTheTypingFirstAndStopsOnTypingKept)
         }
         dialogs->messageAnswers.clear();
         app.dispatch([&] {
-            if (w.Data1.recordset().editMode() != data::EditMode::None)
-                w.Data1.recordset().cancelUpdate();
-            w.Data1.updateControls();
+            test::dropTyping(w.Data1);
             for (forms::Form* f : app.loadedForms())
                 app.unloadForm(*f);
         });

@@ -7,6 +7,7 @@
 #include "platform/data/changed_elsewhere.h"
 #include "platform/system/paths.h"
 #include "settings/settings_window.h"
+#include "support/dropped_typing.h"
 #include "support/storage_faults.h"
 
 using namespace zk;
@@ -134,9 +135,7 @@ TEST_F(CostList, NyWritesTheTypingFirstAndStopsWhereTheAnswerLeavesIt)
         EXPECT_EQ(list.Text3.text(), k.shown);
         dialogs->messageAnswers.clear();
         app.dispatch([&] {
-            if (list.Data1.recordset().editMode() != data::EditMode::None)
-                list.Data1.recordset().cancelUpdate();
-            list.Data1.updateControls();
+            test::dropTyping(list.Data1);
             for (forms::Form* f : app.loadedForms())
                 app.unloadForm(*f);
         });

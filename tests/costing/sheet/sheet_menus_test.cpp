@@ -7,6 +7,7 @@
 #include "invoicing/print/print_fixture.h"
 #include "messages/message_windows.h"
 #include "platform/system/paths.h"
+#include "support/dropped_typing.h"
 #include "support/storage_faults.h"
 
 using namespace zk;
@@ -666,9 +667,7 @@ TEST_F(SheetMenus, TheProductListsNyWritesTheTypingFirstAndStopsOnTypingKept)
         }
         dialogs->messageAnswers.clear();
         app.dispatch([&] {
-            if (list.Data1.recordset().editMode() != data::EditMode::None)
-                list.Data1.recordset().cancelUpdate();
-            list.Data1.updateControls();
+            test::dropTyping(list.Data1);
             for (forms::Form* f : app.loadedForms())
                 app.unloadForm(*f);
         });
