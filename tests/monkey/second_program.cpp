@@ -1573,6 +1573,11 @@ void Ledger::refreshStale()
             return true;
         if (s.removed)
             return false;
+        // Read anew since, as the record stands now (the window's own
+        // activation reads its record again): what it writes back is checked
+        // against that.
+        if (rs.currentAsRead())
+            return true;
         // Showing the other program's values, or typing over them: read
         // since.
         const bool typing = s.control->hasUnwrittenChanges();

@@ -200,6 +200,21 @@ TEST_F(TwoProgramsLedger, AWriteOverTheOtherProgramsChangeIsToldFromAFairOne)
     })) << "the window asked wrote nothing";
 }
 
+// A window that read its record anew after the change (its activation reads
+// it again) and then took typing over the field writes that fairly.
+TEST_F(TwoProgramsLedger, TypingOverTheFieldOfARecordReadAnewSinceIsAFairWrite)
+{
+    othersChange("Adr1", "Annat 22");
+    ASSERT_FALSE(event([&] {
+        window->Data1.readAnew();
+        window->Data1.recordset().edit();
+        user.focus(window->Text2);
+        user.select(window->Text2, 0, 1000);
+        user.type(window->Text2, "Nytt namn");
+    }));
+    EXPECT_FALSE(event([&] { writeUnchecked("Adr1", "Nytt namn", row()); })) << "typed over the change read";
+}
+
 // A text typed before the other program's change, written by a statement of
 // a window that shows no bound field of it: reported unless the text stands
 // elsewhere in the files (copied from a record, not typed over the change).
