@@ -1336,6 +1336,16 @@ std::optional<Failure> Ledger::checkOverwrites(const Event& e, std::size_t event
             });
             if (askedOverIt)
                 continue;
+            // A window that still holds its typing of the field unwritten
+            // wrote none of it: another writer of the event did.
+            if (loaded_.count(s.form) && loaded_[s.form].first == s.serial) {
+                const auto after = boundTexts(*const_cast<forms::Form*>(s.form), *s.control);
+                const bool stillTyped = std::any_of(after.begin(), after.end(), [&](const BoundText& a) {
+                    return a.typed && data::sameName(a.field, x.field);
+                });
+                if (stillTyped)
+                    continue;
+            }
             // Only a value changed in the control is written by its data
             // control: one it shows as it read it is another writer's.
             std::vector<std::string> texts;

@@ -200,6 +200,23 @@ TEST_F(TwoProgramsLedger, AWriteOverTheOtherProgramsChangeIsToldFromAFairOne)
     })) << "the window asked wrote nothing";
 }
 
+// A window that still holds its typing of the field after the event did not
+// write it: the value another writer stored is not laid to the window (a
+// number, which windows work out, proves nothing of a typing either).
+TEST_F(TwoProgramsLedger, AWindowStillHoldingItsTypingWroteNone)
+{
+    ASSERT_FALSE(type(window->Text2, "22"));
+    othersChange("Adr1", "Annat 24");
+    EXPECT_FALSE(event([&] { writeUnchecked("Adr1", "22", row()); })) << "the typing is still the window's";
+    othersChange("Adr1", "Annat 25");
+    EXPECT_EQ(kind(event([&] {
+                  writeUnchecked("Adr1", "22", row());
+                  window->Data1.updateControls();
+              })),
+              kWrittenOver)
+        << "the window's typing gone with the write";
+}
+
 // A window that read its record anew after the change (its activation reads
 // it again) and then took typing over the field writes that fairly.
 TEST_F(TwoProgramsLedger, TypingOverTheFieldOfARecordReadAnewSinceIsAFairWrite)
