@@ -249,13 +249,6 @@ void Form13::Command3_Click()
     });
 }
 
-// A store of the panel refused. Another program changed or deleted the
-// product since the list read it: the user chooses to read it anew (the
-// typing goes), to store the typing as a new product, or to go on with the
-// typing in the panel; a way on that fails is told as what it is, a value
-// its field refuses by FormMsgF6. Any other failure of the store is told
-// the same way. True when the panel is done with all the same: the typing
-// stored as a new product, or the product gone; the list is read again.
 // A change typed into the shown product, written before a step off it
 // ("Ny Produkt", the printout, which walks the list): typing the user keeps
 // at the question of another program's change stays in the change panel,
@@ -266,6 +259,13 @@ bool Form13::shownProductWritten()
     return common::shownRecordWritten(Data1, [this](const std::exception& e) { panelDoneAfter(e); });
 }
 
+// A store of the panel refused. Another program changed or deleted the
+// product since the list read it: the user chooses to read it anew (the
+// typing goes), to store the typing as a new product, or to go on with the
+// typing in the panel; a way on that fails is told as what it is, a value
+// its field refuses by FormMsgF6. Any other failure of the store is told
+// the same way. True when the panel is done with all the same: the typing
+// stored as a new product, or the product gone; the list is read again.
 bool Form13::panelDoneAfter(const std::exception& e)
 {
     const data::WayOn way = data::answerChangedElsewhere(
