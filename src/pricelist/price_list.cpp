@@ -118,7 +118,7 @@ void Form13::wireFields()
     for (const ProductNumberField& f : numbers)
         wireNumberField(app(), ctrlKeys_, f, messages::kNumberKeyCaption, NumberLeaveCheck::Report);
 
-    common::searchField(Text9, Data1, "Produkt");
+    common::searchField(Text9, Data1, "Produkt", {}, [this] { return newProductDoneBeforeStep(); });
     common::selectAllOnFocus(Text9);
 
     DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
@@ -177,20 +177,24 @@ void Form13::Command4_Click()
     });
 }
 
-void Form13::Command1_Click()
+void Form13::Command1_Click() { newProductStored(); }
+
+// "OK": the new product stored, the table read again and the window back
+// on the list. An empty name is refused, and a store that fails leaves the
+// new product open with what was typed: false then.
+bool Form13::newProductStored()
 {
     if (Text1.text().empty()) {
         messages::showMsgF55(app(), "Produkt namn kan inte vara blankt",
                              "Produkt namn kan inte vara blankt. Vänlien korrigera detta.");
-        return;
+        return false;
     }
     try {
         Data1.recordset().update();
         Data1.refresh();
     } catch (const std::exception& e) {
-        // The new product stays open with what was typed.
         if (!panelDoneAfter(e))
-            return;
+            return false;
     }
     tryEach([this] {
         setBrowseButtons(true);
@@ -200,6 +204,15 @@ void Form13::Command1_Click()
         DBGrid1.setEnabled(true);
         tilpassGrid();
     });
+    return true;
+}
+
+// A step that moves the list itself (the printout, the search) while a new
+// product is open stores it first, as "OK" does, so that the panel never
+// goes on over another product; a new product not stored stops the step.
+bool Form13::newProductDoneBeforeStep()
+{
+    return !Command1.visible() || newProductStored();
 }
 
 void Form13::Command6_Click()
@@ -326,7 +339,7 @@ void Form13::Command7_Click()
 
 void Form13::Command8_Click()
 {
-    if (!shownProductWritten())
+    if (!newProductDoneBeforeStep() || !shownProductWritten())
         return;
     try {
         printPriceList();

@@ -99,6 +99,8 @@ private:
     void printPriceList();
     bool panelDoneAfter(const std::exception& e);
     bool shownProductWritten();
+    bool newProductStored();
+    bool newProductDoneBeforeStep();
     void setBrowseButtons(bool visible);
 
     common::CtrlShortcuts ctrlKeys_;

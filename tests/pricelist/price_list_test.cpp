@@ -388,3 +388,59 @@ TEST_F(PriceList, AChangeSurvivesTheCloseBoxAndARestart)
     EXPECT_EQ(again.Text4.text(), "42");
     restarted.dispatch([&] { again.unload(); });
 }
+
+// The printout and the search move the list themselves. Over a new product
+// they store it as "OK" does and go on from the list; a new product "OK"
+// would refuse stays open, and "Avbryt" then drops only that.
+TEST_F(PriceList, ThePrintoutAndTheSearchStoreAnOpenNewProductAsOkDoes)
+{
+    enum class Step { Printout, Search };
+    for (Step step : {Step::Printout, Step::Search}) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(std::string(step == Step::Printout ? "printout" : "search") + (named ? ", named" : ", no name"));
+            setProductNames({"Alfa", "Beta", "Gamma"});
+            sink->documents.clear();
+            auto& w = openPriceList();
+            user.click(w.Command4);
+            if (named)
+                user.type(w.Text1, "Hylla");
+            user.type(w.Text14, "Ek");
+            if (step == Step::Printout) {
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(w.Command8);
+            } else {
+                user.type(w.Text9, "B");
+            }
+            if (named) {
+                EXPECT_EQ(storedProducts().back(), (Product{"Hylla", "", "", "", "Ek"}));
+                EXPECT_FALSE(w.Command1.visible()) << "the window is back on the list";
+                EXPECT_FALSE(w.Text1.visible());
+                EXPECT_TRUE(w.Command4.visible());
+                EXPECT_TRUE(w.DBGrid1.enabled());
+                if (step == Step::Printout) {
+                    ASSERT_EQ(sink->documents.size(), 1u);
+                    EXPECT_NE(sink->documents[0].pages.at(0).findText("Hylla"), nullptr);
+                } else {
+                    EXPECT_EQ(w.Text1.text(), "Beta");
+                }
+                // What is typed next goes into the product it shows, and is stored.
+                user.click(w.Command5);
+                user.type(w.Text14, "Skrivet");
+                const std::string typed = w.Text14.text();
+                EXPECT_NE(typed.find("Skrivet"), std::string::npos);
+                user.click(w.Command3);
+                EXPECT_EQ(storedProducts()[step == Step::Printout ? 3 : 1].informasjon, typed);
+            } else {
+                EXPECT_TRUE(shown<messages::FormMsgF55>());
+                EXPECT_TRUE(sink->documents.empty()) << "nothing is printed";
+                EXPECT_TRUE(w.Command1.visible()) << "the new product stays open";
+                EXPECT_EQ(w.Text14.text(), "Ek");
+                user.click(app.form<messages::FormMsgF55>().Command2);
+                user.click(w.Command6);
+                EXPECT_EQ(storedNames(), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
+                EXPECT_TRUE(w.Command4.visible());
+            }
+            app.dispatch([&] { w.unload(); });
+        }
+    }
+}
