@@ -337,6 +337,18 @@ constexpr DeletingByKey kDeletingByKey[] = {
     {"Form4000", "Command2", "fakt", "Fakturanr", 1, 4},
 };
 
+// Steps that delete the records a window holds: "Töm lagret" deletes every
+// item its window holds but the first. A record a window held is the
+// user's to delete by them, the other program's among them; one it made
+// since the window read its register stays.
+struct Emptying {
+    const char* form;
+    const char* control;
+};
+constexpr Emptying kEmptying[] = {
+    {"FormMsgF66", "Command2"},
+};
+
 bool isQuestion(const std::string& prompt)
 {
     return prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
@@ -1136,6 +1148,20 @@ void Ledger::beforeEvent(const Event& e)
     for (const ShownRecord& r : shownRecords(app_, look_))
         if (r.row != 0)
             currentBefore_.insert({r.file, upper(r.table), r.row});
+    heldBefore_.clear();
+    if (e.kind == Event::Kind::Click)
+        for (const Emptying& m : kEmptying)
+            if (e.form == m.form && e.control == m.control)
+                for (const ShownRecord& r : shownRecords(app_, look_)) {
+                    data::Recordset& rs = r.control->recordset();
+                    if (rs.fields().empty())
+                        continue;
+                    rs.visitWhere(rs.fields().front().name, "1 = 1", {},
+                                  [&](data::Recordset::Bookmark b, const std::string&) {
+                                      heldBefore_.insert({r.file, upper(r.table), b});
+                                      return true;
+                                  });
+                }
     // A window that shows its record through statements of its own (the
     // product calculation) stands on it as the name in its box.
     shownTextsBefore_.clear();
@@ -1481,10 +1507,11 @@ std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, 
 {
     // A record the user deletes is one a window showed: the current record
     // of a window (by its data control, or its key in a box of a window that
-    // shows it through statements), a row of a grid, or every record of a
-    // register emptied.
+    // shows it through statements), a row of a grid, a record a window held
+    // at a step that empties it, or every record of a register emptied.
     auto deletedByUser = [&](const Made& m) {
-        if (e.kind == Event::Kind::DeleteRow || currentBefore_.count({m.file, upper(m.table), m.row}))
+        if (e.kind == Event::Kind::DeleteRow || currentBefore_.count({m.file, upper(m.table), m.row}) ||
+            heldBefore_.count({m.file, upper(m.table), m.row}))
             return true;
         for (const Value* value : {&m.keyValue, &m.keyNow})
             if (const auto* key = std::get_if<std::string>(value); key && !key->empty() && shownTextsBefore_.count(*key))

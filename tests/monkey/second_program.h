@@ -233,6 +233,7 @@ private:
     std::map<std::string, std::size_t> typed_;       // texts typed, and the event of their last typing
     std::map<std::string, std::set<std::string>> typedInto_;   // the fields they were typed into ("": none)
     std::set<std::tuple<std::string, std::string, std::int64_t>> currentBefore_;   // the windows' records before the event
+    std::set<std::tuple<std::string, std::string, std::int64_t>> heldBefore_;   // what a window emptied held then
     std::set<std::string> shownTextsBefore_;         // what the boxes of the windows on the screen showed then
     std::set<const forms::Form*> noticesBefore_;     // notices on the screen before the event
     std::string abandonedBy_;                        // a window whose step drops its typing by its own rule

@@ -543,4 +543,18 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
     othersDo({OtherAction::Kind::Delete, "", "", std::get<std::int64_t>(back[0][0]), "", {}});
     ASSERT_FALSE(type(window->Text9, "Annat 11"));
     EXPECT_FALSE(event([&] { db->execute("INSERT INTO Kunde (Navn) VALUES ('Annat 11')"); })) << "the user typed it";
+
+    // A step that empties a window's register deletes what the window
+    // holds, the other program's record among them; one made since the
+    // window read its register is not the user's to lose.
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 15"}});
+    ASSERT_FALSE(event([&] { window->Data1.refresh(); }));
+    othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 16"}});
+    Event emptying;
+    emptying.form = "FormMsgF66";
+    emptying.control = "Command2";
+    EXPECT_FALSE(event([&] { db->execute("DELETE FROM Kunde WHERE Navn = 'Annat 15'"); }, emptying))
+        << "held by the window emptied";
+    EXPECT_EQ(kind(event([&] { db->execute("DELETE FROM Kunde WHERE Navn = 'Annat 16'"); }, emptying)),
+              "a record the other program made is lost");
 }
