@@ -13,7 +13,9 @@ namespace zk::common {
 // What was typed into the shown record, written before a step off it.
 // Typing the user keeps at the question of another program's change stays,
 // and so does the record read anew: false then. False too when the write
-// failed, which `tellFailure` tells as what it is.
+// failed, which `tellFailure` tells as what it is. A record being added in
+// a window's own mode for it is finished by the window first
+// (DataControl::setFinishNewRecord): false when it stays open.
 bool shownRecordWritten(data::DataControl& data, const std::function<void(const std::exception&)>& tellFailure);
 
 } // namespace zk::common

@@ -8,6 +8,8 @@ namespace {
 
 bool find(data::DataControl& data, const data::Criteria& criteria)
 {
+    if (!data.newRecordFinished())
+        return false;
     data.findFirst(criteria);
     return !data.recordset().noMatch();
 }

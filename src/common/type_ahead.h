@@ -23,7 +23,9 @@ namespace zk::common {
 
 // Makes current the first record whose `field` is not less than `typed`.
 // Returns whether one was found. Raises RuntimeError when the find fails
-// (the record left cannot be written, the table cannot be read).
+// (the record left cannot be written, the table cannot be read). A record
+// being added in a window's own mode for it is finished by the window first
+// (DataControl::setFinishNewRecord); when it stays open nothing is found.
 bool findFrom(data::DataControl& data, const std::string& field, const std::string& typed);
 // The same with "=" and a value (a document number, a customer number).
 bool findEqual(data::DataControl& data, const std::string& field, const data::Value& value);

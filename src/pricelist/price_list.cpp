@@ -118,7 +118,12 @@ void Form13::wireFields()
     for (const ProductNumberField& f : numbers)
         wireNumberField(app(), ctrlKeys_, f, messages::kNumberKeyCaption, NumberLeaveCheck::Report);
 
-    common::searchField(Text9, Data1, "Produkt", {}, [this] { return newProductDoneBeforeStep(); });
+    common::searchField(Text9, Data1, "Produkt");
+    // A step that moves the list (the printout, the search) while a new
+    // product is open stores it first, as "OK" does, so that the panel
+    // never goes on over another product; a new product not stored stops
+    // the step.
+    Data1.setFinishNewRecord([this] { return !Command1.visible() || newProductStored(); });
     common::selectAllOnFocus(Text9);
 
     DBGrid1.DblClick.set([this] { DBGrid1_DblClick(); });
@@ -205,14 +210,6 @@ bool Form13::newProductStored()
         tilpassGrid();
     });
     return true;
-}
-
-// A step that moves the list itself (the printout, the search) while a new
-// product is open stores it first, as "OK" does, so that the panel never
-// goes on over another product; a new product not stored stops the step.
-bool Form13::newProductDoneBeforeStep()
-{
-    return !Command1.visible() || newProductStored();
 }
 
 void Form13::Command6_Click()
@@ -339,7 +336,7 @@ void Form13::Command7_Click()
 
 void Form13::Command8_Click()
 {
-    if (!newProductDoneBeforeStep() || !shownProductWritten())
+    if (!shownProductWritten())
         return;
     try {
         printPriceList();

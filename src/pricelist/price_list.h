@@ -100,7 +100,6 @@ private:
     bool panelDoneAfter(const std::exception& e);
     bool shownProductWritten();
     bool newProductStored();
-    bool newProductDoneBeforeStep();
     void setBrowseButtons(bool visible);
 
     common::CtrlShortcuts ctrlKeys_;

@@ -43,6 +43,12 @@ void FormMsgF59::Command2_Click()
         unload();
         return;
     }
+    // While a new product is being entered no product of the list is
+    // current: the question deletes nothing and leaves the new product open.
+    if (app().form<Form13>().Command1.visible()) {
+        unload();
+        return;
+    }
     try {
         auto& list = app().form<Form13>();
         list.setPanelVisible(false);

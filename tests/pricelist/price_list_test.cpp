@@ -343,6 +343,25 @@ TEST_F(PriceList, DeletingKeepsThreeProductsAndFitsTheGrid)
     EXPECT_EQ(storedNames().size(), 3u);
 }
 
+// The question stays open beside the list; answered once a new product is
+// being entered, it used to leave the list in neither of its modes.
+TEST_F(PriceList, TheDeletionQuestionAnsweredOverANewProductDeletesNothingAndLeavesItOpen)
+{
+    setProductNames({"Alfa", "Beta", "Delta", "Gamma"});
+    auto& w = openPriceList();
+    user.click(w.Command2);
+    user.click(w.Command4);
+    user.type(w.Text1, "Hylla");
+    user.click(app.form<pricelist::FormMsgF59>().Command2);
+    EXPECT_FALSE(app.isLoaded<pricelist::FormMsgF59>());
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"Alfa", "Beta", "Delta", "Gamma"}));
+    EXPECT_TRUE(w.Command1.visible()) << "the new product stays open";
+    EXPECT_EQ(w.Text1.text(), "Hylla");
+    user.click(w.Command1);
+    EXPECT_EQ(storedNames().back(), "Hylla");
+    EXPECT_TRUE(w.Command4.visible());
+}
+
 TEST_F(PriceList, TheDeletionQuestionOfAClosedListDeletesNothing)
 {
     setProductNames({"Alfa", "Beta", "Gamma", "Delta"});

@@ -307,6 +307,18 @@ bool DataControl::mayUnloadForm(bool byUser)
     return true;
 }
 
+bool DataControl::newRecordFinished()
+{
+    if (!finishNewRecord_ || finishing_ || !rs_ || rs_->editMode() != EditMode::AddNew)
+        return true;
+    finishing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{finishing_};
+    return finishNewRecord_();
+}
+
 bool DataControl::writeBeforeLeaving(AfterReadAnew afterReadAnew)
 {
     if (!rs_)
@@ -918,6 +930,8 @@ void DataControl::findNext(const Criteria& c) { recordset().findNext(c); }
 
 void DataControl::browse(Arrow arrow)
 {
+    if (!newRecordFinished())
+        return;
     userAction([&] {
         Recordset& rs = recordset();
         int last = rs.recordCount() - 1;
@@ -1013,6 +1027,10 @@ int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
 
 void DataControl::gridMoveTo(int row)
 {
+    if (!newRecordFinished()) {
+        refreshGrids();
+        return;
+    }
     userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1025,6 +1043,10 @@ void DataControl::gridMoveTo(int row)
 bool DataControl::gridSetCell(int row, int col, const std::string& value)
 {
     forms::DataGrid* g = grid();
+    if (!newRecordFinished()) {
+        refreshGrids();
+        return false;
+    }
     bool written = userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1063,6 +1085,10 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
 
 void DataControl::gridDeleteRow(int row)
 {
+    if (!newRecordFinished()) {
+        refreshGrids();
+        return;
+    }
     userAction(
         [&] {
             Recordset& rs = recordset();

@@ -177,6 +177,20 @@ public:
     //     user is told (reportRefused).
     //   - Any other failure raises.
     bool writeBeforeLeaving(AfterReadAnew afterReadAnew = AfterReadAnew::GoOn);
+    // A window with a mode of its own for a record being added (its "Ny"
+    // up to its "OK") finishes that record itself before a step in the
+    // window leaves it: the arrows, the grid's moves and edits, the searches
+    // over this control and a step that moves the recordset itself
+    // (common::shownRecordWritten) ask finishNewRecord first; closing the
+    // window does not, it writes as a move does. It returns true
+    // when the step may go on (the record stored by the window's own save,
+    // which ends its mode, or the window not in that mode), false when the
+    // record stays open (the window's save refused it, and told why): the
+    // step then stops. Unset, a step writes the record as a move does.
+    void setFinishNewRecord(std::function<bool()> finish) { finishNewRecord_ = std::move(finish); }
+    // Whether a step may leave the record being added now (see above); true
+    // when no record is being added.
+    bool newRecordFinished();
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
     // the field with the refused part selected (what lies beyond the
@@ -325,6 +339,8 @@ private:
     bool quietAtOpening_ = false;
     std::string errorMessage_;   // of the failure the Error event is raised for
     bool validatedWithWrite_ = false;
+    std::function<bool()> finishNewRecord_;
+    bool finishing_ = false;                   // inside finishNewRecord_
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
     bool unreadableTold_ = false;              // a fill told that the file could not be read
