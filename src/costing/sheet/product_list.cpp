@@ -114,6 +114,11 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
 
     common::searchField(Text9, Data1, "produkt");
     selectNameLengthOnFocus(Text9, Text1);
+    // A step that moves the list (the search, the grid, the printout) while
+    // a new product is open stores it first, as "OK" does, so that the
+    // panel never goes on over another product; a new product "OK" does not
+    // store stops the step.
+    Data1.setFinishNewRecord([this] { return !Command1.visible() || newProductStored(); });
 
     DBGrid1.DblClick.set([this] {
         setFieldsVisible(true);
@@ -131,7 +136,7 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
         Command10.setVisible(true);
     });
     Command4.Click.set([this] { Command4_Click(); });
-    Command1.Click.set([this] { Command1_Click(); });
+    Command1.Click.set([this] { newProductStored(); });
     Command6.Click.set([this] {
         setFieldsVisible(false);
         for (forms::CommandButton* b : {&Command1, &Command6, &Command10})
@@ -141,6 +146,8 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
     Command10.Click.set([this] { Command10_Click(); });
     Command2.Click.set([this] { Command2_Click(); });
     Command8.Click.set([this] {
+        if (!Data1.newRecordFinished())
+            return;
         try {
             skriv();
         } catch (const std::exception&) {
@@ -195,7 +202,10 @@ void Form503::Command4_Click()
     });
 }
 
-void Form503::Command1_Click()
+// "OK": asks for a missing name, cost or price; the product written, the
+// list read again and the panel closed. A missing price, asked for, and a
+// write the file refuses (told) leave the panel open: false then.
+bool Form503::newProductStored()
 {
     forms::Application& program = app();
     if (Text1.text().empty())
@@ -207,13 +217,13 @@ void Form503::Command1_Click()
         Text4.setText(program.inputBox(
             "Produktet måste ha ett pris. Välj pris, 0 om det är noll men inte ett tomt fält.", "Pris saknas"));
         tilpassGrid();
-        return;
+        return false;
     }
     try {
         writePanelRecord(Data1);
     } catch (const std::exception& e) {
         tellRefusedWrite(program, e, notAdded());
-        return;
+        return false;
     }
     tryEach([this] {
         setFieldsVisible(false);
@@ -222,6 +232,7 @@ void Form503::Command1_Click()
         Command9.setVisible(true);
     });
     tilpassGrid();
+    return true;
 }
 
 void Form503::Command10_Click()

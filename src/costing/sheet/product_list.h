@@ -63,7 +63,7 @@ protected:
 private:
     void setFieldsVisible(bool visible);
     void Command4_Click();
-    void Command1_Click();
+    bool newProductStored();
     void Command10_Click();
     void Command2_Click();
 };

@@ -675,6 +675,120 @@ TEST_F(SheetMenus, TheProductListsNyWritesTheTypingFirstAndStopsOnTypingKept)
     }
 }
 
+// The search, the grid and the printout move the list themselves. Over a
+// new product they store it as "OK" does (its questions and its notice) and
+// go on from the list, so that what is typed next goes into the product the
+// panel then shows; a new product "OK" does not store stops the step and
+// stays open, and "OK" then stores it. A new product left with "Avbryt"
+// stays the list's unsaved record, which the step stores as any changed
+// record.
+TEST_F(SheetMenus, TheProductListsStepsThatMoveTheListStoreAnOpenNewProductAsOkDoes)
+{
+    enum class Step { Search, Grid, Printout };
+    enum class NewProduct { Accepted, NameTaken, PriceMissing, LeftWithAvbryt };
+    const std::pair<Step, const char*> steps[] = {
+        {Step::Search, "search"}, {Step::Grid, "grid"}, {Step::Printout, "printout"}};
+    const std::pair<NewProduct, const char*> kinds[] = {{NewProduct::Accepted, "accepted"},
+                                                        {NewProduct::NameTaken, "name taken"},
+                                                        {NewProduct::PriceMissing, "price missing"},
+                                                        {NewProduct::LeftWithAvbryt, "left with Avbryt"}};
+    const auto storedProducts = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : calc()->query("SELECT produkt, innpris, utpris, infor FROM produktliste ORDER BY produkt"))
+            out.push_back(data::displayText(r[0]) + "|" + data::displayText(r[1]) + "|" + data::displayText(r[2]) +
+                          "|" + data::displayText(r[3]));
+        return out;
+    };
+    const std::vector<std::string> before{"Bord|20|30|", "Stol|5|9|"};
+    const std::vector<std::string> after{"Bord|20|30|", "Stol|5|9|", "Tejp|1|2|"};
+    for (const auto& [step, stepName] : steps) {
+        for (const auto& [kind, kindName] : kinds) {
+            SCOPED_TRACE(std::string(stepName) + ", " + kindName);
+            setProductList({{"Bord", "20", "30"}, {"Stol", "5", "9"}});
+            sink->documents.clear();
+            dialogs->inputPrompts.clear();
+            auto& list = openProductList();
+            user.click(list.Command4);
+            user.type(list.Text1, kind == NewProduct::NameTaken ? "bord" : "Tejp");
+            user.type(list.Text3, "1");
+            if (kind == NewProduct::PriceMissing)
+                dialogs->inputAnswers = {"2"};
+            else
+                user.type(list.Text4, "2");
+            if (kind == NewProduct::LeftWithAvbryt)
+                user.click(list.Command6);
+            messages();
+            const int printerDialogs = dialogs->printerDialogs;
+
+            switch (step) {
+            case Step::Search:
+                user.type(list.Text9, "S");
+                break;
+            case Step::Grid:
+                user.selectGridRow(list.DBGrid1, 1);
+                break;
+            case Step::Printout:
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(list.Command8);
+                break;
+            }
+            const std::vector<std::string> told = messages();
+
+            if (kind == NewProduct::Accepted || kind == NewProduct::LeftWithAvbryt) {
+                EXPECT_EQ(storedProducts(), after);
+                EXPECT_EQ(list.Data1.recordset().editMode(), data::EditMode::None);
+                EXPECT_FALSE(list.Command1.visible()) << "the window is back on the list";
+                EXPECT_FALSE(list.Text1.visible());
+                EXPECT_TRUE(list.Command9.visible());
+                const char* const on[] = {"Stol", "Stol", "Tejp"};
+                EXPECT_EQ(list.Data1.recordset().text("produkt"), on[static_cast<int>(step)]) << "the step went on";
+                if (step == Step::Printout) {
+                    ASSERT_EQ(sink->documents.size(), 1u);
+                    EXPECT_EQ(rowWith(sink->documents[0].pages.at(0), "Tejp"), "1: |4:Tejp|45:1|65:2");
+                }
+                // What is typed next goes into the product the panel shows.
+                const std::string shown = list.Data1.recordset().text("produkt");
+                user.click(list.Command9);
+                retype(list.Text2, "Skrivet");
+                user.click(list.Command10);
+                std::vector<std::string> expected = after;
+                for (std::string& p : expected)
+                    if (p.rfind(shown + "|", 0) == 0)
+                        p += "Skrivet";
+                EXPECT_EQ(storedProducts(), expected);
+            } else {
+                if (kind == NewProduct::NameTaken) {
+                    EXPECT_EQ((told.empty() ? "" : told.back()).rfind("Produkten kan inte läggas in.", 0), 0u)
+                        << "told why";
+                } else {
+                    EXPECT_EQ(dialogs->inputPrompts,
+                              (std::vector<std::string>{
+                                  "Produktet måste ha ett pris. Välj pris, 0 om det är noll men inte ett tomt fält."}));
+                    EXPECT_EQ(list.Text4.text(), "2");
+                }
+                EXPECT_EQ(storedProducts(), before) << "nothing stored";
+                EXPECT_EQ(list.Data1.recordset().editMode(), data::EditMode::AddNew) << "the new product stays open";
+                EXPECT_TRUE(list.Command1.visible());
+                EXPECT_TRUE(list.Text1.visible());
+                EXPECT_EQ(list.Text3.text(), "1");
+                EXPECT_EQ(dialogs->printerDialogs, printerDialogs) << "nothing is printed";
+                EXPECT_TRUE(sink->documents.empty());
+                if (kind == NewProduct::NameTaken)
+                    retype(list.Text1, "Tejp");
+                user.click(list.Command1);
+                EXPECT_FALSE(list.Command1.visible());
+                EXPECT_EQ(storedProducts(), after);
+            }
+            dialogs->printerAnswers.clear();
+            dialogs->inputAnswers.clear();
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the Norwegian launcher
 
 TEST_F(SheetMenus, TheNorwegianLauncherBringsUpTheSwedishOne)
