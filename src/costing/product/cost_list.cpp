@@ -160,6 +160,11 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
 
     common::searchField(Text9, Data1, "Kostnad");
     selectNameLengthOnFocus(Text9, Text1);
+    // A step that moves the list (the search, the grid, the printout, the
+    // price change) while a new cost is open stores it first, as "OK" does,
+    // so that the panel never goes on over another cost; a new cost "OK"
+    // does not store stops the step.
+    Data1.setFinishNewRecord([this] { return !Command1.visible() || newCostStored(); });
 
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label10, &Label8, &Text17})
         c->MouseMove.set([this](int, int, double, double) { showHelp(); });
@@ -173,7 +178,7 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
     DBGrid1.Error.set([this](int, int&) { this->app().msgBox(kCostNotChanged); });
     refuseNoNumbers(Data1, {{"Pris", &Text4}, {"Antall", &Text5}, {"Rabatt", &Text13}});
     Command4.Click.set([this] { Command4_Click(); });
-    Command1.Click.set([this] { Command1_Click(); });
+    Command1.Click.set([this] { newCostStored(); });
     Command6.Click.set([this] {
         setPanelVisible(false);
         Command3.setVisible(false);
@@ -191,6 +196,8 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
     Delete.Click.set([this] { Delete_Click(); });
     Add.Click.set([this] { Add_Click(); });
     Command2.Click.set([this] {
+        if (!Data1.newRecordFinished())
+            return;
         try {
             skriv();
         } catch (const std::exception&) {
@@ -273,7 +280,10 @@ void Form513::Command4_Click()
     });
 }
 
-void Form513::Command1_Click()
+// "OK": asks for what is missing; the cost written, the list read again
+// and the panel closed. A factor asked for (nothing written yet) and a
+// write the file refuses (told) leave the panel open: false then.
+bool Form513::newCostStored()
 {
     forms::Application& program = app();
     bool factorAsked = false;
@@ -286,7 +296,7 @@ void Form513::Command1_Click()
     }
     if (factorAsked) {
         tilpassGrid();
-        return;
+        return false;
     }
     Label17.setCaption(Text14.text());
     try {
@@ -296,7 +306,7 @@ void Form513::Command1_Click()
         // A disk or file that failed is told as such, not as the rules.
         if (!messages::reportSaveFailure(program))
             program.msgBox(kCostNotAdded);
-        return;
+        return false;
     }
     tryEach([this] {
         setPanelVisible(false);
@@ -305,6 +315,7 @@ void Form513::Command1_Click()
         Command8.setVisible(true);
     });
     tilpassGrid();
+    return true;
 }
 
 // ---------------------------------------------------------------- the details
@@ -448,8 +459,10 @@ void Form540::andraPriset()
     auto& list = program.form<Form513>();
     // What the list holds typed is stored first, as a step away from the
     // cost would store it; over another program's change of the cost the
-    // user is asked, and the typing kept changes no price.
-    if (!list.Data1.writeBeforeLeaving(data::AfterReadAnew::GoOn))
+    // user is asked, and the typing kept changes no price. A new cost open
+    // in the list is stored as its "OK" does; one it does not store changes
+    // no price.
+    if (!list.Data1.newRecordFinished() || !list.Data1.writeBeforeLeaving(data::AfterReadAnew::GoOn))
         return;
     program.setMousePointer(forms::kPointerHourglass);
     std::string cost;     // the cost being changed

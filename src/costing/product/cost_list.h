@@ -73,7 +73,7 @@ protected:
 
 private:
     void Command4_Click();
-    void Command1_Click();
+    bool newCostStored();
     void Command3_Click();
     void Delete_Click();
     void Add_Click();

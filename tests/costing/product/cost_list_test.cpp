@@ -455,6 +455,136 @@ TEST_F(PriceChange, NothingChangesWhenAnInputOrACostIsNoNumber)
     EXPECT_EQ(prices(), (std::vector<std::string>{"tio", "0,40", "10", "7"})) << "Bult, changed before it, too";
 }
 
+// ---------------------------------------------------------------- a new cost and the steps that move the list
+
+// The search, the grid, the printout and the price change move the list
+// themselves. Over a new cost they store it as "OK" does (its questions and
+// its notice) and go on from the list, so that what is typed next goes into
+// the cost the panel then shows; a new cost "OK" does not store stops the
+// step and stays open, and "OK" then stores it. A new cost left with
+// "Avbryt" stays the list's unsaved record, which the step stores as any
+// changed record.
+TEST_F(CostList, TheStepsThatMoveTheListStoreAnOpenNewCostAsOkDoes)
+{
+    enum class Step { Search, Grid, Printout, PriceChange };
+    enum class NewCost { Accepted, NameTaken, FactorMissing, LeftWithAvbryt };
+    const std::pair<Step, const char*> steps[] = {
+        {Step::Search, "search"}, {Step::Grid, "grid"}, {Step::Printout, "printout"},
+        {Step::PriceChange, "price change"}};
+    const std::pair<NewCost, const char*> kinds[] = {{NewCost::Accepted, "accepted"},
+                                                     {NewCost::NameTaken, "name taken"},
+                                                     {NewCost::FactorMissing, "factor missing"},
+                                                     {NewCost::LeftWithAvbryt, "left with Avbryt"}};
+    const auto storedCosts = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : calc()->query("SELECT Kostnad, leverandoer, Pris, Faktor FROM Kostndb ORDER BY Kostnad"))
+            out.push_back(data::displayText(r[0]) + "|" + data::displayText(r[1]) + "|" + data::displayText(r[2]) +
+                          "|" + data::displayText(r[3]));
+        return out;
+    };
+    for (const auto& [step, stepName] : steps) {
+        for (const auto& [kind, kindName] : kinds) {
+            SCOPED_TRACE(std::string(stepName) + ", " + kindName);
+            setCosts({{"Skruv", "10", "1", "st", "0", 1001},
+                      {"Bult", "0,40", "1", "st", "0", 1001},
+                      {"Mutter", "10", "1", "st", "0", 1002},
+                      {"O'Hara", "7", "1", "st", "0", 1}});
+            sink->documents.clear();
+            dialogs->inputPrompts.clear();
+            auto& list = openCostList();
+            user.click(list.Command4);
+            user.type(list.Text1, kind == NewCost::NameTaken ? "skruv" : "Tejp");
+            user.type(list.Text4, "2");
+            user.type(list.Text14, "st");
+            if (kind == NewCost::FactorMissing) {
+                app.dispatch([&] { list.Text17.setText(""); });
+                dialogs->inputAnswers = {"1"};
+            }
+            if (kind == NewCost::LeftWithAvbryt)
+                user.click(list.Command6);
+            messages();
+            const int printerDialogs = dialogs->printerDialogs;
+
+            switch (step) {
+            case Step::Search:
+                user.type(list.Text9, "S");
+                break;
+            case Step::Grid:
+                user.selectGridRow(list.DBGrid1, 1);
+                break;
+            case Step::Printout:
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(list.Command2);
+                break;
+            case Step::PriceChange: {
+                user.click(list.Command9);
+                auto& change = app.form<Form540>();
+                retype(change.Text9, "1001");
+                retype(change.Text1, "10");
+                dialogs->messageAnswers = {forms::mb::Yes};
+                user.click(change.Command9);
+                break;
+            }
+            }
+            const std::vector<std::string> told = messages();
+            const bool changed = step == Step::PriceChange;
+
+            if (kind == NewCost::Accepted || kind == NewCost::LeftWithAvbryt) {
+                EXPECT_EQ(storedCosts(),
+                          (std::vector<std::string>{changed ? "Bult||,44|1001" : "Bult||0,40|1001", "Mutter||10|1002",
+                                                    "O'Hara||7|1", changed ? "Skruv||11,00|1001" : "Skruv||10|1001",
+                                                    "Tejp||2|1"}));
+                EXPECT_EQ(list.Data1.recordset().editMode(), data::EditMode::None);
+                EXPECT_FALSE(list.Command1.visible()) << "the window is back on the list";
+                EXPECT_FALSE(list.Text1.visible());
+                EXPECT_TRUE(list.Command8.visible());
+                const char* const on[] = {"Skruv", "Mutter", "Tejp", "Bult"};
+                EXPECT_EQ(current(list), on[static_cast<int>(step)]) << "the step went on";
+                if (step == Step::Printout) {
+                    ASSERT_EQ(sink->documents.size(), 1u);
+                    EXPECT_NE(sink->documents[0].pages.at(0).findText("Tejp"), nullptr);
+                }
+                // What is typed next goes into the cost the panel shows.
+                const std::string shown = current(list);
+                user.click(list.Command8);
+                retype(list.Text3, "Skrivet");
+                user.click(list.Command3);
+                EXPECT_EQ(storedCost(shown, "leverandoer"), "Skrivet");
+                EXPECT_EQ(storedCosts().size(), 5u);
+            } else {
+                if (kind == NewCost::NameTaken) {
+                    EXPECT_EQ(told.empty() ? "" : told.back(), costing::kCostNotAdded) << "told why";
+                } else {
+                    EXPECT_EQ(dialogs->inputPrompts, (std::vector<std::string>{"Faktor måste skrivas in."}));
+                    EXPECT_EQ(list.Text17.text(), "1");
+                }
+                EXPECT_EQ(storedCosts(), (std::vector<std::string>{"Bult||0,40|1001", "Mutter||10|1002",
+                                                                   "O'Hara||7|1", "Skruv||10|1001"}))
+                    << "nothing stored, and no price changed";
+                EXPECT_EQ(list.Data1.recordset().editMode(), data::EditMode::AddNew) << "the new cost stays open";
+                EXPECT_TRUE(list.Command1.visible());
+                EXPECT_TRUE(list.Text1.visible());
+                EXPECT_EQ(list.Text4.text(), "2");
+                EXPECT_EQ(dialogs->printerDialogs, printerDialogs) << "nothing is printed";
+                EXPECT_TRUE(sink->documents.empty());
+                if (kind == NewCost::NameTaken)
+                    retype(list.Text1, "Tejp");
+                user.click(list.Command1);
+                EXPECT_FALSE(list.Command1.visible());
+                EXPECT_EQ(storedCosts(), (std::vector<std::string>{"Bult||0,40|1001", "Mutter||10|1002",
+                                                                   "O'Hara||7|1", "Skruv||10|1001", "Tejp||2|1"}));
+            }
+            dialogs->printerAnswers.clear();
+            dialogs->inputAnswers.clear();
+            dialogs->messageAnswers.clear();
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
+    }
+}
+
 // ---------------------------------------------------------------- currency
 
 TEST_F(CostList, ACurrencyRowConvertsItsFactorsPricesBeforeItIsStored)
