@@ -789,6 +789,23 @@ TEST_F(SheetMenus, TheProductListsStepsThatMoveTheListStoreAnOpenNewProductAsOkD
     }
 }
 
+// A grid row clicked over a new product whose name sorts before it: the
+// product "OK" stores moves the rows on, and the click still goes to the
+// product the user clicked.
+TEST_F(SheetMenus, AGridClickOverAnOpenNewProductGoesToTheProductClicked)
+{
+    setProductList({{"Bord", "20", "30"}, {"Stol", "5", "9"}});
+    auto& list = openProductList();
+    user.click(list.Command4);
+    user.type(list.Text1, "Ask");
+    user.type(list.Text3, "1");
+    user.type(list.Text4, "2");
+    user.selectGridRow(list.DBGrid1, 1);
+    EXPECT_FALSE(list.Command1.visible()) << "stored as \"OK\" stores it";
+    EXPECT_EQ(calc()->query("SELECT * FROM produktliste WHERE produkt = 'Ask'").size(), 1u);
+    EXPECT_EQ(list.Data1.recordset().text("produkt"), "Stol");
+}
+
 // ---------------------------------------------------------------- the Norwegian launcher
 
 TEST_F(SheetMenus, TheNorwegianLauncherBringsUpTheSwedishOne)
