@@ -100,6 +100,12 @@ Form8::Form8(forms::Application& app) : Form(app, "Form8")
             this->app().msgBox(kDataErrorText);
     });
     Data1.setChangedElsewhereWords(changedCustomerWays(Data1, Text1));
+    // A step that moves the register while a new customer is entered (a
+    // transfer, an editor's save or its way to the customer, a list run)
+    // stores it first, as "Spara" does, so that the window never stays in
+    // its new-customer mode over another customer; a new customer "Spara"
+    // refuses stays entered, and the step stops.
+    Data1.setFinishNewRecord([this] { return !isNewCustomer() || newCustomerStored(); });
     openPostCodeBook(Data6, PostCodeBook::CustomerRegister);
 
     // The help box over the buttons the user may wonder about; the window's
@@ -255,7 +261,7 @@ void Form8::wireFields()
     Text12.Change.set([this] { Text12_Change(); });
 
     Command1.Click.set([this] { Command1_Click(); });
-    Command6.Click.set([this] { Command6_Click(); });
+    Command6.Click.set([this] { newCustomerStored(); });
     Command9.Click.set([this] { Command9_Click(); });
     Command4.Click.set([this] { Command4_Click(); });
     Command8.Click.set([this] { setSearchPanel(false, false); });
@@ -371,10 +377,10 @@ void Form8::Command1_Click()
     });
 }
 
-void Form8::Command6_Click()
+bool Form8::newCustomerStored()
 {
     // A refused new customer stays entered, ready for another try.
-    userStep([this] {
+    return userStep([this] {
         const data::Criteria saved("Navn", ">=", Text1.text());
         writeShown();
         Data1.refresh();

@@ -22,6 +22,11 @@
 // While a new customer is entered the browse buttons and the search are
 // hidden, and "Skapa Ny Kund", "Sök Kund", "Ta Bort", "Gå till Faktura" and
 // the printouts refuse with a notice; "Spara" is visible exactly then.
+// Another window's step that moves Data1 meanwhile (a transfer or a list run
+// into the register, an editor's save or its way to the customer) has the
+// new customer stored as "Spara" stores it first; when "Spara" refuses it,
+// it stays entered, and the other window's step stops there (an editor's
+// customer registration goes beside it, as beside kept typing).
 //
 // Errors: the writes and moves the user starts ("Skapa Ny Kund", "Spara",
 // "Tillbaka", the browse buttons, "Sök Kund", the name search as typed) show
@@ -154,7 +159,10 @@ private:
                   data::AfterReadAnew afterReadAnew = data::AfterReadAnew::Stop);
 
     void Command1_Click();
-    void Command6_Click();
+    // "Spara": the new customer written and found again in the order of
+    // names, the window back in browsing on it. False, the register's
+    // notice told and the customer still entered, when it is refused.
+    bool newCustomerStored();
     void Command9_Click();
     void browse(data::DataControl::Arrow arrow);
     void Command4_Click();

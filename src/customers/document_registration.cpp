@@ -198,11 +198,15 @@ Registration registerDocument(forms::Application& app, const RegisteredCustomer&
                               const std::string& number)
 {
     Form8& form = app.form<Form8>();
-    // What was typed into the register is written first, another program's
-    // change there told by the register's own question over it. While the
-    // typing stays there, the document is registered beside it, by a
-    // recordset of its own, and the register's record is left as it is.
-    if (form.Data1.hasUnwrittenChanges() && !form.Data1.writeBeforeLeaving()) {
+    // A customer being entered in the register as a new one is stored by
+    // the register's own "Spara" first, and what was typed into the shown
+    // customer is written, another program's change there told by the
+    // register's own question over it. While the typing stays there (kept,
+    // or a new customer "Spara" refused, told by the register), the document
+    // is registered beside it, by a recordset of its own, and the
+    // register's record is left as it is.
+    if (!form.Data1.newRecordFinished() ||
+        (form.Data1.hasUnwrittenChanges() && !form.Data1.writeBeforeLeaving())) {
         data::Recordset beside(data::openWindowsPath(form.Data1.databaseName()), form.Data1.recordSource());
         return registerDocument(beside, customer, number);
     }

@@ -11,7 +11,11 @@
 // the number goes into the first empty place of its list, unless the list
 // holds it already before that place (then nothing is written). A list of 100 other numbers
 // takes no more: the customer is written without it, and the caller tells
-// the user. The register is left in editing on the customer.
+// the user. The register is left in editing on the customer. A customer
+// being entered in the register as a new one is stored by the register's
+// own "Spara" first; while what the register holds cannot be left (a new
+// customer "Spara" refused, or typing kept at another program's change),
+// the document is registered beside it and the register stays as it is.
 //
 //     if (customers::registerDocument(app, customers::documentCustomer(target()), Text8.text()) ==
 //         customers::Registration::ListFull)

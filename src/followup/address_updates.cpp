@@ -76,6 +76,11 @@ void RegisterRun::run()
 {
     if (!mayRun())
         return;
+    // A record being added in the register window beneath is stored by
+    // that window's own save before the run writes anything; one its save
+    // refuses stays open there, and the run does not start.
+    if (data::DataControl* beneath = shownTarget(); beneath && !beneath->newRecordFinished())
+        return;
     forms::Application& program = app();
     program.setMousePointer(forms::kPointerHourglass);
     data::DataControl& source = run_.cardsFirst ? Data2 : Data1;

@@ -93,6 +93,11 @@ void Form22::fetch()
     forms::Application& program = app();
     if (!usable(program, olderRegisters(*this), kNorwegianFileWords))
         return;
+    // A customer being entered in the customer register is stored by the
+    // register's own save first; one it refuses stays entered there, and
+    // nothing is fetched.
+    if (program.isLoaded<customers::Form8>() && !program.form<customers::Form8>().Data1.newRecordFinished())
+        return;
     program.setMousePointer(forms::kPointerHourglass);
     const std::string name = Label1.caption();
     try {

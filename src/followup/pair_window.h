@@ -89,7 +89,9 @@ protected:
 // A register window beneath, shown again after a run wrote into its file:
 // the record it held is written first, the control reads its table again,
 // and its first record is opened for editing. Nothing is done where the
-// record cannot be written (the window tells the user).
+// record cannot be written (the window tells the user), nor where a record
+// being added in the window's own mode for it stays open because the
+// window's own save refused it (DataControl::setFinishNewRecord).
 void showWritten(data::DataControl& shown);
 
 } // namespace zk::followup

@@ -319,10 +319,12 @@ void Form3005::Command6_Click()
     if (!harNavn(BlankName::Plain))
         return;
     try {
-        // What was typed into the register is written first, told by the
-        // register's own question over it; kept, the quote editor stays.
+        // A new customer being entered in the register is stored by its own
+        // "Spara", and what was typed into the register is written, told by
+        // the register's own question over it; a new customer refused, or
+        // typing kept, and the quote editor stays, nothing saved.
         auto& customers = app().form<customers::Form8>();
-        if (!customers.Data1.writeBeforeLeaving())
+        if (!customers.Data1.newRecordFinished() || !customers.Data1.writeBeforeLeaving())
             return;
         if (!skrivForSteg([this] {
                 lagreApentTilbud();

@@ -87,8 +87,23 @@ void TransferWindow::walkAll()
     transfer(customers);
 }
 
+data::DataControl* TransferWindow::registerBeneath()
+{
+    forms::Application& program = app();
+    if (direction_.intoTimeRegister && program.isLoaded<Form108>())
+        return &program.form<Form108>().Data1;
+    if (!direction_.intoTimeRegister && program.isLoaded<customers::Form8>())
+        return &program.form<customers::Form8>().Data1;
+    return nullptr;
+}
+
 void TransferWindow::transfer(const std::vector<std::vector<data::Value>>& customers)
 {
+    // A customer being entered in the register beneath is stored by the
+    // register's own save before anything is written; one it refuses stays
+    // entered, and nothing is transferred (the register has said why).
+    if (data::DataControl* reg = registerBeneath(); reg && !reg->newRecordFinished())
+        return;
     const bool update = kind_ == Kind::Update;
     std::vector<std::string> refused;
     try {
@@ -141,14 +156,9 @@ void TransferWindow::finish(const std::vector<std::string>& refused)
 {
     forms::Application& program = app();
     // The register beneath shows the customers from its first on.
-    data::DataControl* reg = nullptr;
-    if (direction_.intoTimeRegister && program.isLoaded<Form108>())
-        reg = &program.form<Form108>().Data1;
-    else if (!direction_.intoTimeRegister && program.isLoaded<customers::Form8>())
-        reg = &program.form<customers::Form8>().Data1;
-    if (reg) {
+    if (data::DataControl* reg = registerBeneath()) {
         tryEach([reg] {
-            if (!reg->writeBeforeLeaving())
+            if (!reg->newRecordFinished() || !reg->writeBeforeLeaving())
                 return;
             reg->refresh();
             if (reg->recordset().hasCurrent())

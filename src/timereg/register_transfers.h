@@ -22,7 +22,10 @@
 // e-mail, the invoicing register 40) is left out whole and named at the end;
 // the walk goes on. At the end the target register, when it is open, reads
 // its table again and stands on its first customer, in editing; the
-// transfer window closes; FormMsgF57 says that the transfer is done.
+// transfer window closes; FormMsgF57 says that the transfer is done. A
+// customer being entered in that register as a new one is stored by the
+// register's own save before the run writes anything; one that save refuses
+// stays entered, and nothing is transferred, the window staying open.
 // The customers of one run are written together (one transaction): any
 // other failure writes none of them, a failure of the disk or a file is
 // told, an update window closes and a fetch window stays open for another
@@ -76,6 +79,8 @@ private:
     // The walk of "Uppdatera" or "Hämta in": the source's customers in its
     // stored order.
     void walkAll();
+    // The data control of the target's register window, when it is open.
+    data::DataControl* registerBeneath();
     // The target register re-read, this window closed, the finished message,
     // and the customers the target refused named.
     void finish(const std::vector<std::string>& refused);

@@ -1,14 +1,21 @@
 // The customer register as the user works it: opening, browsing, new
 // customers, searches, the first free number, the field rules, the
-// post-code book and the number list.
+// post-code book, the number list, and the other windows' steps that move
+// the register while a new customer is entered.
 #include "customers/customers_fixture.h"
 
+#include "backup/backup_messages.h"
 #include "customers/customer_deletion.h"
+#include "followup/address_updates.h"
 #include "invoicing/editor/invoice_editor.h"
 #include "messages/field_too_long_notice.h"
 #include "messages/message_windows.h"
+#include "quotes/quote_editor.h"
+#include "timereg/register_transfers.h"
 #include "platform/forms/types.h"
 #include "support/storage_faults.h"
+
+#include <functional>
 
 using namespace zk;
 using customers::Form8;
@@ -640,5 +647,123 @@ TEST_F(Register, AFailedWriteSaysWhatFailedAndKeepsWhatWasTyped)
         EXPECT_EQ(w.Text1.text(), "Berg");
         EXPECT_EQ(storedOf("Andersson", "Adr1"), address);
         user.click(w.Command14);
+    }
+}
+
+// Another window's step that moves the register while a new customer is
+// entered stores it as "Spara" does first, and goes on from the register
+// in browsing: what is typed next goes into the customer shown. A new
+// customer "Spara" refuses (no name) stays entered, the register's own
+// notice tells why, and the step stops there: a transfer or a run writes
+// nothing and stays open, a way to the customer leaves the editor open; an
+// editor's save registers its customer beside the register's new one.
+TEST_F(Register, AnotherWindowsStepStoresAnOpenNewCustomerAsSparaDoes)
+{
+    auto cards = data::openWindowsPath("C:\\Tavrino\\KUNDE.MDB");
+    auto timeCustomers = data::openWindowsPath("C:\\Tavrino\\kunde2.mdb");
+    struct Step {
+        const char* what;
+        // The other window, opened before the register (the editors close
+        // the register as they open).
+        std::function<void()> open;
+        std::function<void(Form8&)> take;
+        // Whether the step did what it does (its own result, whatever the
+        // register holds).
+        std::function<bool()> done;
+        bool stopsOverARefusedCustomer;
+    };
+    const Step steps[] = {
+        {"Hämta in alla från Tids Registrering", [] {},
+         [&](Form8& w) {
+             user.click(w.Command16);
+             user.click(app.form<timereg::Form214>().Command1);
+             user.click(app.form<timereg::Form215>().Command1);
+             user.click(app.form<timereg::Form218>().Command1);
+             user.click(app.form<timereg::Form221>().Command1);
+         },
+         [&] { return storedOf("Tidskund", "Navn") == "Tidskund" && shown<backup::FormMsgF57>(); }, true},
+        {"Hämta in alla från Kund Uppföljning", [] {},
+         [&](Form8& w) {
+             user.click(w.Command16);
+             user.click(app.form<timereg::Form214>().Command2);
+             user.click(app.form<followup::Form1018>().Command1);
+             user.click(app.form<followup::Form1022>().Command1);
+         },
+         [&] { return storedOf("Kortkund", "Navn") == "Kortkund" && shown<backup::FormMsgF57>(); }, true},
+        {"the invoice editor's Gå till Kund", [&] { app.dispatch([&] { app::visFakturor(app); }); },
+         [&](Form8&) { user.click(app.form<invoicing::Form5>().Command6); },
+         [&] { return !app.isLoaded<invoicing::Form5>(); }, true},
+        {"the quote editor's Gå till Kund", [&] { app.dispatch([&] { app::visOffert(app); }); },
+         [&](Form8&) { user.click(app.form<quotes::Form3005>().Command6); },
+         [&] { return !app.isLoaded<quotes::Form3005>(); }, true},
+        {"the invoice editor's save",
+         [&] {
+             app.dispatch([&] { app::visFakturor(app); });
+             auto& e = app.form<invoicing::Form5>();
+             user.click(e.Command1);
+             app.dispatch([&] { e.Text1.setText("Fakturakund"); });
+         },
+         [&](Form8&) { user.click(app.form<invoicing::Form5>().Command10); },
+         [&] { return storedOf("Fakturakund", "a0") != "<none>" && storedOf("Fakturakund", "a0") != ""; }, false},
+    };
+    for (const Step& step : steps) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(std::string(step.what) + (named ? ", named" : ", no name"));
+            setCustomerNames({"Cedergren", "Andersson", "Berg", "Dahl"});
+            timeCustomers->execute("DELETE FROM Kunde");
+            timeCustomers->execute("INSERT INTO Kunde (Navn) VALUES ('Tidskund')");
+            cards->execute("DELETE FROM kund");
+            cards->execute("INSERT INTO kund (Navn) VALUES ('Kortkund')");
+            step.open();
+            dialogs->messages.clear();
+            auto& w = openRegister();
+            user.click(w.Command1);                  // "Skapa Ny Kund"
+            ASSERT_TRUE(w.isNewCustomer());
+            if (named)
+                user.type(w.Text1, "Nykund");
+            user.type(w.Text3, "adr2-ny");
+            step.take(w);
+            if (named) {
+                EXPECT_TRUE(step.done());
+                EXPECT_FALSE(messages::isShown<messages::FormMsgF8>(app));
+                EXPECT_FALSE(messages::isShown<messages::FormMsgF55>(app));
+                EXPECT_TRUE(dialogs->messages.empty());
+                EXPECT_EQ(storedOf("Nykund", "Adr2"), "adr2-ny") << "stored as Spara stores it";
+                EXPECT_FALSE(w.isNewCustomer()) << "the register is back in browsing";
+                EXPECT_TRUE(w.Command15.visible());
+                EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::Edit);
+                // What is typed next goes into the customer the register shows.
+                const std::string shownName = w.Text1.text();
+                user.focus(w.Text15);
+                user.select(w.Text15, 0, 100);
+                user.type(w.Text15, "Skrivet");
+                user.click(w.Command9);
+                EXPECT_FALSE(app.isLoaded<Form8>());
+                EXPECT_EQ(storedOf(shownName, "Kontakt"), "Skrivet");
+                EXPECT_EQ(customerDb()->query("SELECT 1 FROM Kunde WHERE Kontakt = 'Skrivet'").size(), 1u);
+            } else {
+                EXPECT_EQ(step.done(), !step.stopsOverARefusedCustomer);
+                EXPECT_TRUE(messages::isShown<messages::FormMsgF8>(app)) << "the register's own notice";
+                EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
+                EXPECT_FALSE(shown<backup::FormMsgF57>());
+                EXPECT_TRUE(w.isNewCustomer()) << "the new customer stays entered";
+                EXPECT_FALSE(w.Command15.visible());
+                EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+                EXPECT_EQ(w.Text3.text(), "adr2-ny");
+                EXPECT_TRUE(customerDb()->query("SELECT 1 FROM Kunde WHERE Adr2 = 'adr2-ny'").empty());
+                // Named, "Spara" stores it.
+                user.click(app.form<messages::FormMsgF8>().Command2);
+                user.type(w.Text1, "Nykund");
+                user.click(w.Command6);
+                EXPECT_EQ(storedOf("Nykund", "Adr2"), "adr2-ny");
+                EXPECT_FALSE(w.isNewCustomer());
+                user.click(w.Command9);
+                EXPECT_FALSE(app.isLoaded<Form8>());
+            }
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
     }
 }

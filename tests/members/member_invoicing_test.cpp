@@ -6,6 +6,7 @@
 #include "platform/data/changed_elsewhere.h"
 #include "invoicing/credit/credit_note_dialogs.h"
 #include "invoicing/credit/credit_note_output.h"
+#include "messages/message_windows.h"
 #include "support/refusing_printer.h"
 #include "support/storage_faults.h"
 
@@ -266,6 +267,60 @@ TEST_F(MemberInvoicingTest, TypingInTheRegisterOverAnotherProgramsChangeIsAskedA
     }
     EXPECT_EQ(documents().size(), 3u) << "read anew, the run makes one invoice per member";
     EXPECT_NE(reg.Text2.text(), "Storgatan 1");
+}
+
+// A new customer being entered in the register is stored as the register's
+// "Spara" stores it before the run starts, and the run registers its
+// customers from the register in browsing; one "Spara" refuses (no name)
+// stays entered, the register's own notice tells why, and the run makes
+// nothing.
+TEST_F(MemberInvoicingTest, ANewCustomerInTheRegisterIsStoredAsSparaDoesBeforeTheRunStarts)
+{
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "no name");
+        invoices()->execute("DELETE FROM fakt");
+        addDocument({});
+        addMembers();
+        customers()->execute("DELETE FROM Kunde");
+        customers()->execute("INSERT INTO Kunde (Navn) VALUES ('Annan')");
+        Form2001& w = openPaper();
+        app.dispatch([&] { app::visKundregister(app); });
+        auto& reg = app.form<customers::Form8>();
+        user.click(reg.Command1);                 // "Skapa Ny Kund"
+        if (named)
+            user.type(reg.Text1, "Nykund");
+        user.type(reg.Text3, "adr2-ny");
+        dialogs->messages.clear();
+        runByType(w, "Senior");
+        if (named) {
+            EXPECT_EQ(documents().size(), 3u) << "the run makes one invoice per member";
+            EXPECT_EQ(customerNumbers("Anna Berg"), "10001,");
+            EXPECT_EQ(data::displayText(customers()->query("SELECT Adr2 FROM Kunde WHERE Navn = 'Nykund'").at(0).at(0)),
+                      "adr2-ny");
+            EXPECT_FALSE(reg.isNewCustomer()) << "the register is back in browsing";
+            EXPECT_TRUE(reg.Command15.visible());
+            EXPECT_EQ(reg.Data1.recordset().editMode(), data::EditMode::Edit);
+            EXPECT_FALSE(messages::isShown<messages::FormMsgF8>(app));
+        } else {
+            EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:O"})) << "the run makes nothing";
+            EXPECT_TRUE(messages::isShown<messages::FormMsgF8>(app)) << "the register's own notice";
+            EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
+            EXPECT_TRUE(reg.isNewCustomer()) << "the new customer stays entered";
+            EXPECT_EQ(reg.Data1.recordset().editMode(), data::EditMode::AddNew);
+            EXPECT_EQ(reg.Text3.text(), "adr2-ny");
+            EXPECT_EQ(customers()->query("SELECT Navn FROM Kunde").size(), 1u) << "nothing registered";
+            app.dispatch([&] { app.unload<messages::FormMsgF8>(); });
+            user.type(reg.Text1, "Nykund");
+            user.click(reg.Command6);             // "Spara"
+            EXPECT_FALSE(reg.isNewCustomer());
+        }
+        user.click(reg.Command9);                 // "Tillbaka"
+        EXPECT_FALSE(app.isLoaded<customers::Form8>());
+        app.dispatch([&] {
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
 }
 
 // A printed template is copied for the first member too and stays as it

@@ -34,10 +34,13 @@ forms::Form* visProduktvelger(forms::Application& app);
 // "Gå till Kund" of a printed document and "Gå till Kund utan att Spara":
 // the customer register Form8 shown, its table re-read, the first customer
 // whose name sorts at or after `name` made current and put into editing.
-// What was typed into the register is written first, another program's
-// change there told by the register's own question over it: false, and
-// the register left where it is, when the typing stays (kept, or a value
-// its file refuses, told at its box). Raises when the register cannot do it.
+// A customer being entered there as a new one is stored by the register's
+// own "Spara" first, and what was typed into the register is written,
+// another program's change there told by the register's own question over
+// it: false, and the register left where it is, when the typing stays
+// (kept, a value its file refuses, told at its box, or a new customer
+// "Spara" refused, told by the register). Raises when the register cannot
+// do it.
 bool visKundFraNavn(forms::Application& app, const std::string& name);
 // "Spara och Gå till Kund": the customer register Form8 shown as the save's
 // customer registration left it.
