@@ -138,6 +138,9 @@ void SearchListWindow::goToCard()
 {
     try {
         RegisterCard& c = card();
+        // A new card "Spara" refuses stays entered, and the list stays open.
+        if (!c.Data1.newRecordFinished())
+            return;
         common::findFrom(c.Data1, "Navn", Label3.caption());
         c.editCurrent();
         unload();
@@ -216,6 +219,9 @@ void CardOverview::goToCard()
     try {
         const std::string chosen = Label1.caption();
         RegisterCard& card = showCard();
+        // A new card "Spara" refuses stays entered, and the overview stays open.
+        if (!card.Data1.newRecordFinished())
+            return;
         common::findFrom(card.Data1, "Navn", chosen);
         app().showForm(card);
         card.openForUse();

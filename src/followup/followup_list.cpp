@@ -81,6 +81,9 @@ void Form1007::goToCard()
     try {
         const std::string name = Label3.caption();
         RegisterCard& card = cardInUse(app());
+        // A new card "Spara" refuses stays entered, and the list stays open.
+        if (!card.Data1.newRecordFinished())
+            return;
         common::findFrom(card.Data1, "Navn", name);
         card.editCurrent();
         unload();

@@ -133,6 +133,12 @@ RegisterCard::RegisterCard(forms::Application& app, std::string name, const Card
                                     .newOnlyWhenRemoved = true});
     Data1.setVisible(false);
     Data1.Error.set([this](int, int&) { this->app().msgBox(texts_.dataErrorText); });
+    // A step that moves the card while a new card is entered (a list beside
+    // the card going to a card, a run into the register) stores it first,
+    // as "Spara" does, so that the card never stays new over another card;
+    // a new card "Spara" refuses stays entered, and the step stops. The
+    // blank card of an empty register is no new card of the window's.
+    Data1.setFinishNewRecord([this] { return !isNewCard() || save(); });
     Data2.setDatabaseName(texts_.database);
     Data2.setRecordSource("Folgupp");
     Data2.setCaption("Bla for å spare");
@@ -551,7 +557,7 @@ void RegisterCard::newCard()
     }
 }
 
-void RegisterCard::save()
+bool RegisterCard::save()
 {
     try {
         const data::Criteria stored("Navn", ">=", Text1.text());
@@ -563,9 +569,11 @@ void RegisterCard::save()
             c->setVisible(true);
         Command32.setVisible(false);
         showSearchPanel();
+        return true;
     } catch (const std::exception& e) {
         // The new card stays entered, "Spara" visible, for another try.
         reportSaveFailure(e);
+        return false;
     }
 }
 
@@ -881,6 +889,10 @@ void RegisterCard::soke()
             ++chosen;
         const SearchOption& option = kSearchOptions[chosen];
         const std::string text = Text16.text();
+        // A new card is stored by "Spara" first (the search panel may be
+        // shown again over one by a window that opens the card for use).
+        if (!Data1.newRecordFinished())
+            return;
         // What was typed into the card is written as the find writes it;
         // another program's change is asked about, and read anew or kept,
         // the card stays where it is.
@@ -950,7 +962,7 @@ void RegisterCard::searchAndList()
             return;
         }
         const std::string text = Text16.text();
-        if (!writtenBefore(data::action::Find)) {
+        if (!Data1.newRecordFinished() || !writtenBefore(data::action::Find)) {
             program.setMousePointer(forms::kPointerDefault);
             return;
         }

@@ -40,6 +40,11 @@
 // The record shown is always in editing: every handler that moves Data1
 // ends by starting an edit of the record reached, and Data1 writes the
 // changed boxes when it moves on or the window closes.
+//
+// A step of another window that moves Data1 while a new card is entered
+// (a list beside the card going to a card, a run into the register) has
+// the card stored as "Spara" stores it first; when "Spara" refuses it, the
+// card stays new and the other window's step stops.
 #pragma once
 
 #include "common/help_box.h"
@@ -391,7 +396,10 @@ private:
     void wireFieldRules();
     void wireButtons();
 
-    void save();
+    // "Spara": the new card stored and found again among the names, the
+    // card back in browsing. False, the card's notice told and the card
+    // still new, when it is refused.
+    bool save();
     // What the card shows, stored as a new card and shown in its place
     // among the names: the way on for a card another program deleted.
     void storeAsNewCard();

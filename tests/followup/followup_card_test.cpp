@@ -1,8 +1,10 @@
 // The follow-up card: opening, browsing, the new card and its save-first
-// rule, "Tillbaka", deleting, the panels, the calendar, the count and the
-// help texts.
+// rule, "Tillbaka", deleting, the panels, the calendar, the count, the
+// help texts, and the windows beside the card that move it over a new card.
 #include "followup_fixture.h"
 
+#include "backup/backup_messages.h"
+#include "followup/address_updates.h"
 #include "followup/customer_overview.h"
 #include "followup/search_list.h"
 #include "followup/followup_list.h"
@@ -13,6 +15,8 @@
 #include "support/storage_faults.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zk;
 using followup::Form1001;
@@ -539,3 +543,106 @@ TEST_F(FollowUpCard, AfterAnEarlierConflictACardAnotherProgramChangedOrDeletedIs
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
 }
 
+
+// A window beside the card that moves it while a new card is entered (a
+// list going to a card, the overview, the run of "Uppdatera") stores the
+// card as "Spara" does first, and goes on from the card in browsing: what
+// is typed next goes into the card shown. A new card "Spara" refuses (no
+// name) stays entered, the card's own notice tells why, and the other
+// window's step stops there: the list and the overview stay open, the run
+// writes nothing.
+TEST_F(FollowUpCard, AWindowBesideTheCardStoresAnOpenNewCardAsSparaDoes)
+{
+    struct Step {
+        const char* what;
+        // The window beside, opened before "Ny" (the card refuses to open it
+        // over a new card; the overview replaces the card, which is opened
+        // again).
+        std::function<void(Form1001&)> open;
+        std::function<void()> take;
+        // Whether the step did what it does.
+        std::function<bool()> done;
+    };
+    const Step steps[] = {
+        {"Sök och Lista",
+         [&](Form1001& c) {
+             user.click(c.Option4);
+             user.type(c.Text16, "Visby");
+             user.click(c.Command18);
+         },
+         [&] { user.click(app.form<followup::Form1006>().Command3); },
+         [&] { return !app.isLoaded<followup::Form1006>(); }},
+        {"Uppföljningslista", [&](Form1001& c) { user.click(c.Command23); },
+         [&] { user.click(app.form<followup::Form1007>().Command3); },
+         [&] { return !app.isLoaded<followup::Form1007>(); }},
+        {"Översikt",
+         [&](Form1001& c) {
+             user.click(c.Command27);
+             openCard();
+         },
+         [&] {
+             user.selectGridRow(app.form<followup::Form1005>().DBGrid1, 1);
+             user.click(app.form<followup::Form1005>().Command3);
+         },
+         [&] { return !app.isLoaded<followup::Form1005>(); }},
+        {"Uppdatera", [&](Form1001& c) { user.click(c.Command21); },
+         [&] { user.click(app.form<followup::Form1020>().Command1); },
+         [&] { return cardField("Berg", "Adresse") == "Registervägen 2" && shown<backup::FormMsgF57>(); }},
+    };
+    for (const Step& step : steps) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(std::string(step.what) + (named ? ", named" : ", no name"));
+            setCards({{{"Navn", "Alm"}, {"Sted", "Visby"}}, {{"Navn", "Berg"}, {"Sted", "Umeå"}},
+                      {{"Navn", "Ceder"}, {"Sted", "Visby"}}});
+            setFollowUps({{{"Dato", "2026-04-01"}, {"Navn", "Ceder"}}});
+            setCustomers({{{"Navn", "Berg"}, {"Adr1", "Registervägen 2"}}});
+            step.open(openCard());
+            Form1001& c = card();
+            user.click(c.Command1);          // "Ny Kund"
+            ASSERT_TRUE(c.isNewCard());
+            if (named)
+                user.type(c.Text1, "Nykort");
+            user.type(c.Text15, "kontakt-ny");
+            step.take();
+            if (named) {
+                EXPECT_TRUE(step.done());
+                EXPECT_FALSE(shown<FormMsgF1008>());
+                EXPECT_EQ(notice55(), "");
+                EXPECT_TRUE(dialogs->messages.empty());
+                EXPECT_EQ(cardField("Nykort", "Kontakt"), "kontakt-ny") << "stored as Spara stores it";
+                EXPECT_FALSE(c.isNewCard()) << "the card is back in browsing";
+                EXPECT_TRUE(c.Command10.visible());
+                EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
+                // What is typed next goes into the card shown.
+                const std::string shownName = c.Text1.text();
+                user.type(c.Text6, "Skrivet");
+                user.click(c.Command9);                  // "Tillbaka"
+                EXPECT_FALSE(app.isLoaded<Form1001>());
+                EXPECT_EQ(cardField(shownName, "Telefon"), "Skrivet");
+                EXPECT_EQ(cards()->query("SELECT 1 FROM kund WHERE Telefon = 'Skrivet'").size(), 1u);
+            } else {
+                EXPECT_FALSE(step.done()) << "the step stops";
+                EXPECT_TRUE(shown<FormMsgF1008>()) << "the card's own notice";
+                EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
+                EXPECT_FALSE(shown<backup::FormMsgF57>());
+                EXPECT_TRUE(c.isNewCard()) << "the new card stays entered";
+                EXPECT_FALSE(c.Command10.visible());
+                EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::AddNew);
+                EXPECT_EQ(c.Text15.text(), "kontakt-ny");
+                EXPECT_EQ(cardNames(), (std::vector<std::string>{"Alm", "Berg", "Ceder"}));
+                // Named, "Spara" stores it.
+                closeNotices();
+                user.type(c.Text1, "Nykort");
+                user.click(c.Command32);
+                EXPECT_EQ(cardField("Nykort", "Kontakt"), "kontakt-ny");
+                EXPECT_FALSE(c.isNewCard());
+                user.click(c.Command9);
+                EXPECT_FALSE(app.isLoaded<Form1001>());
+            }
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
+    }
+}

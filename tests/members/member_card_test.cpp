@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace zk;
@@ -518,4 +519,94 @@ TEST_F(MemberCard, AfterAnEarlierConflictAMemberAnotherProgramChangedOrDeletedIs
                                        cardOnAlm(drive.root(), [&]() -> forms::Form& { return openCard(); },
                                                  [&]() -> followup::RegisterCard& { return card(); }, user));
     table.runAfterEveryHistory(test::Histories::EarlierConflicts);
+}
+
+// A window beside the card that goes to a member while a new member is
+// entered ("Sök och Lista", the overview) stores it as "Spara" does first,
+// and the card goes on in browsing: what is typed next goes into the member
+// shown. A new member "Spara" refuses (no name) stays entered, the card's
+// own notice tells why, and the window beside stays open.
+TEST_F(MemberCard, AWindowBesideTheCardStoresAnOpenNewMemberAsSparaDoes)
+{
+    struct Step {
+        const char* what;
+        // The window beside, opened before "Ny Medlem" (the overview
+        // replaces the card, which is opened again).
+        std::function<void(Form2003&)> open;
+        std::function<void()> take;
+        std::function<bool()> done;
+    };
+    const Step steps[] = {
+        {"Sök och Lista",
+         [&](Form2003& c) {
+             user.click(c.Option4);
+             user.type(c.Text16, "Visby");
+             user.click(c.Command18);
+         },
+         [&] { user.click(app.form<Form2006>().Command3); }, [&] { return !app.isLoaded<Form2006>(); }},
+        {"Medlems Översikt",
+         [&](Form2003& c) {
+             user.click(c.Command27);
+             openCard();
+         },
+         [&] {
+             user.selectGridRow(app.form<Form2004>().DBGrid1, 2);
+             user.click(app.form<Form2004>().Command3);
+         },
+         [&] { return !app.isLoaded<Form2004>(); }},
+    };
+    for (const Step& step : steps) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(std::string(step.what) + (named ? ", named" : ", no name"));
+            setMembers({{{"Navn", "Alm"}, {"Sted", "Visby"}},
+                        {{"Navn", "Berg"}, {"Sted", "Umeå"}},
+                        {{"Navn", "O'Hara"}, {"Sted", "Visby"}}});
+            step.open(openCard());
+            Form2003& c = card();
+            user.click(c.Command1);                  // "Ny Medlem"
+            ASSERT_TRUE(c.isNewCard());
+            if (named)
+                user.type(c.Text1, "Nymedlem");
+            user.type(c.Text15, "kontakt-ny");
+            step.take();
+            if (named) {
+                EXPECT_TRUE(step.done());
+                EXPECT_FALSE(shown<FormMsgF2008>());
+                EXPECT_FALSE(shown<messages::FormMsgF55>());
+                EXPECT_TRUE(dialogs->messages.empty());
+                EXPECT_EQ(memberField("Nymedlem", "Kontakt"), "kontakt-ny") << "stored as Spara stores it";
+                EXPECT_FALSE(c.isNewCard()) << "the card is back in browsing";
+                EXPECT_TRUE(c.Command10.visible());
+                EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::Edit);
+                // What is typed next goes into the member shown.
+                const std::string shownName = c.Text1.text();
+                user.type(c.Text6, "Skrivet");
+                user.click(c.Command9);                  // "Tillbaka"
+                EXPECT_FALSE(app.isLoaded<Form2003>());
+                EXPECT_EQ(memberField(shownName, "Telefon"), "Skrivet");
+                EXPECT_EQ(members()->query("SELECT 1 FROM kund WHERE Telefon = 'Skrivet'").size(), 1u);
+            } else {
+                EXPECT_FALSE(step.done()) << "the window beside stays open";
+                EXPECT_TRUE(shown<FormMsgF2008>()) << "the card's own notice";
+                EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
+                EXPECT_TRUE(c.isNewCard()) << "the new member stays entered";
+                EXPECT_FALSE(c.Command10.visible());
+                EXPECT_EQ(c.Data1.recordset().editMode(), data::EditMode::AddNew);
+                EXPECT_EQ(c.Text15.text(), "kontakt-ny");
+                EXPECT_EQ(memberNames(), (std::vector<std::string>{"Alm", "Berg", "O'Hara"}));
+                // Named, "Spara" stores it.
+                app.dispatch([&] { app.unload<FormMsgF2008>(); });
+                user.type(c.Text1, "Nymedlem");
+                user.click(c.Command32);
+                EXPECT_EQ(memberField("Nymedlem", "Kontakt"), "kontakt-ny");
+                EXPECT_FALSE(c.isNewCard());
+                user.click(c.Command9);
+                EXPECT_FALSE(app.isLoaded<Form2003>());
+            }
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
+    }
 }
