@@ -1025,33 +1025,12 @@ std::vector<std::string> DataControl::gridRow(int row) const
 
 int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
 
-std::optional<int> DataControl::gridRowAfterNewRecord(int row)
-{
-    if (!finishNewRecord_ || finishing_ || !rs_ || rs_->editMode() != EditMode::AddNew)
-        return row;
-    const std::optional<Recordset::Bookmark> chosen = rs_->bookmarkAt(row);
-    if (!newRecordFinished())
-        return std::nullopt;
-    if (rs_->editMode() == EditMode::AddNew)
-        return row;             // not the window's to finish: the move writes it
-    if (!chosen)
-        return std::nullopt;
-    try {
-        rs_->setBookmark(*chosen);
-    } catch (const RuntimeError&) {
-        return std::nullopt;    // gone meanwhile: the list stays as the save left it
-    }
-    return rs_->position();
-}
-
 void DataControl::gridMoveTo(int row)
 {
-    const std::optional<int> at = gridRowAfterNewRecord(row);
-    if (!at) {
+    if (!newRecordFinished()) {
         refreshGrids();
         return;
     }
-    row = *at;
     userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1064,12 +1043,10 @@ void DataControl::gridMoveTo(int row)
 bool DataControl::gridSetCell(int row, int col, const std::string& value)
 {
     forms::DataGrid* g = grid();
-    const std::optional<int> at = gridRowAfterNewRecord(row);
-    if (!at) {
+    if (!newRecordFinished()) {
         refreshGrids();
         return false;
     }
-    row = *at;
     bool written = userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1108,12 +1085,10 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
 
 void DataControl::gridDeleteRow(int row)
 {
-    const std::optional<int> at = gridRowAfterNewRecord(row);
-    if (!at) {
+    if (!newRecordFinished()) {
         refreshGrids();
         return;
     }
-    row = *at;
     userAction(
         [&] {
             Recordset& rs = recordset();

@@ -341,11 +341,6 @@ private:
     bool validatedWithWrite_ = false;
     std::function<bool()> finishNewRecord_;
     bool finishing_ = false;                   // inside finishNewRecord_
-    // A grid's action names its row by number, which a new record stored
-    // first by the window's own save (the table read again) may have given
-    // to another record: the row of the record chosen, found again; none
-    // when the action stops (the new record stays open, or its row is gone).
-    std::optional<int> gridRowAfterNewRecord(int row);
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
     bool unreadableTold_ = false;              // a fill told that the file could not be read

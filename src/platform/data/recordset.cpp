@@ -2325,21 +2325,6 @@ Recordset::Bookmark Recordset::bookmark() const
     return d->here.id;
 }
 
-std::optional<Recordset::Bookmark> Recordset::bookmarkAt(int row)
-{
-    d->sync();
-    if (d->snapshot || row < 0)
-        return std::nullopt;
-    const std::optional<Place> at = d->rows.at(row);
-    if (!at)
-        return std::nullopt;
-    Place last = *at;
-    const std::vector<std::int64_t> ids = d->rows.idsFrom(*at, 1, 1, last);
-    if (ids.empty())
-        return std::nullopt;
-    return ids.front();
-}
-
 void Recordset::setBookmark(Bookmark b)
 {
     d->sync();

@@ -227,9 +227,6 @@ public:
     using Bookmark = std::int64_t;   // the row id
     Bookmark bookmark() const;
     void setBookmark(Bookmark b);
-    // The bookmark of the row at a place (0-based, in the recordset's
-    // order), read without moving; none past the end and for a snapshot.
-    std::optional<Bookmark> bookmarkAt(int row);
 
     // Re-reads which rows the recordset holds; the first becomes current.
     void requery();
