@@ -319,6 +319,21 @@ bool DataControl::newRecordFinished()
     return finishNewRecord_();
 }
 
+int DataControl::gridRowOnceNewRecordFinished(int row)
+{
+    if (!finishNewRecord_ || finishing_ || !rs_ || rs_->editMode() != EditMode::AddNew)
+        return row;
+    std::optional<Recordset::Bookmark> chosen;
+    try {
+        chosen = rs_->bookmarkAt(row);
+    } catch (const RuntimeError&) {
+        // No such row: the step finds none either.
+    }
+    if (!newRecordFinished())
+        return -1;
+    return chosen ? rs_->rowOf(*chosen) : row;
+}
+
 bool DataControl::writeBeforeLeaving(AfterReadAnew afterReadAnew)
 {
     if (!rs_)
@@ -1027,7 +1042,8 @@ int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
 
 void DataControl::gridMoveTo(int row)
 {
-    if (!newRecordFinished()) {
+    row = gridRowOnceNewRecordFinished(row);
+    if (row < 0) {
         refreshGrids();
         return;
     }
@@ -1043,7 +1059,8 @@ void DataControl::gridMoveTo(int row)
 bool DataControl::gridSetCell(int row, int col, const std::string& value)
 {
     forms::DataGrid* g = grid();
-    if (!newRecordFinished()) {
+    row = gridRowOnceNewRecordFinished(row);
+    if (row < 0) {
         refreshGrids();
         return false;
     }
@@ -1085,7 +1102,8 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
 
 void DataControl::gridDeleteRow(int row)
 {
-    if (!newRecordFinished()) {
+    row = gridRowOnceNewRecordFinished(row);
+    if (row < 0) {
         refreshGrids();
         return;
     }

@@ -191,6 +191,11 @@ public:
     // Whether a step may leave the record being added now (see above); true
     // when no record is being added.
     bool newRecordFinished();
+    // The same before a step of the grid on a row the user chose: the
+    // window's save may read the rows again, and the record chosen may then
+    // stand at another row. The row it stands at, or -1 when the step stops
+    // (the record being added stays open, or the one chosen is gone).
+    int gridRowOnceNewRecordFinished(int row);
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
     // the field with the refused part selected (what lies beyond the

@@ -2336,6 +2336,22 @@ void Recordset::setBookmark(Bookmark b)
     d->moved();
 }
 
+Recordset::Bookmark Recordset::bookmarkAt(int row) const
+{
+    d->sync();
+    auto p = d->rows.at(row);
+    if (!p)
+        noCurrentRecord();
+    return p->id;
+}
+
+int Recordset::rowOf(Bookmark b) const
+{
+    d->sync();
+    auto p = d->rows.find(b);
+    return p && !p->gone ? d->rows.rank(*p) : -1;
+}
+
 void Recordset::requery()
 {
     d->sync();

@@ -227,6 +227,11 @@ public:
     using Bookmark = std::int64_t;   // the row id
     Bookmark bookmark() const;
     void setBookmark(Bookmark b);
+    // The bookmark of a row (0-based, in the recordset's order) and the row
+    // a bookmark stands at, without moving; -1 when the recordset holds the
+    // record no more.
+    Bookmark bookmarkAt(int row) const;
+    int rowOf(Bookmark b) const;
 
     // Re-reads which rows the recordset holds; the first becomes current.
     void requery();

@@ -529,19 +529,29 @@ void Driver::scroll(VScrollBar& s, int value)
 
 void Driver::selectGridRow(DataGrid& g, int row) { selectGridCell(g, row, g.col()); }
 
-void Driver::selectGridCell(DataGrid& g, int row, int col)
+void Driver::selectGridCell(DataGrid& g, int row, int col) { chooseGridCell(g, row, col); }
+
+int Driver::chooseGridCell(DataGrid& g, int row, int col)
 {
     focus(g);
+    int chosen = row;
     app_.dispatch([&] {
         if (!g.source())
             return;
-        if (row != g.source()->gridCurrentRow())
+        const int before = g.source()->gridCurrentRow();
+        if (row != before)
             g.source()->gridMoveTo(row);
+        // A record being added (no row current), stored before the move,
+        // may have put the chosen record at another row: the move went there.
+        const int now = g.source()->gridCurrentRow();
+        if (before < 0 && now >= 0)
+            chosen = now;
         // A refused move leaves the cell where it was.
-        if (g.source()->gridCurrentRow() == row)
+        if (now == chosen)
             g.setCol(col);
         g.RowColChange();
     });
+    return chosen;
 }
 
 void Driver::dblClickGridRow(DataGrid& g, int row)
@@ -552,7 +562,7 @@ void Driver::dblClickGridRow(DataGrid& g, int row)
 
 bool Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
 {
-    selectGridCell(g, row, col);
+    row = chooseGridCell(g, row, col);
     bool written = false;
     app_.dispatch([&] {
         if (!g.source() || !g.allowUpdate)
@@ -571,7 +581,7 @@ bool Driver::editGridCell(DataGrid& g, int row, int col, std::string_view value)
 
 void Driver::deleteGridRow(DataGrid& g, int row)
 {
-    selectGridRow(g, row);
+    row = chooseGridCell(g, row, g.col());
     app_.dispatch([&] {
         if (g.source() && g.allowDelete)
             g.source()->gridDeleteRow(row);

@@ -65,7 +65,9 @@ public:
     // the record left) and makes its column current, then RowColChange; a
     // refused move keeps the cell. A cell edit chooses the cell, asks the
     // grid's BeforeColUpdate and writes the value, false when it was
-    // refused.
+    // refused. The edit and the deletion act on the record the user chose:
+    // when the move stored a record being added first and the rows were
+    // read again, that record may stand at another row, where the move went.
     void selectGridRow(DataGrid& g, int row);
     void selectGridCell(DataGrid& g, int row, int col);
     void dblClickGridRow(DataGrid& g, int row);
@@ -84,6 +86,9 @@ public:
 
 private:
     void keyTo(Control* target, int keyCode, int shift, int ascii);
+    // Chooses a cell (selectGridCell); the row the chosen record stands at
+    // after the move.
+    int chooseGridCell(DataGrid& g, int row, int col);
     Application& app_;
 };
 

@@ -814,6 +814,66 @@ TEST_F(DataControlTest, TheGridShowsTheRowsAndWritesCellEdits)
     EXPECT_EQ(stored("Apple", "Navn"), "<none>");
 }
 
+// A window's own save of a record being added (setFinishNewRecord) may read
+// the rows again, and the record the user chose in the grid then stands at
+// another row: the grid's move, cell edit and deletion go on with the record
+// chosen, never with the one that came to stand at its row. A save refused
+// stops them, the record being added still open.
+TEST_F(DataControlTest, AGridStepOverARecordBeingAddedGoesOnWithTheRecordChosen)
+{
+    enum class Step { Move, Edit, Delete };
+    const std::pair<Step, const char*> steps[] = {{Step::Move, "move"}, {Step::Edit, "cell edit"},
+                                                  {Step::Delete, "deletion"}};
+    for (const auto& [step, what] : steps) {
+        for (bool accepted : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (accepted ? ", the new record stored" : ", the new record refused"));
+            TestForm& f = load();
+            f.Data1.setOrderBy("Navn");
+            f.Data1.refresh();
+            auto& rs = f.Data1.recordset();
+            ASSERT_EQ(names(rs), (std::vector<std::string>{"Apple", "Banan", "O'Hara", "Zebra"}));
+            int asked = 0;
+            f.Data1.setFinishNewRecord([&] {
+                ++asked;
+                if (!accepted)
+                    return false;
+                rs.update();
+                f.Data1.refresh();   // the new record sorts first: every row moves one down
+                return true;
+            });
+            rs.addNew();
+            f.Text1.setText("Aaa");
+            // The user chooses the row that shows "Banan".
+            if (step == Step::Move)
+                user->selectGridRow(f.DBGrid1, 1);
+            else if (step == Step::Edit)
+                user->editGridCell(f.DBGrid1, 1, 1, "555");
+            else
+                user->deleteGridRow(f.DBGrid1, 1);
+            EXPECT_GE(asked, 1);
+            if (accepted) {
+                EXPECT_EQ(stored("Aaa", "Navn"), "Aaa");
+                EXPECT_EQ(f.Text1.text(), step == Step::Delete ? "O'Hara" : "Banan");
+                EXPECT_EQ(stored("Banan", "Tlf"), step == Step::Delete ? "<none>" : step == Step::Edit ? "555" : "007");
+                EXPECT_EQ(stored("Aaa", "Tlf"), "");
+                EXPECT_EQ(stored("Apple", "Tlf"), "");
+            } else {
+                EXPECT_EQ(rs.editMode(), data::EditMode::AddNew) << "the record being added stays open";
+                EXPECT_EQ(f.Text1.text(), "Aaa");
+                EXPECT_EQ(stored("Aaa", "Navn"), "<none>");
+                EXPECT_EQ(stored("Banan", "Tlf"), "007");
+                EXPECT_EQ(rs.recordCount(), 4);
+                rs.cancelUpdate();
+            }
+            app->dispatch([&] { app->unloadForm(f); });
+            db->execute("DELETE FROM Kunde WHERE Navn = 'Aaa'");
+            if (stored("Banan", "Navn") == "<none>")
+                db->execute("INSERT INTO Kunde (Navn, Tlf, Antall, Pris) VALUES ('Banan', '007', 2, 0.25)");
+            db->execute("UPDATE Kunde SET Tlf = '007' WHERE Navn = 'Banan'");
+        }
+    }
+}
+
 // A file that cannot be opened as the window loads is told by the control
 // itself, naming the file; the window's Error event (for its records) is
 // not raised for it.
