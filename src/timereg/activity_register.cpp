@@ -75,7 +75,7 @@ Form113::Form113(forms::Application& app) : Form(app, "Form113")
     DBGrid1.defaultColumnWidth = 3480;
     DBGrid1.setBackColor(common::kLightBlue);
     DBGrid1.Error.set([this](int, int&) { this->app().show<messages::FormMsgF113>(); });
-    DBGrid1.DblClick.set([this] { showDetails(false); });
+    DBGrid1.DblClick.set([this] { showCurrentDetails(); });
 
     common::placeButton(Command4, "Ny Aktivitet", 1410, 6000, 1185, 525);
     common::placeButton(Command2, "Ta Bort Aktivitet", 1410, 6540, 1185, 525);
@@ -122,6 +122,13 @@ Form113::Form113(forms::Application& app) : Form(app, "Form113")
     });
 
     common::searchField(Text9, Data1, "Aktivitet");
+    // A step that leaves the activity being entered (the search, the grid,
+    // the printout, "Visa detaljer", "Ny Aktivitet") stores it first, as "OK" does, and
+    // closes the entry, so that the entry never goes on over another
+    // activity; a new activity "OK" refuses stops the step and stays open.
+    // Left with "Avbryt" the entry is closed and the pending activity is
+    // written as any move writes it.
+    Data1.setFinishNewRecord([this] { return !Command1.visible() || newActivityStored(); });
     // Entering the search selects as much of it as the current name is long.
     Text9.GotFocus.set([this] {
         Text9.setSelStart(0);
@@ -129,9 +136,9 @@ Form113::Form113(forms::Application& app) : Form(app, "Form113")
     });
 
     Command4.Click.set([this] { Command4_Click(); });
-    Command1.Click.set([this] { Command1_Click(); });
+    Command1.Click.set([this] { newActivityStored(); });
     Command6.Click.set([this] { hideDetails(); });
-    Command5.Click.set([this] { showDetails(false); });
+    Command5.Click.set([this] { showCurrentDetails(); });
     Command3.Click.set([this] { Command3_Click(); });
     Command2.Click.set([this] { this->app().show<FormMsgF59a>(); });
     Command7.Click.set([this] { Command7_Click(); });
@@ -150,6 +157,17 @@ void Form113::showDetails(bool entering)
         Command6.setVisible(true);
         Command3.setVisible(false);
     }
+}
+
+// The details of the current activity. While a new activity is being
+// entered they are those of an activity of the register: the new one is
+// stored first, as "OK" does, and when "OK" refuses it, it stays open and
+// nothing more is shown.
+void Form113::showCurrentDetails()
+{
+    if (!Data1.newRecordFinished())
+        return;
+    showDetails(false);
 }
 
 void Form113::hideDetails()
@@ -177,13 +195,15 @@ void Form113::Command4_Click()
     });
 }
 
-// "OK": the new activity written, the table read again.
-void Form113::Command1_Click()
+// "OK": the new activity written, the table read again and the entry
+// closed. An empty name is refused, and a save that fails leaves the entry
+// open with what was typed: false then.
+bool Form113::newActivityStored()
 {
     if (Text1.text().empty()) {
         messages::showMsgF55(app(), "Aktivitets namn kan inte vara blankt",
                              "Aktivitets namn kan inte vara blankt. Vänligen korrigera detta.");
-        return;
+        return false;
     }
     try {
         Data1.recordset().update();
@@ -192,7 +212,9 @@ void Form113::Command1_Click()
         fitGrid();
     } catch (const std::exception& e) {
         reportSaveFailure(e);
+        return false;
     }
+    return true;
 }
 
 // "Tillbaka" of the details: the current activity written, the table read
@@ -235,6 +257,10 @@ void Form113::Command8_Click()
     using printing::Spc;
     using printing::Tab;
     using printing::Zone;
+    // The list is walked from the first activity on: a new activity being
+    // entered is stored first, as "OK" does, or stops the printout.
+    if (!Data1.newRecordFinished())
+        return;
     forms::Application& program = app();
     try {
         common::printCopies(program, [&](printing::Printer& p) {

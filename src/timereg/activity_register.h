@@ -10,9 +10,12 @@
 //                                         └--"Avbryt"--> browsing, the new one still pending
 //   browsing --"Visa detaljer"/double click--> details --"Tillbaka"--> saved, browsing
 //
-// The three views may overlap; every button stays usable. A pending new
-// activity and edits reach the file when the current activity changes or
-// the window closes, also without "OK". "Ta Bort Aktivitet" asks
+// Every button stays usable in every view. A step that leaves the activity
+// being entered (the search, the grid, "Skriv Ut", "Visa detaljer", "Ny
+// Aktivitet") stores it first as "OK" does and closes the entry; when "OK"
+// refuses it the step stops and the entry stays open. A new activity left
+// with "Avbryt", and edits, reach the file when the current activity
+// changes or the window closes, without "OK". "Ta Bort Aktivitet" asks
 // FormMsgF59a, which never lets the register go below three activities.
 //
 // Errors: a save the file refuses shows FormMsgF113 and keeps what was
@@ -66,8 +69,9 @@ protected:
 
 private:
     void showDetails(bool on);
+    void showCurrentDetails();
     void Command4_Click();
-    void Command1_Click();
+    bool newActivityStored();
     void Command3_Click();
     void Command7_Click();
     void Command8_Click();

@@ -88,7 +88,9 @@ TEST_F(Activities, ANewActivityIsSavedWithOkAndAnEmptyNameIsRefused)
 }
 
 // "Avbryt" hides the entry but keeps the new activity pending: the next move
-// writes it all the same, and "OK" then finds nothing to write.
+// writes it all the same. A move while the entry is still open stores the
+// new activity as "OK" does and closes the entry: it does not stay open over
+// the activity moved to.
 TEST_F(Activities, AnActivityLeftWithAvbrytIsWrittenByTheNextMove)
 {
     auto& w = openRegister();
@@ -102,9 +104,11 @@ TEST_F(Activities, AnActivityLeftWithAvbrytIsWrittenByTheNextMove)
     user.click(w.Command4);
     user.type(w.Text1, "Flyttad");
     user.selectGridRow(w.DBGrid1, 0);
-    user.click(w.Command1);
-    EXPECT_TRUE(shown<messages::FormMsgF113>());
     EXPECT_EQ(names().back(), "Flyttad");
+    EXPECT_FALSE(w.detailsShown());
+    EXPECT_FALSE(w.Command1.visible());
+    EXPECT_FALSE(shown<messages::FormMsgF113>());
+    EXPECT_EQ(w.DBGrid1.height(), 1470) << "fitted to six activities, as after OK";
 }
 
 TEST_F(Activities, TheTypeFieldWarnsOfAnythingButOneDigit)
@@ -272,5 +276,109 @@ TEST_F(Activities, NyAktivitetWritesTheTypingFirstAndStopsOnTypingKept)
             for (forms::Form* f : app.loadedForms())
                 app.unloadForm(*f);
         });
+    }
+}
+
+// A step that leaves the new activity while its entry is open stores it as
+// "OK" does and closes the entry, so that what is typed next goes into the
+// activity the register shows; a new activity "OK" refuses (no name) stops
+// the step and stays open. (Closed with "Avbryt" the entry is no longer
+// open: AnActivityLeftWithAvbrytIsWrittenByTheNextMove.)
+TEST_F(Activities, AStepOffANewActivityStoresItAsOkDoesOrStopsOnTheRefusal)
+{
+    enum class Step { Search, GridRow, CellEdit, Printout, Details, DoubleClick, NewActivity };
+    const std::pair<Step, const char*> steps[] = {
+        {Step::Search, "search"},      {Step::GridRow, "grid row"},         {Step::CellEdit, "cell edit"},
+        {Step::Printout, "Skriv Ut"},  {Step::Details, "Visa detaljer"},    {Step::DoubleClick, "double click"},
+        {Step::NewActivity, "Ny Aktivitet"}};
+    for (const auto& [step, what] : steps) {
+        for (bool named : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (named ? ", named" : ", no name"));
+            setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}},
+                           {{"Aktivitet", "Resa"}, {"Type", "1"}}});
+            sink->documents.clear();
+            auto& w = openRegister();
+            user.click(w.Command4);
+            if (named)
+                user.type(w.Text1, "Ny");
+            user.type(w.Text14, "Ek");
+            // The grid shows Målning, Resa, Tapetsering; the row chosen is Resa's.
+            switch (step) {
+            case Step::Search: user.type(w.Text9, "T"); break;
+            case Step::GridRow: user.selectGridRow(w.DBGrid1, 1); break;
+            case Step::CellEdit: user.editGridCell(w.DBGrid1, 1, 2, "I cellen"); break;
+            case Step::Printout:
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(w.Command8);
+                break;
+            case Step::Details: user.click(w.Command5); break;
+            case Step::DoubleClick: user.dblClickGridRow(w.DBGrid1, 1); break;
+            case Step::NewActivity: user.click(w.Command4); break;
+            }
+            const auto stored = [&](const std::string& name) {
+                const auto rows = timeDb()->query("SELECT Informasjon FROM Produkter WHERE Aktivitet = ?", {name});
+                return rows.size() == 1 ? data::displayText(rows[0][0]) : "<" + std::to_string(rows.size()) + ">";
+            };
+            if (named) {
+                EXPECT_EQ(stored("Ny"), "Ek") << "stored once, as OK stores it";
+                EXPECT_FALSE(shown<messages::FormMsgF55>());
+                EXPECT_FALSE(shown<messages::FormMsgF113>());
+                EXPECT_EQ(w.DBGrid1.height(), 990) << "fitted to four activities, as after OK";
+                const char* current = step == Step::Search ? "Tapetsering"
+                                      : step == Step::Printout ? "Tapetsering"
+                                      : step == Step::Details || step == Step::NewActivity ? "Målning"
+                                                                                            : "Resa";
+                if (step == Step::NewActivity) {
+                    EXPECT_TRUE(w.Command1.visible()) << "the entry of the next new activity";
+                    EXPECT_EQ(w.Text1.text(), "");
+                    user.click(w.Command6);
+                    user.selectGridRow(w.DBGrid1, 0);
+                } else {
+                    EXPECT_FALSE(w.Command1.visible()) << "the entry is closed";
+                    EXPECT_FALSE(w.Command6.visible());
+                    EXPECT_EQ(w.Text1.text(), current);
+                }
+                if (step == Step::Printout) {
+                    EXPECT_EQ(sink->documents.size(), 1u);
+                    if (!sink->documents.empty()) {
+                        EXPECT_NE(sink->documents[0].pages.at(0).findText("Ny"), nullptr);
+                    }
+                }
+                if (step == Step::CellEdit) {
+                    EXPECT_EQ(stored("Resa"), "I cellen") << "the cell of the activity chosen";
+                }
+                // What is typed next goes into the activity shown, and is stored.
+                const bool detailsView = step == Step::Details || step == Step::DoubleClick;
+                EXPECT_EQ(w.Command3.visible(), detailsView);
+                if (!detailsView)
+                    user.click(w.Command5);
+                user.type(w.Text14, " skrivet");
+                const std::string typed = w.Text14.text();
+                const std::string shownName = w.Text1.text();
+                user.click(w.Command3);
+                EXPECT_EQ(stored(shownName), typed);
+                EXPECT_EQ(stored("Ny"), "Ek");
+            } else {
+                EXPECT_TRUE(shown<messages::FormMsgF55>());
+                EXPECT_EQ(app.form<messages::FormMsgF55>().caption(), "Aktivitets namn kan inte vara blankt");
+                EXPECT_TRUE(w.Command1.visible()) << "the new activity stays open";
+                EXPECT_FALSE(w.Command3.visible());
+                EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+                EXPECT_EQ(w.Text14.text(), "Ek");
+                EXPECT_TRUE(sink->documents.empty()) << "nothing is printed";
+                EXPECT_EQ(stored("Resa"), "") << "no cell of the activity chosen written";
+                EXPECT_EQ(names().size(), 3u);
+                user.click(app.form<messages::FormMsgF55>().Command2);
+                // Named now, "OK" stores it.
+                user.type(w.Text1, "Namngiven");
+                user.click(w.Command1);
+                EXPECT_EQ(stored("Namngiven"), "Ek");
+                EXPECT_FALSE(w.Command1.visible());
+            }
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
     }
 }
