@@ -108,6 +108,12 @@ FormMsgF66::FormMsgF66(forms::Application& app)
 
 void FormMsgF66::answerYes(Form4013& inventory)
 {
+    // The run walks every item: an item being added is stored first, as
+    // the window's "OK" does; refused, it stays open and nothing is deleted.
+    if (!inventory.Data1.newRecordFinished()) {
+        unload();
+        return;
+    }
     try {
         auto& items = inventory.Data1.recordset();
         items.moveFirst();

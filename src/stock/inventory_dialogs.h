@@ -58,7 +58,9 @@ protected:
     void answerYes(Form4013& inventory) override;
 };
 
-// "Töm lagret": deletes every item but the first.
+// "Töm lagret": deletes every item but the first. An item being added in
+// the inventory window is stored first, as its "OK" does; one "OK" refuses
+// stays open there, and nothing is deleted.
 class FormMsgF66 : public InventoryQuestion {
 public:
     explicit FormMsgF66(forms::Application& app);

@@ -169,6 +169,13 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
     // Keys: the fields handle Enter alone; every other character, "|" and
     // "'" included, goes into them.
     common::searchField(Text9, Data1, "Vare");
+    // A step that leaves the item being added (the search, the list, "Ny",
+    // the sum, the printouts, the zeroing and emptying questions, the
+    // transfer's "Tillbaka") stores it first, as "OK" does, and closes the
+    // panel, so that the panel never goes on over another item; an item
+    // "OK" refuses stops the step and stays open. Left with "Avbryt" the
+    // panel is closed and the pending item is written as any move writes it.
+    Data1.setFinishNewRecord([this] { return !Command1.visible() || newItemStored(); });
     const std::pair<forms::TextBox*, forms::Control*> chain[] = {
         {&Text1, &Text3}, {&Text3, &Text17}, {&Text17, &Text4}, {&Text4, &Text5}, {&Text5, &Text14}};
     for (const auto& [box, next] : chain)
@@ -206,7 +213,7 @@ Form4013::Form4013(forms::Application& app) : Form(app, "Form4013")
                 showValue();
         });
 
-    Command1.Click.set([this] { Command1_Click(); });
+    Command1.Click.set([this] { newItemStored(); });
     Command3.Click.set([this] { Command3_Click(); });
     Command4.Click.set([this] { Command4_Click(); });
     Command6.Click.set([this] { Command6_Click(); });
@@ -482,7 +489,10 @@ void Form4013::Command4_Click()
     });
 }
 
-void Form4013::Command1_Click()
+// "OK": the new item stored with its empty numbers filled, the list read
+// again and the panel closed. A save refused leaves the panel open with
+// what was typed, the refusal told: false then.
+bool Form4013::newItemStored()
 {
     try {
         // An empty number becomes 0 here; leaving the quantity field empty
@@ -501,7 +511,7 @@ void Form4013::Command1_Click()
         Data1.recordset().update();
     } catch (const std::exception& e) {
         if (!panelDoneAfter(e))
-            return;
+            return false;
     }
     try {
         Data1.refresh();
@@ -512,10 +522,11 @@ void Form4013::Command1_Click()
         tilpassListe();
     } catch (const std::exception& e) {
         panelDoneAfter(e);
-        return;
+        return false;
     }
     // "OK" has hidden itself, which hands the focus on to the next control
     // in tab order, so a further Enter does not press the hidden "OK" again.
+    return true;
 }
 
 void Form4013::Command6_Click()

@@ -18,6 +18,11 @@
 //                                   ▼   typed item pending, written by the
 //                                  list  next move or the close)
 //
+// A step that leaves the new item (the search, the list, "Ny", the sum, the
+// printouts, the zeroing and emptying questions, the transfer's
+// "Tillbaka") stores it first as "OK" does and goes on from the list; when
+// "OK" refuses it the step stops and the new item stays open.
+//
 // Errors: the window's own handlers stop silently at their first failure
 // and keep what they did, except the sum and the holding list, which open
 // FormMsgF52, and the saves of the detail panel ("OK", "Tillbaka"): an
@@ -152,7 +157,7 @@ private:
     data::WayOn carryOutChangedName(const std::exception& e);
     void reportSaveFailure(const std::exception& e);
     bool panelDoneAfter(const std::exception& e);
-    void Command1_Click();
+    bool newItemStored();
     void Command3_Click();
     void Command4_Click();
     void Command6_Click();

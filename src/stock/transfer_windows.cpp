@@ -143,6 +143,12 @@ void TransferWindow::Command2_Click()
     if (app().isLoaded<Form4013>()) {
         auto& inventory = app().form<Form4013>();
         try {
+            // An item being added in the inventory window is stored first,
+            // as its "OK" does; refused, it stays open there, unread.
+            if (!inventory.Data1.newRecordFinished()) {
+                unload();
+                return;
+            }
             // A cell typed into the list is written first: another
             // program's change of its item is asked about over the
             // inventory window, and the typing kept stays there, unread.

@@ -10,6 +10,9 @@
 //
 // The target table is chosen from valgtLager when the window loads and
 // again when the user chooses another location while it is open.
+// "Tillbaka" has the open inventory window read its items again: an item
+// being added there is stored first, as the inventory's "OK" does, and one
+// "OK" refuses stays open there, the items not read again.
 #pragma once
 
 #include "platform/data/data_control.h"

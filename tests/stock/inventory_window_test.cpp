@@ -4,6 +4,7 @@
 #include "stock_fixture.h"
 
 #include "stock/inventory_dialogs.h"
+#include "stock/transfer_windows.h"
 
 #include <filesystem>
 #include <functional>
@@ -158,23 +159,23 @@ TEST_F(InventoryWindow, NewItemIsSavedByOkAndLendsItsValuesToTheNext)
     EXPECT_EQ(w.Text14.text(), "st");
 }
 
-// "OK" saves the new item it was shown for. Once the user has left that
-// item (a move in the list writes it), there is no item in add or edit mode
-// left: "OK" tells the user so and does not save the row moved to.
-TEST_F(InventoryWindow, OkAfterTheNewItemWasLeftSavesNoOtherRow)
+// A move in the list while a new item is open stores it as "OK" does, its
+// empty numbers 0, and closes the panel: no "OK" is left over the row moved
+// to, to save that row in the new item's stead.
+TEST_F(InventoryWindow, AMoveOffANewItemStoresItAsOkDoesAndLeavesNoOkOverTheRowMovedTo)
 {
     setItems(2, {{"Kaffe", "", "1", "50", "1", "påse"}, {"Te", "", "2", "30", "1", "ask"}});
     auto& w = openLocation(2);
     user.click(w.Command4);
     user.type(w.Text1, "Socker");
     user.selectGridRow(w.DBGrid1, 1);
-    ASSERT_EQ(w.Text1.text(), "Te");
-    w.Text4.setText("99");
-    user.click(w.Command1);
-    EXPECT_TRUE(shown<FormMsgF4013>());
+    EXPECT_EQ(w.Text1.text(), "Te");
+    EXPECT_FALSE(w.Command1.visible());
+    EXPECT_FALSE(panelShown(w));
+    EXPECT_TRUE(w.Command8.visible());
+    EXPECT_FALSE(app.isLoaded<FormMsgF4013>());
     EXPECT_EQ(storedItems(2),
-              (std::vector<std::string>{"Kaffe||1|50|1|påse", "Te||2|30|1|ask", "Socker|||||"}));
-    EXPECT_TRUE(panelShown(w)) << "the panel stays as it was";
+              (std::vector<std::string>{"Kaffe||1|50|1|påse", "Te||2|30|1|ask", "Socker||0|0|0|"}));
 }
 
 TEST_F(InventoryWindow, EnterAfterOkDoesNotPressTheHiddenOkAgain)
@@ -475,5 +476,141 @@ TEST_F(InventoryWindow, ADataFailureIsReportedOnceAndTheProgramGoesOn)
         openLocation(8);
         EXPECT_EQ(dialogs->messages.size(), 2u);
         user.click(app.form<Form4013>().Command7);
+    }
+}
+
+// A step that leaves the new item while its panel is open stores it as "OK"
+// does (its empty numbers 0, its values the next new item's defaults) and
+// closes the panel, so that what is typed next goes into the item the window
+// shows; an item "OK" refuses (a price that is no number) stops the step and
+// stays open. (Closed with "Avbryt" the panel is no longer open:
+// CancelAfterNewKeepsTheHalfTypedItemForTheNextMove.)
+TEST_F(InventoryWindow, AStepOffANewItemStoresItAsOkDoesOrStopsOnTheRefusal)
+{
+    enum class Step { Search, GridRow, CellEdit, Sum, CountSheet, HoldingList, Zeroing, Emptying, Transfer, New };
+    const std::pair<Step, const char*> steps[] = {
+        {Step::Search, "search"},           {Step::GridRow, "list row"},
+        {Step::CellEdit, "cell edit"},      {Step::Sum, "Summera på skärm"},
+        {Step::CountSheet, "count sheet"},  {Step::HoldingList, "holding list"},
+        {Step::Zeroing, "Nollställ"},       {Step::Emptying, "Töm lagret"},
+        {Step::Transfer, "the transfer's Tillbaka"}, {Step::New, "Ny"}};
+    for (const auto& [step, what] : steps) {
+        for (bool accepted : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (accepted ? ", accepted" : ", refused"));
+            setItems(7, {{"Olja", "", "1", "1", "1", "l"}, {"Triangel", "", "1", "1", "1", "st"}});
+            sink->documents.clear();
+            auto& w = openLocation(7);
+            user.click(w.Command4);
+            user.type(w.Text1, "Ny");
+            user.type(w.Text5, "1");
+            user.type(w.Text14, "kg");
+            if (!accepted)
+                user.type(w.Text4, "tio kronor");
+            switch (step) {
+            case Step::Search: user.type(w.Text9, "T"); break;
+            case Step::GridRow: user.selectGridRow(w.DBGrid1, 1); break;
+            case Step::CellEdit: user.editGridCell(w.DBGrid1, 1, 1, "I cellen"); break;
+            case Step::Sum: user.click(w.Command11); break;
+            case Step::CountSheet:
+            case Step::HoldingList:
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(step == Step::CountSheet ? w.Command2 : w.Command10);
+                break;
+            case Step::Zeroing:
+                user.click(w.Command9);
+                user.click(app.form<stock::FormMsgF65>().Command2);
+                break;
+            case Step::Emptying:
+                user.click(w.Command5);
+                user.click(app.form<stock::FormMsgF66>().Command2);
+                break;
+            case Step::Transfer:
+                user.click(w.Add);
+                user.click(app.form<stock::Form4042>().Command4);
+                user.click(app.form<stock::Form4038>().Command2);
+                break;
+            case Step::New: user.click(w.Command4); break;
+            }
+            const bool printout = step == Step::CountSheet || step == Step::HoldingList;
+            if (accepted) {
+                const std::vector<std::string> before{"Olja||" + std::string(step == Step::Zeroing ? "0" : "1") + "|1|1|l",
+                                                      "Triangel|" + std::string(step == Step::CellEdit ? "I cellen" : "") +
+                                                          "|" + (step == Step::Zeroing ? "0" : "1") + "|1|1|st",
+                                                      "Ny||0|0|1|kg"};
+                EXPECT_EQ(storedItems(7), step == Step::Emptying ? std::vector<std::string>{before[0]} : before);
+                EXPECT_EQ(w.Label5.caption(), "kg") << "the next new item's unit, as OK leaves it";
+                EXPECT_FALSE(app.isLoaded<FormMsgF4013>());
+                if (step == Step::New) {
+                    EXPECT_TRUE(w.Command1.visible()) << "the panel of the next new item";
+                    EXPECT_EQ(w.Text1.text(), "");
+                    EXPECT_EQ(w.Text14.text(), "kg");
+                    user.type(w.Text1, "Andra");
+                    user.click(w.Command1);
+                    EXPECT_EQ(storedItems(7).back(), "Andra||0|0|1|kg");
+                } else {
+                    EXPECT_FALSE(w.Command1.visible()) << "the panel is closed";
+                    EXPECT_FALSE(w.Command6.visible());
+                    EXPECT_FALSE(panelShown(w));
+                    EXPECT_TRUE(w.Command8.visible());
+                    EXPECT_EQ(w.Data1.recordset().editMode() == data::EditMode::AddNew, false);
+                }
+                if (step == Step::Sum) {
+                    EXPECT_TRUE(w.Text11.visible());
+                    EXPECT_EQ(w.Text11.text(), "2,00");
+                }
+                if (printout) {
+                    EXPECT_EQ(sink->documents.size(), 1u);
+                    if (!sink->documents.empty()) {
+                        EXPECT_NE(sink->documents[0].pages.at(0).findText("Ny"), nullptr);
+                    }
+                }
+                if (step == Step::Emptying)
+                    user.selectGridRow(w.DBGrid1, 0);
+                if (step != Step::New) {
+                    const char* current = step == Step::Search || step == Step::GridRow || step == Step::CellEdit
+                                              ? "Triangel"
+                                          : step == Step::Emptying || step == Step::Transfer ? "Olja"
+                                                                                             : "Ny";
+                    EXPECT_EQ(w.Text1.text(), current);
+                    // What is typed next goes into the item shown, and is stored.
+                    user.click(w.Command8);
+                    user.type(w.Text3, "skrivet");
+                    const std::string typed = w.Text3.text();
+                    user.click(w.Command3);
+                    bool found = false;
+                    for (const std::string& item : storedItems(7)) {
+                        if (item.rfind(std::string(current) + "|", 0) == 0) {
+                            EXPECT_EQ(item.substr(0, item.find('|', item.find('|') + 1)), std::string(current) + "|" + typed);
+                            found = true;
+                        } else {
+                            EXPECT_EQ(item.find("skrivet"), std::string::npos) << item;
+                        }
+                    }
+                    EXPECT_TRUE(found);
+                }
+            } else {
+                EXPECT_TRUE(shown<FormMsgF4013>());
+                EXPECT_TRUE(w.Command1.visible()) << "the new item stays open";
+                EXPECT_TRUE(panelShown(w));
+                EXPECT_EQ(w.Data1.recordset().editMode(), data::EditMode::AddNew);
+                EXPECT_EQ(w.Text1.text(), "Ny");
+                EXPECT_EQ(w.Text4.text(), "tio kronor");
+                EXPECT_EQ(storedItems(7), (std::vector<std::string>{"Olja||1|1|1|l", "Triangel||1|1|1|st"}))
+                    << "nothing written, zeroed or deleted";
+                EXPECT_TRUE(sink->documents.empty()) << "nothing is printed";
+                EXPECT_FALSE(w.Text11.visible());
+                EXPECT_FALSE(app.isLoaded<stock::Form4038>());
+                user.click(app.form<FormMsgF4013>().Command2);
+                // Corrected, "OK" stores it.
+                w.Text4.setText("5");
+                user.click(w.Command1);
+                EXPECT_EQ(storedItems(7).back(), "Ny||0|5|1|kg");
+                EXPECT_FALSE(w.Command1.visible());
+            }
+            app.dispatch([&] {
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+        }
     }
 }
