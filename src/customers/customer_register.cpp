@@ -366,7 +366,8 @@ void Form8::Command1_Click()
         writeShown();
         Data1.refresh();
         auto& rs = Data1.recordset();
-        rs.moveLast();
+        if (rs.recordCount() > 0)   // an emptied register takes a first customer too
+            rs.moveLast();
         rs.addNew();
         Text1.setFocus();
         setSearchPanel(false, false);

@@ -119,6 +119,19 @@ TEST_F(Register, ANewCustomerIsSavedAndShownThenBrowsingReturns)
     EXPECT_EQ(w.Text1.text(), "Cedergren");
 }
 
+TEST_F(Register, AnEmptiedRegisterTakesAFirstCustomer)
+{
+    setCustomerNames({});
+    auto& w = openRegister();
+    user.click(w.Command1);
+    EXPECT_TRUE(dialogs->messages.empty());
+    ASSERT_TRUE(w.Command6.visible()) << "a new customer is entered";
+    user.type(w.Text1, "Första Kunden AB");
+    user.click(w.Command6);
+    EXPECT_FALSE(w.Command6.visible());
+    EXPECT_EQ(storedOf("Första Kunden AB", "Navn"), "Första Kunden AB");
+}
+
 // The register's notice, which says a name is unique, is the one notice.
 TEST_F(Register, ASecondCustomerOfTheSameNameIsRefusedAndStaysEntered)
 {
