@@ -312,7 +312,9 @@ void FormMsgF59a::Form_Load() { centre(250); }
 void FormMsgF59a::Command2_Click()
 {
     forms::Application& program = app();
-    if (program.isLoaded<Form113>()) {
+    // While a new activity is being entered no activity of the register is
+    // current: the question deletes nothing and leaves the new one open.
+    if (program.isLoaded<Form113>() && !program.form<Form113>().Command1.visible()) {
         auto& activities = program.form<Form113>();
         try {
             activities.hideDetails();

@@ -211,6 +211,24 @@ TEST_F(Activities, DeletionKeepsAtLeastThreeActivities)
     EXPECT_EQ(w.DBGrid1.height(), 750);
 }
 
+// The question stays open beside the register; answered once a new
+// activity is being entered, it deletes nothing and leaves that one open.
+TEST_F(Activities, TheDeletionQuestionAnsweredOverANewActivityDeletesNothingAndLeavesItOpen)
+{
+    setActivityNames(5);
+    auto& w = openRegister();
+    user.click(w.Command2);
+    user.click(w.Command4);
+    user.type(w.Text1, "Målning");
+    user.click(app.form<FormMsgF59a>().Command2);
+    EXPECT_FALSE(app.isLoaded<FormMsgF59a>());
+    EXPECT_FALSE(shown<messages::FormMsgF113>());
+    EXPECT_EQ(names().size(), 5u);
+    EXPECT_TRUE(w.Command1.visible()) << "the new activity stays open";
+    user.click(w.Command1);
+    EXPECT_EQ(names().size(), 6u);
+}
+
 TEST_F(Activities, TillbakaWritesFirstAndBringsTheMainWindowForward)
 {
     auto& w = openRegister();
