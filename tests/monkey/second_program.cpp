@@ -970,6 +970,7 @@ struct Ledger::Made {
     bool deleted = false;
     std::size_t event = 0;
     Value keyNow;   // as the record was last seen: the user may number it anew
+    std::int64_t rowsOfKey = 1;   // itself and the copies the user chose to store as new
 };
 
 Ledger::Ledger(forms::Application& app, FileLook& look, bool twoPrograms)
@@ -1576,8 +1577,11 @@ std::optional<Failure> Ledger::checkRecords(const Event& e, std::size_t events, 
             return q.elsewhere && q.way == data::WayOn::StoredAsNew;
         });
         const auto count = look_.query(m.file, "SELECT COUNT(*) FROM " + t + " WHERE " + k + " = ?", {row[0][0]});
-        if (!count.empty() && numberOf(count[0][0]).value_or(0) > 1 && !typed_.count(asText(row[0][0])) &&
-            !storedAsNew) {
+        const auto rows = count.empty() ? 0 : static_cast<std::int64_t>(numberOf(count[0][0]).value_or(0));
+        // A copy stored as new stays the user's after the event too.
+        if (storedAsNew)
+            m.rowsOfKey = std::max(m.rowsOfKey, rows);
+        if (rows > m.rowsOfKey && !typed_.count(asText(row[0][0]))) {
             const Failure doubled{"a record the other program made is doubled",
                                   m.table + " " + m.key + " " + quotedValue(row[0][0]) + " in " + m.file +
                                       ", made at event " + std::to_string(m.event),

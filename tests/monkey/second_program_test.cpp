@@ -532,6 +532,15 @@ TEST_F(TwoProgramsLedger, RecordsTheOtherProgramMadeOrDeletedStayAsItLeftThem)
             data::open(drive.root() / "Tavrino" / "fakt.mdb")
                 ->execute("INSERT INTO Produkter (Produkt) VALUES ('Annat 14')");
     })) << "the typing over it stored as new, as the user chose";
+    EXPECT_FALSE(event([&] {
+        data::open(drive.root() / "Tavrino" / "fakt.mdb")->execute("INSERT INTO Produkter (Produkt) VALUES ('Skruv')");
+    })) << "still the user's at a later write of the file";
+    EXPECT_EQ(kind(event([&] {
+                  data::open(drive.root() / "Tavrino" / "fakt.mdb")
+                      ->execute("INSERT INTO Produkter (Produkt) VALUES ('Annat 14')");
+              })),
+              "a record the other program made is doubled")
+        << "a further copy nobody chose";
 
     othersDo({OtherAction::Kind::Add, "", "", row(), "Navn", data::Value{"Annat 11"}});
     standOn("Annat 11");
