@@ -5,9 +5,7 @@ namespace zk::common {
 bool shownRecordWritten(data::DataControl& data, const std::function<void(const std::exception&)>& tellFailure)
 {
     try {
-        if (!data.newRecordFinished())
-            return false;
-        return data.writeBeforeLeaving(data::AfterReadAnew::Stop);
+        return data.writeBeforeStep(data::AfterReadAnew::Stop);
     } catch (const std::exception& e) {
         tellFailure(e);
         return false;

@@ -42,7 +42,7 @@ void PairWindow::Form_Load() { centre(); }
 
 void showWritten(data::DataControl& shown)
 {
-    if (!shown.newRecordFinished() || !shown.writeBeforeLeaving())
+    if (!shown.writeBeforeStep())
         return;
     shown.refresh();
     if (shown.recordset().hasCurrent())

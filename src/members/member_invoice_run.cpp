@@ -532,11 +532,8 @@ bool MemberInvoicing::run(const std::optional<data::Criteria>& criterion)
     // is stored by the register's own "Spara", another program's change is
     // asked about over the register before the run starts, and a new
     // customer refused, or the typing kept, stops it.
-    if (app().isLoaded<customers::Form8>()) {
-        data::DataControl& reg = app().form<customers::Form8>().Data1;
-        if (!reg.newRecordFinished() || !reg.writeBeforeLeaving())
-            return false;
-    }
+    if (app().isLoaded<customers::Form8>() && !app().form<customers::Form8>().Data1.writeBeforeStep())
+        return false;
     MemberRun run(*this, *editor, !criterion);
     // By e-mail each invoice becomes a PDF file of its own, named by its
     // number in the folder chosen: the dialog offers the first of them.

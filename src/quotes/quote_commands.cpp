@@ -324,7 +324,7 @@ void Form3005::Command6_Click()
         // the register's own question over it; a new customer refused, or
         // typing kept, and the quote editor stays, nothing saved.
         auto& customers = app().form<customers::Form8>();
-        if (!customers.Data1.newRecordFinished() || !customers.Data1.writeBeforeLeaving())
+        if (!customers.Data1.writeBeforeStep())
             return;
         if (!skrivForSteg([this] {
                 lagreApentTilbud();

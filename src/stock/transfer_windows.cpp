@@ -144,15 +144,11 @@ void TransferWindow::Command2_Click()
         auto& inventory = app().form<Form4013>();
         try {
             // An item being added in the inventory window is stored first,
-            // as its "OK" does; refused, it stays open there, unread.
-            if (!inventory.Data1.newRecordFinished()) {
-                unload();
-                return;
-            }
-            // A cell typed into the list is written first: another
-            // program's change of its item is asked about over the
-            // inventory window, and the typing kept stays there, unread.
-            if (!inventory.Data1.writeBeforeLeaving()) {
+            // as its "OK" does, and a cell typed into the list is written:
+            // another program's change of its item is asked about over the
+            // inventory window. Refused, or the typing kept, it stays open
+            // there, unread.
+            if (!inventory.Data1.writeBeforeStep()) {
                 unload();
                 return;
             }

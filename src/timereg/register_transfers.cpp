@@ -158,7 +158,7 @@ void TransferWindow::finish(const std::vector<std::string>& refused)
     // The register beneath shows the customers from its first on.
     if (data::DataControl* reg = registerBeneath()) {
         tryEach([reg] {
-            if (!reg->newRecordFinished() || !reg->writeBeforeLeaving())
+            if (!reg->writeBeforeStep())
                 return;
             reg->refresh();
             if (reg->recordset().hasCurrent())

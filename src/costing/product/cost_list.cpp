@@ -462,7 +462,7 @@ void Form540::andraPriset()
     // user is asked, and the typing kept changes no price. A new cost open
     // in the list is stored as its "OK" does; one it does not store changes
     // no price.
-    if (!list.Data1.newRecordFinished() || !list.Data1.writeBeforeLeaving(data::AfterReadAnew::GoOn))
+    if (!list.Data1.writeBeforeStep(data::AfterReadAnew::GoOn))
         return;
     program.setMousePointer(forms::kPointerHourglass);
     std::string cost;     // the cost being changed

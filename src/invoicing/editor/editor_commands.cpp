@@ -41,7 +41,7 @@ forms::Form* visSalgsstatistikk(forms::Application& app) { return &app.show<stat
 bool visKundFraNavn(forms::Application& app, const std::string& name)
 {
     auto& customers = app.show<customers::Form8>();
-    if (!customers.Data1.newRecordFinished() || !customers.Data1.writeBeforeLeaving())
+    if (!customers.Data1.writeBeforeStep())
         return false;
     customers.Data1.refresh();
     customers.Data1.findFirst(data::Criteria("Navn", ">=", name));

@@ -307,9 +307,14 @@ bool DataControl::mayUnloadForm(bool byUser)
     return true;
 }
 
+bool DataControl::addingWithOwnSave() const
+{
+    return finishNewRecord_ && !finishing_ && rs_ && rs_->editMode() == EditMode::AddNew;
+}
+
 bool DataControl::newRecordFinished()
 {
-    if (!finishNewRecord_ || finishing_ || !rs_ || rs_->editMode() != EditMode::AddNew)
+    if (!addingWithOwnSave())
         return true;
     finishing_ = true;
     struct Done {
@@ -319,9 +324,14 @@ bool DataControl::newRecordFinished()
     return finishNewRecord_();
 }
 
+bool DataControl::writeBeforeStep(AfterReadAnew afterReadAnew)
+{
+    return newRecordFinished() && writeBeforeLeaving(afterReadAnew);
+}
+
 int DataControl::gridRowOnceNewRecordFinished(int row)
 {
-    if (!finishNewRecord_ || finishing_ || !rs_ || rs_->editMode() != EditMode::AddNew)
+    if (!addingWithOwnSave())
         return row;
     std::optional<Recordset::Bookmark> chosen;
     try {

@@ -191,11 +191,11 @@ public:
     // Whether a step may leave the record being added now (see above); true
     // when no record is being added.
     bool newRecordFinished();
-    // The same before a step of the grid on a row the user chose: the
-    // window's save may read the rows again, and the record chosen may then
-    // stand at another row. The row it stands at, or -1 when the step stops
-    // (the record being added stays open, or the one chosen is gone).
-    int gridRowOnceNewRecordFinished(int row);
+    // writeBeforeLeaving for a step that moves the record and leaves the
+    // window open (a find or a reading again from another window, a run, a
+    // way to another record): a record being added is finished by the
+    // window first (newRecordFinished), false when it stays open.
+    bool writeBeforeStep(AfterReadAnew afterReadAnew = AfterReadAnew::GoOn);
     // Tells the user of a value of this control's record that its file
     // refused: the window comes to the front, the focus goes to the box of
     // the field with the refused part selected (what lies beyond the
@@ -346,6 +346,14 @@ private:
     bool validatedWithWrite_ = false;
     std::function<bool()> finishNewRecord_;
     bool finishing_ = false;                   // inside finishNewRecord_
+    // A record being added that the window finishes itself, outside its
+    // own finishing.
+    bool addingWithOwnSave() const;
+    // newRecordFinished before a step of the grid on a row the user chose:
+    // the window's save may read the rows again, and the record chosen may
+    // then stand at another row. The row it stands at, or -1 when the step
+    // stops (the record being added stays open, or the one chosen is gone).
+    int gridRowOnceNewRecordFinished(int row);
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
     bool unreadableTold_ = false;              // a fill told that the file could not be read
