@@ -185,14 +185,21 @@ void Form113::fitGrid()
 // "Ny Aktivitet": the entry of a new activity; nothing is filled in.
 void Form113::Command4_Click()
 {
-    // What was typed into the shown activity is written first.
-    if (!common::shownRecordWritten(Data1, [this](const std::exception& e) { reportSaveFailure(e); }))
+    if (!shownActivityWritten())
         return;
     tryEach([this] {
         showDetails(true);
         Data1.recordset().addNew();
         Text1.setFocus();
     });
+}
+
+// What was typed into the shown activity, written before a step off it
+// ("Ny Aktivitet", the printout): false when the typing or a new activity
+// stays, a failed write told.
+bool Form113::shownActivityWritten()
+{
+    return common::shownRecordWritten(Data1, [this](const std::exception& e) { reportSaveFailure(e); });
 }
 
 // "OK": the new activity written, the table read again and the entry
@@ -257,9 +264,10 @@ void Form113::Command8_Click()
     using printing::Spc;
     using printing::Tab;
     using printing::Zone;
-    // The list is walked from the first activity on: a new activity being
-    // entered is stored first, as "OK" does, or stops the printout.
-    if (!Data1.newRecordFinished())
+    // The list is walked from the first activity on: what was typed into
+    // the shown activity is written first, and a new activity being entered
+    // stored as "OK" does; typing kept, or a new activity refused, stops it.
+    if (!shownActivityWritten())
         return;
     forms::Application& program = app();
     try {

@@ -72,6 +72,7 @@ private:
     void showCurrentDetails();
     void Command4_Click();
     bool newActivityStored();
+    bool shownActivityWritten();
     void Command3_Click();
     void Command7_Click();
     void Command8_Click();

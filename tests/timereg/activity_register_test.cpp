@@ -400,3 +400,42 @@ TEST_F(Activities, AStepOffANewActivityStoresItAsOkDoesOrStopsOnTheRefusal)
         }
     }
 }
+
+// The printout walks the list: typing in the shown activity is written
+// first, unasked alone; over another program's change the user is asked,
+// and typing kept stops the printout with the typing in place.
+TEST_F(Activities, ThePrintoutWritesTheTypingFirstAndStopsOnTypingKept)
+{
+    for (bool otherChanges : {false, true}) {
+        SCOPED_TRACE(otherChanges ? "another program changed the activity" : "alone");
+        setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}}});
+        sink->documents.clear();
+        auto& w = openRegister();
+        user.click(w.Command5);
+        user.type(w.Text14, "Skrivet här");
+        if (otherChanges) {
+            test::OtherProgram other(sys::DriveC::map("C:\\Tavrino\\time.mdb"));
+            ASSERT_EQ(other.run("UPDATE Produkter SET Informasjon = 'Andra programmet' WHERE Aktivitet = 'Målning'"),
+                      SQLITE_OK);
+        }
+        dialogs->messages.clear();
+        dialogs->messageAnswers = {forms::mb::Cancel};
+        dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+        user.click(w.Command8);
+        EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u) << "asked once";
+        const auto stored = timeDb()->query("SELECT Informasjon FROM Produkter WHERE Aktivitet = 'Målning'");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(data::displayText(stored[0][0]), otherChanges ? "Andra programmet" : "Skrivet här");
+        EXPECT_EQ(sink->documents.size(), otherChanges ? 0u : 1u);
+        if (otherChanges) {
+            EXPECT_EQ(w.Text14.text(), "Skrivet här") << "the typing stays";
+        }
+        dialogs->messageAnswers.clear();
+        dialogs->printerAnswers.clear();
+        app.dispatch([&] {
+            test::dropTyping(w.Data1);
+            for (forms::Form* f : app.loadedForms())
+                app.unloadForm(*f);
+        });
+    }
+}

@@ -196,7 +196,7 @@ Form513::Form513(forms::Application& app) : Form(app, "Form513")
     Delete.Click.set([this] { Delete_Click(); });
     Add.Click.set([this] { Add_Click(); });
     Command2.Click.set([this] {
-        if (!Data1.newRecordFinished())
+        if (!shownCostWritten())
             return;
         try {
             skriv();
@@ -259,11 +259,7 @@ void Form513::hideHelp()
 
 void Form513::Command4_Click()
 {
-    // What was typed into the shown cost is written first.
-    if (!common::shownRecordWritten(Data1, [this](const std::exception&) {
-            if (!messages::reportSaveFailure(app()))
-                app().msgBox(kCostNotChanged);
-        }))
+    if (!shownCostWritten())
         return;
     tryEach([this] {
         setPanelVisible(true);
@@ -277,6 +273,17 @@ void Form513::Command4_Click()
         Text17.setText("1");
         Text5.setText("1");
         Text14.setText(Label17.caption());
+    });
+}
+
+// What was typed into the shown cost, written before a step off it ("Ny",
+// the printout, which walks the list): false when the typing or a new cost
+// stays, a failed write told.
+bool Form513::shownCostWritten()
+{
+    return common::shownRecordWritten(Data1, [this](const std::exception&) {
+        if (!messages::reportSaveFailure(app()))
+            app().msgBox(kCostNotChanged);
     });
 }
 

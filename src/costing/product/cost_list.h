@@ -74,6 +74,7 @@ protected:
 private:
     void Command4_Click();
     bool newCostStored();
+    bool shownCostWritten();
     void Command3_Click();
     void Delete_Click();
     void Add_Click();

@@ -146,7 +146,7 @@ Form503::Form503(forms::Application& app) : Form(app, "Form503")
     Command10.Click.set([this] { Command10_Click(); });
     Command2.Click.set([this] { Command2_Click(); });
     Command8.Click.set([this] {
-        if (!Data1.newRecordFinished())
+        if (!shownProductWritten())
             return;
         try {
             skriv();
@@ -187,9 +187,7 @@ void Form503::setFieldsVisible(bool visible)
 
 void Form503::Command4_Click()
 {
-    // What was typed into the shown product is written first.
-    if (!common::shownRecordWritten(Data1,
-                                    [this](const std::exception& e) { tellRefusedWrite(app(), e, notChanged()); }))
+    if (!shownProductWritten())
         return;
     tryEach([this] {
         setFieldsVisible(true);
@@ -200,6 +198,15 @@ void Form503::Command4_Click()
         Data1.recordset().addNew();
         Text1.setFocus();
     });
+}
+
+// What was typed into the shown product, written before a step off it ("Ny
+// Produkt", the printout, which walks the list): false when the typing or
+// a new product stays, a failed write told.
+bool Form503::shownProductWritten()
+{
+    return common::shownRecordWritten(Data1,
+                                      [this](const std::exception& e) { tellRefusedWrite(app(), e, notChanged()); });
 }
 
 // "OK": asks for a missing name, cost or price; the product written, the

@@ -64,6 +64,7 @@ private:
     void setFieldsVisible(bool visible);
     void Command4_Click();
     bool newProductStored();
+    bool shownProductWritten();
     void Command10_Click();
     void Command2_Click();
 };

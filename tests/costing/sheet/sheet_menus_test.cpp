@@ -635,44 +635,55 @@ TEST_F(SheetMenus, TheProductListOpensFromTheSheetAndLeadsBack)
     EXPECT_TRUE(shown<Form502>());
 }
 
-// "Ny" over typing in the shown product writes it first, unasked alone;
-// typing kept at the question of another program's change stops it on the
-// product with the typing.
-TEST_F(SheetMenus, TheProductListsNyWritesTheTypingFirstAndStopsOnTypingKept)
+// "Ny" and the printout over typing in the shown product write it first,
+// unasked alone; typing kept at the question of another program's change
+// stops them on the product with the typing.
+TEST_F(SheetMenus, TheProductListsNyAndPrintoutWriteTheTypingFirstAndStopOnTypingKept)
 {
-    for (bool otherChanges : {false, true}) {
-        SCOPED_TRACE(otherChanges ? "another program changed the product" : "alone");
-        auto& list = openProductList();
-        user.click(list.Command9);
-        const std::string product = list.Text1.text();
-        ASSERT_FALSE(product.empty());
-        user.type(list.Text2, "Skrivet här");
-        if (otherChanges) {
-            test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
-            ASSERT_EQ(other.run("UPDATE produktliste SET infor = 'Andra programmet' WHERE produkt = '" + product + "'"),
-                      SQLITE_OK);
+    for (bool printout : {false, true})
+        for (bool otherChanges : {false, true}) {
+            SCOPED_TRACE(std::string(printout ? "Skriv Ut" : "Ny Produkt") +
+                         (otherChanges ? ", another program changed the product" : ", alone"));
+            sink->documents.clear();
+            auto& list = openProductList();
+            user.click(list.Command9);
+            const std::string product = list.Text1.text();
+            ASSERT_FALSE(product.empty());
+            user.type(list.Text2, "Skrivet här");
+            if (otherChanges) {
+                test::OtherProgram other(sys::DriveC::map(costing::kCalcDatabase));
+                ASSERT_EQ(
+                    other.run("UPDATE produktliste SET infor = 'Andra programmet' WHERE produkt = '" + product + "'"),
+                    SQLITE_OK);
+            }
+            dialogs->messages.clear();
+            dialogs->messageAnswers = {forms::mb::Cancel};
+            if (printout) {
+                dialogs->printerAnswers.push_back({"PDF", "", 1, false});
+                user.click(list.Command8);
+                EXPECT_EQ(sink->documents.size(), otherChanges ? 0u : 1u);
+            } else {
+                user.click(list.Command4);
+                EXPECT_EQ(list.Data1.recordset().editMode() == data::EditMode::AddNew, !otherChanges);
+            }
+            EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u);
+            const auto stored = calc()->query("SELECT infor FROM produktliste WHERE produkt = ?", {product});
+            ASSERT_EQ(stored.size(), 1u);
+            if (otherChanges) {
+                EXPECT_EQ(data::displayText(stored[0][0]), "Andra programmet");
+                EXPECT_EQ(list.Text2.text(), "Skrivet här") << "the typing stays";
+            } else {
+                EXPECT_NE(data::displayText(stored[0][0]).find("Skrivet här"), std::string::npos) << "written first";
+            }
+            dialogs->messageAnswers.clear();
+            dialogs->printerAnswers.clear();
+            app.dispatch([&] {
+                test::dropTyping(list.Data1);
+                for (forms::Form* f : app.loadedForms())
+                    app.unloadForm(*f);
+            });
+            calc()->execute("UPDATE produktliste SET infor = '' WHERE produkt = ?", {product});
         }
-        dialogs->messages.clear();
-        dialogs->messageAnswers = {forms::mb::Cancel};
-        user.click(list.Command4);
-        EXPECT_EQ(dialogs->messages.size(), otherChanges ? 1u : 0u);
-        const auto stored = calc()->query("SELECT infor FROM produktliste WHERE produkt = ?", {product});
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(list.Data1.recordset().editMode() == data::EditMode::AddNew, !otherChanges);
-        if (otherChanges) {
-            EXPECT_EQ(data::displayText(stored[0][0]), "Andra programmet");
-            EXPECT_EQ(list.Text2.text(), "Skrivet här") << "the typing stays";
-        } else {
-            EXPECT_NE(data::displayText(stored[0][0]).find("Skrivet här"), std::string::npos) << "written first";
-        }
-        dialogs->messageAnswers.clear();
-        app.dispatch([&] {
-            test::dropTyping(list.Data1);
-            for (forms::Form* f : app.loadedForms())
-                app.unloadForm(*f);
-        });
-        calc()->execute("UPDATE produktliste SET infor = '' WHERE produkt = ?", {product});
-    }
 }
 
 // The search, the grid and the printout move the list themselves. Over a
