@@ -110,8 +110,10 @@ class TwoProgramsOnOneRecord {
 public:
     TwoProgramsOnOneRecord(forms::Application& app, std::shared_ptr<forms::ScriptedDialogs> dialogs,
                            forms::Driver& user, RecordWindow window)
-        : app_(app), shared_(std::move(dialogs)), dialogs_(*shared_), user_(user), w_(std::move(window))
+        : app_(app), shared_(std::move(dialogs)), dialogs_(*shared_), user_(user), w_(std::move(window)),
+          watched_(std::make_shared<Watched>(shared_, app_, askedOver_))
     {
+        app_.setDialogs(watched_);
         closeEverything();
         kept_ = w_.file.string() + ".as-delivered";
         std::filesystem::copy_file(w_.file, kept_, std::filesystem::copy_options::overwrite_existing);
@@ -120,6 +122,7 @@ public:
     }
     ~TwoProgramsOnOneRecord()
     {
+        app_.setDialogs(shared_);
         reader_.reset();
         std::filesystem::remove(kept_);
     }
@@ -200,6 +203,7 @@ private:
         reader_.reset();
         std::filesystem::copy_file(kept_, w_.file, std::filesystem::copy_options::overwrite_existing);
         dialogs_.messages.clear();
+        askedOver_.clear();
     }
     // A notice window that is on the screen, "" when none.
     std::string noticeShown()
@@ -291,6 +295,7 @@ private:
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(dialogs_.messages[0].buttons & 7, asNew ? forms::mb::YesNoCancel : forms::mb::YesNo);
+        expectAskedOverTheWindow();
         EXPECT_EQ(noticeShown(), "") << "told once, by the question";
         expectKept(step, m);
         if (step.furtherKeys) {
@@ -311,6 +316,7 @@ private:
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked again";
         EXPECT_EQ(dialogs_.messages[0].prompt, question);
         EXPECT_EQ(noticeShown(), "");
+        expectAskedOverTheWindow();
         const bool goesOn = second == data::WayOn::StoredAsNew || step.afterReadAnew == data::AfterReadAnew::GoOn;
         EXPECT_EQ(wentOn(step), goesOn) << (goesOn ? "the step goes on" : "the step stops");
         if (second == data::WayOn::ReadAnew) {
@@ -452,6 +458,7 @@ private:
         }
         ASSERT_EQ(dialogs_.messages.size(), 1u) << "asked once";
         EXPECT_EQ(dialogs_.messages[0].prompt, data::changedElsewhereQuestion(removed, asNew));
+        expectAskedOverTheWindow();
         ASSERT_TRUE(shown(window)) << "kept, the window stays";
         EXPECT_EQ(w_.typedBox().text(), kTypedAgain) << "with the typing";
         EXPECT_EQ(rowOf(where), othersLeft) << "the other program's change stands";
@@ -471,20 +478,27 @@ private:
         EXPECT_EQ(holdingTypedAgain(), 0) << "the typing is dropped";
     }
 
-    // The test's dialogs, with something done on the drive at the first
-    // question of another program's change, before it is answered.
-    class WhileAsked : public forms::Dialogs {
+    // The test's dialogs as the program meets them: the window each
+    // question of another program's change stands over is noted, and
+    // something may be done on the drive at the first such question,
+    // before it is answered.
+    class Watched : public forms::Dialogs {
     public:
-        WhileAsked(std::shared_ptr<forms::ScriptedDialogs> inner, std::function<void()> meanwhile)
-            : inner_(std::move(inner)), meanwhile_(std::move(meanwhile))
+        Watched(std::shared_ptr<forms::ScriptedDialogs> inner, forms::Application& app,
+                std::vector<std::string>& askedOver)
+            : inner_(std::move(inner)), app_(app), askedOver_(askedOver)
         {
         }
+        void atTheQuestion(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); }
         int messageBox(const std::string& prompt, int buttons, const std::string& title) override
         {
             const bool question =
                 prompt.rfind(kChangedElsewhereText, 0) == 0 || prompt.rfind(kRemovedElsewhereText, 0) == 0;
-            if (meanwhile_ && question)
-                std::exchange(meanwhile_, {})();
+            if (question) {
+                askedOver_.push_back(app_.activeForm() ? app_.activeForm()->name() : "");
+                if (meanwhile_)
+                    std::exchange(meanwhile_, {})();
+            }
             return inner_->messageBox(prompt, buttons, title);
         }
         std::string inputBox(const std::string& prompt, const std::string& title,
@@ -500,8 +514,18 @@ private:
 
     private:
         std::shared_ptr<forms::ScriptedDialogs> inner_;
+        forms::Application& app_;
+        std::vector<std::string>& askedOver_;
         std::function<void()> meanwhile_;
     };
+
+    // Every question since the last look stood over the window typed into.
+    void expectAskedOverTheWindow()
+    {
+        for (const std::string& over : askedOver_)
+            EXPECT_EQ(over, window_) << "the question stands over the window whose typing it is";
+        askedOver_.clear();
+    }
 
     // The record read anew while another program holds its file: told once,
     // as the held file, with the typing kept in the window; once the file
@@ -520,14 +544,13 @@ private:
         const bool asNew = offersNew(Meanwhile::ChangesOtherField);
         ShortBusyWait shortWait;
         std::unique_ptr<OtherProgram> holder;
-        app_.setDialogs(std::make_shared<WhileAsked>(shared_, [&] {
+        watched_->atTheQuestion([&] {
             holder = std::make_unique<OtherProgram>(w_.file);
             holder->run("BEGIN EXCLUSIVE");
-        }));
+        });
         dialogs_.messageAnswers = {asNew ? forms::mb::No : forms::mb::Yes};
         step.take();
         holder.reset();
-        app_.setDialogs(shared_);
         EXPECT_EQ(noticeShown(), "FormMsgF54") << "no other notice";
         expectToldOnceByTheStorageNotice(app_, dialogs_, data::changedElsewhereQuestion(false, asNew),
                                          errorText(err::Locked), data::WayOn::ReadAnew);
@@ -553,6 +576,8 @@ private:
     std::string originalOther_;
     std::string window_;   // the name of the window typed into
     std::unique_ptr<OtherProgram> reader_;
+    std::vector<std::string> askedOver_;   // the window each question stood over
+    std::shared_ptr<Watched> watched_;
 };
 
 } // namespace zk::test

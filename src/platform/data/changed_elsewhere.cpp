@@ -71,9 +71,10 @@ WayOn answerChangedElsewhere(forms::Form& window, const std::exception& e, const
 {
     if (!isChangedElsewhere(e))
         return WayOn::OtherFailure;
-    // Asked over the window whose typing it is, shown if it was hidden (a
-    // holder another window's code writes before it moves it).
-    if (!window.visible())
+    // Asked over the window whose typing it is, brought to the front when
+    // another window's code writes it (a run, a list, a save-before
+    // dialog), shown if it was hidden.
+    if (window.app().activeForm() != &window)
         window.show();
     const bool removed = removedElsewhere(e);
     const bool canStoreAsNew = ways.storeAsNew && (removed || !ways.newOnlyWhenRemoved);
