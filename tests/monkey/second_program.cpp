@@ -928,6 +928,9 @@ struct Ledger::Question {
     std::uint64_t serial = 0;
     Clock::time_point oldestWindow{};
     std::vector<std::pair<std::string, std::string>> boxes;   // every text box of the window, by name
+    // The boxes bound to a record with nothing typed into it: they show the
+    // record as stored, which the window may read again.
+    std::set<std::string> asStored;
     struct Typed {
         std::string file, table, field, text;
         std::string box;   // the box typed into, by name
@@ -1093,10 +1096,13 @@ void Ledger::asked(const std::string& prompt, int buttons, int answer)
             q.formName = f->name();
             q.serial = loaded_.count(f) ? loaded_[f].first : 0;
             for (forms::Control* c : f->controls()) {
-                if (c->kind() == forms::ControlKind::TextBox)
-                    q.boxes.emplace_back(nameOf(*c), static_cast<forms::TextBox*>(c)->text());
                 const forms::Binding* b = c->binding();
                 auto* dc = b ? dynamic_cast<data::DataControl*>(b->source) : nullptr;
+                if (c->kind() == forms::ControlKind::TextBox) {
+                    q.boxes.emplace_back(nameOf(*c), static_cast<forms::TextBox*>(c)->text());
+                    if (dc && dc->isOpen() && !dc->hasUnwrittenChanges())
+                        q.asStored.insert(nameOf(*c));
+                }
                 if (!dc || !b->dataChanged || !dc->isOpen() || c->kind() != forms::ControlKind::TextBox)
                     continue;
                 data::Recordset& rs = dc->recordset();
@@ -1279,6 +1285,8 @@ std::optional<Failure> Ledger::checkQuestions(const Event& e, std::size_t events
                                q.formName + " closed after \"" + q.prompt.substr(0, q.prompt.find('\n')) + "\"",
                                events};
             for (const auto& [name, text] : q.boxes) {
+                if (q.asStored.count(name))
+                    continue;
                 const std::size_t open = name.find('(');
                 const int index = open == std::string::npos ? -1 : std::atoi(name.c_str() + open + 1);
                 const forms::Control* c = f->control(name.substr(0, open), index);

@@ -380,6 +380,51 @@ TEST_F(TwoProgramsLedger, TheAnswersAreHeldToAndTheQuestionIsAskedAsOne)
               "a record changed elsewhere is told without the question");
 }
 
+// Kept, the typing stays; a record of the same window with nothing typed
+// into it shows what is stored, and the window may read it again (a list
+// read anew as the window is activated). A box of the record with the
+// typing changed all the same is reported.
+TEST_F(TwoProgramsLedger, KeptTypingIsHeldToAndARecordWithNothingTypedMayBeReadAgain)
+{
+    class TwoRecords : public forms::Form {
+    public:
+        explicit TwoRecords(forms::Application& app) : Form(app, "TwoRecords")
+        {
+            for (data::DataControl* d : {&Data1, &Data2}) {
+                d->setDatabaseName("C:\\Tavrino\\KUNDER.MDB");
+                d->setRecordSource("Kunde");
+            }
+            Text1.bind(Data1, "Adr1");
+            Text2.bind(Data1, "Adr2");
+            Text3.bind(Data2, "Adr2");
+        }
+        data::DataControl Data1{*this, "Data1"};
+        data::DataControl Data2{*this, "Data2"};
+        forms::TextBox Text1{*this, "Text1"};
+        forms::TextBox Text2{*this, "Text2"};
+        forms::TextBox Text3{*this, "Text3"};
+    };
+    TwoRecords* two = nullptr;
+    app.dispatch([&] { two = &app.show<TwoRecords>(); });
+    two->Data1.recordset().edit();
+    ASSERT_FALSE(type(two->Text1, "Skrivet här"));
+    othersDo({OtherAction::Kind::Change, "", "", two->Data2.recordset().bookmark(), "Adr2", data::Value{"Annat 7"}});
+    dialogs->messageAnswers = {forms::mb::No};   // kept
+    EXPECT_FALSE(event([&] {
+        data::askChangedElsewhere(app, false, false);
+        two->Data2.refresh();
+    })) << "the record with nothing typed read again";
+    EXPECT_EQ(two->Text3.text(), "Annat 7");
+    EXPECT_EQ(two->Text1.text(), "Skrivet här");
+    dialogs->messageAnswers = {forms::mb::No};
+    EXPECT_EQ(kind(event([&] {
+                  data::askChangedElsewhere(app, false, false);
+                  two->Text2.setText("Annat");
+              })),
+              "typing the user kept leaves the window")
+        << "a box of the record with the typing";
+}
+
 // A record of the other program's that the user numbered anew is the
 // user's to delete by its number: the demonstration invoices' removal takes
 // invoice 2 whoever made it. One it did not number so is lost.
