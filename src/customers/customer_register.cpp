@@ -330,7 +330,9 @@ bool Form8::refuseWhileNew(const std::string& text)
 void Form8::reportWriteFailure()
 {
     // A name another customer has is told by the register's own notice,
-    // which says a name is unique, alone.
+    // which says a name is unique, alone; over the register, also when
+    // another window's step stored its new customer.
+    show();
     if (!messages::reportSaveFailure(app()))
         app().show<messages::FormMsgF8>();
 }

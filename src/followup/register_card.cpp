@@ -451,6 +451,7 @@ data::WayOn RegisterCard::reportSaveFailure(const std::exception& e)
     const data::WayOn way = Data1.tellChangedElsewhere(e);
     if (way != data::WayOn::OtherFailure)
         return way;
+    show();     // over the card, also when another window's step stored it
     if (!messages::reportStorageFailure(app(), e, "Ändringar kan inte sparas",
                                         "Det du skrev finns kvar i fönstret."))
         showSaveError();

@@ -623,6 +623,7 @@ TEST_F(FollowUpCard, AWindowBesideTheCardStoresAnOpenNewCardAsSparaDoes)
             } else {
                 EXPECT_FALSE(step.done()) << "the step stops";
                 EXPECT_TRUE(shown<FormMsgF1008>()) << "the card's own notice";
+                EXPECT_EQ(app.shownForms().at(1), &c) << "over the card";
                 EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
                 EXPECT_FALSE(shown<backup::FormMsgF57>());
                 EXPECT_TRUE(c.isNewCard()) << "the new card stays entered";

@@ -304,6 +304,7 @@ TEST_F(MemberInvoicingTest, ANewCustomerInTheRegisterIsStoredAsSparaDoesBeforeTh
         } else {
             EXPECT_EQ(documents(), (std::vector<std::string>{"10001:Mall:O"})) << "the run makes nothing";
             EXPECT_TRUE(messages::isShown<messages::FormMsgF8>(app)) << "the register's own notice";
+            EXPECT_EQ(app.shownForms().at(1), &reg) << "over the register";
             EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
             EXPECT_TRUE(reg.isNewCustomer()) << "the new customer stays entered";
             EXPECT_EQ(reg.Data1.recordset().editMode(), data::EditMode::AddNew);
