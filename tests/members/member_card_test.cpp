@@ -588,6 +588,7 @@ TEST_F(MemberCard, AWindowBesideTheCardStoresAnOpenNewMemberAsSparaDoes)
             } else {
                 EXPECT_FALSE(step.done()) << "the window beside stays open";
                 EXPECT_TRUE(shown<FormMsgF2008>()) << "the card's own notice";
+                EXPECT_EQ(app.shownForms().at(1), &c) << "over the card";
                 EXPECT_TRUE(dialogs->messages.empty()) << "and nothing more";
                 EXPECT_TRUE(c.isNewCard()) << "the new member stays entered";
                 EXPECT_FALSE(c.Command10.visible());
