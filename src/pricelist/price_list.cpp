@@ -134,7 +134,7 @@ void Form13::wireFields()
             app().show<messages::FormMsgF6>();
     });
     Command4.Click.set([this] { Command4_Click(); });
-    Command1.Click.set([this] { Command1_Click(); });
+    Command1.Click.set([this] { newProductStored(); });
     Command6.Click.set([this] { Command6_Click(); });
     Command5.Click.set([this] { Command5_Click(); });
     Command3.Click.set([this] { Command3_Click(); });
@@ -181,8 +181,6 @@ void Form13::Command4_Click()
         DBGrid1.setEnabled(false);
     });
 }
-
-void Form13::Command1_Click() { newProductStored(); }
 
 // "OK": the new product stored, the table read again and the window back
 // on the list. An empty name is refused, and a store that fails leaves the

@@ -89,7 +89,6 @@ protected:
 private:
     void wireFields();
     void Command4_Click();
-    void Command1_Click();
     void Command6_Click();
     void Command5_Click();
     void DBGrid1_DblClick();

@@ -331,17 +331,21 @@ bool DataControl::writeBeforeStep(AfterReadAnew afterReadAnew)
 
 int DataControl::gridRowOnceNewRecordFinished(int row)
 {
-    if (!addingWithOwnSave())
-        return row;
-    std::optional<Recordset::Bookmark> chosen;
-    try {
-        chosen = rs_->bookmarkAt(row);
-    } catch (const RuntimeError&) {
-        // No such row: the step finds none either.
+    int now = row;
+    if (addingWithOwnSave()) {
+        std::optional<Recordset::Bookmark> chosen;
+        try {
+            chosen = rs_->bookmarkAt(row);
+        } catch (const RuntimeError&) {
+            // No such row: the step finds none either.
+        }
+        now = -1;
+        if (newRecordFinished())
+            now = chosen ? rs_->rowOf(*chosen) : row;
     }
-    if (!newRecordFinished())
-        return -1;
-    return chosen ? rs_->rowOf(*chosen) : row;
+    if (now < 0)
+        refreshGrids();     // the grid shows the rows as they stand
+    return now;
 }
 
 bool DataControl::writeBeforeLeaving(AfterReadAnew afterReadAnew)
@@ -1053,10 +1057,8 @@ int DataControl::gridCurrentRow() const { return rs_ ? rs_->position() : -1; }
 void DataControl::gridMoveTo(int row)
 {
     row = gridRowOnceNewRecordFinished(row);
-    if (row < 0) {
-        refreshGrids();
+    if (row < 0)
         return;
-    }
     userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1070,10 +1072,8 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
 {
     forms::DataGrid* g = grid();
     row = gridRowOnceNewRecordFinished(row);
-    if (row < 0) {
-        refreshGrids();
+    if (row < 0)
         return false;
-    }
     bool written = userAction(
         [&] {
             Recordset& rs = recordset();
@@ -1113,10 +1113,8 @@ bool DataControl::gridSetCell(int row, int col, const std::string& value)
 void DataControl::gridDeleteRow(int row)
 {
     row = gridRowOnceNewRecordFinished(row);
-    if (row < 0) {
-        refreshGrids();
+    if (row < 0)
         return;
-    }
     userAction(
         [&] {
             Recordset& rs = recordset();

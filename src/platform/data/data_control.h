@@ -352,7 +352,8 @@ private:
     // newRecordFinished before a step of the grid on a row the user chose:
     // the window's save may read the rows again, and the record chosen may
     // then stand at another row. The row it stands at, or -1 when the step
-    // stops (the record being added stays open, or the one chosen is gone).
+    // stops (the record being added stays open, or the one chosen is gone),
+    // the grids then shown again as the rows stand.
     int gridRowOnceNewRecordFinished(int row);
     bool openedOnFirstUse_ = false;
     ChangedElsewhereWords changedWords_;
