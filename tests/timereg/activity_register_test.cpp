@@ -24,6 +24,22 @@ protected:
         user.click(main.Command19);
         return app.form<Form113>();
     }
+    // The register on "Målning" (of "Målning" and "Tapetsering"), its
+    // details shown and "Skrivet här" typed into the information; another
+    // program then stores its own information, when `otherChanges`.
+    void typeIntoMaalning(bool otherChanges)
+    {
+        setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}}});
+        auto& w = openRegister();
+        user.click(w.Command5);
+        ASSERT_EQ(w.Text1.text(), "Målning");
+        user.type(w.Text14, "Skrivet här");
+        if (otherChanges) {
+            test::OtherProgram other(sys::DriveC::map("C:\\Tavrino\\time.mdb"));
+            ASSERT_EQ(other.run("UPDATE Produkter SET Informasjon = 'Andra programmet' WHERE Aktivitet = 'Målning'"),
+                      SQLITE_OK);
+        }
+    }
     void setActivityNames(int count)
     {
         std::vector<test::Fields> rows;
@@ -267,16 +283,8 @@ TEST_F(Activities, NyAktivitetWritesTheTypingFirstAndStopsOnTypingKept)
 {
     for (bool otherChanges : {false, true}) {
         SCOPED_TRACE(otherChanges ? "another program changed the activity" : "alone");
-        setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}}});
-        auto& w = openRegister();
-        user.click(w.Command5);
-        ASSERT_EQ(w.Text1.text(), "Målning");
-        user.type(w.Text14, "Skrivet här");
-        if (otherChanges) {
-            test::OtherProgram other(sys::DriveC::map("C:\\Tavrino\\time.mdb"));
-            ASSERT_EQ(other.run("UPDATE Produkter SET Informasjon = 'Andra programmet' WHERE Aktivitet = 'Målning'"),
-                      SQLITE_OK);
-        }
+        ASSERT_NO_FATAL_FAILURE(typeIntoMaalning(otherChanges));
+        auto& w = app.form<Form113>();
         dialogs->messages.clear();
         dialogs->messageAnswers = {forms::mb::Cancel};
         user.click(w.Command4);
@@ -408,16 +416,9 @@ TEST_F(Activities, ThePrintoutWritesTheTypingFirstAndStopsOnTypingKept)
 {
     for (bool otherChanges : {false, true}) {
         SCOPED_TRACE(otherChanges ? "another program changed the activity" : "alone");
-        setActivities({{{"Aktivitet", "Målning"}, {"Type", "1"}}, {{"Aktivitet", "Tapetsering"}, {"Type", "1"}}});
         sink->documents.clear();
-        auto& w = openRegister();
-        user.click(w.Command5);
-        user.type(w.Text14, "Skrivet här");
-        if (otherChanges) {
-            test::OtherProgram other(sys::DriveC::map("C:\\Tavrino\\time.mdb"));
-            ASSERT_EQ(other.run("UPDATE Produkter SET Informasjon = 'Andra programmet' WHERE Aktivitet = 'Målning'"),
-                      SQLITE_OK);
-        }
+        ASSERT_NO_FATAL_FAILURE(typeIntoMaalning(otherChanges));
+        auto& w = app.form<Form113>();
         dialogs->messages.clear();
         dialogs->messageAnswers = {forms::mb::Cancel};
         dialogs->printerAnswers.push_back({"PDF", "", 1, false});
