@@ -1152,14 +1152,15 @@ void Ledger::beforeEvent(const Event& e)
         if (f->name().rfind("FormMsg", 0) == 0)
             noticesBefore_.insert(f);
     currentBefore_.clear();
-    for (const ShownRecord& r : shownRecords(app_, look_))
+    const std::vector<ShownRecord> shown = shownRecords(app_, look_);
+    for (const ShownRecord& r : shown)
         if (r.row != 0)
             currentBefore_.insert({r.file, upper(r.table), r.row});
     heldBefore_.clear();
     if (e.kind == Event::Kind::Click)
         for (const Emptying& m : kEmptying)
             if (e.form == m.form && e.control == m.control)
-                for (const ShownRecord& r : shownRecords(app_, look_)) {
+                for (const ShownRecord& r : shown) {
                     data::Recordset& rs = r.control->recordset();
                     if (rs.fields().empty())
                         continue;
