@@ -3,7 +3,8 @@
 // front end, offscreen, with the program's own Qt dialogs:
 // - a system message box is owned by the window that asked, or by the
 //   window shown in its place when that one has just closed, and holds the
-//   input above it;
+//   input above it; the question of another program's change asked by
+//   another window's step stands over the window whose typing it is;
 // - the program's notices and questions are owned by the window that
 //   showed them and come to the front;
 // - a window wider than the screen is shown on it, scrolled, its buttons
@@ -17,9 +18,12 @@
 #include "gui/qt_test_app.h"
 #include "gui/windows/wide_cards.h"
 #include "gui/upgrade/old_invoicing_version.h"
+#include "invoicing/editor/invoice_editor.h"
+#include "invoicing/editor/save_dialogs.h"
 #include "messages/message_windows.h"
 #include "platform/data/changed_elsewhere.h"
 #include "platform/data/database.h"
+#include "platform/forms/driver.h"
 #include "platform/system/paths.h"
 #include "support/storage_faults.h"
 #include "timereg/time_list_editor.h"
@@ -153,6 +157,41 @@ TEST_F(WindowOwners, ABoxStandsOverTheWindowThatAskedAndANoticeOverTheWindowThat
     app.dispatch([&] { app.msgBox("Listan är sparad.", forms::mb::Information); });
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].owner, editorWindow->windowHandle());
+    EXPECT_TRUE(boxes.seen[0].modal);
+    EXPECT_TRUE(boxes.seen[0].alwaysOnTop);
+}
+
+// Another window's step that writes a window's record (the save-before
+// dialog's "Spara och Sök" over the invoice editor's typing) asks about
+// another program's change over the window whose typing it is, the editor,
+// not over the dialog the user clicked in.
+TEST_F(WindowOwners, TheQuestionOfAnotherProgramsChangeStandsOverTheWindowWhoseTypingItIs)
+{
+    const auto invoices = drive.root() / "Tavrino" / "fakt.mdb";
+    ASSERT_EQ(OtherProgram(invoices).run("UPDATE fakt SET Status = 'O'"), SQLITE_OK);   // orders not yet printed
+    QWidget* menu = openMainMenu(acceptTerms());
+    QWidget* editorWindow = openWindow(menu, "Fakturor", QStringLiteral("Order och Faktura"));
+    ASSERT_NE(editorWindow, nullptr);
+    forms::Application& app = program.application();
+    auto& editor = app.form<invoicing::Form5>();
+    const std::string number = editor.Text8.text();
+    ASSERT_FALSE(number.empty());
+    retype(editor, editor.Text15, "Skrivet nu");
+    ASSERT_EQ(OtherProgram(invoices).run("UPDATE fakt SET Kontakt = 'Andra programmet' WHERE Fakturanr = " + number),
+              SQLITE_OK);
+    forms::Driver user{app};
+    user.click(editor.Command8);   // "Sök": the save-before dialog
+    auto& dialog = app.form<invoicing::Form76>();
+    QWidget* dialogWindow = program.frontEnd().windowFor(dialog);
+    ASSERT_NE(dialogWindow, nullptr);
+
+    BoxWatch boxes;
+    user.click(dialog.Command2);   // "Spara och Sök"
+    ASSERT_FALSE(boxes.seen.empty());
+    EXPECT_TRUE(boxes.seen[0].text.startsWith(QString::fromUtf8(kChangedElsewhereText)))
+        << boxes.seen[0].text.toStdString();
+    EXPECT_EQ(boxes.seen[0].owner, editorWindow->windowHandle()) << "over the editor";
+    EXPECT_NE(boxes.seen[0].owner, dialogWindow->windowHandle());
     EXPECT_TRUE(boxes.seen[0].modal);
     EXPECT_TRUE(boxes.seen[0].alwaysOnTop);
 }
